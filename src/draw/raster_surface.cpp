@@ -1,0 +1,1 @@
+// The QImage raster surface is built here.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "input/project.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One size row: the rectangular columns of one cross-section, its candidate
+// arrangements, their assignment and the row's own options. Arrays are
+// 1-based: columns 1..colCount, candidates 1..nCand.
+struct SizeRow {
+    static constexpr int maxColumns = 156;
+    static constexpr int maxCandidates = 156;
+
+    std::array<int16_t, maxColumns + 1> designIdx{};  // key design record of column k
+    std::array<int16_t, maxColumns + 1> memberNo{};
+    std::string missedCols;
+    int16_t firstFit = 0;   // first candidate whose area exceeds maxSteel, 0 if none
+    int16_t sizeB = 0;      // smaller side, mm
+    int16_t sizeD = 0;      // larger side, mm
+    std::array<int16_t, maxColumns + 1> reqSteel{};
+    int16_t colCount = 0;
+    int16_t maxSteel = 0;
+    int16_t minSteel = 0;
+    std::array<int16_t, maxCandidates + 1> groupNo{};
+    std::array<int16_t, maxCandidates + 1> candArea{};
+    int16_t nCand = 0;
+    std::array<int16_t, maxCandidates + 1> candArr{};      // catalogue index
+    std::array<int16_t, maxCandidates + 1> candSpacing{};  // clear spacing, mm
+    std::array<int16_t, maxCandidates + 1> candCount{};
+    std::array<std::string, maxCandidates + 1> candCols;
+    std::array<int16_t, maxCandidates + 1> candOn{};
+    std::array<std::array<int16_t, maxCandidates + 1>, 2> candTie{}; // [0] diameter, [1] spacing
+    std::array<int16_t, 6> allowDia{};  // 1..5: 12, 16, 20, 25, 32 mm allowed
+    int16_t spacingIdx = 0;             // 0..7 of the minimum-spacing list
+};
+
+struct SizeRows {
+    static constexpr int maxRows = 15;
+    std::array<SizeRow, maxRows + 1> sizeRow;
+    int16_t nRows = 0;
+    int16_t curRow = 0;
+};
+
+// The minimum-spacing list, indexes 0..7.
+inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50", "65", "75",
+                                                              "90", "100", "125", "150"};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The project tables: everything read from the ANL file and derived from it
+// before the engineer starts choosing reinforcement. Every table is 1-based:
+// element 0 holds no data, data run from 1 to a separate 16-bit count.
+// Tables start zeroed and are filled once, in the order the fields stand here.
+
+// Column numbers of jointCoord rows.
+namespace joint {
+constexpr int jointNo = 0;
+constexpr int x = 1;
+constexpr int y = 2; // the vertical axis
+constexpr int z = 3;
+}
+
+// Column numbers of memberInc rows.
+namespace member {
+constexpr int memberNo = 0;
+constexpr int jointA = 1;
+constexpr int jointB = 2;
+}
+
+// Column numbers of designRec rows, and of colRec rows (where column 0 is
+// designIdx and columns 11 to 13 are unused).
+namespace rec {
+constexpr int node = 0;
+constexpr int designIdx = 0; // colRec only: the column's key design record
+constexpr int memberNo = 1;
+constexpr int length = 2;
+constexpr int sizeB = 3;
+constexpr int sizeD = 4;
+constexpr int reqSteel = 5;
+constexpr int nBars = 6;
+constexpr int barDia = 7;
+constexpr int steelPct = 8;
+constexpr int tieDia = 9;
+constexpr int tieSpacing = 10;
+constexpr int rowNo = 11;
+constexpr int candNo = 12;
+constexpr int arrangementNo = 13;
+}
+
+// Column numbers of colLevel rows: the "Columns" sheet row of the record
+// that governs each quantity.
+namespace level {
+constexpr int rowSteel = 1;
+constexpr int rowTieDia = 2;
+constexpr int rowTieSpacing = 3;
+}
+
+// One group of circular columns that share a provided main-steel area.
+struct CircGroup {
+    int16_t dia = 0;
+    int16_t area = 0;
+    int16_t barDia = 0;
+    int16_t nBars = 0;
+    int16_t tieDia = 0;
+    int16_t tieSpacing = 0;
+    std::string cols;
+};
+
+struct Project {
+    static constexpr int maxJoints = 6000;
+    static constexpr int maxMembers = 6000;
+    static constexpr int maxBeta90 = 1000;
+    static constexpr int maxDesign = 6000;
+    static constexpr int maxColLineEntries = 6500;
+    static constexpr int maxCols = 6000;
+    static constexpr int maxCircGroups = 55;
+
+    std::string anlPath;    // full path of the ANL file as given
+    float unitFactor = 0;   // 100 for metres, 0.1 for millimetres
+
+    int16_t nJoints = 0;
+    std::array<std::array<int32_t, 4>, maxJoints + 1> jointCoord{};
+
+    int16_t nMembers = 0;
+    std::array<std::array<int32_t, 3>, maxMembers + 1> memberInc{};
+
+    int16_t nBeta90 = 0;
+    std::array<int32_t, maxBeta90 + 1> beta90List{};
+
+    int16_t nDesign = 0;
+    std::array<std::array<float, 14>, maxDesign + 1> designRec{};
+
+    int16_t nColLineEntries = 0;
+    std::array<int32_t, maxColLineEntries + 1> colLines{};
+    std::array<int32_t, maxColLineEntries + 1> colLineNode{};
+
+    int16_t nCols = 0;
+    std::array<std::array<float, 14>, maxCols + 1> colRec{};
+    std::array<std::array<int16_t, 4>, maxCols + 1> colLevel{};
+
+    int16_t nCircGroups = 0;
+    std::array<CircGroup, maxCircGroups + 1> circGroup{};
+
+    std::string missedMembers;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "reinforcement/catalogue.h"
+
+#include <cstdint>
+#include <string>
+
+// The reinforcement text of arrangement index (1..nArrangements): the bars of
+// the whole section counted by diameter, "  4-20  8-16  ", followed by the
+// area rounded up in parentheses, "(1710)", unless noArea is true.
+std::string arrangementText(const Catalogue& catalogue, int16_t index, bool noArea);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A failure to produce the workbook: an error number and a description.
+class WorkbookError : public std::runtime_error {
+public:
+    WorkbookError(int number, const std::string& description)
+        : std::runtime_error(description), m_number(number)
+    {
+    }
+    int number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+enum class HAlign { general, left, centre, right };
+
+// The workbook being built in memory: sheets with cells, column widths,
+// alignments, cell borders and PNG pictures. Rows, columns and sheets count
+// from 1, as the spreadsheet application numbers them. saveWorkbook (in
+// xlsx_writer.h) writes it as an .xlsx file.
+class Workbook {
+public:
+    struct Cell {
+        bool numeric = false;
+        double number = 0;
+        std::string text;      // the piece exactly as it stood
+    };
+    struct CellFormat {
+        HAlign align = HAlign::general;
+        bool border[5] = {false, false, false, false, false}; // edges 1..4: left, right, top, bottom
+    };
+    struct Picture {
+        int row = 1;
+        int col = 1;
+        std::vector<uint8_t> png;
+    };
+    struct Sheet {
+        std::string name;
+        std::map<std::pair<int, int>, Cell> cells;            // (row, col)
+        std::map<std::pair<int, int>, CellFormat> formats;    // (row, col), combined
+        std::map<int, double> columnWidth;                    // col -> width in characters
+        std::vector<Picture> pictures;
+    };
+
+    // A new workbook with sheets 1, 2, 3 named "Columns", "Groups", "Layout".
+    Workbook();
+
+    int sheetCount() const;
+    const Sheet& sheet(int sheet) const;
+
+    // Writes text from cell (row, col) on as a paste would: split into cells
+    // at TAB and into rows at CR, LF or CR LF. A piece that is entirely an
+    // optional "-", digits, and optionally a point and more digits becomes a
+    // number; any other piece is text exactly as it stands (never a formula).
+    void pasteText(int sheet, int row, int col, std::string_view text);
+
+    // Column width in characters of columns firstCol..lastCol.
+    void setColumnWidth(int sheet, int firstCol, int lastCol, double width);
+
+    // Horizontal alignment of whole columns or whole rows, applied in call
+    // order as the spreadsheet application would: a later setting overrides
+    // an earlier one for the cells they share.
+    void setColumnsAlignment(int sheet, int firstCol, int lastCol, HAlign align);
+    void setRowsAlignment(int sheet, int firstRow, int lastRow, HAlign align);
+
+    // A continuous line on edge 1..4 (left, right, top, bottom) of a cell.
+    void setBorder(int sheet, int row, int col, int edge);
+
+    // A PNG picture with its top-left corner at cell (row, col), one image
+    // pixel to one screen pixel.
+    void placePicture(int sheet, int row, int col, std::vector<uint8_t> png);
+
+private:
+    std::vector<Sheet> m_sheets;
+};
