@@ -16,6 +16,7 @@ struct CandidateCell {
     bool boxTicked = true;           // the boxes are created ticked
     std::string countCaption = "99"; // the designed caption
     bool labelShown = false;
+    bool operator==(const CandidateCell&) const = default;
 };
 
 // What the window shows of size row r in the row table: its group figure
@@ -27,6 +28,7 @@ struct RowFigures {
     bool groupFramed = false;        // the selected row's group figure is framed
     std::string missedCaption;
     bool missedShown = false;
+    bool operator==(const RowFigures&) const = default;
 };
 
 // The state of the window's controls that the grouping logic drives, and the
