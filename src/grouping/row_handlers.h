@@ -20,6 +20,14 @@ struct GroupingContext {
 // draw again; the window forwards its events and draws, nothing more.
 // Handlers that work on the current row do nothing while there is none
 // (curRow outside 1..nRows).
+//
+// Wiring: a user's click on diameter box d calls onDiameterChanged(d, new
+// value) and then, on the mouse release, onDiameterMouseUp(d); a new choice
+// in the spacing list calls onSpacingChanged; the release over candidate box
+// k calls onCandidateTick(k, its new value). Values the program sets go
+// through setDiameterBox and setSpacingIndex, never straight into the view.
+// Start-up: setSpacingIndex(1), makeSizeRows with view.diaBox and
+// view.spacingIndex, assignAllRows, then onSelect(1).
 
 // "Select" of row i (1..nRows; another index changes nothing): frames the
 // row's group figure, copies the row's diameters and spacing into the option
