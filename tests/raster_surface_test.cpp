@@ -213,3 +213,21 @@ TEST(RasterSurface, DrawingOutsideTheImageIsClipped)
     EXPECT_EQ(surface.pixel(5, 5), black);
     EXPECT_EQ(surface.pixel(50, 50), white);
 }
+
+TEST(RasterSurface, AnEmptySurfaceTakesEveryOperation)
+{
+    RasterSurface surface(100, 20);
+    const float width = surface.textWidth("Spacing");
+    surface.resize(0, -5);
+    EXPECT_EQ(surface.width(), 0);
+    EXPECT_EQ(surface.height(), 0);
+    EXPECT_EQ(surface.textWidth("Spacing"), width);
+    surface.print(0, 0, "Spacing");
+    surface.printTurned(0, 0, "Spacing", 11, 900);
+    surface.box(0, 0, 5, 5, true);
+    surface.circle(3, 3, 2, true);
+    surface.line(0, 0, 5, 5);
+    surface.ellipse(0, 0, 5, 5);
+    EXPECT_EQ(surface.pixel(0, 0), white);
+    EXPECT_TRUE(surface.png().empty());
+}

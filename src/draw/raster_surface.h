@@ -16,7 +16,8 @@
 // the filled box the whole area. A line covers the pixels from its start point
 // up to but not including its end point. A dotted line or ellipse repeats
 // three pixels on and three pixels off. An ellipse is inscribed in the box
-// left..right-1, top..bottom-1, as a device context draws it.
+// left..right-1, top..bottom-1, as a device context draws it. A surface of
+// no pixels takes every operation and draws nothing; its PNG has no bytes.
 class RasterSurface : public Surface {
 public:
     RasterSurface(int width, int height);
