@@ -93,8 +93,9 @@ TEST(SaveWorkbook, AWriteFailingPartWayLeavesNoPartialFile)
     const auto whole = freshTestFolder("save-disk-full-size") / "whole.xlsx";
     PosixFileLayer real;
     saveWorkbook(sampleWorkbook(), whole.string(), real);
+    // The file size varies by a few bytes with the time stamp it holds.
     const long size = static_cast<long>(std::filesystem::file_size(whole));
-    for (const long failAt : {0L, 1000L, size - 1}) {
+    for (const long failAt : {0L, 1000L, size / 2, size - 100}) {
         const auto folder = freshTestFolder("save-disk-full");
         const auto target = folder / "out.xlsx";
         { std::ofstream(target) << "old workbook"; }
