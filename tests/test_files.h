@@ -16,8 +16,10 @@
 inline std::filesystem::path freshTestFolder(const std::string& name)
 {
     const char* out = std::getenv("COLGROUP_TEST_OUT");
-    const std::filesystem::path folder =
-        std::filesystem::path(out != nullptr ? out : "test-out") / name;
+    const std::filesystem::path base =
+        out != nullptr ? std::filesystem::path(out)
+                       : std::filesystem::temp_directory_path() / "colgroup-test-out";
+    const std::filesystem::path folder = base / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
