@@ -41,6 +41,17 @@ int countCells(const SizeRows& rows, const Project& project)
     return n;
 }
 
+// "1608 (1.01%)": the area and the steel percentage of a circular section of
+// diameter dia, the percentage 0 when no diameter was read.
+std::string circAreaText(int16_t area, int16_t dia)
+{
+    float percent = 0;
+    if (dia != 0)
+        percent = roundPercent(static_cast<double>(static_cast<float>(area)) * 100 / dia / dia /
+                               0.785398163);
+    return std::to_string(area) + " (" + floatText(percent) + "%)";
+}
+
 // Where the next cell's sketch has its top-right corner, and the next list line.
 struct Pen {
     float cellMargin;
@@ -71,8 +82,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, SizeRow& row, i
     const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
     if (known)
         drawSection(surface, catalogue, arrangement, x, y);
-    const float percent = rectSteelPercent(row.candArea[k], row.sizeB, row.sizeD);
-    printAligned(surface, areaPercentText(row.candArea[k], percent), x - 80, y + 77, 0);
+    printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77, 0);
     printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
     printAligned(surface,
                  std::to_string(row.candTie[0][k]) + " mm - " + std::to_string(row.candTie[1][k]) +
@@ -95,8 +105,7 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
     printAligned(surface,
                  std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " \u00d8",
                  x - 55, y + 35, 0);
-    const float percent = circSteelPercent(group.area, group.dia);
-    printAligned(surface, areaPercentText(group.area, percent), x - 65, y + 77, 0);
+    printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
     printAligned(surface,
                  std::to_string(group.tieDia) + " mm - " + std::to_string(group.tieSpacing) +
                      " c/c",

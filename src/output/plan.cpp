@@ -198,7 +198,7 @@ ColumnTexts columnTexts(const Project& project, const SizeRows& rows, const Cata
     if (rec == 0)
         return texts;
     const auto& design = project.designRec[rec];
-    texts.node = formatSingle(design[rec::node]);
+    texts.node = floatText(design[rec::node]);
     if (design[rec::sizeD] <= 0)
         circularTexts(project, rec, texts);
     else
