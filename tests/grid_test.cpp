@@ -55,8 +55,9 @@ TEST(DrawGrid, BubblesAndSpacingsOfThreeXLines)
     EXPECT_EQ(lines[2].args, (Floats{562, 20, 562, 50})); // 562.5 to the even pixel
     EXPECT_EQ(lines[3].args, (Floats{20, 135, 90, 135}));
     for (const auto& op : surface.ops()) {
-        if (op.kind == "line" || op.kind == "ellipse")
+        if (op.kind == "line" || op.kind == "ellipse") {
             EXPECT_EQ(op.style, LineStyle::dotted);
+        }
     }
     const auto bubbles = surface.opsOf("ellipse");
     ASSERT_EQ(bubbles.size(), 4u);
