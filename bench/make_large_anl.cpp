@@ -42,8 +42,9 @@ struct Size {
 };
 
 // The rectangular sizes; the first one takes 156 columns, the others share
-// the rest of the plan evenly.
-constexpr std::array<Size, 15> sizes{{{600, 600}, {230, 450}, {230, 600}, {300, 450}, {300, 600},
+// the rest of the plan evenly. At 700 mm with a 50 mm minimum spacing the
+// catalogue offers 151 candidates, about as many as a row can get.
+constexpr std::array<Size, 15> sizes{{{700, 700}, {230, 450}, {230, 600}, {300, 450}, {300, 600},
                                       {300, 750}, {350, 600}, {400, 400}, {400, 600}, {450, 450},
                                       {450, 750}, {500, 500}, {500, 800}, {600, 900}, {750, 750}}};
 constexpr int fullRowColumns = 156;
