@@ -3,6 +3,7 @@
 #include "draw/text_placing.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
+#include "input/number_text.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
 #include "output/steel_percent.h"
