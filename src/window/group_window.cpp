@@ -272,3 +272,17 @@ void GroupWindow::showMessage(const QString& title, const QString& text)
 {
     m_messages.show(title, text);
 }
+
+void GroupWindow::beginExport()
+{
+    m_cmdPrint->hide();
+    m_labKorvest->show();
+    m_labStatus->raise();
+    m_labKorvest->raise();
+}
+
+void GroupWindow::showExportStep(int step)
+{
+    m_labStatus->setText(QString::number(step));
+    m_labStatus->repaint();
+}

@@ -71,8 +71,14 @@ public:
     // selected row is framed.
     static void setFramed(QLabel* label, bool framed);
 
-    // Shows the message box; the window stays responsive to repaints.
+    // Shows a modal message through the window's message boxes.
     void showMessage(const QString& title, const QString& text);
+
+    // The export has begun: CmdPrint hidden, LabKorvest shown, both status
+    // labels raised above the drawing area.
+    void beginExport();
+    // LabStatus shows step and is painted at once.
+    void showExportStep(int step);
 
 private:
     QWidget* m_canvas;
