@@ -124,12 +124,12 @@ TEST(GroupWindowLayout, CellsFollowTheGridAndClearCellsHidesAll)
     const int width = window.picture1()->width();
     EXPECT_GE(width, 1630);
     EXPECT_EQ(window.picture1()->y(), 183);
-    EXPECT_EQ(window.cellCols(), width / 100);
-    EXPECT_EQ(window.cellRows(), window.picture1()->height() / 100);
-    const int cols = window.cellCols();
+    EXPECT_EQ(window.cellGrid().cellCols, width / 100);
+    EXPECT_EQ(window.cellGrid().cellRows, window.picture1()->height() / 100);
+    const int cols = window.cellGrid().cellCols;
     const QWidget* firstOfSecondLine = window.chkSubG(cols + 1);
-    EXPECT_EQ(firstOfSecondLine->pos(), QPoint(window.cellMargin() + 35, 136));
-    EXPECT_EQ(window.labelCol(cols + 1)->pos(), QPoint(window.cellMargin() + 55, 182));
+    EXPECT_EQ(firstOfSecondLine->pos(), QPoint(window.cellGrid().cellMargin + 35, 136));
+    EXPECT_EQ(window.labelCol(cols + 1)->pos(), QPoint(window.cellGrid().cellMargin + 55, 182));
     EXPECT_EQ(window.chkSubG(156)->objectName(), "ChkSubG_156");
     EXPECT_TRUE(window.chkSubG(156)->isChecked());
     EXPECT_EQ(window.labelCol(156)->frameShape(), QFrame::Box);

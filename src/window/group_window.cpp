@@ -6,8 +6,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -217,30 +215,19 @@ void GroupWindow::setUpCells()
     m_picture1->setGeometry(0, px(2750), innerWidth, innerHeight - px(750));
     fitCanvas();
 
-    const int width = m_picture1->width();
-    const int height = m_picture1->height();
-    m_cellCols = width / 100;
-    m_cellRows = height / 100;
-    m_cellMargin = static_cast<int16_t>(std::nearbyint((width - 100 * m_cellCols) / 2.0));
-
-    int col = 0;
-    int row = 0;
+    m_grid = std::make_unique<CellGrid>(static_cast<float>(m_picture1->width()),
+                                        static_cast<float>(m_picture1->height()));
     for (int n = 1; n <= maxCells; ++n) {
-        if (col == m_cellCols) {
-            col = 0;
-            ++row;
-        }
+        const CellPlace check = m_grid->checkPlace[n];
         auto* box = named(new ReleaseCheckBox(m_picture1), indexed("ChkSubG", n));
-        box->setGeometry(100 * col + m_cellMargin + 35, 100 * row + 36, m_chkSubG[0]->width(),
-                         m_chkSubG[0]->height());
+        box->setGeometry(check.left, check.top, m_chkSubG[0]->width(), m_chkSubG[0]->height());
         box->setFocusPolicy(Qt::NoFocus);
         box->setChecked(true);
         box->hide();
         m_chkSubG[n] = box;
         ClickLabel* label = copyLabel(m_labelCol[0], indexed("LabelCol", n), m_picture1);
-        label->move(100 * col + m_cellMargin + 55, 100 * row + 82);
+        label->move(m_grid->labelPlace[n].left, m_grid->labelPlace[n].top);
         m_labelCol[n] = label;
-        ++col;
     }
 }
 

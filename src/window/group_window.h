@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/cell_grid.h"
 #include "window/file_opener.h"
 #include "window/message_boxes.h"
 #include "window/window_controls.h"
@@ -40,9 +41,8 @@ public:
     // size being at least the extent of the design), and creates the 156
     // cell check boxes and labels hidden at their first places.
     void setUpCells();
-    int cellCols() const { return m_cellCols; }
-    int cellRows() const { return m_cellRows; }
-    int cellMargin() const { return m_cellMargin; }
+    // The cell grid measured on Picture1 by setUpCells.
+    const CellGrid& cellGrid() const { return *m_grid; }
 
     // Hides ChkSubG(1..156) and LabelCol(1..156) and shows Picture1 blank.
     void clearCells();
@@ -104,9 +104,7 @@ private:
     QTimer m_timer1;
     MessageBoxes& m_messages;
     FileOpener m_opener;
-    int m_cellCols = 0;
-    int m_cellRows = 0;
-    int m_cellMargin = 0;
+    std::unique_ptr<CellGrid> m_grid;
 
     void buildOptionBand();
     void buildRowTable();

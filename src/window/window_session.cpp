@@ -6,6 +6,7 @@
 #include "input/anl_reader.h"
 #include "input/circ_groups.h"
 #include "input/condensation.h"
+#include "reinforcement/catalogue.h"
 #include "input/input_error.h"
 #include "output/row_detail.h"
 
@@ -100,8 +101,6 @@ void WindowSession::setUpCells()
 {
     m_window->setUpCells();
     PictureBox* picture = m_window->picture1();
-    m_grid = std::make_unique<CellGrid>(static_cast<float>(picture->width()),
-                                        static_cast<float>(picture->height()));
     m_surface = std::make_unique<RasterSurface>(picture->width(), picture->height());
     picture->setImage(&surfaceImage(*m_surface));
     connectCells();
@@ -196,7 +195,7 @@ void WindowSession::drawRowDetail()
         return;
     m_surface->clear();
     const RowDetailControls controls =
-        showRowDetail(*m_surface, *m_grid, m_rows->sizeRow[r], *m_catalogue);
+        showRowDetail(*m_surface, m_window->cellGrid(), m_rows->sizeRow[r], *m_catalogue);
     for (int k = 1; k <= controls.count; ++k) {
         const CandidateControls& cell = controls.cand[k];
         m_window->chkSubG(k)->move(cell.check.left, cell.check.top);

@@ -5,7 +5,6 @@
 #include "grouping/size_rows.h"
 #include "grouping/view_state.h"
 #include "input/project.h"
-#include "output/cell_grid.h"
 #include "reinforcement/catalogue.h"
 #include "window/file_opener.h"
 #include "window/group_window.h"
@@ -58,7 +57,6 @@ public:
     const Project& project() const { return *m_project; }
     const SizeRows& rows() const { return *m_rows; }
     const ViewState& view() const { return m_view; }
-    const CellGrid& grid() const { return *m_grid; }
     // The drawing area's image; a RasterSurface once the cells are set up.
     const RasterSurface* surface() const { return m_surface.get(); }
 
@@ -69,7 +67,6 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     ViewState m_view;
     GroupingContext m_ctx;
-    std::unique_ptr<CellGrid> m_grid;
     std::unique_ptr<RasterSurface> m_surface;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;
