@@ -1,5 +1,7 @@
 #include "output/steel_percent.h"
 
+#include "input/number_text.h"
+
 #include <gtest/gtest.h>
 
 TEST(AreaPercentText, WritesThePercentageWithTheDecimalsItHas)
