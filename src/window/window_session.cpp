@@ -134,7 +134,6 @@ void WindowSession::connectEvents()
                      [this] { apply(onAutoSelect(m_ctx)); });
     QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
                      [this] { apply(onClear(m_ctx)); });
-    QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     w.picture1()->onKeyPressed = [this](int keyCode) {
         Redraw redraw = onKeyPressed(m_ctx, keyCode);
         showCountLabelsAgain(redraw);

@@ -57,6 +57,7 @@ public:
     const Project& project() const { return *m_project; }
     const SizeRows& rows() const { return *m_rows; }
     const ViewState& view() const { return m_view; }
+    const Catalogue& catalogue() const { return *m_catalogue; }
     // The drawing area's image; a RasterSurface once the cells are set up.
     const RasterSurface* surface() const { return m_surface.get(); }
 
@@ -88,5 +89,4 @@ private:
     void showCell(int k);
     void showCountLabelsAgain(Redraw& redraw);
     void showDetail(const DetailMessage& message);
-    void sendToExcel();
 };
