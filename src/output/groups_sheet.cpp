@@ -1,6 +1,7 @@
 #include "output/groups_sheet.h"
 
 #include "draw/text_placing.h"
+#include "input/number_text.h"
 #include "output/steel_percent.h"
 #include "reinforcement/arrangement_text.h"
 #include "reinforcement/section_sketch.h"
