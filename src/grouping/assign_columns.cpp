@@ -54,16 +54,19 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
 {
     std::string missed;
     for (int c = 1; c <= row.colCount; ++c) {
-        std::array<float, 14>& design = project.designRec[row.designIdx[c]];
-        const int16_t k = fittingCandidate(row, row.reqSteel[c]);
+        const int16_t idx = row.designIdx[c];
+        const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
+        const int16_t k = hasRecord ? fittingCandidate(row, row.reqSteel[c]) : 0;
         const std::string steel = " ( " + std::to_string(row.reqSteel[c]) + " )";
         if (k == 0) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
-            setGroupCells(design, 0, 0, 0);
+            if (hasRecord)
+                setGroupCells(project.designRec[idx], 0, 0, 0);
             missed += "   " + std::to_string(row.memberNo[c]) + steel;
             continue;
         }
+        std::array<float, 14>& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
         updateTie(project, row, c, k);
         ++row.candCount[k];
