@@ -1,7 +1,8 @@
 #include "grouping/assign_columns.h"
 
-#include "grouping/number_text.h"
 #include "grouping/row_selection.h"
+#include "input/decimal_text.h"
+#include "input/numeric_range.h"
 
 #include <algorithm>
 
@@ -44,8 +45,9 @@ void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
         return;
     const float spacing = project.colRec[i][rec::tieSpacing];
     if (spacing < static_cast<float>(row.candTie[1][k])) {
-        row.candTie[1][k] = roundToInt16(spacing);
-        row.candTie[0][k] = roundToInt16(project.colRec[i][rec::tieDia]);
+        // The size rows refuse tie figures beyond 16 bits.
+        row.candTie[1][k] = roundedInt16(spacing).value_or(0);
+        row.candTie[0][k] = roundedInt16(project.colRec[i][rec::tieDia]).value_or(0);
     }
 }
 
