@@ -1,6 +1,5 @@
 #include "output/steel_percent.h"
 
-#include <charconv>
 #include <cmath>
 
 float sectionPercent(float area, int16_t sizeB, int16_t sizeD)
@@ -13,15 +12,6 @@ float sectionPercent(float area, int16_t sizeB, int16_t sizeD)
 float roundPercent(double pct)
 {
     return static_cast<float>(std::nearbyint(pct * 100) / 100);
-}
-
-std::string floatText(float value)
-{
-    constexpr int significantDigits = 7;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, significantDigits);
-    return std::string(buffer, result.ptr);
 }
 
 std::string areaPercentText(float area, int16_t sizeB, int16_t sizeD)

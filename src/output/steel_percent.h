@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grouping/number_text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,10 +12,6 @@ float sectionPercent(float area, int16_t sizeB, int16_t sizeD);
 
 // pct rounded to two decimals, halves to even, as a 32-bit float.
 float roundPercent(double pct);
-
-// A 32-bit float in its shortest decimal form of at most seven significant
-// digits, without a decimal point when whole: "1257", "1.21".
-std::string floatText(float value);
 
 // The area text of a candidate: area, " (", the section's steel percentage
 // to two decimals written with as many decimals as it has, "%)". For example
