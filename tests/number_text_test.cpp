@@ -1,4 +1,4 @@
-#include "grouping/number_text.h"
+#include "input/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "grouping/assign_columns.h"
 
-#include "grouping/number_text.h"
+#include "input/number_text.h"
 #include "grouping/row_selection.h"
 
 #include <algorithm>

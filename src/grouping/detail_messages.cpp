@@ -1,6 +1,6 @@
 #include "grouping/detail_messages.h"
 
-#include "grouping/number_text.h"
+#include "input/number_text.h"
 
 namespace {
 

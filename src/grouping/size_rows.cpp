@@ -1,6 +1,6 @@
 #include "grouping/size_rows.h"
 
-#include "grouping/number_text.h"
+#include "input/number_text.h"
 #include "input/input_error.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "input/circ_groups.h"
 
-#include "input/decimal_text.h"
+#include "input/number_text.h"
 #include "input/input_error.h"
 #include "input/numeric_range.h"
 

@@ -1,5 +1,7 @@
 #include "output/steel_percent.h"
 
+#include "input/number_text.h"
+
 #include <cmath>
 
 float sectionPercent(float area, int16_t sizeB, int16_t sizeD)

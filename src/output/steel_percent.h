@@ -1,7 +1,5 @@
 #pragma once
 
-#include "grouping/number_text.h"
-
 #include <cstdint>
 #include <string>
 
