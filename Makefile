@@ -1,14 +1,24 @@
 # Set-up, build and test on a Debian machine: `make run`, `make test`.
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev qt6-base-dev libxlsxwriter-dev \
-            fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth
+            fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth \
+            clang-14 libclang-rt-14-dev
 BUILD := build
 ASAN_BUILD := build-asan
 EXAMPLE := examples/office_block.anl
 JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-plain test-asan clean
+FUZZ_BUILD := build-fuzz
+FUZZ_CXX := clang++-14
+FUZZ_FLAGS := -std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -MMD -MP \
+              -fsanitize=address,undefined -fno-sanitize-recover=undefined
+FUZZ_SOURCES := $(wildcard src/input/*.cpp)
+FUZZ_OBJECTS := $(patsubst src/input/%.cpp,$(FUZZ_BUILD)/input/%.o,$(FUZZ_SOURCES))
+FUZZ_SECONDS := 60
+BENCH_DATA := $(BUILD)/bench-data
+
+.PHONY: deps build run test test-plain test-asan fuzz-smoke fuzz-long bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -39,6 +49,48 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+# The ANL reader under libFuzzer, AddressSanitizer and UBSan. Its objects go
+# into an archive so that only what the reader needs is linked.
+$(FUZZ_BUILD)/input/%.o: src/input/%.cpp
+	@mkdir -p $(dir $@)
+	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
+
+$(FUZZ_BUILD)/libinput.a: $(FUZZ_OBJECTS)
+	rm -f $@
+	ar rcs $@ $^
+
+$(FUZZ_BUILD)/anl_reader_fuzz: fuzz/anl_reader_fuzz.cpp $(FUZZ_BUILD)/libinput.a
+	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer $< $(FUZZ_BUILD)/libinput.a -o $@
+
+-include $(FUZZ_OBJECTS:.o=.d) $(FUZZ_BUILD)/anl_reader_fuzz.d
+
+# The seed corpus: the example and every test fixture. The run works on a
+# copy, so the seeds stay as they are.
+$(FUZZ_BUILD)/corpus: FORCE
+	rm -rf $@ && mkdir -p $@
+	find examples tests/data -maxdepth 1 -type f -exec cp {} $@/ \; 2>/dev/null || true
+
+fuzz-smoke: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ_BUILD)/anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+	  -dict=fuzz/anl.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus
+
+# A long run on four workers (FUZZ_SECONDS=1800 make fuzz-long).
+fuzz-long: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -jobs=4 -workers=4 \
+	  -dict=$(CURDIR)/fuzz/anl.dict -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ corpus
+
+# The five benchmark figures on a 200 MB model and its half-size variant.
+bench: build
+	@mkdir -p $(BENCH_DATA)
+	@[ -f $(BENCH_DATA)/large.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/large.anl 200 2
+	@[ -f $(BENCH_DATA)/half.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/half.anl 100 1
+	./$(BUILD)/bench/colgroup_bench $(BENCH_DATA)/large.anl $(BENCH_DATA)/half.anl ./$(BUILD)/colgroup
+
+FORCE:
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

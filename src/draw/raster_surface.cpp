@@ -1,5 +1,7 @@
 #include "draw/raster_surface.h"
 
+#include "draw/raster_surface_image.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -250,4 +252,9 @@ Rgb RasterSurface::pixel(int x, int y) const
     const QRgb value = m_impl->image.pixel(x, y);
     return {static_cast<uint8_t>(qRed(value)), static_cast<uint8_t>(qGreen(value)),
             static_cast<uint8_t>(qBlue(value))};
+}
+
+const QImage& surfaceImage(const RasterSurface& surface)
+{
+    return surface.m_impl->image;
 }

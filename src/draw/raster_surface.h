@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QImage;
+
 // A surface that draws into an image held in memory: a white background at
 // 96 dpi, so a point is 4/3 pixel. The face Arial is drawn with its
 // metric-compatible twin Liberation Sans, at a pixel size of the point size
@@ -48,6 +50,7 @@ public:
     Rgb pixel(int x, int y) const;
 
 private:
+    friend const QImage& surfaceImage(const RasterSurface& surface);
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

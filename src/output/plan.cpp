@@ -4,6 +4,7 @@
 #include "input/number_text.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
+#include "input/number_text.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
 #include "output/steel_percent.h"
