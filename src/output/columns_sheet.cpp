@@ -4,6 +4,7 @@
 #include "input/circ_groups.h"
 #include "reinforcement/arrangement_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -11,6 +12,15 @@
 namespace {
 
 constexpr char tab = '\t';
+
+// The nearest 16-bit integer, halves to even, clamped to the 16-bit range;
+// NaN gives 0.
+int16_t nearestInt16(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int16_t>(std::clamp(std::nearbyint(double{value}), -32768.0, 32767.0));
+}
 constexpr const char* crLf = "\r\n";
 
 // The first design record of each member number.
@@ -48,13 +58,13 @@ void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
     if (g <= 0)
         return;
     text += "     C" + std::to_string(g) + " " + tab;
-    text += arrangementText(catalogue, roundToInt16(record[rec::arrangementNo]), false);
+    text += arrangementText(catalogue, nearestInt16(record[rec::arrangementNo]), false);
 }
 
 void addCircularLabel(std::string& text, const Project& project, int c)
 {
-    const int16_t g = findCircGroup(project, roundToInt16(project.colRec[c][rec::nBars]),
-                                    roundToInt16(project.colRec[c][rec::barDia]));
+    const int16_t g = findCircGroup(project, nearestInt16(project.colRec[c][rec::nBars]),
+                                    nearestInt16(project.colRec[c][rec::barDia]));
     if (g <= 0 || g > Project::maxCircGroups)
         return;
     const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
