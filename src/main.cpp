@@ -1,13 +1,22 @@
+#include "draw/raster_surface.h"
+#include "output/export_run.h"
+#include "output/plan_axes.h"
 #include "output/summary_json.h"
 #include "window/anl_file_dialog.h"
 #include "window/display_check.h"
+#include "window/export_pictures.h"
+#include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/message_boxes.h"
 #include "window/window_session.h"
+#include "workbook/file_layer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +24,8 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: colgroup [-platform NAME] [FILE.anl] | colgroup --summary FILE.anl\n";
+    std::cerr << "usage: colgroup [-platform NAME] [FILE.anl] | colgroup --summary FILE.anl"
+                 " | colgroup --export OUT.xlsx FILE.anl\n";
     return 2;
 }
 
@@ -36,16 +46,45 @@ std::optional<std::string> windowFile(int argc, char** argv)
     return file;
 }
 
+// The pictures are drawn on an image in memory, which needs no display.
+int runBatchExport(int& argc, char** argv, const std::string& outPath, const std::string& anlPath)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    RasterSurface surface(1, 1);
+    auto axes = std::make_unique<PlanAxes>();
+    PosixFileLayer files;
+    return runExport(outPath, anlPath, files, sheetPictures(surface, *axes, 0), std::cerr);
+}
+
 int runWindow(int& argc, char** argv, const std::string& file)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("colgroup"));
     DesktopMessageBoxes messages;
-    WindowServices services{&messages, openWithDesktop, [] { return chooseAnlFile(nullptr); }};
+    WindowServices services{&messages, openWithDesktop, [] { return chooseAnlFile(nullptr); },
+                            [] { return std::make_unique<PosixFileLayer>(); }};
     WindowSession session(std::move(services));
     if (!session.start(file))
         return session.exitCode();
     return QApplication::exec();
+}
+
+// Without a display the window cannot open: the file is exported as the
+// window's "Send to Excel" would, with every row as start-up leaves it.
+int runWithoutDisplay(int& argc, char** argv, const std::string& file)
+{
+    std::cerr << "colgroup: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+                 "not set); exporting the workbook instead\n";
+    if (file.empty()) {
+        std::cerr << "colgroup: no ANL file given\n";
+        return 2;
+    }
+    const std::string target = exportTarget(file).string();
+    const int code = runBatchExport(argc, argv, target, file);
+    if (code == 0)
+        std::cout << "colgroup: workbook written to " << target << '\n';
+    return code;
 }
 
 } // namespace
@@ -54,13 +93,14 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--summary") == 0)
         return runSummary(argv[2], std::cout, std::cerr);
+    if (argc == 4 && std::strcmp(argv[1], "--export") == 0) {
+        PosixFileLayer files;
+        return runExport(argv[2], argv[3], files, ExportPictures{}, std::cerr);
+    }
     const std::optional<std::string> file = windowFile(argc, argv);
     if (!file)
         return usage();
-    if (!displayAvailable(argc, argv)) {
-        std::cerr << "colgroup: no display to show the window on (DISPLAY and WAYLAND_DISPLAY "
-                     "are not set)\n";
-        return 2;
-    }
+    if (!displayAvailable(argc, argv))
+        return runWithoutDisplay(argc, argv, *file);
     return runWindow(argc, argv, *file);
 }

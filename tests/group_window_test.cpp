@@ -4,8 +4,11 @@
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/window_session.h"
+#include "workbook/file_layer.h"
+#include "workbook/workbook.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <fstream>
 #include <regex>
@@ -67,6 +70,9 @@ struct WindowRun {
     RecordedMessages messages;
     std::vector<std::string> opened;
     bool openerWorks = true;
+    std::function<std::unique_ptr<FileLayer>()> files = [] {
+        return std::make_unique<PosixFileLayer>();
+    };
     std::optional<int> endCode;
     std::unique_ptr<WindowSession> session;
 
@@ -77,7 +83,8 @@ struct WindowRun {
                                     opened.push_back(path);
                                     return openerWorks;
                                 },
-                                [] { return std::string(); }};
+                                [] { return std::string(); },
+                                [this] { return files(); }};
         session = std::make_unique<WindowSession>(std::move(services));
         session->onEnd = [this](int code) { endCode = code; };
     }
@@ -555,4 +562,102 @@ TEST(GroupWindowRun, WindowPicture)
     const fs::path png = testOut("window_picture") / "group_window.png";
     ASSERT_TRUE(run.w().grab().save(QString::fromStdString(png.string())));
     EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+namespace {
+
+// Notes the caption of a label each time it is painted.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    std::vector<QString> captions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint &&
+            (captions.empty() || captions.back() != m_label->text()))
+            captions.push_back(m_label->text());
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
+
+// A file layer whose every file fails to be created.
+class FullDisk : public PosixFileLayer {
+public:
+    std::string createTemp(const std::string&, const std::string&) override
+    {
+        throw WorkbookError(28, "No space left on device");
+    }
+};
+
+fs::path exampleCopy(const std::string& name)
+{
+    const fs::path anl = testOut(name) / "office_block.anl";
+    fs::copy_file(example(), anl);
+    return anl;
+}
+
+} // namespace
+
+TEST(GroupWindowExport, SendToExcelWritesTheWorkbookBesideTheFileAndEnds)
+{
+    const fs::path anl = exampleCopy("send_to_excel");
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    PaintLog status(run.w().labStatus());
+    std::ofstream(anl.parent_path() / "office_block.xlsx") << "an earlier export";
+    const size_t before = run.messages.shown.size();
+    click(run.w().cmdPrint());
+
+    EXPECT_EQ(run.endCode, 0);
+    EXPECT_FALSE(run.w().isVisible());
+    const fs::path target = anl.parent_path() / "office_block (2).xlsx";
+    ASSERT_EQ(run.opened, std::vector<std::string>{target.string()});
+    EXPECT_GT(fs::file_size(target), 1000u);
+    EXPECT_EQ(readText(anl.parent_path() / "office_block.xlsx"), "an earlier export");
+    EXPECT_EQ(status.captions, (std::vector<QString>{"3", "2", "1", "0"}));
+    EXPECT_TRUE(run.w().cmdPrint()->isHidden());
+    EXPECT_FALSE(run.w().labKorvest()->isHidden());
+    // The Groups and Layout pictures are in the workbook.
+    const std::string workbook = readText(target);
+    EXPECT_NE(workbook.find("xl/media/image1.png"), std::string::npos);
+    EXPECT_NE(workbook.find("xl/media/image2.png"), std::string::npos);
+    ASSERT_GT(run.messages.shown.size(), before);
+    EXPECT_EQ(run.messages.shown[before].title, "KORVEST");
+    EXPECT_TRUE(run.messages.shown[before].text.startsWith("Missed Columns "));
+    for (const auto& shown : run.messages.shown)
+        EXPECT_EQ(shown.title, "KORVEST");
+}
+
+TEST(GroupWindowExport, AWorkbookNoApplicationOpensIsNamed)
+{
+    const fs::path anl = exampleCopy("send_unopened");
+    WindowRun run;
+    run.openerWorks = false;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    click(run.w().cmdPrint());
+    EXPECT_EQ(run.endCode, 0);
+    const fs::path target = anl.parent_path() / "office_block.xlsx";
+    EXPECT_TRUE(fs::exists(target));
+    ASSERT_FALSE(run.messages.shown.empty());
+    EXPECT_EQ(run.messages.shown.back().title, QCoreApplication::applicationName());
+    EXPECT_TRUE(run.messages.shown.back().text.contains(QString::fromStdString(target.string())));
+}
+
+TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
+{
+    const fs::path anl = exampleCopy("send_failed");
+    WindowRun run;
+    run.files = [] { return std::make_unique<FullDisk>(); };
+    ASSERT_TRUE(run.session->start(anl.string()));
+    click(run.w().cmdPrint());
+    EXPECT_EQ(run.endCode, 1);
+    EXPECT_TRUE(run.opened.empty());
+    ASSERT_FALSE(run.messages.shown.empty());
+    EXPECT_EQ(run.messages.shown.back().text, "Error 28: No space left on device");
+    EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()), 1);
 }
