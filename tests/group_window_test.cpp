@@ -661,3 +661,40 @@ TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
     EXPECT_EQ(run.messages.shown.back().text, "Error 28: No space left on device");
     EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()), 1);
 }
+
+TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
+{
+    // Every rectangular section of the example turned circular.
+    const std::string text = std::regex_replace(
+        readText(example()), std::regex("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm"),
+        "CROSS SECTION:  500.0 mm dia.");
+    const fs::path anl = testOut("all_circular") / "all_circular.anl";
+    std::ofstream(anl, std::ios::binary) << text;
+
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    ASSERT_EQ(run.session->rows().nRows, 0);
+    GroupWindow& w = run.w();
+    const ViewState view = run.session->view();
+    click(w.cmdAuto());
+    click(w.cmdClear());
+    click(w.chk10mm(2));
+    w.comboSpace()->setCurrentIndex(5);
+    QTest::keyClick(w.picture1(), Qt::Key_Down);
+    click(w.labMissed(0));
+    click(w.labNoc(0));
+    EXPECT_EQ(run.session->rows().curRow, 0);
+    EXPECT_EQ(run.session->view().cell, view.cell);
+    EXPECT_EQ(w.labGdis(0)->text(), "No of Groups");
+    EXPECT_EQ(w.labGdis(0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(w.labMissed(0)->text(), "Missed Columns");
+    EXPECT_EQ(w.labNoc(0)->text(), "No. of Col");
+    EXPECT_FALSE(w.timer1().isActive());
+    for (int k = 1; k <= 156; ++k)
+        EXPECT_TRUE(w.chkSubG(k)->isHidden()) << k;
+    EXPECT_TRUE(run.messages.shown.empty());
+
+    click(w.cmdPrint());
+    EXPECT_EQ(run.endCode, 0);
+    EXPECT_TRUE(fs::exists(anl.parent_path() / "all_circular.xlsx"));
+}
