@@ -14,7 +14,6 @@
 #include <regex>
 #include <sstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -285,16 +284,16 @@ TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
 
 TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const fs::path folder = testOut("export_target_ro");
     const fs::path anl = folder / "tower.ANL";
     std::ofstream(anl) << "x";
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const fs::path target = exportTarget(anl);
-    fs::permissions(folder, fs::perms::owner_all);
+    const fs::path target = exportTarget(anl, [&](const fs::path& f) { return f != folder; });
     EXPECT_EQ(target.parent_path(), fs::temp_directory_path());
     EXPECT_EQ(target.filename().string().substr(0, 5), "tower");
+    EXPECT_EQ(target.extension(), ".xlsx");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(writableFolder(folder / "missing"));
+    EXPECT_TRUE(writableFolder(folder));
 }
 
 TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
