@@ -1,4 +1,10 @@
 #include "draw/raster_surface.h"
+#include "grouping/assign_columns.h"
+#include "grouping/view_state.h"
+#include "input/anl_reader.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+#include "output/cell_grid.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
 
@@ -115,4 +121,57 @@ TEST(PictureRender, GroupsPictureAndPlanOfAFrame)
     EXPECT_EQ(surface.width(), 902);
     EXPECT_EQ(surface.height(), 640);
     writePng(surface, "frame_plan.png");
+}
+
+namespace {
+
+// The tables as the window has them after start-up: every row with its
+// candidates, all ticked, and the columns assigned.
+struct StartedModel {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
+    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+
+    explicit StartedModel(const std::string& path)
+    {
+        readAnlFile(*project, path);
+        condenseColumns(*project);
+        ViewState view;
+        makeSizeRows(*project, *rows, view.diaBox, 1);
+        buildCircGroups(*project);
+        makeBarTables(*catalogue);
+        assignAllRows(*project, *rows, *catalogue, view);
+    }
+};
+
+} // namespace
+
+// Renders the Groups picture and the plan of a model as the batch export
+// draws them, on a drawing area of 1920 x 1000 pixels.
+static void renderModel(const std::string& path, const std::string& name)
+{
+    StartedModel model(path);
+    RasterSurface surface(1920, 1000);
+    writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, *model.rows, *model.project,
+                     *model.catalogue, {});
+    EXPECT_EQ(surface.width(), 1279);
+    writePng(surface, name + "_groups.png");
+    auto axes = std::make_unique<PlanAxes>();
+    makeColumns(surface, *model.project, *axes, *model.rows, *model.catalogue);
+    EXPECT_GT(surface.width(), 220);
+    writePng(surface, name + "_plan.png");
+}
+
+TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
+{
+    const char* examples = std::getenv("COLGROUP_EXAMPLES");
+    ASSERT_NE(examples, nullptr);
+    renderModel(std::string(examples) + "/office_block.anl", "office_block");
+}
+
+TEST(PictureRender, GroupsPictureAndPlanOfTheRealModel)
+{
+    const char* models = std::getenv("COLGROUP_REAL_MODELS");
+    ASSERT_NE(models, nullptr);
+    renderModel(std::string(models) + "/Tutorial2_RC_Frame.ANL", "tutorial2");
 }
