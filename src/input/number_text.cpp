@@ -71,15 +71,3 @@ std::string floatText(float value)
         return shortest;
     return sevenDigits(value);
 }
-
-int16_t roundToInt16(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double r = std::nearbyint(value);
-    if (r < std::numeric_limits<int16_t>::min())
-        return std::numeric_limits<int16_t>::min();
-    if (r > std::numeric_limits<int16_t>::max())
-        return std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(r);
-}
