@@ -1,9 +1,7 @@
 #include "input/number_text.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "output/plan.h"
 
 #include "draw/text_placing.h"
+#include "input/number_text.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
