@@ -1,7 +1,7 @@
 # Set-up, build and test on a Debian machine: `make run`, `make test`.
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev qt6-base-dev libxlsxwriter-dev \
-            fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui xvfb xauth \
+            fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth \
             clang-14 libclang-rt-14-dev
 BUILD := build
 ASAN_BUILD := build-asan

@@ -1,1 +1,260 @@
-// The QImage raster surface is built here.
+#include "draw/raster_surface.h"
+
+#include "draw/raster_surface_image.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// 96 dots per inch in dots per metre.
+constexpr int dotsPerMetre = 3780;
+// A dotted line is three pixels on, three off.
+constexpr int dotRun = 3;
+
+int toPixel(float value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QColor toQColor(Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// Arial at a pixel size (the em height); Liberation Sans shares its metrics.
+QFont arialFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace
+
+struct RasterSurface::Impl {
+    QImage image;
+    Rgb colour;
+    float fontPoints = 8.25f;
+    QFont font = arialFont(11);
+    LineStyle style = LineStyle::solid;
+
+    void makeImage(int width, int height)
+    {
+        image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.fill(Qt::white);
+    }
+
+    bool inside(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height();
+    }
+
+    void setPixel(int x, int y)
+    {
+        if (inside(x, y))
+            image.setPixel(x, y, toQColor(colour).rgb());
+    }
+
+    // Fills the pixels left..right, top..bottom inclusive, clipped to the image.
+    void fillArea(int left, int top, int right, int bottom)
+    {
+        if (image.isNull())
+            return;
+        QPainter painter(&image);
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
+    }
+
+    QPen pen() const
+    {
+        QPen result(toQColor(colour));
+        result.setWidth(1);
+        result.setCosmetic(true);
+        if (style == LineStyle::dotted)
+            result.setDashPattern({static_cast<qreal>(dotRun), static_cast<qreal>(dotRun)});
+        return result;
+    }
+
+    void drawText(float x, float y, const QString& text, const QFont& textFont, int escapement)
+    {
+        if (image.isNull() || text.isEmpty())
+            return;
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(textFont);
+        painter.setPen(toQColor(colour));
+        painter.translate(x, y);
+        // Device escapement turns counter-clockwise; the image's y runs down.
+        painter.rotate(-escapement / 10.0);
+        const QFontMetricsF metrics(textFont, &image);
+        painter.drawText(QPointF(0, metrics.ascent()), text);
+    }
+};
+
+RasterSurface::RasterSurface(int width, int height) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->makeImage(width, height);
+}
+
+RasterSurface::~RasterSurface() = default;
+
+void RasterSurface::resize(int width, int height)
+{
+    m_impl->makeImage(width, height);
+}
+
+int RasterSurface::width() const
+{
+    return m_impl->image.width();
+}
+
+int RasterSurface::height() const
+{
+    return m_impl->image.height();
+}
+
+void RasterSurface::clear()
+{
+    m_impl->image.fill(Qt::white);
+}
+
+void RasterSurface::setForeColor(Rgb colour)
+{
+    m_impl->colour = colour;
+}
+
+Rgb RasterSurface::foreColor() const
+{
+    return m_impl->colour;
+}
+
+void RasterSurface::setFontSize(float points)
+{
+    m_impl->fontPoints = points;
+    m_impl->font = arialFont(static_cast<int>(std::nearbyint(points * 4.0f / 3.0f)));
+}
+
+float RasterSurface::fontSize() const
+{
+    return m_impl->fontPoints;
+}
+
+float RasterSurface::textWidth(const std::string& text) const
+{
+    const QFontMetricsF metrics(m_impl->font, &m_impl->image);
+    return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text)));
+}
+
+void RasterSurface::print(float x, float y, const std::string& text)
+{
+    m_impl->drawText(x, y, QString::fromStdString(text), m_impl->font, 0);
+}
+
+void RasterSurface::printTurned(float x, float y, const std::string& text, int pixelHeight,
+                                int escapement)
+{
+    m_impl->drawText(x, y, QString::fromStdString(text), arialFont(pixelHeight), escapement);
+}
+
+void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
+{
+    const int left = std::min(toPixel(x1), toPixel(x2));
+    const int right = std::max(toPixel(x1), toPixel(x2));
+    const int top = std::min(toPixel(y1), toPixel(y2));
+    const int bottom = std::max(toPixel(y1), toPixel(y2));
+    if (filled) {
+        m_impl->fillArea(left, top, right, bottom);
+        return;
+    }
+    m_impl->fillArea(left, top, right, top);
+    m_impl->fillArea(left, bottom, right, bottom);
+    m_impl->fillArea(left, top, left, bottom);
+    m_impl->fillArea(right, top, right, bottom);
+}
+
+void RasterSurface::circle(float cx, float cy, float radius, bool filled)
+{
+    if (m_impl->image.isNull())
+        return;
+    QPainter painter(&m_impl->image);
+    QPen pen(toQColor(m_impl->colour));
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    if (filled)
+        painter.setBrush(toQColor(m_impl->colour));
+    painter.drawEllipse(QPointF(cx, cy), radius, radius);
+}
+
+void RasterSurface::setLineStyle(LineStyle style)
+{
+    m_impl->style = style;
+}
+
+void RasterSurface::line(int x1, int y1, int x2, int y2)
+{
+    // Bresenham's walk from the start point, stopping before the end point.
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1;
+    const int stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    for (int n = 0; x != x2 || y != y2; ++n) {
+        if (m_impl->style == LineStyle::solid || (n / dotRun) % 2 == 0)
+            m_impl->setPixel(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void RasterSurface::ellipse(int left, int top, int right, int bottom)
+{
+    if (m_impl->image.isNull())
+        return;
+    QPainter painter(&m_impl->image);
+    painter.setPen(m_impl->pen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+}
+
+std::vector<uint8_t> RasterSurface::png() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_impl->image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+Rgb RasterSurface::pixel(int x, int y) const
+{
+    if (!m_impl->inside(x, y))
+        return {255, 255, 255};
+    const QRgb value = m_impl->image.pixel(x, y);
+    return {static_cast<uint8_t>(qRed(value)), static_cast<uint8_t>(qGreen(value)),
+            static_cast<uint8_t>(qBlue(value))};
+}
+
+const QImage& surfaceImage(const RasterSurface& surface)
+{
+    return surface.m_impl->image;
+}

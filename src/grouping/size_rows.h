@@ -46,3 +46,15 @@ struct SizeRows {
 // The minimum-spacing list, indexes 0..7.
 inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50", "65", "75",
                                                               "90", "100", "125", "150"};
+
+// Builds the size rows from the rectangular columns of colRec (sizeD above 0):
+// each column's figures rounded half to even, its two sides ordered so that
+// sizeB <= sizeD, the columns sorted by (sizeB, sizeD) keeping their colRec
+// order within one size, one row per size with maxSteel and minSteel, and
+// every row given allowDia(1..5) and spacingIdx, the values the window's
+// option controls hold. rows is reset first (curRow 0). No rectangular
+// column gives nRows = 0. Throws InputError naming project.anlPath for more
+// than 15 sizes, more than 156 columns of one size, a figure outside the
+// 16-bit range, or a key design record outside the design table.
+void makeSizeRows(const Project& project, SizeRows& rows,
+                  const std::array<int16_t, 6>& allowDia, int16_t spacingIdx);

@@ -1,10 +1,111 @@
 #include "output/summary_json.h"
 
+#include "input/anl_reader.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+#include "input/input_error.h"
+
+#include <array>
+#include <charconv>
+#include <memory>
 #include <ostream>
+
+namespace {
+
+// A float as the double of its shortest decimal form, so that the JSON text
+// reads back to the same float.
+nlohmann::json floatJson(float value)
+{
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double shortest = 0;
+    std::from_chars(buffer.data(), written.ptr, shortest);
+    return shortest;
+}
+
+template <size_t N>
+nlohmann::json floatRows(const std::array<std::array<float, 14>, N>& table, int count)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 1; i <= count; ++i) {
+        nlohmann::json row = nlohmann::json::array();
+        for (const float v : table[i])
+            row.push_back(floatJson(v));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+template <typename Table>
+nlohmann::json intList(const Table& table, int count)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= count; ++i)
+        list.push_back(table[i]);
+    return list;
+}
+
+nlohmann::json colLevelJson(const Project& project)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int c = 1; c <= project.nCols; ++c) {
+        const auto& l = project.colLevel[c];
+        rows.push_back({l[level::rowSteel], l[level::rowTieDia], l[level::rowTieSpacing]});
+    }
+    return rows;
+}
+
+nlohmann::json circGroupJson(const Project& project)
+{
+    nlohmann::json groups = nlohmann::json::array();
+    for (int g = 1; g <= project.nCircGroups; ++g) {
+        const CircGroup& c = project.circGroup[g];
+        groups.push_back({{"dia", c.dia},
+                          {"area", c.area},
+                          {"barDia", c.barDia},
+                          {"nBars", c.nBars},
+                          {"tieDia", c.tieDia},
+                          {"tieSpacing", c.tieSpacing},
+                          {"cols", c.cols}});
+    }
+    return groups;
+}
+
+} // namespace
+
+nlohmann::json projectSummary(const Project& project)
+{
+    nlohmann::json j;
+    j["unitFactor"] = floatJson(project.unitFactor);
+    j["nJoints"] = project.nJoints;
+    j["nMembers"] = project.nMembers;
+    j["nBeta90"] = project.nBeta90;
+    j["nDesign"] = project.nDesign;
+    j["nColLineEntries"] = project.nColLineEntries;
+    j["nCols"] = project.nCols;
+    j["nCircGroups"] = project.nCircGroups;
+    j["beta90List"] = intList(project.beta90List, project.nBeta90);
+    j["colLines"] = intList(project.colLines, project.nColLineEntries);
+    j["colLineNode"] = intList(project.colLineNode, project.nColLineEntries);
+    j["designRec"] = floatRows(project.designRec, project.nDesign);
+    j["colRec"] = floatRows(project.colRec, project.nCols);
+    j["colLevel"] = colLevelJson(project);
+    j["circGroup"] = circGroupJson(project);
+    j["missedMembers"] = project.missedMembers;
+    return j;
+}
 
 int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err)
 {
-    (void)out;
-    err << anlPath << ": the reader is not built yet\n";
-    return 2;
+    const auto project = std::make_unique<Project>();
+    try {
+        readAnlFile(*project, anlPath);
+        condenseColumns(*project);
+        buildCircGroups(*project);
+    } catch (const InputError& e) {
+        err << e.what() << "\n";
+        return 2;
+    }
+    out << projectSummary(*project).dump() << "\n";
+    return 0;
 }

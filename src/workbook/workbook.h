@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -45,11 +46,30 @@ public:
     };
     struct Sheet {
         std::string name;
-        std::map<std::pair<int, int>, Cell> cells;            // (row, col)
-        std::map<std::pair<int, int>, CellFormat> formats;    // (row, col), combined
-        std::map<int, double> columnWidth;                    // col -> width in characters
+        std::map<std::pair<int, int>, Cell> cells;                   // (row, col)
+        std::map<std::pair<int, int>, std::array<bool, 5>> borders;  // (row, col), edges 1..4
+        std::map<int, double> columnWidth;                           // col -> width in characters
         std::vector<Picture> pictures;
+
+        // The format cell (row, col) has after every alignment and border
+        // setting so far: the alignment of the last setting whose rows or
+        // columns hold the cell.
+        CellFormat format(int row, int col) const;
+
+    private:
+        friend class Workbook;
+        struct AlignSetting {
+            bool rows = false;  // rows first..last, else columns first..last
+            int first = 0;
+            int last = 0;
+            HAlign align = HAlign::general;
+        };
+        std::vector<AlignSetting> m_alignSettings;  // in call order
     };
+
+    // The largest row and column numbers of a sheet.
+    static constexpr int maxRow = 1048576;
+    static constexpr int maxCol = 16384;
 
     // A new workbook with sheets 1, 2, 3 named "Columns", "Groups", "Layout".
     Workbook();
@@ -77,8 +97,15 @@ public:
 
     // A PNG picture with its top-left corner at cell (row, col), one image
     // pixel to one screen pixel.
+    //
+    // Every method throws WorkbookError for a sheet other than 1..sheetCount,
+    // a row outside 1..maxRow, a column outside 1..maxCol or an edge outside
+    // 1..4, and changes nothing then.
     void placePicture(int sheet, int row, int col, std::vector<uint8_t> png);
 
 private:
+    void checkSheet(int sheet) const;
+    Sheet& sheetAt(int sheet);
+
     std::vector<Sheet> m_sheets;
 };

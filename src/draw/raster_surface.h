@@ -1,0 +1,56 @@
+#pragma once
+
+#include "draw/surface.h"
+
+#include <memory>
+
+class QImage;
+
+// A surface that draws into an image held in memory: a white background at
+// 96 dpi, so a point is 4/3 pixel. The face Arial is drawn with its
+// metric-compatible twin Liberation Sans, at a pixel size of the point size
+// times 4/3 rounded to the nearest pixel, whatever the screen's resolution.
+// A QGuiApplication (or QApplication) must exist while a RasterSurface is used.
+//
+// Pixel conventions: coordinates are rounded to the nearest pixel (halves to
+// even). A box covers the pixels from (x1, y1) to (x2, y2) inclusive on both
+// corners, in either order: the outline is the one-pixel border of that area,
+// the filled box the whole area. A line covers the pixels from its start point
+// up to but not including its end point. A dotted line or ellipse repeats
+// three pixels on and three pixels off. An ellipse is inscribed in the box
+// left..right-1, top..bottom-1, as a device context draws it. A surface of
+// no pixels takes every operation and draws nothing; its PNG has no bytes.
+class RasterSurface : public Surface {
+public:
+    RasterSurface(int width, int height);
+    ~RasterSurface() override;
+    RasterSurface(const RasterSurface&) = delete;
+    RasterSurface& operator=(const RasterSurface&) = delete;
+
+    void resize(int width, int height) override;
+    int width() const override;
+    int height() const override;
+    void clear() override;
+    void setForeColor(Rgb colour) override;
+    Rgb foreColor() const override;
+    void setFontSize(float points) override;
+    float fontSize() const override;
+    float textWidth(const std::string& text) const override;
+    void print(float x, float y, const std::string& text) override;
+    void printTurned(float x, float y, const std::string& text, int pixelHeight,
+                     int escapement) override;
+    void box(float x1, float y1, float x2, float y2, bool filled) override;
+    void circle(float cx, float cy, float radius, bool filled) override;
+    void setLineStyle(LineStyle style) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    std::vector<uint8_t> png() const override;
+
+    // The colour of one pixel, white outside the image.
+    Rgb pixel(int x, int y) const;
+
+private:
+    friend const QImage& surfaceImage(const RasterSurface& surface);
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,133 @@
+#include "grouping/assign_columns.h"
+
+#include "input/number_text.h"
+#include "grouping/row_selection.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t noTieSpacing = 1000;
+
+// The condensed record of the column whose key design record is designIdx,
+// 0 when there is none.
+int ownColRec(const Project& project, int16_t designIdx)
+{
+    const int nCols = std::min<int>(project.nCols, Project::maxCols);
+    for (int i = 1; i <= nCols; ++i)
+        if (project.colRec[i][rec::designIdx] == static_cast<float>(designIdx))
+            return i;
+    return 0;
+}
+
+// The lowest ticked candidate whose area covers the requirement, 0 if none.
+int16_t fittingCandidate(const SizeRow& row, int16_t reqSteel)
+{
+    for (int16_t k = 1; k <= row.nCand; ++k)
+        if (reqSteel <= row.candArea[k] && row.candOn[k] == 1)
+            return k;
+    return 0;
+}
+
+void setGroupCells(std::array<float, 14>& design, int16_t r, int16_t k, int16_t arrangement)
+{
+    design[rec::rowNo] = r;
+    design[rec::candNo] = k;
+    design[rec::arrangementNo] = arrangement;
+}
+
+// Takes the column's tie for the group when its spacing is the smallest yet.
+void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
+{
+    const int i = ownColRec(project, row.designIdx[c]);
+    if (i == 0)
+        return;
+    const float spacing = project.colRec[i][rec::tieSpacing];
+    if (spacing < static_cast<float>(row.candTie[1][k])) {
+        row.candTie[1][k] = roundToInt16(spacing);
+        row.candTie[0][k] = roundToInt16(project.colRec[i][rec::tieDia]);
+    }
+}
+
+// Assigns the row's columns; returns the missed-columns text.
+std::string assignEach(Project& project, SizeRow& row, int16_t r)
+{
+    std::string missed;
+    for (int c = 1; c <= row.colCount; ++c) {
+        std::array<float, 14>& design = project.designRec[row.designIdx[c]];
+        const int16_t k = fittingCandidate(row, row.reqSteel[c]);
+        const std::string steel = " ( " + std::to_string(row.reqSteel[c]) + " )";
+        if (k == 0) {
+            // A missed column belongs to no group: clear what an earlier
+            // assignment left in its record.
+            setGroupCells(design, 0, 0, 0);
+            missed += "   " + std::to_string(row.memberNo[c]) + steel;
+            continue;
+        }
+        setGroupCells(design, r, k, row.candArr[k]);
+        updateTie(project, row, c, k);
+        ++row.candCount[k];
+        row.candCols[k] += "  " + floatText(design[rec::node]) + steel;
+    }
+    return missed;
+}
+
+} // namespace
+
+Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view)
+{
+    Redraw redraw;
+    if (r < 1 || r > rows.nRows)
+        return redraw;
+    SizeRow& row = rows.sizeRow[r];
+
+    for (int k = 1; k <= row.nCand; ++k) {
+        row.candCount[k] = 0;
+        row.candCols[k].clear();
+        row.candTie[1][k] = noTieSpacing;
+    }
+    row.missedCols = assignEach(project, row, r);
+
+    int total = 0;
+    int groups = 0;
+    for (int k = 1; k <= row.nCand; ++k) {
+        CandidateCell& cell = view.cell[k];
+        cell.countCaption = std::to_string(row.candCount[k]);
+        if (row.candCount[k] > 0) {
+            total += row.candCount[k];
+            ++groups;
+            cell.labelShown = true;
+        } else {
+            cell.labelShown = false;
+            cell.boxTicked = false;
+            row.candOn[k] = 0;
+        }
+        redraw.cells.set(static_cast<std::size_t>(k));
+    }
+
+    RowFigures& figure = view.figure[r];
+    const int missedCount = row.colCount - total;
+    view.timerEnabled = missedCount > 0;
+    figure.missedCaption = missedCount > 0 ? std::to_string(missedCount) : "";
+    figure.missedShown = missedCount > 0;
+    figure.groupCaption = std::to_string(groups);
+    figure.groupShown = true;
+    redraw.timer = true;
+    redraw.rowFigures.set(static_cast<std::size_t>(r));
+    return redraw;
+}
+
+Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue,
+                     ViewState& view)
+{
+    Redraw redraw;
+    const int16_t nRows = rows.nRows;
+    for (int16_t r = 1; r <= nRows; ++r) {
+        SizeRow& row = rows.sizeRow[r];
+        selectRowArrangements(row, catalogue);
+        for (int k = 1; k <= row.nCand; ++k)
+            row.candOn[k] = 1;
+        redraw |= assignColumns(project, rows, r, view);
+    }
+    return redraw;
+}

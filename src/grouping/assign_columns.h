@@ -1,0 +1,29 @@
+#pragma once
+
+#include "grouping/size_rows.h"
+#include "grouping/view_state.h"
+#include "input/project.h"
+#include "reinforcement/catalogue.h"
+
+#include <cstdint>
+
+// Gives every column c of size row r (1..nRows) the lowest candidate k with
+// candOn(k) = 1 and reqSteel(c) <= candArea(k), and brings up to date what
+// depends on it:
+// - designRec of the column's key record: rowNo = r, candNo = k,
+//   arrangementNo = candArr(k); all three 0 when the column gets no candidate;
+// - candCount(k), candCols(k) ("  " node " ( " reqSteel " )" per column),
+//   candTie(k): the tie of the group's column with the smallest tie spacing
+//   below 1000 (tie spacing 1000 and the old diameter when there is none);
+// - missedCols ("   " member " ( " reqSteel " )" per missed column);
+// - candOn(k) = 0 for a candidate left without columns;
+// - in view: cells 1..nCand (count caption, label shown for a group, box
+//   cleared otherwise), row r's group and missed figures, and the blink
+//   timer, which follows the row processed last.
+// A row number outside 1..nRows changes nothing.
+Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view);
+
+// The start-up work on the size rows: for every row, in order, the
+// arrangement selection, every candidate ticked, then assignColumns.
+Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue,
+                     ViewState& view);

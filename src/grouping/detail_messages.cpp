@@ -1,0 +1,52 @@
+#include "grouping/detail_messages.h"
+
+#include "input/number_text.h"
+
+namespace {
+
+DetailMessage message(std::string text, std::string title)
+{
+    DetailMessage m;
+    m.shown = !text.empty();
+    m.text = std::move(text);
+    m.title = std::move(title);
+    return m;
+}
+
+bool validRow(int16_t r)
+{
+    return r >= 0 && r <= SizeRows::maxRows;
+}
+
+} // namespace
+
+std::string columnListText(const Project& project, const SizeRow& row)
+{
+    std::string text;
+    for (int c = 1; c <= row.colCount; ++c) {
+        const float node = project.designRec[row.designIdx[c]][rec::node];
+        text += "  " + floatText(node) + " ( " + std::to_string(row.reqSteel[c]) + " )";
+    }
+    return text;
+}
+
+DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k)
+{
+    if (k < 1 || k > SizeRow::maxCandidates || !validRow(rows.curRow))
+        return {};
+    return message(rows.sizeRow[rows.curRow].candCols[k], detailTitle);
+}
+
+DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r)
+{
+    if (!validRow(r))
+        return {};
+    return message(rows.sizeRow[r].missedCols, detailTitle);
+}
+
+DetailMessage onColumnCountClick(const Project& project, const SizeRows& rows, int16_t r)
+{
+    if (!validRow(r))
+        return {};
+    return message(columnListText(project, rows.sizeRow[r]), "");
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "grouping/size_rows.h"
+
+#include <cstdint>
+
+// Numbers the groups: every candidate k (1..nCand) of rows 1..nRows that
+// carries columns (candCount(k) > 0), in row and candidate order, gets
+// groupNo(k) = 1, 2, 3 ...; other candidates keep their groupNo. Returns the
+// number of groups.
+int16_t numberGroups(SizeRows& rows);

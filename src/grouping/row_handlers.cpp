@@ -1,0 +1,194 @@
+#include "grouping/row_handlers.h"
+
+#include "grouping/assign_columns.h"
+#include "grouping/row_selection.h"
+
+namespace {
+
+constexpr int keyUp = 38;
+constexpr int keyDown = 40;
+
+bool hasCurrentRow(const GroupingContext& ctx)
+{
+    return ctx.rows.curRow >= 1 && ctx.rows.curRow <= ctx.rows.nRows;
+}
+
+SizeRow& currentRow(GroupingContext& ctx)
+{
+    return ctx.rows.sizeRow[ctx.rows.curRow];
+}
+
+// Ticks every candidate of the current row, box and flag.
+Redraw tickAll(GroupingContext& ctx)
+{
+    Redraw redraw;
+    SizeRow& row = currentRow(ctx);
+    for (int k = 1; k <= row.nCand; ++k) {
+        ctx.view.cell[k].boxTicked = true;
+        row.candOn[k] = 1;
+        redraw.cells.set(static_cast<std::size_t>(k));
+    }
+    return redraw;
+}
+
+// After a change of the current row's options: select its arrangements
+// again, lay out its cells, tick every candidate and assign the columns.
+Redraw reselectCurrentRow(GroupingContext& ctx)
+{
+    SizeRow& row = currentRow(ctx);
+    selectRowArrangements(row, ctx.catalogue);
+    Redraw redraw = layOutRowCells(ctx.view, row);
+    redraw |= tickAll(ctx);
+    redraw |= assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
+    return redraw;
+}
+
+} // namespace
+
+Redraw layOutRowCells(ViewState& view, const SizeRow& row)
+{
+    Redraw redraw;
+    redraw.rowDetail = true;
+    for (int n = 1; n <= ViewState::nCells; ++n) {
+        view.cell[n].boxShown = false;
+        view.cell[n].labelShown = false;
+    }
+    for (int k = 1; k <= row.nCand; ++k) {
+        view.cell[k].boxShown = true;
+        view.cell[k].boxTicked = row.candOn[k] != 0;
+    }
+    redraw.cells.set();
+    redraw.cells.reset(0);
+    return redraw;
+}
+
+Redraw setDiameterBox(GroupingContext& ctx, int16_t d, int16_t value)
+{
+    if (d < 1 || d > 5 || ctx.view.diaBox[d] == value)
+        return {};
+    ctx.view.diaBox[d] = value;
+    Redraw redraw;
+    redraw.options = true;
+    redraw |= onDiameterChanged(ctx, d, value);
+    return redraw;
+}
+
+Redraw setSpacingIndex(GroupingContext& ctx, int16_t index)
+{
+    if (ctx.view.spacingIndex == index)
+        return {};
+    ctx.view.spacingIndex = index;
+    Redraw redraw;
+    redraw.options = true;
+    redraw |= onSpacingChanged(ctx, index);
+    return redraw;
+}
+
+Redraw onSelect(GroupingContext& ctx, int16_t i)
+{
+    Redraw redraw;
+    if (i < 1 || i > ctx.rows.nRows)
+        return redraw;
+    ViewState& view = ctx.view;
+    view.inSelect = true;
+
+    // Before the first selection curRow is 0, which stands for the heading.
+    view.figure[ctx.rows.curRow].groupFramed = false;
+    redraw.rowFigures.set(static_cast<std::size_t>(ctx.rows.curRow));
+    ctx.rows.curRow = i;
+    view.figure[i].groupFramed = true;
+    redraw.rowFigures.set(static_cast<std::size_t>(i));
+
+    const SizeRow& row = ctx.rows.sizeRow[i];
+    for (int16_t d = 1; d <= 5; ++d)
+        redraw |= setDiameterBox(ctx, d, row.allowDia[d]);
+    redraw |= setSpacingIndex(ctx, row.spacingIdx);
+
+    redraw |= layOutRowCells(view, row);
+    for (int k = 1; k <= row.nCand; ++k) {
+        CandidateCell& cell = view.cell[k];
+        cell.boxTicked = row.candOn[k] != 0;
+        if (row.candCount[k] > 0) {
+            cell.countCaption = std::to_string(row.candCount[k]);
+            cell.labelShown = true;
+        }
+    }
+    view.inSelect = false;
+    return redraw;
+}
+
+Redraw onDiameterChanged(GroupingContext& ctx, int16_t d, int16_t value)
+{
+    if (d < 1 || d > 5)
+        return {};
+    ctx.view.diaBox[d] = value;
+    if (ctx.view.inSelect || !hasCurrentRow(ctx))
+        return {};
+    currentRow(ctx).allowDia[d] = value;
+    return reselectCurrentRow(ctx);
+}
+
+Redraw onDiameterMouseUp(GroupingContext& ctx, int16_t /*d*/)
+{
+    Redraw redraw = onSelect(ctx, ctx.rows.curRow);
+    redraw |= onAutoSelect(ctx);
+    return redraw;
+}
+
+Redraw onSpacingChanged(GroupingContext& ctx, int16_t index)
+{
+    ctx.view.spacingIndex = index;
+    if (ctx.view.inSelect || !hasCurrentRow(ctx))
+        return {};
+    currentRow(ctx).spacingIdx = index;
+    return reselectCurrentRow(ctx);
+}
+
+Redraw onAutoSelect(GroupingContext& ctx)
+{
+    if (!hasCurrentRow(ctx))
+        return {};
+    Redraw redraw = tickAll(ctx);
+    redraw |= assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
+    return redraw;
+}
+
+Redraw onClear(GroupingContext& ctx)
+{
+    if (!hasCurrentRow(ctx))
+        return {};
+    SizeRow& row = currentRow(ctx);
+    for (int k = 1; k <= row.nCand; ++k)
+        row.candOn[k] = 0;
+    return assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
+}
+
+Redraw onCandidateTick(GroupingContext& ctx, int16_t k, bool value)
+{
+    Redraw redraw;
+    if (k < 1 || k > ViewState::nCells)
+        return redraw;
+    ctx.view.cell[k].boxTicked = value;
+    redraw.cells.set(static_cast<std::size_t>(k));
+    if (ctx.view.inSelect || !hasCurrentRow(ctx))
+        return redraw;
+    currentRow(ctx).candOn[k] = value ? 1 : 0;
+    redraw |= assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
+    return redraw;
+}
+
+Redraw onKeyPressed(GroupingContext& ctx, int keyCode)
+{
+    if ((keyCode != keyUp && keyCode != keyDown) || !hasCurrentRow(ctx))
+        return {};
+    return layOutRowCells(ctx.view, ctx.rows.sizeRow[ctx.rows.curRow]);
+}
+
+Redraw onTimerTick(ViewState& view)
+{
+    view.blinkOn = !view.blinkOn;
+    view.missedHeadingShown = view.blinkOn;
+    Redraw redraw;
+    redraw.missedHeading = true;
+    return redraw;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "grouping/size_rows.h"
+#include "reinforcement/catalogue.h"
+#include "reinforcement/selection.h"
+
+#include <cstdint>
+#include <string>
+
+// The text of entry spacingIdx (0..7) of the minimum-spacing list; the empty
+// text (no minimum) for an index outside the list.
+std::string spacingText(int16_t spacingIdx);
+
+// Makes the selection the row's candidate list: nCand, firstFit and
+// positions 1..nCand of candArea, candArr and candSpacing. The row's other
+// fields (ticks, assignment, group numbers) are not touched.
+void storeSelection(SizeRow& row, const Selection& selection);
+
+// Runs the arrangement selection for the row from its sizeB, minSteel,
+// maxSteel, allowDia and spacingIdx with the fixed clear cover, and stores it.
+void selectRowArrangements(SizeRow& row, const Catalogue& catalogue);

@@ -1,0 +1,132 @@
+#include "grouping/size_rows.h"
+
+#include "input/number_text.h"
+#include "input/input_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One rectangular column as the size rows take it.
+struct SizeEntry {
+    int16_t designIdx = 0;
+    int16_t memberNo = 0;
+    int16_t sizeB = 0;
+    int16_t sizeD = 0;
+    int16_t reqSteel = 0;
+};
+
+// A colRec figure rounded half to even; refused when outside 16 bits.
+int16_t figure16(const Project& project, const std::array<float, 14>& col, int column,
+                 const char* name)
+{
+    const float value = col[column];
+    const double rounded = std::nearbyint(static_cast<double>(value));
+    if (!(rounded >= -32768 && rounded <= 32767))
+        throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) +
+                         " has a " + name + " of " + floatText(value) +
+                         ", outside the 16-bit range -32768 to 32767.");
+    return static_cast<int16_t>(rounded);
+}
+
+SizeEntry collectEntry(const Project& project, const std::array<float, 14>& col)
+{
+    SizeEntry entry;
+    entry.designIdx = figure16(project, col, rec::designIdx, "key design record");
+    entry.memberNo = figure16(project, col, rec::memberNo, "member number");
+    entry.sizeB = figure16(project, col, rec::sizeB, "section width");
+    entry.sizeD = figure16(project, col, rec::sizeD, "section depth");
+    entry.reqSteel = figure16(project, col, rec::reqSteel, "required steel area");
+    // The ties are read when the column is assigned to a group.
+    figure16(project, col, rec::tieDia, "tie diameter");
+    figure16(project, col, rec::tieSpacing, "tie spacing");
+    if (entry.designIdx < 1 || entry.designIdx > Project::maxDesign)
+        throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) +
+                         " has the key design record " + std::to_string(entry.designIdx) +
+                         ", outside the design table 1 to " +
+                         std::to_string(Project::maxDesign) + ".");
+    if (entry.sizeB > entry.sizeD)
+        std::swap(entry.sizeB, entry.sizeD);
+    return entry;
+}
+
+// The rectangular columns in colRec order, then sorted by (sizeB, sizeD);
+// columns of one size keep their colRec order.
+std::vector<SizeEntry> sortedEntries(const Project& project)
+{
+    std::vector<SizeEntry> entries;
+    const int nCols = std::min<int>(project.nCols, Project::maxCols);
+    for (int i = 1; i <= nCols; ++i)
+        if (project.colRec[i][rec::sizeD] > 0)
+            entries.push_back(collectEntry(project, project.colRec[i]));
+    std::stable_sort(entries.begin(), entries.end(), [](const SizeEntry& a, const SizeEntry& b) {
+        return a.sizeB != b.sizeB ? a.sizeB < b.sizeB : a.sizeD < b.sizeD;
+    });
+    return entries;
+}
+
+std::string sizeText(const SizeEntry& entry)
+{
+    return std::to_string(entry.sizeB) + " X " + std::to_string(entry.sizeD);
+}
+
+// Appends the entry as the next column of the row.
+void addColumn(const Project& project, SizeRow& row, const SizeEntry& entry)
+{
+    if (row.colCount >= SizeRow::maxColumns)
+        throw InputError(project.anlPath + ": the file has more than " +
+                         std::to_string(SizeRow::maxColumns) +
+                         " rectangular columns of size " + sizeText(entry) +
+                         " (the limit is " + std::to_string(SizeRow::maxColumns) +
+                         " columns of one size).");
+    ++row.colCount;
+    row.designIdx[row.colCount] = entry.designIdx;
+    row.memberNo[row.colCount] = entry.memberNo;
+    row.reqSteel[row.colCount] = entry.reqSteel;
+}
+
+void setRowFigures(SizeRow& row, const std::array<int16_t, 6>& allowDia, int16_t spacingIdx)
+{
+    row.maxSteel = 0;
+    row.minSteel = 30000;
+    for (int k = 1; k <= row.colCount; ++k) {
+        row.maxSteel = std::max(row.maxSteel, row.reqSteel[k]);
+        row.minSteel = std::min(row.minSteel, row.reqSteel[k]);
+    }
+    for (int d = 1; d <= 5; ++d)
+        row.allowDia[d] = allowDia[d];
+    row.spacingIdx = spacingIdx;
+}
+
+} // namespace
+
+void makeSizeRows(const Project& project, SizeRows& rows,
+                  const std::array<int16_t, 6>& allowDia, int16_t spacingIdx)
+{
+    for (SizeRow& row : rows.sizeRow)
+        row = SizeRow{};
+    rows.nRows = 0;
+    rows.curRow = 0;
+
+    const std::vector<SizeEntry> entries = sortedEntries(project);
+    for (std::size_t p = 0; p < entries.size(); ++p) {
+        const SizeEntry& entry = entries[p];
+        const bool newSize = p == 0 || entry.sizeB != entries[p - 1].sizeB ||
+                             entry.sizeD != entries[p - 1].sizeD;
+        if (newSize) {
+            if (rows.nRows >= SizeRows::maxRows)
+                throw InputError(project.anlPath + ": the file has more than " +
+                                 std::to_string(SizeRows::maxRows) +
+                                 " sizes of rectangular column (the limit is " +
+                                 std::to_string(SizeRows::maxRows) + ").");
+            ++rows.nRows;
+            rows.sizeRow[rows.nRows].sizeB = entry.sizeB;
+            rows.sizeRow[rows.nRows].sizeD = entry.sizeD;
+        }
+        addColumn(project, rows.sizeRow[rows.nRows], entry);
+    }
+    for (int r = 1; r <= rows.nRows; ++r)
+        setRowFigures(rows.sizeRow[r], allowDia, spacingIdx);
+}

@@ -1,0 +1,49 @@
+#include "input/anl_cursor.h"
+
+#include "input/input_error.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+AnlCursor::AnlCursor(LineSource& source, std::string path) : m_source(source), m_path(std::move(path)) {}
+
+bool AnlCursor::readLine()
+{
+    std::string_view line;
+    if (!m_source.nextLine(line))
+        return false;
+    m_curLine.assign(line);
+    m_lineNumber = m_source.lineNumber();
+    return true;
+}
+
+void AnlCursor::refuse(const std::string& what) const
+{
+    refuseAt(m_lineNumber, what);
+}
+
+void AnlCursor::refuseAt(int64_t line, const std::string& what) const
+{
+    throw InputError(m_path + ":" + std::to_string(line) + ": " + what);
+}
+
+void AnlCursor::refuseFile(const std::string& what) const
+{
+    throw InputError(m_path + ": " + what);
+}
+
+double AnlCursor::finiteNumber(double value) const
+{
+    if (!std::isfinite(value))
+        refuse("a number is beyond the range of a double");
+    return value;
+}
+
+std::string numberText(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}

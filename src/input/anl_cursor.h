@@ -1,0 +1,43 @@
+#pragma once
+
+#include "input/line_source.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The reader's place in the ANL file: the line being examined (curLine) and
+// its physical line number. Refusals name the file as given and that line.
+class AnlCursor {
+public:
+    AnlCursor(LineSource& source, std::string path);
+
+    // Reads the next line into curLine. False at the end of the file; curLine
+    // then keeps the last line read.
+    bool readLine();
+
+    std::string_view curLine() const { return m_curLine; }
+    // Puts a changed text in place of curLine (same physical line).
+    void replaceCurLine(std::string_view text) { m_curLine.assign(text); }
+    int64_t lineNumber() const { return m_lineNumber; }
+    const std::string& path() const { return m_path; }
+
+    // Throws InputError "PATH:LINE: what" for the current line.
+    [[noreturn]] void refuse(const std::string& what) const;
+    // Throws InputError "PATH:LINE: what" for an earlier line.
+    [[noreturn]] void refuseAt(int64_t line, const std::string& what) const;
+    // Throws InputError "PATH: what", where no line applies.
+    [[noreturn]] void refuseFile(const std::string& what) const;
+
+    // The value itself; refuses one beyond the range of a double.
+    double finiteNumber(double value) const;
+
+private:
+    LineSource& m_source;
+    std::string m_path;
+    std::string m_curLine;
+    int64_t m_lineNumber = 0;
+};
+
+// A number as it appears in a message: shortest decimal form of a double.
+std::string numberText(double value);

@@ -1,0 +1,120 @@
+#include "input/circ_groups.h"
+
+#include "input/number_text.h"
+#include "input/input_error.h"
+#include "input/numeric_range.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The 32-bit float nearest to a quarter of pi.
+constexpr float quarterPi = 0.7853982f;
+
+[[noreturn]] void refuseValue(const Project& project, const char* what, double value, float memberNo)
+{
+    throw InputError(project.anlPath + ": the " + what + " " + floatText(static_cast<float>(value)) +
+                     " of circular column " + floatText(memberNo) + " is outside the 16-bit integer range");
+}
+
+int16_t rounded16(const Project& project, const char* what, float value, float memberNo)
+{
+    const std::optional<int16_t> r = roundedInt16(value);
+    if (!r)
+        refuseValue(project, what, value, memberNo);
+    return *r;
+}
+
+// The provided main-steel area of a column, mm2: the product is formed in
+// double precision, stored as a 32-bit float, then rounded.
+int16_t providedArea(const Project& project, const std::array<float, 14>& column)
+{
+    const double barDia = column[rec::barDia];
+    const double area = barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);
+    const std::optional<float> stored = asFloat(area);
+    if (!stored)
+        refuseValue(project, "steel area", area, column[rec::memberNo]);
+    return rounded16(project, "steel area", *stored, column[rec::memberNo]);
+}
+
+CircGroup groupOfColumn(const Project& project, const std::array<float, 14>& column)
+{
+    const float memberNo = column[rec::memberNo];
+    CircGroup g;
+    g.dia = rounded16(project, "diameter", column[rec::sizeB], memberNo);
+    g.cols = floatText(memberNo);
+    g.barDia = rounded16(project, "bar diameter", column[rec::barDia], memberNo);
+    g.nBars = rounded16(project, "number of bars", column[rec::nBars], memberNo);
+    g.tieDia = rounded16(project, "tie diameter", column[rec::tieDia], memberNo);
+    g.tieSpacing = rounded16(project, "tie spacing", column[rec::tieSpacing], memberNo);
+    g.area = providedArea(project, column);
+    return g;
+}
+
+// Passes over neighbouring records until none exchanges: ascending area,
+// equal areas in column order.
+void sortByArea(Project& project, int count)
+{
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int j = 1; j < count; ++j) {
+            if (project.circGroup[j].area > project.circGroup[j + 1].area) {
+                std::swap(project.circGroup[j], project.circGroup[j + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+// Merges records of equal area into the first; gives the number of groups.
+int16_t mergeEqualAreas(Project& project, int count)
+{
+    int16_t m = 1;
+    for (int i = 2; i <= count; ++i) {
+        CircGroup& group = project.circGroup[m];
+        const CircGroup& record = project.circGroup[i];
+        if (group.area != record.area) {
+            ++m;
+            project.circGroup[m] = project.circGroup[i];
+            continue;
+        }
+        group.cols += "  " + record.cols;
+        if (group.tieSpacing > record.tieSpacing) {
+            group.tieSpacing = record.tieSpacing;
+            group.tieDia = record.tieDia;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+void buildCircGroups(Project& project)
+{
+    int count = 0;
+    for (int c = 1; c <= project.nCols; ++c) {
+        const auto& column = project.colRec[c];
+        if (column[rec::sizeD] != 0)
+            continue;
+        if (count >= Project::maxCircGroups)
+            throw InputError(project.anlPath + ": too many circular columns, the limit is " +
+                             std::to_string(Project::maxCircGroups));
+        ++count;
+        project.circGroup[count] = groupOfColumn(project, column);
+    }
+    if (count == 0)
+        return;
+    sortByArea(project, count);
+    project.nCircGroups = mergeEqualAreas(project, count);
+}
+
+int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia)
+{
+    for (int16_t j = 1; j <= project.nCircGroups; ++j) {
+        if (project.circGroup[j].nBars == nBars && project.circGroup[j].barDia == barDia)
+            return j;
+    }
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include "input/column_lines.h"
+
+#include "input/input_error.h"
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int maxPlanPositions = 4000;
+constexpr int maxJointsPerPosition = 200;
+
+// The joints standing at one plan position, with their levels (centimetres).
+struct PlanPosition {
+    int16_t first = 0;
+    int16_t second = 0;
+    int16_t count = 0;
+    std::array<int16_t, maxJointsPerPosition + 1> level{};
+    std::array<int16_t, maxJointsPerPosition + 1> jointNo{};
+};
+
+bool fits16(int32_t value)
+{
+    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+[[noreturn]] void refuse(const Project& project, const std::string& what)
+{
+    throw InputError(project.anlPath + ": " + what);
+}
+
+void addJoint(const Project& project, std::vector<PlanPosition>& positions, int row, int axis1, int axis2,
+              int verticalAxis)
+{
+    const auto& coord = project.jointCoord[row];
+    const int32_t jointNo = coord[joint::jointNo];
+    if (!fits16(jointNo))
+        refuse(project, "joint number " + std::to_string(jointNo) +
+                            " is outside the 16-bit range that column lines can hold (-32768 to 32767)");
+    if (!fits16(coord[axis1]) || !fits16(coord[axis2]) || !fits16(coord[verticalAxis]))
+        refuse(project, "joint " + std::to_string(jointNo) +
+                            " has a coordinate outside the 16-bit range that column lines can hold "
+                            "(-32768 to 32767 cm)");
+    const auto first = static_cast<int16_t>(coord[axis1]);
+    const auto second = static_cast<int16_t>(coord[axis2]);
+    PlanPosition* position = nullptr;
+    for (PlanPosition& p : positions) {
+        if (p.first == first && p.second == second) {
+            position = &p;
+            break;
+        }
+    }
+    if (position == nullptr) {
+        if (positions.size() >= maxPlanPositions)
+            refuse(project, "too many plan positions, the limit is " + std::to_string(maxPlanPositions));
+        positions.emplace_back();
+        position = &positions.back();
+        position->first = first;
+        position->second = second;
+    } else if (position->count >= maxJointsPerPosition) {
+        refuse(project, "too many joints at the plan position of joint " + std::to_string(jointNo) +
+                            ", the limit is " + std::to_string(maxJointsPerPosition));
+    }
+    ++position->count;
+    position->level[position->count] = static_cast<int16_t>(coord[verticalAxis]);
+    position->jointNo[position->count] = static_cast<int16_t>(jointNo);
+}
+
+// Sorts the joints of a position by level, lowest first; equal levels keep
+// their file order.
+void stack(PlanPosition& p)
+{
+    for (int pass = 1; pass <= p.count; ++pass) {
+        for (int t = 1; t < p.count; ++t) {
+            if (p.level[t] > p.level[t + 1]) {
+                std::swap(p.level[t], p.level[t + 1]);
+                std::swap(p.jointNo[t], p.jointNo[t + 1]);
+            }
+        }
+    }
+}
+
+// Writes the column lines entries; separators are the entries passed over.
+class EntryWriter {
+public:
+    explicit EntryWriter(Project& project) : m_project(project) {}
+
+    void separate()
+    {
+        if (m_lastIsMember)
+            advance();
+        m_lastIsMember = false;
+    }
+
+    void member(int32_t memberNo, int32_t lowerJoint)
+    {
+        advance();
+        m_project.colLines[m_index] = memberNo;
+        m_project.colLineNode[m_index] = lowerJoint;
+        m_lastIsMember = true;
+    }
+
+    int16_t count() const { return m_index; }
+
+private:
+    void advance()
+    {
+        if (m_index >= Project::maxColLineEntries)
+            refuse(m_project, "too many column-line entries, the limit is " +
+                                  std::to_string(Project::maxColLineEntries));
+        ++m_index;
+    }
+
+    Project& m_project;
+    int16_t m_index = 1; // entry 1 is always a separator
+    bool m_lastIsMember = false;
+};
+
+} // namespace
+
+int32_t memberByJoints(const Project& project, int32_t lowerJoint, int32_t upperJoint)
+{
+    for (int m = 1; m <= project.nMembers; ++m) {
+        const auto& row = project.memberInc[m];
+        if (row[member::jointA] == lowerJoint && row[member::jointB] == upperJoint)
+            return row[member::memberNo];
+    }
+    return 0;
+}
+
+void buildColumnLines(Project& project, int planAxis1, int planAxis2, int verticalAxis)
+{
+    std::vector<PlanPosition> positions;
+    for (int j = 1; j <= project.nJoints; ++j)
+        addJoint(project, positions, j, planAxis1, planAxis2, verticalAxis);
+
+    EntryWriter writer(project);
+    for (PlanPosition& p : positions) {
+        stack(p);
+        writer.separate();
+        for (int t = 1; t < p.count; ++t) {
+            const int64_t m = std::llabs(memberByJoints(project, p.jointNo[t], p.jointNo[t + 1]));
+            if (m > std::numeric_limits<int32_t>::max())
+                refuse(project, "member number " + std::to_string(-m) + " is outside the range of column lines");
+            if (m != 0)
+                writer.member(static_cast<int32_t>(m), p.jointNo[t]);
+            else
+                writer.separate();
+        }
+    }
+    project.nColLineEntries = writer.count();
+}

@@ -1,0 +1,84 @@
+#include "input/condensation.h"
+
+#include "input/number_text.h"
+#include "input/input_error.h"
+#include "input/numeric_range.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+int16_t roundedTieDia(const Project& project, const std::array<float, 14>& record)
+{
+    const std::optional<int16_t> r = roundedInt16(record[rec::tieDia]);
+    if (!r)
+        throw InputError(project.anlPath + ": the tie diameter " + floatText(record[rec::tieDia]) + " of member " +
+                         floatText(record[rec::memberNo]) + " is outside the 16-bit integer range");
+    return *r;
+}
+
+// The colLevel value of colLines entry k: its row on the "Columns" sheet.
+int16_t sheetRow(int k)
+{
+    return static_cast<int16_t>(k + 2);
+}
+
+} // namespace
+
+void condenseColumns(Project& project)
+{
+    if (project.nColLineEntries < 1) {
+        project.nCols = 0;
+        return;
+    }
+    int16_t count = 0;
+    bool newColumn = true;
+    int16_t largestTieDia = 0;
+    for (int k = 1; k <= project.nColLineEntries; ++k) {
+        const int32_t memberNo = project.colLines[k];
+        if (memberNo == 0) {
+            newColumn = true;
+            continue;
+        }
+        for (int i = 1; i <= project.nDesign; ++i) {
+            const auto& record = project.designRec[i];
+            if (static_cast<double>(record[rec::memberNo]) != static_cast<double>(memberNo))
+                continue;
+            if (newColumn) {
+                if (count >= Project::maxCols)
+                    throw InputError(project.anlPath + ": too many columns, the limit is " +
+                                     std::to_string(Project::maxCols));
+                ++count;
+                auto& row = project.colRec[count];
+                row[rec::designIdx] = static_cast<float>(i);
+                std::copy(record.begin() + rec::memberNo, record.begin() + rec::tieSpacing + 1,
+                          row.begin() + rec::memberNo);
+                auto& levels = project.colLevel[count];
+                levels[level::rowSteel] = levels[level::rowTieDia] = levels[level::rowTieSpacing] = sheetRow(k);
+                largestTieDia = roundedTieDia(project, record);
+                newColumn = false;
+                continue;
+            }
+            auto& row = project.colRec[count];
+            auto& levels = project.colLevel[count];
+            if (row[rec::tieSpacing] > record[rec::tieSpacing]) {
+                row[rec::tieSpacing] = record[rec::tieSpacing];
+                levels[level::rowTieSpacing] = sheetRow(k);
+            }
+            if (largestTieDia < record[rec::tieDia]) {
+                row[rec::tieDia] = record[rec::tieDia];
+                largestTieDia = roundedTieDia(project, record);
+                levels[level::rowTieDia] = sheetRow(k);
+            }
+            if (row[rec::reqSteel] < record[rec::reqSteel]) {
+                row[rec::reqSteel] = record[rec::reqSteel];
+                row[rec::nBars] = record[rec::nBars];
+                row[rec::barDia] = record[rec::barDia];
+                levels[level::rowSteel] = sheetRow(k);
+            }
+        }
+    }
+    project.nCols = count;
+}

@@ -1,0 +1,150 @@
+#include "input/geometry_sections.h"
+
+#include "input/anl_keywords.h"
+#include "input/data_values.h"
+#include "input/numeric_range.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::string unitMessage = "Change the units to Meter Or mm ";
+
+// Replaces every piece of a starred line that contains "E-" by "0.0", a
+// piece being the text between two "*" or between a "*" and a line end.
+std::string zeroNegativeExponents(const std::string& line)
+{
+    std::string out;
+    out.reserve(line.size());
+    size_t start = 0;
+    for (;;) {
+        const size_t star = line.find('*', start);
+        const size_t end = star == std::string::npos ? line.size() : star;
+        const std::string_view piece = std::string_view(line).substr(start, end - start);
+        if (piece.find("E-") != std::string_view::npos)
+            out += "0.0";
+        else
+            out += piece;
+        if (star == std::string::npos)
+            return out;
+        out += '*';
+        start = star + 1;
+    }
+}
+
+// Reads lines until one contains word; false at the end of the file.
+bool readUpTo(AnlCursor& cursor, std::string_view word)
+{
+    while (cursor.readLine()) {
+        if (keywordPos(cursor.curLine(), word) > 0)
+            return true;
+    }
+    return false;
+}
+
+// Reads the next data line of a section. Gives the start of its first value,
+// or nullopt when the line ends the section. Refuses the end of the file.
+std::optional<size_t> nextDataLine(AnlCursor& cursor, const std::string& section)
+{
+    for (;;) {
+        if (!cursor.readLine())
+            cursor.refuse("the file ends inside the " + section + " section");
+        if (!isDataLine(cursor.curLine()))
+            continue;
+        const std::optional<size_t> q = firstValueStart(cursor.curLine());
+        if (!q)
+            return std::nullopt;
+        return q;
+    }
+}
+
+int32_t int32Value(const AnlCursor& cursor, double value, const std::string& what)
+{
+    const std::optional<int32_t> r = roundedInt32(value);
+    if (!r)
+        cursor.refuse(what + " " + numberText(value) + " is outside the 32-bit integer range");
+    return *r;
+}
+
+} // namespace
+
+void readUnit(AnlCursor& cursor, Project& project)
+{
+    if (!readUpTo(cursor, keyword::unit))
+        cursor.refuseFile("the file has no UNIT command, so it is not a STAAD analysis output");
+    const std::string_view line = cursor.curLine();
+    const size_t u = keywordPos(line, keyword::unit) - 1;
+    const std::string_view unit = u + 5 < line.size() ? line.substr(u + 5, 4) : std::string_view();
+    if (unit == "METE")
+        project.unitFactor = 100.0f;
+    else if (unit == "MMS ")
+        project.unitFactor = 0.1f;
+    else
+        cursor.refuseFile(unitMessage);
+}
+
+void readJoints(AnlCursor& cursor, Project& project)
+{
+    if (!readUpTo(cursor, keyword::jointCoordinates))
+        cursor.refuseFile("the file has no JOINT COORDINATES section after its UNIT command, "
+                          "so it is not a STAAD analysis output");
+    project.nJoints = 1;
+    int column = 0;
+    std::string line;
+    for (;;) {
+        std::optional<size_t> q = nextDataLine(cursor, "JOINT COORDINATES");
+        if (!q)
+            return;
+        line.assign(cursor.curLine());
+        starBlanks(line);
+        if (line.find("E-") != std::string::npos) {
+            line = zeroNegativeExponents(line);
+            q = firstValueStart(line);
+        }
+        for (; q; q = nextValueStart(line, *q)) {
+            const double value = cursor.finiteNumber(valueAt(line, *q));
+            if (column > 3) {
+                if (project.nJoints >= Project::maxJoints)
+                    cursor.refuse("too many joints, the limit is " + std::to_string(Project::maxJoints));
+                ++project.nJoints;
+                column = 0;
+            }
+            auto& row = project.jointCoord[project.nJoints];
+            if (column == 0)
+                row[joint::jointNo] = int32Value(cursor, value, "joint number");
+            else
+                row[column] = int32Value(cursor, value * static_cast<double>(project.unitFactor),
+                                         "joint coordinate (in centimetres)");
+            ++column;
+        }
+    }
+}
+
+void readMembers(AnlCursor& cursor, Project& project)
+{
+    if (keywordPos(cursor.curLine(), keyword::memberIncidences) == 0 && !readUpTo(cursor, keyword::memberIncidences))
+        cursor.refuseFile("the file has no MEMBER INCIDENCES section after its joint coordinates, "
+                          "so it is not a STAAD analysis output");
+    project.nMembers = 1;
+    int column = 0;
+    std::string line;
+    for (;;) {
+        std::optional<size_t> q = nextDataLine(cursor, "MEMBER INCIDENCES");
+        if (!q)
+            return;
+        line.assign(cursor.curLine());
+        starBlanks(line);
+        for (; q; q = nextValueStart(line, *q)) {
+            const double value = cursor.finiteNumber(valueAt(line, *q));
+            if (column > 2) {
+                if (project.nMembers >= Project::maxMembers)
+                    cursor.refuse("too many members, the limit is " + std::to_string(Project::maxMembers));
+                ++project.nMembers;
+                column = 0;
+            }
+            project.memberInc[project.nMembers][column] = int32Value(cursor, value, "member incidence value");
+            ++column;
+        }
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// A source of text lines, read once from top to bottom.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+
+    // Gives the next line without its line feed and without one trailing
+    // carriage return; false at the end of the text. The view stays valid
+    // until the next call.
+    virtual bool nextLine(std::string_view& line) = 0;
+
+    // The physical line number of the line last given, counted from 1;
+    // 0 before the first line.
+    virtual int64_t lineNumber() const = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A 32-bit float as text: the shortest decimal that reads back to the same
+// float, or the value rounded to seven significant digits where that needs
+// more; never in exponent form, without trailing zeros or a trailing point,
+// without a leading blank ("101", "2.5", "-0.125", "123456.8").
+std::string floatText(float value);
+
+// The nearest 16-bit integer, halves to the even neighbour; values beyond
+// the 16-bit range give the nearest end of it, and NaN gives 0.
+int16_t roundToInt16(double value);

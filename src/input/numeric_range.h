@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// Conversions into the stored number types. Each gives nullopt when the
+// value does not fit the type, so that the caller can refuse the input.
+
+// The nearest integer, halves to even, when it fits 32 bits.
+std::optional<int32_t> roundedInt32(double value);
+
+// The nearest integer, halves to even, when it fits 16 bits.
+std::optional<int16_t> roundedInt16(double value);
+
+// The value as a 32-bit float, when it lies within the float range.
+std::optional<float> asFloat(double value);

@@ -1,0 +1,166 @@
+#include "output/groups_sheet.h"
+
+#include "draw/text_placing.h"
+#include "input/number_text.h"
+#include "output/steel_percent.h"
+#include "reinforcement/arrangement_text.h"
+#include "reinforcement/section_sketch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int pictureWidth = 1279;
+constexpr float pictureFontSize = 8.25f;
+constexpr int cellsPerLine = 12;
+constexpr float listLine = 20;
+
+int usedRows(const SizeRows& rows)
+{
+    return std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+}
+
+int usedCandidates(const SizeRow& row)
+{
+    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+}
+
+int usedCircGroups(const Project& project)
+{
+    return std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+}
+
+int countCells(const SizeRows& rows, const Project& project)
+{
+    int n = usedCircGroups(project);
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k)
+            n += row.candCount[k] > 0 ? 1 : 0;
+    }
+    return n;
+}
+
+// "1608 (1.01%)": the area and the steel percentage of a circular section of
+// diameter dia, the percentage 0 when no diameter was read.
+std::string circAreaText(int16_t area, int16_t dia)
+{
+    float percent = 0;
+    if (dia != 0)
+        percent = roundPercent(static_cast<double>(static_cast<float>(area)) * 100 / dia / dia /
+                               0.785398163);
+    return std::to_string(area) + " (" + floatText(percent) + "%)";
+}
+
+// Where the next cell's sketch has its top-right corner, and the next list line.
+struct Pen {
+    float cellMargin;
+    float cellX;
+    float cellY = 50;
+    float listY;
+
+    void nextCell()
+    {
+        cellX += 100;
+        if (cellX > pictureWidth) {
+            cellX = cellMargin + 79;
+            cellY += 150;
+        }
+    }
+};
+
+void drawRectGroup(Surface& surface, const Catalogue& catalogue, SizeRow& row, int k, int g,
+                   Pen& pen)
+{
+    const float x = pen.cellX;
+    const float y = pen.cellY;
+    printAligned(surface, std::to_string(row.sizeB) + " X " + std::to_string(row.sizeD), x - 70,
+                 y - 15, 0);
+    printAligned(surface, "c" + std::to_string(g), x - 45, y + 30, 0);
+    row.groupNo[k] = static_cast<int16_t>(g);
+    const int16_t arrangement = row.candArr[k];
+    const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
+    if (known)
+        drawSection(surface, catalogue, arrangement, x, y);
+    printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77, 0);
+    printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
+    printAligned(surface,
+                 std::to_string(row.candTie[0][k]) + " mm - " + std::to_string(row.candTie[1][k]) +
+                     " c/c",
+                 x - 75, y + 110, 0);
+    if (known)
+        printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
+    printAligned(surface, "C" + std::to_string(g) + "  " + row.candCols[k], 25, pen.listY, 0);
+    pen.listY += listLine;
+    pen.nextCell();
+}
+
+void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
+{
+    const float x = pen.cellX;
+    const float y = pen.cellY;
+    surface.circle(x - 37.5f, y + 37.5f, 37.5f, false);
+    printAligned(surface, std::to_string(group.dia), x - 50, y - 15, 0);
+    printAligned(surface, "O" + std::to_string(c), x - 45, y + 10, 0);
+    printAligned(surface,
+                 std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " \u00d8",
+                 x - 55, y + 35, 0);
+    printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
+    printAligned(surface,
+                 std::to_string(group.tieDia) + " mm - " + std::to_string(group.tieSpacing) +
+                     " c/c",
+                 x - 65, y + 100, 0);
+    printAligned(surface, "O" + std::to_string(c) + "  " + group.cols, 25, pen.listY, 0);
+    pen.listY += listLine;
+    pen.nextCell();
+}
+
+// Shows a message, then prints it as the next list line.
+void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage,
+                Pen& pen, std::vector<std::string>& shown)
+{
+    if (showMessage)
+        showMessage(text);
+    shown.push_back(text);
+    printAligned(surface, text, 25, pen.listY, 0);
+    pen.listY += listLine;
+}
+
+} // namespace
+
+std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, SizeRows& rows,
+                                          const Project& project, const Catalogue& catalogue,
+                                          const ShowMessage& showMessage)
+{
+    surface.setForeColor({0, 0, 0});
+    const int n = countCells(rows, project);
+    std::string missedCols;
+    for (int r = 1; r <= usedRows(rows); ++r)
+        missedCols += rows.sizeRow[r].missedCols;
+    const int cellLines = static_cast<int>(std::nearbyint(n / double{cellsPerLine} + 0.49));
+    const int listTop = 150 * cellLines + 50;
+    surface.resize(pictureWidth, listTop + 20 * n + 40);
+    surface.setFontSize(pictureFontSize);
+
+    Pen pen{static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
+            static_cast<float>(listTop)};
+    int g = 0;
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        SizeRow& row = rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k) {
+            if (row.candCount[k] > 0)
+                drawRectGroup(surface, catalogue, row, k, ++g, pen);
+        }
+    }
+    for (int c = 1; c <= usedCircGroups(project); ++c)
+        drawCircGroup(surface, project.circGroup[c], c, pen);
+
+    std::vector<std::string> shown;
+    if (!missedCols.empty())
+        reportLine(surface, "Missed Columns " + missedCols, showMessage, pen, shown);
+    if (!project.missedMembers.empty())
+        reportLine(surface, "Missed Members " + project.missedMembers, showMessage, pen, shown);
+    printAligned(surface, project.anlPath, 10, 10, 0);
+    return shown;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "draw/surface.h"
+#include "grouping/size_rows.h"
+#include "input/project.h"
+#include "reinforcement/catalogue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Shows a message to the user (title "KORVEST") and returns once it is read.
+using ShowMessage = std::function<void(const std::string& text)>;
+
+// Numbers the groups and draws the Groups picture on surface, which it
+// resizes to 1279 x (listTop + 20 n + 40) for n groups: one cell per used
+// candidate (rows and candidates in order, numbered c1, c2 ... into groupNo)
+// and per circular group (O1, O2 ...), twelve or thirteen to a line starting
+// at cellMargin, then a list line per group, then the missed-columns and
+// missed-members lines, and the file path at (10, 10). Each of those two
+// messages is handed to showMessage (when set) before its line is printed.
+// Returns the messages in the order shown. The caller takes the image from
+// surface.png().
+std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, SizeRows& rows,
+                                          const Project& project, const Catalogue& catalogue,
+                                          const ShowMessage& showMessage);

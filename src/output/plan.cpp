@@ -1,0 +1,271 @@
+#include "output/plan.h"
+
+#include "draw/text_placing.h"
+#include "input/circ_groups.h"
+#include "input/column_lines.h"
+#include "input/number_text.h"
+#include "output/grid.h"
+#include "output/plan_lookups.h"
+#include "output/steel_percent.h"
+#include "reinforcement/arrangement_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double pixelsPerCm = 0.45;
+constexpr int positionsPerAxis = 100;   // room of the joint-position table per axis
+constexpr float labelShift = 12.5f;     // each plan position carries one column
+constexpr float planFontSize = 12;
+
+bool fits16(int32_t value)
+{
+    return value >= std::numeric_limits<int16_t>::min() &&
+           value <= std::numeric_limits<int16_t>::max();
+}
+
+// A design or column field as a 16-bit number, 0 when it does not fit.
+int16_t roundedField(float value)
+{
+    const float rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0f && rounded <= 32767.0f))
+        return 0;
+    return static_cast<int16_t>(rounded);
+}
+
+// Joint number at (x index, y index, z index), each 1..100; 0 means none.
+class JointPositions {
+public:
+    JointPositions() : m_joint(side * side * side, 0) {}
+
+    // Records every joint whose three coordinates stand in the lists; the later
+    // joint in the table wins a shared position.
+    void fill(const Project& project, const PlanAxes& axes)
+    {
+        const int count = std::min<int>(project.nJoints, Project::maxJoints);
+        for (int j = 1; j <= count; ++j) {
+            const auto& row = project.jointCoord[j];
+            const int ix = indexOf(axes.gridX, row[joint::x]);
+            const int iy = indexOf(axes.gridY, row[joint::y]);
+            const int iz = indexOf(axes.gridZ, row[joint::z]);
+            if (inRange(ix) && inRange(iy) && inRange(iz))
+                m_joint[offset(ix, iy, iz)] = row[joint::jointNo];
+        }
+    }
+
+    int32_t at(int ix, int iy, int iz) const
+    {
+        return inRange(ix) && inRange(iy) && inRange(iz) ? m_joint[offset(ix, iy, iz)] : 0;
+    }
+
+private:
+    static constexpr int side = positionsPerAxis + 1;
+    static bool inRange(int index) { return index >= 1 && index <= positionsPerAxis; }
+    static size_t offset(int ix, int iy, int iz)
+    {
+        return (static_cast<size_t>(ix) * side + iy) * side + iz;
+    }
+    std::vector<int32_t> m_joint;
+};
+
+void collectAxes(const Project& project, PlanAxes& axes)
+{
+    const int count = std::min<int>(project.nJoints, Project::maxJoints);
+    for (int j = 1; j <= count; ++j) {
+        const auto& row = project.jointCoord[j];
+        if (fits16(row[joint::x]))
+            addDistinct(axes.gridX, static_cast<int16_t>(row[joint::x]));
+        if (fits16(row[joint::y]))
+            addDistinct(axes.gridY, static_cast<int16_t>(row[joint::y]));
+        if (fits16(row[joint::z]))
+            addDistinct(axes.gridZ, static_cast<int16_t>(row[joint::z]));
+    }
+    sortAscending(axes.gridX);
+    sortAscending(axes.gridY);
+    sortAscending(axes.gridZ);
+}
+
+// 200 cm (x) or 300 cm (z) less the smallest value; 0 when that leaves 16 bits.
+int16_t offsetFor(const AxisList& list, int32_t start)
+{
+    const int32_t offset = start - list.value[1];
+    return fits16(offset) ? static_cast<int16_t>(offset) : 0;
+}
+
+// Shifts an ascending list by offset; values the shift would carry out of
+// 16 bits (the largest ones) leave the list.
+void shiftList(AxisList& list, int16_t offset, std::array<float, PlanAxes::capacity + 1>& pix)
+{
+    for (int i = 1; i <= list.count; ++i) {
+        const int32_t shifted = int32_t{list.value[i]} + offset;
+        if (!fits16(shifted)) {
+            list.count = static_cast<int16_t>(i - 1);
+            break;
+        }
+        list.value[i] = static_cast<int16_t>(shifted);
+    }
+    for (int i = 1; i <= list.count; ++i)
+        pix[i] = static_cast<float>(pixelsPerCm * list.value[i]);
+}
+
+void shiftPlan(Project& project, PlanAxes& axes)
+{
+    axes.offsetX = offsetFor(axes.gridX, 200);
+    axes.offsetZ = offsetFor(axes.gridZ, 300);
+    const int count = std::min<int>(project.nJoints, Project::maxJoints);
+    for (int j = 1; j <= count; ++j) {
+        auto& row = project.jointCoord[j];
+        row[joint::x] = static_cast<int32_t>(int64_t{row[joint::x]} + axes.offsetX);
+        row[joint::z] = static_cast<int32_t>(int64_t{row[joint::z]} + axes.offsetZ);
+    }
+    shiftList(axes.gridX, axes.offsetX, axes.gridXPix);
+    shiftList(axes.gridZ, axes.offsetZ, axes.gridZPix);
+}
+
+void sizeSurface(Surface& surface, const PlanAxes& axes)
+{
+    const float spanX = axes.gridXPix[axes.gridX.count] - axes.gridXPix[1];
+    const float spanZ = axes.gridZPix[axes.gridZ.count] - axes.gridZPix[1];
+    const int width = static_cast<int>(std::nearbyint(spanX + 200 * pixelsPerCm + 130));
+    const int height = static_cast<int>(std::nearbyint(spanZ + 300 * pixelsPerCm + 100));
+    surface.resize(width, height);
+    surface.setFontSize(planFontSize);
+}
+
+struct ColumnTexts {
+    std::string label;
+    std::string bars;
+    std::string node;
+};
+
+// The physical column whose key design record is rec, or 0.
+int keyColumnOf(const Project& project, int16_t rec)
+{
+    const int count = std::min<int>(project.nCols, Project::maxCols);
+    for (int c = 1; c <= count; ++c) {
+        if (project.colRec[c][rec::designIdx] == rec)
+            return c;
+    }
+    return 0;
+}
+
+void circularTexts(const Project& project, int16_t rec, ColumnTexts& texts)
+{
+    int16_t k = 0;
+    if (const int c = keyColumnOf(project, rec); c > 0)
+        k = findCircGroup(project, roundedField(project.colRec[c][rec::nBars]),
+                          roundedField(project.colRec[c][rec::barDia]));
+    if (k < 0 || k > Project::maxCircGroups)
+        k = 0;
+    const CircGroup& group = project.circGroup[k];
+    texts.label = "O" + std::to_string(k);
+    texts.bars = "(" + std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + ")";
+}
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
+                      const std::array<float, 14>& design, ColumnTexts& texts)
+{
+    const int16_t rowNo = roundedField(design[rec::rowNo]);
+    const int16_t candNo = roundedField(design[rec::candNo]);
+    if (rowNo < 1 || rowNo > SizeRows::maxRows || candNo < 1 || candNo > SizeRow::maxCandidates)
+        return;
+    const int16_t g = rows.sizeRow[rowNo].groupNo[candNo];
+    if (g <= 0)
+        return;
+    texts.label = "C" + std::to_string(g);
+    const int16_t arrangement = roundedField(design[rec::arrangementNo]);
+    if (arrangement >= 1 && arrangement <= catalogue.nArrangements)
+        texts.bars = "(" + trimmed(arrangementText(catalogue, arrangement, true)) + ")";
+}
+
+ColumnTexts columnTexts(const Project& project, const SizeRows& rows, const Catalogue& catalogue,
+                        int32_t member)
+{
+    ColumnTexts texts;
+    const int16_t rec = designByMember(project, member);
+    if (rec == 0)
+        return texts;
+    const auto& design = project.designRec[rec];
+    texts.node = floatText(design[rec::node]);
+    if (design[rec::sizeD] <= 0)
+        circularTexts(project, rec, texts);
+    else
+        rectangularTexts(catalogue, rows, design, texts);
+    return texts;
+}
+
+void printIfAny(Surface& surface, const std::string& text, float x, float y)
+{
+    if (!text.empty())
+        printAligned(surface, text, x, y, 0);
+}
+
+void drawSymbol(Surface& surface, int16_t code, float px, float py)
+{
+    switch (code) {
+    case 1: surface.box(px - 4, py - 4, px + 4, py + 4, true); break;
+    case 2: surface.box(px - 3, py - 6, px + 3, py + 6, true); break;
+    case 3: surface.box(px - 6, py - 3, px + 6, py + 3, true); break;
+    case 4: surface.circle(px, py, 5, true); break;
+    default: surface.box(px - 4, py - 4, px + 4, py + 4, false); break;
+    }
+}
+
+void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const SizeRows& rows,
+                 const Catalogue& catalogue, const JointPositions& positions)
+{
+    const int countX = std::min<int>(axes.gridX.count, positionsPerAxis);
+    const int countZ = std::min<int>(axes.gridZ.count, positionsPerAxis);
+    for (int ix = 1; ix <= countX; ++ix) {
+        for (int iz = 1; iz <= countZ; ++iz) {
+            const int32_t top = positions.at(ix, 2, iz);
+            const int32_t bottom = positions.at(ix, 1, iz);
+            if (top == 0 || bottom == 0)
+                continue;
+            const int32_t member = memberByJoints(project, bottom, top);
+            if (member == 0)
+                continue;
+            const float px = axes.gridXPix[ix];
+            const float py = axes.gridZPix[iz];
+            const ColumnTexts texts = columnTexts(project, rows, catalogue, member);
+            printIfAny(surface, texts.label, px, py - 12.5f - labelShift);
+            printIfAny(surface, texts.bars, px + 10, py + 6.5f - labelShift);
+            printIfAny(surface, texts.node, px, py + 22.5f - labelShift);
+            axes.zLineUsed[iz] = true;
+            axes.xLineUsed[ix] = true;
+            drawSymbol(surface, orientationCode(project, member), px, py);
+        }
+    }
+}
+
+} // namespace
+
+void makeColumns(Surface& surface, Project& project, PlanAxes& axes, const SizeRows& rows,
+                 const Catalogue& catalogue)
+{
+    collectAxes(project, axes);
+    surface.setForeColor({0, 0, 0});
+    shiftPlan(project, axes);
+    sizeSurface(surface, axes);
+    JointPositions positions;
+    positions.fill(project, axes);
+    surface.clear();
+    axes.xLineUsed.fill(false);
+    axes.zLineUsed.fill(false);
+    drawColumns(surface, project, axes, rows, catalogue, positions);
+    drawGrid(surface, axes);
+    printAligned(surface, project.anlPath, 10, static_cast<float>(surface.height() - 25), 0);
+}

@@ -1,0 +1,55 @@
+#include "output/plan_lookups.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+int clampedCount(int16_t count, int capacity)
+{
+    return std::clamp(static_cast<int>(count), 0, capacity);
+}
+
+bool isBeta90(const Project& project, int64_t member)
+{
+    const int count = clampedCount(project.nBeta90, Project::maxBeta90);
+    const auto begin = project.beta90List.begin() + 1;
+    return std::find(begin, begin + count, member) != begin + count;
+}
+
+} // namespace
+
+int16_t designByMember(const Project& project, int32_t member)
+{
+    const int count = clampedCount(project.nDesign, Project::maxDesign);
+    for (int i = 1; i <= count; ++i) {
+        if (static_cast<double>(project.designRec[i][rec::memberNo]) == member)
+            return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+int16_t orientationCode(const Project& project, int32_t member)
+{
+    const int64_t number = std::llabs(static_cast<int64_t>(member));
+    const int count = clampedCount(project.nCols, Project::maxCols);
+    for (int c = 1; c <= count; ++c) {
+        const auto& column = project.colRec[c];
+        if (static_cast<double>(column[rec::memberNo]) != static_cast<double>(number))
+            continue;
+        if (column[rec::sizeB] <= 0)
+            return 0;
+        float b = column[rec::sizeB];
+        float d = column[rec::sizeD];
+        if (isBeta90(project, number))
+            std::swap(b, d);
+        if (d == 0)
+            return 4;
+        if (b == d)
+            return 1;
+        return d > b ? 3 : 2;
+    }
+    return 0;
+}

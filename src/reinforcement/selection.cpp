@@ -1,0 +1,122 @@
+#include "reinforcement/selection.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The text with blanks, tabs and line feeds removed.
+std::string withoutBlanks(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            out += c;
+    return out;
+}
+
+size_t skipDigits(const std::string& s, std::size_t p)
+{
+    while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])))
+        ++p;
+    return p;
+}
+
+// The number at the start of the text: optional sign, digits, optional point
+// and digits, optional exponent (E or D, either case); 0 when there is none.
+double leadingValue(const std::string& raw)
+{
+    std::string s = withoutBlanks(raw);
+    std::size_t p = 0;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-'))
+        ++p;
+    const std::size_t intStart = p;
+    p = skipDigits(s, p);
+    bool digits = p > intStart;
+    if (p < s.size() && s[p] == '.') {
+        const std::size_t fracStart = p + 1;
+        const std::size_t fracEnd = skipDigits(s, fracStart);
+        digits = digits || fracEnd > fracStart;
+        p = fracEnd;
+    }
+    if (!digits)
+        return 0;
+    std::size_t end = p;
+    if (p < s.size() && std::strchr("EeDd", s[p]) != nullptr) {
+        std::size_t q = p + 1;
+        if (q < s.size() && (s[q] == '+' || s[q] == '-'))
+            ++q;
+        const std::size_t expEnd = skipDigits(s, q);
+        if (expEnd > q) {
+            s[p] = 'e';
+            end = expEnd;
+        }
+    }
+    return std::strtod(s.substr(0, end).c_str(), nullptr);
+}
+
+// True when every bar of the entry has an allowed diameter.
+bool diametersAllowed(const Arrangement& entry, const std::array<int16_t, 6>& allowDia)
+{
+    for (int q = 1; q <= entry.faceBars; ++q) {
+        const int16_t idx = entry.faceIdx[q];
+        if (idx < 1 || idx > 5 || allowDia[idx] == 0)
+            return false;
+    }
+    return true;
+}
+
+// The clear gap between neighbouring bars of one face along side sizeB,
+// computed in 32-bit float and rounded half to even.
+int16_t clearSpacing(const Arrangement& entry, int16_t sizeB, float cover)
+{
+    const float gap = static_cast<float>(sizeB - entry.sumDia) - 2.0f * cover;
+    const float sp = gap / static_cast<float>(entry.faceBars - 1);
+    return static_cast<int16_t>(std::nearbyint(sp));
+}
+
+} // namespace
+
+double minimumSpacing(const std::string& spacingText)
+{
+    return std::nearbyint(leadingValue(spacingText));
+}
+
+Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
+                             const std::array<int16_t, 6>& allowDia,
+                             const std::string& spacingText, float cover,
+                             const Catalogue& catalogue)
+{
+    const double minSp = minimumSpacing(spacingText);
+    Selection result;
+    bool found = false;
+
+    int k = 1;
+    while (k < catalogue.nArrangements &&
+           catalogue.barCatalogue[k].totalArea < static_cast<float>(minSteel))
+        ++k;
+
+    int count = 0;
+    for (; k <= catalogue.nArrangements; ++k) {
+        const Arrangement& entry = catalogue.barCatalogue[k];
+        if (!diametersAllowed(entry, allowDia))
+            continue;
+        const int16_t sp = clearSpacing(entry, sizeB, cover);
+        if (sp < minSp || sp >= 300)
+            continue;
+        ++count;
+        result.candArea[count] = static_cast<int16_t>(std::nearbyint(entry.totalArea));
+        result.candArr[count] = static_cast<int16_t>(k);
+        result.candSpacing[count] = sp;
+        if (!found && entry.totalArea > static_cast<float>(maxSteel)) {
+            found = true;
+            result.firstFit = static_cast<int16_t>(count);
+        }
+        if (found && count > result.firstFit + 9)
+            break;
+    }
+    result.nCand = static_cast<int16_t>(count);
+    return result;
+}

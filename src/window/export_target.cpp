@@ -1,0 +1,36 @@
+#include "window/export_target.h"
+
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writableFolder(const fs::path& folder)
+{
+    std::error_code error;
+    return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
+
+fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
+{
+    fs::path candidate = folder / (stem.string() + ".xlsx");
+    std::error_code error;
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, error)); ++n)
+        candidate = folder / (stem.string() + " (" + std::to_string(n) + ").xlsx");
+    return candidate;
+}
+
+fs::path exportTarget(const fs::path& anlPath)
+{
+    fs::path folder = anlPath.parent_path();
+    if (folder.empty())
+        folder = ".";
+    if (!writableFolder(folder))
+        folder = fs::temp_directory_path();
+    return freeWorkbookName(folder, anlPath.stem());
+}

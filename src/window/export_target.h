@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the workbook of anlPath goes: "<stem>.xlsx" beside the ANL file, or
+// the first free "<stem> (2).xlsx", "<stem> (3).xlsx"... so that no existing
+// file is overwritten. When the ANL file's folder cannot be written, the
+// same names are tried in the temporary folder instead.
+std::filesystem::path exportTarget(const std::filesystem::path& anlPath);
+
+// The same choice inside a given folder.
+std::filesystem::path freeWorkbookName(const std::filesystem::path& folder,
+                                       const std::filesystem::path& stem);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+// A label that answers a click (press and release of the left button over
+// it) by calling onClick.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A check box that reports the release of any mouse button over it, after
+// the box has handled the release (so a click has already changed its value
+// and raised toggled).
+class ReleaseCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    std::function<void()> onMouseReleased;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The drawing area: shows an image at its top-left corner, holds the cell
+// check boxes and labels as children above it, and reports key presses as
+// Windows virtual-key codes (38 up, 40 down; 0 for keys without one).
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent);
+
+    // The image shown; a null image shows the white background.
+    void setImage(const QImage* image);
+    std::function<void(int keyCode)> onKeyPressed;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* m_image = nullptr;
+};

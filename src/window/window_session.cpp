@@ -1,0 +1,270 @@
+#include "window/window_session.h"
+
+#include "draw/raster_surface.h"
+#include "draw/raster_surface_image.h"
+#include "grouping/assign_columns.h"
+#include "input/anl_reader.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+#include "reinforcement/catalogue.h"
+#include "input/input_error.h"
+#include "output/row_detail.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPalette>
+
+namespace {
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The title of messages that have none of their own.
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+} // namespace
+
+WindowSession::WindowSession(WindowServices services)
+    : m_services(std::move(services)),
+      m_project(std::make_unique<Project>()),
+      m_rows(std::make_unique<SizeRows>()),
+      m_catalogue(std::make_unique<Catalogue>()),
+      m_ctx{*m_project, *m_rows, *m_catalogue, m_view},
+      m_window(std::make_unique<GroupWindow>(*m_services.messages, m_services.opener))
+{
+    onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    connectEvents();
+}
+
+WindowSession::~WindowSession() = default;
+
+void WindowSession::end(int exitCode)
+{
+    if (ended())
+        return;
+    m_exitCode = exitCode;
+    m_window->close();
+    if (onEnd)
+        onEnd(exitCode);
+}
+
+void WindowSession::refuse(const std::string& message, int exitCode)
+{
+    m_services.messages->show(applicationTitle(), qs(message));
+    end(exitCode);
+}
+
+bool WindowSession::start(const std::string& anlPath)
+{
+    const std::string path = anlPath.empty() ? m_services.chooseFile() : anlPath;
+    if (path.empty()) {
+        end(0);
+        return false;
+    }
+    try {
+        readAnlFile(*m_project, path);
+    } catch (const InputError& error) {
+        refuse(error.what(), 2);
+        return false;
+    }
+    m_window->setWindowTitle(qs(path) + QLatin1String(captionTail));
+
+    QPalette red = m_window->labMissed(0)->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    m_window->labMissed(0)->setPalette(red);
+    apply(setSpacingIndex(m_ctx, 1));
+
+    m_window->showMaximized();
+    QApplication::processEvents();
+    setUpCells();
+    try {
+        condenseColumns(*m_project);
+        makeSizeRows(*m_project, *m_rows, m_view.diaBox, m_view.spacingIndex);
+        createRowStrips();
+        buildCircGroups(*m_project);
+        makeBarTables(*m_catalogue);
+        apply(assignAllRows(*m_project, *m_rows, *m_catalogue, m_view));
+        apply(onSelect(m_ctx, 1));
+    } catch (const InputError& error) {
+        refuse(error.what(), 2);
+        return false;
+    }
+    return true;
+}
+
+void WindowSession::setUpCells()
+{
+    m_window->setUpCells();
+    PictureBox* picture = m_window->picture1();
+    m_surface = std::make_unique<RasterSurface>(picture->width(), picture->height());
+    picture->setImage(&surfaceImage(*m_surface));
+    connectCells();
+}
+
+void WindowSession::createRowStrips()
+{
+    for (int r = 1; r <= m_rows->nRows; ++r) {
+        const SizeRow& row = m_rows->sizeRow[r];
+        m_window->addRowStrip(r, QStringLiteral("%1 X %2").arg(row.sizeB).arg(row.sizeD),
+                              QString::number(row.colCount));
+        connectRowStrip(r);
+    }
+}
+
+void WindowSession::connectEvents()
+{
+    GroupWindow& w = *m_window;
+    for (int16_t d = 1; d <= 5; ++d) {
+        ReleaseCheckBox* box = w.chk10mm(d);
+        QObject::connect(box, &QCheckBox::toggled, box, [this, d](bool ticked) {
+            apply(onDiameterChanged(m_ctx, d, ticked ? 1 : 0));
+        });
+        box->onMouseReleased = [this, d] { apply(onDiameterMouseUp(m_ctx, d)); };
+    }
+    QObject::connect(w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
+                     [this](int index) {
+                         apply(onSpacingChanged(m_ctx, static_cast<int16_t>(index)));
+                     });
+    QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(),
+                     [this] { apply(onAutoSelect(m_ctx)); });
+    QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
+                     [this] { apply(onClear(m_ctx)); });
+    QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
+    w.picture1()->onKeyPressed = [this](int keyCode) {
+        Redraw redraw = onKeyPressed(m_ctx, keyCode);
+        showCountLabelsAgain(redraw);
+        apply(redraw);
+    };
+    QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_view)); });
+    connectRowStrip(0);
+}
+
+void WindowSession::connectRowStrip(int r)
+{
+    const auto row = static_cast<int16_t>(r);
+    m_window->labMissed(r)->onClick = [this, row] { showDetail(onMissedFigureClick(*m_rows, row)); };
+    m_window->labNoc(r)->onClick = [this, row] {
+        showDetail(onColumnCountClick(*m_project, *m_rows, row));
+    };
+    if (r > 0)
+        QObject::connect(m_window->cmdSelect(r), &QPushButton::clicked, m_window->cmdSelect(r),
+                         [this, row] { apply(onSelect(m_ctx, row)); });
+}
+
+void WindowSession::connectCells()
+{
+    for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
+        ReleaseCheckBox* box = m_window->chkSubG(k);
+        box->onMouseReleased = [this, k, box] { apply(onCandidateTick(m_ctx, k, box->isChecked())); };
+        m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(*m_rows, k)); };
+    }
+}
+
+void WindowSession::apply(const Redraw& redraw)
+{
+    if (redraw.rowDetail)
+        drawRowDetail();
+    if (redraw.options)
+        showOptions();
+    for (int r = 0; r <= SizeRows::maxRows; ++r)
+        if (redraw.rowFigures.test(static_cast<std::size_t>(r)))
+            showFigure(r);
+    for (int k = 1; k <= ViewState::nCells; ++k)
+        if (redraw.cells.test(static_cast<std::size_t>(k)))
+            showCell(k);
+    if (redraw.timer) {
+        QTimer& timer = m_window->timer1();
+        if (!m_view.timerEnabled)
+            timer.stop();
+        else if (!timer.isActive())
+            timer.start();
+    }
+    if (redraw.missedHeading)
+        m_window->labMissed(0)->setVisible(m_view.missedHeadingShown);
+}
+
+void WindowSession::drawRowDetail()
+{
+    const int16_t r = m_rows->curRow;
+    if (m_surface == nullptr || r < 1 || r > m_rows->nRows)
+        return;
+    m_surface->clear();
+    const RowDetailControls controls =
+        showRowDetail(*m_surface, m_window->cellGrid(), m_rows->sizeRow[r], *m_catalogue);
+    for (int k = 1; k <= controls.count; ++k) {
+        const CandidateControls& cell = controls.cand[k];
+        m_window->chkSubG(k)->move(cell.check.left, cell.check.top);
+        m_window->labelCol(k)->move(cell.label.left, cell.label.top);
+    }
+    m_window->picture1()->update();
+}
+
+void WindowSession::showOptions()
+{
+    for (int d = 1; d <= 5; ++d) {
+        ReleaseCheckBox* box = m_window->chk10mm(d);
+        const QSignalBlocker quiet(box);
+        box->setChecked(m_view.diaBox[d] != 0);
+    }
+    QComboBox* combo = m_window->comboSpace();
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(m_view.spacingIndex);
+}
+
+void WindowSession::showFigure(int r)
+{
+    const RowFigures& figure = m_view.figure[r];
+    GroupWindow::setFramed(m_window->labGdis(r), figure.groupFramed);
+    if (r == 0)
+        return; // the headings keep their captions
+    ClickLabel* groups = m_window->labGdis(r);
+    groups->setText(qs(figure.groupCaption));
+    groups->setVisible(figure.groupShown);
+    ClickLabel* missed = m_window->labMissed(r);
+    missed->setText(qs(figure.missedCaption));
+    missed->setVisible(figure.missedShown);
+}
+
+void WindowSession::showCell(int k)
+{
+    ReleaseCheckBox* box = m_window->chkSubG(k);
+    ClickLabel* label = m_window->labelCol(k);
+    if (box == nullptr || label == nullptr)
+        return;
+    const CandidateCell& cell = m_view.cell[k];
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(cell.boxTicked);
+    }
+    box->setVisible(cell.boxShown);
+    label->setText(qs(cell.countCaption));
+    label->setVisible(cell.labelShown);
+}
+
+void WindowSession::showCountLabelsAgain(Redraw& redraw)
+{
+    const int16_t r = m_rows->curRow;
+    if (!redraw.rowDetail || r < 1 || r > m_rows->nRows)
+        return;
+    const SizeRow& row = m_rows->sizeRow[r];
+    for (int k = 1; k <= row.nCand; ++k) {
+        if (row.candCount[k] > 0) {
+            m_view.cell[k].countCaption = std::to_string(row.candCount[k]);
+            m_view.cell[k].labelShown = true;
+            redraw.cells.set(static_cast<std::size_t>(k));
+        }
+    }
+}
+
+void WindowSession::showDetail(const DetailMessage& message)
+{
+    if (!message.shown)
+        return;
+    const QString title = message.title.empty() ? applicationTitle() : qs(message.title);
+    m_services.messages->show(title, qs(message.text));
+}

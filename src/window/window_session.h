@@ -1,0 +1,92 @@
+#pragma once
+
+#include "grouping/detail_messages.h"
+#include "grouping/row_handlers.h"
+#include "grouping/size_rows.h"
+#include "grouping/view_state.h"
+#include "input/project.h"
+#include "reinforcement/catalogue.h"
+#include "window/file_opener.h"
+#include "window/group_window.h"
+#include "window/message_boxes.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class RasterSurface;
+
+// The window's side effects, replaceable for tests.
+struct WindowServices {
+    MessageBoxes* messages = nullptr;                  // every modal message
+    FileOpener opener;                                 // opens the exported workbook
+    std::function<std::string()> chooseFile;           // the ANL file dialog; "" when cancelled
+};
+
+// The window text after the file name.
+inline constexpr const char* captionTail =
+    "      STAAD Tenvora                    Help : Click on the missed Col's / Group no's for Detals";
+
+// One run of the program's window: the tables, the size rows, the catalogue
+// and the window that shows them. start runs the start-up sequence; the
+// window's events then go to the handlers of the size rows, and the window
+// draws what they report. The run ends when the window closes, when start-up
+// refuses the file, or after the export.
+class WindowSession {
+public:
+    explicit WindowSession(WindowServices services);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // The start-up sequence on anlPath, or on the file the dialog gives when
+    // anlPath is empty. False when the run has ended already: no file chosen
+    // (exit code 0), or a refused file, shown in a message box before the
+    // window appears when the reader refuses it and over the window for the
+    // refusals after (exit code 2).
+    bool start(const std::string& anlPath);
+
+    // Called once when the run ends, with the exit code; the default leaves
+    // the application's event loop with it.
+    std::function<void(int exitCode)> onEnd;
+    bool ended() const { return m_exitCode.has_value(); }
+    int exitCode() const { return m_exitCode.value_or(0); }
+
+    GroupWindow& window() { return *m_window; }
+    const Project& project() const { return *m_project; }
+    const SizeRows& rows() const { return *m_rows; }
+    const ViewState& view() const { return m_view; }
+    // The drawing area's image; a RasterSurface once the cells are set up.
+    const RasterSurface* surface() const { return m_surface.get(); }
+
+private:
+    WindowServices m_services;
+    std::unique_ptr<Project> m_project;
+    std::unique_ptr<SizeRows> m_rows;
+    std::unique_ptr<Catalogue> m_catalogue;
+    ViewState m_view;
+    GroupingContext m_ctx;
+    std::unique_ptr<RasterSurface> m_surface;
+    std::unique_ptr<GroupWindow> m_window;
+    std::optional<int> m_exitCode;
+    bool m_syncing = false;
+
+    void end(int exitCode);
+    void refuse(const std::string& message, int exitCode);
+    void setUpCells();
+    void createRowStrips();
+    void connectEvents();
+    void connectRowStrip(int r);
+    void connectCells();
+
+    // Draws what a handler reported.
+    void apply(const Redraw& redraw);
+    void drawRowDetail();
+    void showOptions();
+    void showFigure(int r);
+    void showCell(int k);
+    void showCountLabelsAgain(Redraw& redraw);
+    void showDetail(const DetailMessage& message);
+    void sendToExcel();
+};

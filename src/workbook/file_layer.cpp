@@ -1,0 +1,88 @@
+#include "workbook/file_layer.h"
+
+#include "workbook/workbook.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(int number, const std::string& what)
+{
+    throw WorkbookError(number, what + ": " + std::strerror(number));
+}
+
+} // namespace
+
+PosixFileLayer::~PosixFileLayer()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::string PosixFileLayer::createTemp(const std::string& folder, const std::string& stem)
+{
+    if (m_fd >= 0)
+        fail(EBUSY, "cannot create a temporary file while " + m_path + " is open");
+    std::random_device random;
+    int number = EEXIST;
+    for (int attempt = 0; attempt < 100 && number == EEXIST; ++attempt) {
+        const std::string path = folder + "/." + stem + "." + std::to_string(random() % 1000000)
+                                 + ".tmp";
+        // 0666 less the umask: the finished file gets the permissions of any new file.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_path = path;
+            return path;
+        }
+        number = errno;
+    }
+    fail(number, "cannot create a temporary file in " + folder);
+}
+
+void PosixFileLayer::write(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, "cannot write " + m_path);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void PosixFileLayer::close()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::fsync(fd) != 0) {
+        const int number = errno;
+        ::close(fd);
+        fail(number, "cannot write " + m_path);
+    }
+    if (::close(fd) != 0)
+        fail(errno, "cannot write " + m_path);
+}
+
+void PosixFileLayer::rename(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        fail(errno, "cannot replace " + to);
+}
+
+void PosixFileLayer::remove(const std::string& path) noexcept
+{
+    if (m_fd >= 0 && path == m_path) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    ::unlink(path.c_str());
+}

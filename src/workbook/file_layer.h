@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The file operations that put a finished workbook in place. saveWorkbook
+// uses them in this order: createTemp, write (any number of times), close,
+// rename; remove only on the way out of a failure. Every failure throws
+// WorkbookError with the system's error number and a sentence naming the
+// file.
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+
+    // Creates a new, empty file in folder, with a name no other file has,
+    // and opens it for writing; returns its path.
+    virtual std::string createTemp(const std::string& folder, const std::string& stem) = 0;
+
+    // Appends size bytes to the open file.
+    virtual void write(const char* data, std::size_t size) = 0;
+
+    // Puts the open file's bytes on the disk and closes it.
+    virtual void close() = 0;
+
+    // Renames from to to, replacing any file at to in one step.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+
+    // Closes the open file, if any, and deletes path; never fails.
+    virtual void remove(const std::string& path) noexcept = 0;
+};
+
+// The FileLayer over the operating system's files.
+class PosixFileLayer : public FileLayer {
+public:
+    PosixFileLayer() = default;
+    PosixFileLayer(const PosixFileLayer&) = delete;
+    PosixFileLayer& operator=(const PosixFileLayer&) = delete;
+    ~PosixFileLayer() override;
+
+    std::string createTemp(const std::string& folder, const std::string& stem) override;
+    void write(const char* data, std::size_t size) override;
+    void close() override;
+    void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) noexcept override;
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};

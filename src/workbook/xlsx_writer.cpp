@@ -1,0 +1,228 @@
+#include "workbook/xlsx_writer.h"
+
+#include <xlsxwriter.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+
+namespace {
+
+void check(lxw_error error, const std::string& what)
+{
+    if (error != LXW_NO_ERROR)
+        throw WorkbookError(static_cast<int>(error), what + ": " + lxw_strerror(error));
+}
+
+std::string cellName(int row, int col)
+{
+    return "row " + std::to_string(row) + ", column " + std::to_string(col);
+}
+
+// A folder of our own under the system's temporary folder, removed with
+// everything in it when this goes.
+class PrivateFolder {
+public:
+    PrivateFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "colgroup-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw WorkbookError(errno, "cannot create a temporary folder for the workbook: "
+                                           + std::string(std::strerror(errno)));
+        m_path = pattern;
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    ~PrivateFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+struct WorkbookFree {
+    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+};
+
+// One libxlsxwriter format per distinct combination of alignment and edges.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {}
+
+    lxw_format* get(const Workbook::CellFormat& format)
+    {
+        const Key key{format.align, format.border[1], format.border[2], format.border[3],
+                      format.border[4]};
+        if (key == Key{})
+            return nullptr;
+        const auto found = m_formats.find(key);
+        if (found != m_formats.end())
+            return found->second;
+        lxw_format* made = workbook_add_format(m_workbook);
+        if (made == nullptr)
+            throw WorkbookError(LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot add a cell format");
+        switch (format.align) {
+        case HAlign::general: break;
+        case HAlign::left: format_set_align(made, LXW_ALIGN_LEFT); break;
+        case HAlign::centre: format_set_align(made, LXW_ALIGN_CENTER); break;
+        case HAlign::right: format_set_align(made, LXW_ALIGN_RIGHT); break;
+        }
+        if (format.border[1])
+            format_set_left(made, LXW_BORDER_THIN);
+        if (format.border[2])
+            format_set_right(made, LXW_BORDER_THIN);
+        if (format.border[3])
+            format_set_top(made, LXW_BORDER_THIN);
+        if (format.border[4])
+            format_set_bottom(made, LXW_BORDER_THIN);
+        m_formats.emplace(key, made);
+        return made;
+    }
+
+private:
+    using Key = std::tuple<HAlign, bool, bool, bool, bool>;
+    lxw_workbook* m_workbook;
+    std::map<Key, lxw_format*> m_formats;
+};
+
+// The dots per inch that libxlsxwriter reads from a PNG's pHYs chunk (96
+// when there is none); it scales the picture by 96 / dpi.
+std::array<double, 2> pngDpi(const std::vector<uint8_t>& png)
+{
+    std::array<double, 2> dpi{96, 96};
+    std::size_t at = 8;
+    while (at + 8 <= png.size()) {
+        const uint32_t length = (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16)
+                                | (uint32_t{png[at + 2]} << 8) | uint32_t{png[at + 3]};
+        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                               png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        if (type == "pHYs" && length >= 9 && at + 8 + 9 <= png.size()) {
+            const auto word = [&](std::size_t p) {
+                return (uint32_t{png[p]} << 24) | (uint32_t{png[p + 1]} << 16)
+                       | (uint32_t{png[p + 2]} << 8) | uint32_t{png[p + 3]};
+            };
+            const uint32_t xPerUnit = word(at + 8);
+            const uint32_t yPerUnit = word(at + 12);
+            if (png[at + 16] == 1 && xPerUnit > 0 && yPerUnit > 0)
+                dpi = {xPerUnit * 0.0254, yPerUnit * 0.0254};
+        }
+        if (type == "IEND" || type == "IDAT")
+            break;
+        at += 12 + std::size_t{length};
+    }
+    return dpi;
+}
+
+void writeCells(lxw_worksheet* worksheet, const Workbook::Sheet& sheet, Formats& formats)
+{
+    for (const auto& [place, cell] : sheet.cells) {
+        const auto [row, col] = place;
+        lxw_format* format = formats.get(sheet.format(row, col));
+        const lxw_row_t r = static_cast<lxw_row_t>(row - 1);
+        const lxw_col_t c = static_cast<lxw_col_t>(col - 1);
+        if (cell.numeric)
+            check(worksheet_write_number(worksheet, r, c, cell.number, format),
+                  "cannot write the number at " + cellName(row, col) + " of sheet " + sheet.name);
+        else
+            check(worksheet_write_string(worksheet, r, c, cell.text.c_str(), format),
+                  "cannot write the text at " + cellName(row, col) + " of sheet " + sheet.name);
+    }
+    for (const auto& [place, edges] : sheet.borders) {
+        const auto [row, col] = place;
+        if (sheet.cells.count(place) != 0)
+            continue;
+        check(worksheet_write_blank(worksheet, static_cast<lxw_row_t>(row - 1),
+                                    static_cast<lxw_col_t>(col - 1),
+                                    formats.get(sheet.format(row, col))),
+              "cannot format " + cellName(row, col) + " of sheet " + sheet.name);
+    }
+}
+
+void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& formats)
+{
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+    if (worksheet == nullptr)
+        throw WorkbookError(LXW_ERROR_PARAMETER_VALIDATION,
+                            "cannot add the sheet \"" + sheet.name + "\"");
+    for (const auto& [col, width] : sheet.columnWidth)
+        check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1),
+                                   static_cast<lxw_col_t>(col - 1), width, nullptr),
+              "cannot set the width of column " + std::to_string(col) + " of sheet " + sheet.name);
+    writeCells(worksheet, sheet, formats);
+    for (const Workbook::Picture& picture : sheet.pictures) {
+        const std::array<double, 2> dpi = pngDpi(picture.png);
+        lxw_image_options options{};
+        options.x_scale = dpi[0] / 96;
+        options.y_scale = dpi[1] / 96;
+        check(worksheet_insert_image_buffer_opt(
+                  worksheet, static_cast<lxw_row_t>(picture.row - 1),
+                  static_cast<lxw_col_t>(picture.col - 1), picture.png.data(), picture.png.size(),
+                  &options),
+              "cannot place the picture at " + cellName(picture.row, picture.col) + " of sheet "
+                  + sheet.name);
+    }
+}
+
+// Builds the .xlsx file at path with libxlsxwriter.
+void buildFile(const Workbook& workbook, const std::string& path, const std::string& tmpdir)
+{
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(tmpdir.c_str());
+    std::unique_ptr<lxw_workbook, WorkbookFree> built(workbook_new_opt(path.c_str(), &options));
+    if (!built)
+        throw WorkbookError(LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot start a new workbook");
+    Formats formats(built.get());
+    for (int s = 1; s <= workbook.sheetCount(); ++s)
+        writeSheet(built.get(), workbook.sheet(s), formats);
+    check(workbook_close(built.release()), "cannot build the workbook");
+}
+
+// Copies the file at from through files into a new temporary file in the
+// target's folder and renames it to target.
+void copyInPlace(const std::string& from, const std::string& target, FileLayer& files)
+{
+    const std::filesystem::path targetPath(target);
+    const std::string folder =
+        targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
+                                                           &std::fclose);
+    if (!source)
+        throw WorkbookError(errno, "cannot read the built workbook: "
+                                       + std::string(std::strerror(errno)));
+    const std::string temp = files.createTemp(folder, targetPath.filename().string());
+    try {
+        std::array<char, 1 << 16> buffer;
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
+            files.write(buffer.data(), got);
+        if (std::ferror(source.get()))
+            throw WorkbookError(EIO, "cannot read the built workbook: "
+                                         + std::string(std::strerror(EIO)));
+        files.close();
+        files.rename(temp, target);
+    } catch (...) {
+        files.remove(temp);
+        throw;
+    }
+}
+
+} // namespace
+
+void saveWorkbook(const Workbook& workbook, const std::string& path, FileLayer& files)
+{
+    const PrivateFolder folder;
+    const std::string built = folder.path() + "/workbook.xlsx";
+    buildFile(workbook, built, folder.path());
+    copyInPlace(built, path, files);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "input/project.h"
+
+#include <memory>
+
+// A project built by hand: each added column is one design record (its key
+// record) and one condensed record pointing at it.
+struct ColumnSpec {
+    float member = 0;
+    float node = 0;
+    float sizeB = 0;
+    float sizeD = 0;
+    float reqSteel = 0;
+    float tieDia = 8;
+    float tieSpacing = 200;
+};
+
+inline void addColumn(Project& project, const ColumnSpec& c)
+{
+    const int d = ++project.nDesign;
+    auto& design = project.designRec[d];
+    design[rec::node] = c.node;
+    design[rec::memberNo] = c.member;
+    design[rec::sizeB] = c.sizeB;
+    design[rec::sizeD] = c.sizeD;
+    design[rec::reqSteel] = c.reqSteel;
+    design[rec::tieDia] = c.tieDia;
+    design[rec::tieSpacing] = c.tieSpacing;
+
+    const int i = ++project.nCols;
+    auto& col = project.colRec[i];
+    col = design;
+    col[rec::designIdx] = static_cast<float>(d);
+}
+
+inline std::unique_ptr<Project> makeProject(std::initializer_list<ColumnSpec> columns)
+{
+    auto project = std::make_unique<Project>();
+    project->anlPath = "model.anl";
+    for (const ColumnSpec& c : columns)
+        addColumn(*project, c);
+    return project;
+}

@@ -1,0 +1,170 @@
+#include "output/groups_sheet.h"
+
+#include "draw/recording_surface.h"
+#include "reinforcement/arrangement_text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Floats = std::vector<float>;
+
+struct GroupsFixture {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
+    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+
+    GroupsFixture() { makeBarTables(*catalogue); }
+
+    // A size row whose candidates carry these column counts.
+    SizeRow& addRow(int16_t b, int16_t d, std::vector<int16_t> counts)
+    {
+        SizeRow& row = rows->sizeRow[++rows->nRows];
+        row.sizeB = b;
+        row.sizeD = d;
+        for (int16_t count : counts) {
+            const int16_t k = ++row.nCand;
+            row.candCount[k] = count;
+            row.candArr[k] = static_cast<int16_t>(10 * k);
+            row.candArea[k] = 1257;
+            row.candTie[0][k] = 8;
+            row.candTie[1][k] = 190;
+            row.candCols[k] = "M" + std::to_string(rows->nRows) + "." + std::to_string(k);
+        }
+        return row;
+    }
+
+    void addCircGroup(int16_t dia, int16_t area, std::string cols)
+    {
+        project->circGroup[++project->nCircGroups] = {dia, area, 16, 8, 8, 200, std::move(cols)};
+    }
+
+    std::vector<std::string> write(RecordingSurface& surface, int16_t cellMargin,
+                                   const ShowMessage& show = {})
+    {
+        return writeGroupsSheet(surface, cellMargin, *rows, *project, *catalogue, show);
+    }
+};
+
+const RecordingSurface::Op* findPrint(const RecordingSurface& surface, const std::string& text)
+{
+    for (const auto& op : surface.ops()) {
+        if (op.kind == "print" && op.text == text)
+            return &op;
+    }
+    return nullptr;
+}
+
+Floats printedAt(const RecordingSurface& surface, const std::string& text)
+{
+    const auto* op = findPrint(surface, text);
+    return op ? op->args : Floats{};
+}
+
+} // namespace
+
+TEST(WriteGroupsSheet, ThreeRowsAndTwoCircularGroups)
+{
+    GroupsFixture sheet;
+    sheet.addRow(230, 450, {3, 0, 2}).groupNo[2] = 7;
+    sheet.addRow(300, 300, {0});
+    sheet.addRow(300, 600, {1});
+    sheet.addCircGroup(450, 1608, "21  22");
+    sheet.addCircGroup(0, 1206, "23");
+    sheet.project->anlPath = "/models/office.anl";
+    RecordingSurface surface;
+    const auto shown = sheet.write(surface, 10);
+
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(surface.width(), 1279);
+    EXPECT_EQ(surface.height(), 340);
+    const SizeRow& row1 = sheet.rows->sizeRow[1];
+    EXPECT_EQ(row1.groupNo[1], 1);
+    EXPECT_EQ(row1.groupNo[2], 7); // no columns, no number
+    EXPECT_EQ(row1.groupNo[3], 2);
+    EXPECT_EQ(sheet.rows->sizeRow[3].groupNo[1], 3);
+
+    // Cells from x = 89 on, 100 apart, sketches' top at 50.
+    EXPECT_EQ(printedAt(surface, "230 X 450"), (Floats{19, 35}));
+    EXPECT_EQ(printedAt(surface, "c1"), (Floats{44, 80}));
+    EXPECT_EQ(printedAt(surface, "c2"), (Floats{144, 80}));
+    EXPECT_EQ(printedAt(surface, "c3"), (Floats{244, 80}));
+    EXPECT_EQ(printedAt(surface, "300 X 600"), (Floats{219, 35}));
+    EXPECT_EQ(printedAt(surface, "1257 (1.21%)"), (Floats{9, 127}));
+    EXPECT_EQ(printedAt(surface, "3"), (Floats{83, 127})); // ends at cellX
+    EXPECT_EQ(printedAt(surface, "8 mm - 190 c/c"), (Floats{14, 160}));
+    EXPECT_EQ(printedAt(surface, arrangementText(*sheet.catalogue, 10, true)), (Floats{14, 145}));
+
+    EXPECT_EQ(printedAt(surface, "O1"), (Floats{344, 60}));
+    EXPECT_EQ(printedAt(surface, "O2"), (Floats{444, 60}));
+    EXPECT_EQ(printedAt(surface, "450"), (Floats{339, 35}));
+    EXPECT_EQ(printedAt(surface, "8 - 16 \u00d8"), (Floats{334, 85}));
+    EXPECT_EQ(printedAt(surface, "1608 (1.01%)"), (Floats{324, 127}));
+    EXPECT_EQ(printedAt(surface, "1206 (0%)"), (Floats{424, 127})); // no diameter read
+    EXPECT_EQ(printedAt(surface, "8 mm - 200 c/c"), (Floats{324, 150}));
+    const auto circles = surface.opsOf("circle");
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_EQ(circles[0].args, (Floats{351.5f, 87.5f, 37.5f}));
+
+    EXPECT_EQ(printedAt(surface, "C1  M1.1"), (Floats{25, 200}));
+    EXPECT_EQ(printedAt(surface, "C2  M1.3"), (Floats{25, 220}));
+    EXPECT_EQ(printedAt(surface, "C3  M3.1"), (Floats{25, 240}));
+    EXPECT_EQ(printedAt(surface, "O1  21  22"), (Floats{25, 260}));
+    EXPECT_EQ(printedAt(surface, "O2  23"), (Floats{25, 280}));
+    EXPECT_EQ(printedAt(surface, "/models/office.anl"), (Floats{10, 10}));
+    EXPECT_EQ(surface.ops().back().text, "/models/office.anl");
+    EXPECT_EQ(surface.opsOf("box").size(), 3u); // one sketch per rectangular group
+    for (const auto& op : surface.ops())
+        EXPECT_EQ(op.colour, (Rgb{0, 0, 0}));
+}
+
+TEST(WriteGroupsSheet, PictureHeightByCellLines)
+{
+    struct Case {
+        int groups;
+        int height;
+    };
+    for (const Case c : {Case{0, 90}, Case{1, 260}, Case{12, 480}, Case{13, 650}, Case{25, 1040}}) {
+        GroupsFixture sheet;
+        sheet.addRow(300, 300, std::vector<int16_t>(static_cast<size_t>(c.groups), 1));
+        RecordingSurface surface;
+        sheet.write(surface, 5);
+        EXPECT_EQ(surface.height(), c.height) << c.groups;
+    }
+}
+
+TEST(WriteGroupsSheet, CellsPerLineDependOnTheMargin)
+{
+    GroupsFixture sheet;
+    sheet.addRow(300, 300, std::vector<int16_t>(14, 1));
+    RecordingSurface flush;
+    sheet.write(flush, 0);
+    EXPECT_EQ(printedAt(flush, "c13"), (Floats{1234, 80})); // cellX 1279 still fits
+    EXPECT_EQ(printedAt(flush, "c14"), (Floats{34, 230}));
+
+    RecordingSurface margin;
+    sheet.write(margin, 1);
+    EXPECT_EQ(printedAt(margin, "c13"), (Floats{35, 230}));
+}
+
+TEST(WriteGroupsSheet, MissedLinesFollowTheirMessages)
+{
+    GroupsFixture sheet;
+    sheet.addRow(230, 450, {1}).missedCols = "5  6  ";
+    sheet.addRow(300, 300, {0}).missedCols = "9  ";
+    sheet.project->missedMembers = "40  41";
+    RecordingSurface surface;
+    std::vector<size_t> opsWhenShown;
+    const auto shown =
+        sheet.write(surface, 0, [&](const std::string&) { opsWhenShown.push_back(surface.ops().size()); });
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"Missed Columns 5  6  9  ", "Missed Members 40  41"}));
+    EXPECT_EQ(printedAt(surface, shown[0]), (Floats{25, 220}));
+    EXPECT_EQ(printedAt(surface, shown[1]), (Floats{25, 240}));
+    ASSERT_EQ(opsWhenShown.size(), 2u);
+    // Each message is shown before its line is printed.
+    EXPECT_EQ(surface.ops()[opsWhenShown[0]].text, shown[0]);
+    EXPECT_EQ(surface.ops()[opsWhenShown[1]].text, shown[1]);
+}

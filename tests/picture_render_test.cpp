@@ -1,0 +1,118 @@
+#include "draw/raster_surface.h"
+#include "output/groups_sheet.h"
+#include "output/plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+void writePng(const Surface& surface, const std::string& name)
+{
+    const char* out = std::getenv("COLGROUP_TEST_OUT");
+    ASSERT_NE(out, nullptr);
+    std::filesystem::create_directories(out);
+    const std::vector<uint8_t> png = surface.png();
+    ASSERT_GT(png.size(), 8u);
+    std::ofstream file(std::filesystem::path(out) / name, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// A four-bay, three-line frame: rectangular columns in two groups, a turned
+// one, two circular ones and one without a design record.
+struct Frame {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
+    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+
+    Frame()
+    {
+        makeBarTables(*catalogue);
+        project->anlPath = "models/frame.anl";
+        SizeRow& row = rows->sizeRow[++rows->nRows];
+        row.sizeB = 300;
+        row.sizeD = 600;
+        for (int k = 1; k <= 14; ++k) {
+            row.candArr[k] = static_cast<int16_t>(8 * k);
+            row.candArea[k] = static_cast<int16_t>(catalogue->barCatalogue[8 * k].totalArea);
+            row.candCount[k] = static_cast<int16_t>(k % 3);
+            row.candTie[0][k] = 8;
+            row.candTie[1][k] = 190;
+            row.candCols[k] = "101  102  103";
+        }
+        row.nCand = 14;
+        row.missedCols = "140  141  ";
+        project->circGroup[1] = {450, 1608, 16, 8, 8, 200, "201  202"};
+        project->circGroup[2] = {600, 3927, 25, 8, 10, 150, "203"};
+        project->nCircGroups = 2;
+        project->missedMembers = "301  302";
+
+        const int32_t xs[] = {0, 600, 1050, 1500, 1515};
+        const int32_t zs[] = {0, 450, 900};
+        int member = 0;
+        for (int32_t x : xs) {
+            for (int32_t z : zs) {
+                ++member;
+                const int32_t bottom = addJoint(x, 0, z);
+                const int32_t top = addJoint(x, 350, z);
+                addJoint(x, 700, z);
+                project->memberInc[++project->nMembers] = {member, bottom, top};
+                addColumn(member, bottom);
+            }
+        }
+    }
+
+    int32_t addJoint(int32_t x, int32_t y, int32_t z)
+    {
+        const int j = ++project->nJoints;
+        project->jointCoord[j] = {j, x, y, z};
+        return j;
+    }
+
+    void addColumn(int member, int32_t node)
+    {
+        if (member % 7 == 0)
+            return; // no design record
+        const bool circular = member % 5 == 0;
+        const int16_t i = ++project->nDesign;
+        auto& design = project->designRec[i];
+        design[rec::node] = static_cast<float>(node);
+        design[rec::memberNo] = static_cast<float>(member);
+        design[rec::sizeB] = circular ? 450 : 300;
+        design[rec::sizeD] = circular ? 0 : 600;
+        design[rec::rowNo] = 1;
+        design[rec::candNo] = static_cast<float>(1 + member % 2);
+        design[rec::arrangementNo] = static_cast<float>(8 * (1 + member % 2));
+        auto& column = project->colRec[++project->nCols];
+        column = design;
+        column[rec::designIdx] = i;
+        column[rec::nBars] = 8;
+        column[rec::barDia] = circular ? 16 : 20;
+        if (member % 4 == 0)
+            project->beta90List[++project->nBeta90] = member;
+    }
+};
+
+} // namespace
+
+TEST(PictureRender, GroupsPictureAndPlanOfAFrame)
+{
+    Frame frame;
+    RasterSurface surface(1000, 600);
+    std::vector<std::string> messages;
+    writeGroupsSheet(surface, 10, *frame.rows, *frame.project, *frame.catalogue,
+                     [&](const std::string& text) { messages.push_back(text); });
+    EXPECT_EQ(surface.width(), 1279);
+    EXPECT_EQ(messages.size(), 2u);
+    writePng(surface, "frame_groups.png");
+
+    auto axes = std::make_unique<PlanAxes>();
+    makeColumns(surface, *frame.project, *axes, *frame.rows, *frame.catalogue);
+    EXPECT_EQ(surface.width(), 902);
+    EXPECT_EQ(surface.height(), 640);
+    writePng(surface, "frame_plan.png");
+}

@@ -1,0 +1,96 @@
+#include "reinforcement/section_sketch.h"
+
+#include "draw/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+// A catalogue whose entry 1 holds the face pattern given.
+Catalogue catalogueWith(std::initializer_list<int16_t> face)
+{
+    Catalogue catalogue;
+    catalogue.nArrangements = 1;
+    Arrangement& arr = catalogue.barCatalogue[1];
+    arr.faceBars = static_cast<int16_t>(face.size());
+    int q = 1;
+    for (int16_t dia : face)
+        arr.faceDia[q++] = dia;
+    return catalogue;
+}
+
+struct Text {
+    float x;
+    float y;
+    std::string text;
+    bool operator==(const Text&) const = default;
+};
+
+std::vector<Text> textsOf(const RecordingSurface& surface)
+{
+    std::vector<Text> texts;
+    for (const RecordingSurface::Op& op : surface.opsOf("print"))
+        texts.push_back({op.args[0], op.args[1], op.text});
+    return texts;
+}
+
+} // namespace
+
+TEST(DrawSection, WorkedExampleSixteenTwelveTwelveSixteen)
+{
+    const Catalogue catalogue = catalogueWith({16, 12, 12, 16});
+    RecordingSurface surface;
+    surface.setForeColor({255, 0, 0});
+    drawSection(surface, catalogue, 1, 400, 100);
+
+    ASSERT_EQ(surface.opsOf("box").size(), 1u);
+    EXPECT_EQ(surface.opsOf("box")[0].args, (std::vector<float>{325, 100, 400, 175}));
+    const std::vector<Text> expected = {
+        {330, 105, "16"}, {381, 105, "16"}, {330, 122, "12"}, {381, 122, "12"},
+        {330, 139, "12"}, {381, 139, "12"}, {330, 156, "16"}, {381, 156, "16"},
+        {347, 105, "12"}, {347, 156, "12"}, {364, 105, "12"}, {364, 156, "12"},
+    };
+    EXPECT_EQ(textsOf(surface), expected);
+    for (const RecordingSurface::Op& op : surface.ops())
+        EXPECT_EQ(op.colour, (Rgb{255, 0, 0})) << op.kind;
+}
+
+TEST(DrawSection, HorizontalPlacesUseTheRoundedPitch)
+{
+    // c = 48, p = 25.5, pI = 26 (halves to even): X0 = 325 + 12 - 26 - 7 = 304
+    // and Y0 = 100 + 12 - 25.5 - 7 = 79.5.
+    const Catalogue catalogue = catalogueWith({16, 12, 16});
+    RecordingSurface surface;
+    drawSection(surface, catalogue, 1, 400, 100);
+    const std::vector<Text> expected = {
+        {330, 105, "16"}, {382, 105, "16"}, {330, 130.5f, "12"},
+        {382, 130.5f, "12"}, {330, 156, "16"}, {382, 156, "16"},
+        {356, 105, "12"}, {356, 156, "12"},
+    };
+    EXPECT_EQ(textsOf(surface), expected);
+}
+
+TEST(DrawSection, TwoBarPatternPrintsOnlyTheSideFaces)
+{
+    // c = 46, p = 52, X0 = 325 + 11.5 - 52 - 7 = 277.5, Y0 = 52.5.
+    const Catalogue catalogue = catalogueWith({12, 12});
+    RecordingSurface surface;
+    drawSection(surface, catalogue, 1, 400, 100);
+    const std::vector<Text> expected = {
+        {329.5f, 104.5f, "12"}, {381.5f, 104.5f, "12"},
+        {329.5f, 156.5f, "12"}, {381.5f, 156.5f, "12"},
+    };
+    EXPECT_EQ(textsOf(surface), expected);
+}
+
+TEST(DrawSection, AnEntryOutsideTheCatalogueDrawsNothing)
+{
+    const Catalogue catalogue = catalogueWith({16, 12, 16});
+    for (int16_t index : {int16_t{0}, int16_t{2}, int16_t{157}, int16_t{-1}}) {
+        RecordingSurface surface;
+        drawSection(surface, catalogue, index, 400, 100);
+        EXPECT_TRUE(surface.ops().empty()) << index;
+    }
+}
