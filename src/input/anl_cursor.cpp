@@ -14,7 +14,7 @@ bool AnlCursor::readLine()
     std::string_view line;
     if (!m_source.nextLine(line))
         return false;
-    m_curLine.assign(line);
+    m_curLine = line;
     m_lineNumber = m_source.lineNumber();
     return true;
 }
