@@ -15,7 +15,7 @@ FUZZ_FLAGS := -std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -MMD -MP \
               -fsanitize=address,undefined -fno-sanitize-recover=undefined
 FUZZ_SOURCES := $(wildcard src/input/*.cpp)
 FUZZ_OBJECTS := $(patsubst src/input/%.cpp,$(FUZZ_BUILD)/input/%.o,$(FUZZ_SOURCES))
-FUZZ_SECONDS := 60
+FUZZ_SECONDS ?= 60
 BENCH_DATA := $(BUILD)/bench-data
 
 .PHONY: deps build run test test-plain test-asan fuzz-smoke fuzz-long bench clean
@@ -77,7 +77,7 @@ fuzz-smoke: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
 	  $(FUZZ_BUILD)/anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
 	  -dict=fuzz/anl.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus
 
-# A long run on four workers (FUZZ_SECONDS=1800 make fuzz-long).
+# A long run on four workers: make fuzz-long FUZZ_SECONDS=1800
 fuzz-long: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ./anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -jobs=4 -workers=4 \

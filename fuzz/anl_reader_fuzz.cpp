@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto project = std::make_unique<Project>();
     StringLineSource source(std::string(reinterpret_cast<const char*>(data), size));
     try {
-        readAnlFile(*project, source, "fuzz.anl");
+        readAnlFile(*project, "fuzz.anl", source);
         checkCounts(*project);
     } catch (const InputError& e) {
         const std::string message = e.what();

@@ -1,10 +1,9 @@
 #include "draw/raster_surface.h"
+#include "output/cell_grid.h"
 #include "output/export_run.h"
-#include "output/plan_axes.h"
 #include "output/summary_json.h"
 #include "window/anl_file_dialog.h"
 #include "window/display_check.h"
-#include "window/export_pictures.h"
 #include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/message_boxes.h"
@@ -13,6 +12,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -51,10 +51,13 @@ int runBatchExport(int& argc, char** argv, const std::string& outPath, const std
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    RasterSurface surface(1, 1);
-    auto axes = std::make_unique<PlanAxes>();
+    // The pictures use the cell grid of a 1920 x 1000 pixel drawing area.
+    constexpr int areaWidth = 1920;
+    constexpr int areaHeight = 1000;
+    RasterSurface surface(areaWidth, areaHeight);
+    const CellGrid grid(areaWidth, areaHeight);
     PosixFileLayer files;
-    return runExport(outPath, anlPath, files, sheetPictures(surface, *axes, 0), std::cerr);
+    return runExport(outPath, anlPath, files, drawnPictures(surface, grid.cellMargin), std::cerr);
 }
 
 int runWindow(int& argc, char** argv, const std::string& file)
@@ -93,10 +96,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--summary") == 0)
         return runSummary(argv[2], std::cout, std::cerr);
-    if (argc == 4 && std::strcmp(argv[1], "--export") == 0) {
-        PosixFileLayer files;
-        return runExport(argv[2], argv[3], files, ExportPictures{}, std::cerr);
-    }
+    if (argc == 4 && std::strcmp(argv[1], "--export") == 0)
+        return runBatchExport(argc, argv, argv[2], argv[3]);
     const std::optional<std::string> file = windowFile(argc, argv);
     if (!file)
         return usage();

@@ -18,7 +18,11 @@ public:
 
     std::string_view curLine() const { return m_curLine; }
     // Puts a changed text in place of curLine (same physical line).
-    void replaceCurLine(std::string_view text) { m_curLine.assign(text); }
+    void replaceCurLine(std::string_view text)
+    {
+        m_replaced.assign(text);
+        m_curLine = m_replaced;
+    }
     int64_t lineNumber() const { return m_lineNumber; }
     const std::string& path() const { return m_path; }
 
@@ -35,7 +39,8 @@ public:
 private:
     LineSource& m_source;
     std::string m_path;
-    std::string m_curLine;
+    std::string_view m_curLine; // the source's line, or m_replaced
+    std::string m_replaced;
     int64_t m_lineNumber = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "input/closing_steps.h"
 
 #include "input/column_lines.h"
+#include "input/first_row_index.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,33 +12,31 @@ namespace {
 
 const std::array<int32_t, 4> origin{};
 
-// The first jointCoord row with this joint number; the origin when none.
-const std::array<int32_t, 4>& jointRow(const Project& project, int32_t jointNo)
+// jointCoord rows by joint number.
+FirstRowIndex jointRows(const Project& project)
 {
-    for (int j = 1; j <= project.nJoints; ++j) {
-        if (project.jointCoord[j][joint::jointNo] == jointNo)
-            return project.jointCoord[j];
-    }
-    return origin;
+    FirstRowIndex index;
+    for (int j = 1; j <= project.nJoints; ++j)
+        index.add(project.jointCoord[j][joint::jointNo], j);
+    return index;
 }
 
-bool hasDesignRecord(const Project& project, int32_t memberNo)
+// The first jointCoord row with this joint number; the origin when none.
+const std::array<int32_t, 4>& jointRow(const Project& project, const FirstRowIndex& rows, int32_t jointNo)
 {
-    for (int i = 1; i <= project.nDesign; ++i) {
-        if (static_cast<double>(project.designRec[i][rec::memberNo]) == static_cast<double>(memberNo))
-            return true;
-    }
-    return false;
+    const int j = rows.find(jointNo);
+    return j == 0 ? origin : project.jointCoord[j];
 }
 
 } // namespace
 
 void orientMembers(Project& project)
 {
+    const FirstRowIndex rows = jointRows(project);
     for (int m = 1; m <= project.nMembers; ++m) {
         auto& row = project.memberInc[m];
-        const auto& a = jointRow(project, row[member::jointA]);
-        const auto& b = jointRow(project, row[member::jointB]);
+        const auto& a = jointRow(project, rows, row[member::jointA]);
+        const auto& b = jointRow(project, rows, row[member::jointB]);
         if (a[joint::y] > b[joint::y] || a[joint::x] > b[joint::x] || a[joint::z] > b[joint::z])
             std::swap(row[member::jointA], row[member::jointB]);
     }
@@ -44,23 +44,27 @@ void orientMembers(Project& project)
 
 void fillDesignNodes(Project& project)
 {
+    FirstRowIndex memberRows;
+    for (int m = 1; m <= project.nMembers; ++m)
+        memberRows.add(project.memberInc[m][member::memberNo], m);
     for (int i = 1; i <= project.nDesign; ++i) {
         auto& record = project.designRec[i];
-        for (int m = 1; m <= project.nMembers; ++m) {
-            if (static_cast<double>(project.memberInc[m][member::memberNo]) ==
-                static_cast<double>(record[rec::memberNo])) {
-                record[rec::node] = static_cast<float>(project.memberInc[m][member::jointA]);
-                break;
-            }
-        }
+        const std::optional<int32_t> memberNo = wholeMemberNo(record[rec::memberNo]);
+        const int m = memberNo ? memberRows.find(*memberNo) : 0;
+        if (m != 0)
+            record[rec::node] = static_cast<float>(project.memberInc[m][member::jointA]);
     }
 }
 
 void fillMissedMembers(Project& project)
 {
+    FirstRowIndex designRows;
+    for (int i = 1; i <= project.nDesign; ++i)
+        if (const std::optional<int32_t> memberNo = wholeMemberNo(project.designRec[i][rec::memberNo]))
+            designRows.add(*memberNo, i);
     for (int k = 1; k <= project.nColLineEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo != 0 && !hasDesignRecord(project, memberNo))
+        if (memberNo != 0 && designRows.find(memberNo) == 0)
             project.missedMembers += " " + std::to_string(memberNo);
     }
 }

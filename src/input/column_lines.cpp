@@ -1,5 +1,6 @@
 #include "input/column_lines.h"
 
+#include "input/first_row_index.h"
 #include "input/input_error.h"
 
 #include <array>
@@ -33,8 +34,14 @@ bool fits16(int32_t value)
     throw InputError(project.anlPath + ": " + what);
 }
 
-void addJoint(const Project& project, std::vector<PlanPosition>& positions, int row, int axis1, int axis2,
-              int verticalAxis)
+// The plan positions found so far, in the order of their first joint, and
+// where each pair of plan coordinates stands among them (index + 1).
+struct PlanPositions {
+    std::vector<PlanPosition> list;
+    FirstRowIndex byCoordinates;
+};
+
+void addJoint(const Project& project, PlanPositions& positions, int row, int axis1, int axis2, int verticalAxis)
 {
     const auto& coord = project.jointCoord[row];
     const int32_t jointNo = coord[joint::jointNo];
@@ -47,18 +54,15 @@ void addJoint(const Project& project, std::vector<PlanPosition>& positions, int 
                             "(-32768 to 32767 cm)");
     const auto first = static_cast<int16_t>(coord[axis1]);
     const auto second = static_cast<int16_t>(coord[axis2]);
-    PlanPosition* position = nullptr;
-    for (PlanPosition& p : positions) {
-        if (p.first == first && p.second == second) {
-            position = &p;
-            break;
-        }
-    }
+    const int64_t key = pairKey(first, second);
+    const int found = positions.byCoordinates.find(key);
+    PlanPosition* position = found == 0 ? nullptr : &positions.list[size_t(found - 1)];
     if (position == nullptr) {
-        if (positions.size() >= maxPlanPositions)
+        if (positions.list.size() >= maxPlanPositions)
             refuse(project, "too many plan positions, the limit is " + std::to_string(maxPlanPositions));
-        positions.emplace_back();
-        position = &positions.back();
+        positions.list.emplace_back();
+        positions.byCoordinates.add(key, int(positions.list.size()));
+        position = &positions.list.back();
         position->first = first;
         position->second = second;
     } else if (position->count >= maxJointsPerPosition) {
@@ -134,16 +138,25 @@ int32_t memberByJoints(const Project& project, int32_t lowerJoint, int32_t upper
 
 void buildColumnLines(Project& project, int planAxis1, int planAxis2, int verticalAxis)
 {
-    std::vector<PlanPosition> positions;
+    PlanPositions positions;
     for (int j = 1; j <= project.nJoints; ++j)
         addJoint(project, positions, j, planAxis1, planAxis2, verticalAxis);
 
+    // memberByJoints for every pair, through an index of the member rows.
+    FirstRowIndex memberRows;
+    for (int m = 1; m <= project.nMembers; ++m)
+        memberRows.add(pairKey(project.memberInc[m][member::jointA], project.memberInc[m][member::jointB]), m);
+    auto memberOf = [&](int32_t lower, int32_t upper) -> int32_t {
+        const int m = memberRows.find(pairKey(lower, upper));
+        return m == 0 ? 0 : project.memberInc[m][member::memberNo];
+    };
+
     EntryWriter writer(project);
-    for (PlanPosition& p : positions) {
+    for (PlanPosition& p : positions.list) {
         stack(p);
         writer.separate();
         for (int t = 1; t < p.count; ++t) {
-            const int64_t m = std::llabs(memberByJoints(project, p.jointNo[t], p.jointNo[t + 1]));
+            const int64_t m = std::llabs(static_cast<int64_t>(memberOf(p.jointNo[t], p.jointNo[t + 1])));
             if (m > std::numeric_limits<int32_t>::max())
                 refuse(project, "member number " + std::to_string(-m) + " is outside the range of column lines");
             if (m != 0)

@@ -1,12 +1,15 @@
 #include "input/condensation.h"
 
-#include "input/number_text.h"
+#include "input/first_row_index.h"
 #include "input/input_error.h"
+#include "input/number_text.h"
 #include "input/numeric_range.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,13 @@ void condenseColumns(Project& project)
         project.nCols = 0;
         return;
     }
+    // The design records of each member, in record order.
+    std::unordered_map<int32_t, std::vector<int>> recordsOf;
+    for (int i = 1; i <= project.nDesign; ++i)
+        if (const std::optional<int32_t> memberNo = wholeMemberNo(project.designRec[i][rec::memberNo]))
+            recordsOf[*memberNo].push_back(i);
+    static const std::vector<int> none;
+
     int16_t count = 0;
     bool newColumn = true;
     int16_t largestTieDia = 0;
@@ -42,10 +52,9 @@ void condenseColumns(Project& project)
             newColumn = true;
             continue;
         }
-        for (int i = 1; i <= project.nDesign; ++i) {
+        const auto found = recordsOf.find(memberNo);
+        for (const int i : found == recordsOf.end() ? none : found->second) {
             const auto& record = project.designRec[i];
-            if (static_cast<double>(record[rec::memberNo]) != static_cast<double>(memberNo))
-                continue;
             if (newColumn) {
                 if (count >= Project::maxCols)
                     throw InputError(project.anlPath + ": too many columns, the limit is " +

@@ -2,6 +2,7 @@
 
 #include "input/input_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,7 +19,7 @@ std::string errnoText(int error)
 
 } // namespace
 
-FileLineSource::FileLineSource(const std::string& path) : m_path(path), m_buffer(blockSize)
+FileLineSource::FileLineSource(const std::string& path) : m_path(path), m_buffers{std::vector<char>(blockSize), std::vector<char>(blockSize)}
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
@@ -29,27 +30,32 @@ FileLineSource::FileLineSource(const std::string& path) : m_path(path), m_buffer
         throw InputError(path + ": cannot be opened: " + errnoText(errno));
 }
 
-// Moves the unread bytes to the front and appends the next block, growing
-// the buffer when a single line fills it. False when nothing more was read.
+// Copies the unread bytes to the front of the other buffer and reads the
+// next block behind them (a block at least as large as those bytes, so that
+// a long line costs linear time); that buffer then becomes the current one.
+// False, with the current buffer untouched, when nothing more was read.
 bool FileLineSource::fillBuffer()
 {
     if (m_atEof)
         return false;
-    if (m_begin > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
-        m_end -= m_begin;
-        m_begin = 0;
-    }
-    if (m_buffer.size() - m_end < blockSize)
-        m_buffer.resize(m_buffer.size() + blockSize);
-    const size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file.get());
+    const std::vector<char>& from = m_buffers[size_t(m_current)];
+    std::vector<char>& to = m_buffers[size_t(1 - m_current)];
+    const size_t unread = m_end - m_begin;
+    const size_t wanted = unread + std::max(blockSize, unread);
+    if (to.size() < wanted)
+        to.resize(wanted);
+    if (unread > 0)
+        std::memcpy(to.data(), from.data() + m_begin, unread);
+    const size_t got = std::fread(to.data() + unread, 1, to.size() - unread, m_file.get());
     if (got == 0) {
         if (std::ferror(m_file.get()))
             throw InputError(m_path + ": cannot be read: " + errnoText(errno));
         m_atEof = true;
         return false;
     }
-    m_end += got;
+    m_current = 1 - m_current;
+    m_begin = 0;
+    m_end = unread + got;
     return true;
 }
 
@@ -57,11 +63,11 @@ bool FileLineSource::nextLine(std::string_view& line)
 {
     size_t searched = m_begin;
     for (;;) {
-        const char* start = m_buffer.data() + searched;
-        const void* lf = std::memchr(start, '\n', m_end - searched);
+        const char* data = m_buffers[size_t(m_current)].data();
+        const void* lf = std::memchr(data + searched, '\n', m_end - searched);
         if (lf != nullptr) {
-            const size_t lfPos = static_cast<size_t>(static_cast<const char*>(lf) - m_buffer.data());
-            line = std::string_view(m_buffer.data() + m_begin, lfPos - m_begin);
+            const size_t lfPos = static_cast<size_t>(static_cast<const char*>(lf) - data);
+            line = std::string_view(data + m_begin, lfPos - m_begin);
             m_begin = lfPos + 1;
             break;
         }
@@ -69,11 +75,11 @@ bool FileLineSource::nextLine(std::string_view& line)
         if (!fillBuffer()) {
             if (unread == 0)
                 return false;
-            line = std::string_view(m_buffer.data() + m_begin, m_end - m_begin);
+            line = std::string_view(m_buffers[size_t(m_current)].data() + m_begin, m_end - m_begin);
             m_begin = m_end;
             break;
         }
-        searched = m_begin + unread; // the moved bytes hold no line feed
+        searched = m_begin + unread; // the copied bytes hold no line feed
     }
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);

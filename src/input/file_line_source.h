@@ -2,14 +2,17 @@
 
 #include "input/line_source.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 // Lines of a file, read in large blocks; a line is handed out as a view into
-// the block buffer, so reading costs no allocation per line and is linear in
-// the file's size.
+// the block buffer, so reading costs no allocation or copy per line and is
+// linear in the file's size. Two buffers take turns: a refill writes into the
+// one that does not hold the last line given, so that line stays valid when
+// the refill finds the end of the file.
 class FileLineSource : public LineSource {
 public:
     // Opens the file. Throws InputError "PATH: cannot be opened ..." when it
@@ -29,9 +32,10 @@ private:
 
     std::string m_path;
     std::unique_ptr<std::FILE, FileCloser> m_file;
-    std::vector<char> m_buffer;
-    size_t m_begin = 0; // first unread byte in m_buffer
-    size_t m_end = 0;   // one past the last valid byte in m_buffer
+    std::array<std::vector<char>, 2> m_buffers;
+    int m_current = 0;  // the buffer lines are found in
+    size_t m_begin = 0; // first unread byte in the current buffer
+    size_t m_end = 0;   // one past the last valid byte in the current buffer
     bool m_atEof = false;
     int64_t m_lineNumber = 0;
 };

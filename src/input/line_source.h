@@ -10,7 +10,8 @@ public:
 
     // Gives the next line without its line feed and without one trailing
     // carriage return; false at the end of the text. The view stays valid
-    // until the next call.
+    // until the next call that gives a line: a call that finds the end of
+    // the text leaves the last line given valid.
     virtual bool nextLine(std::string_view& line) = 0;
 
     // The physical line number of the line last given, counted from 1;

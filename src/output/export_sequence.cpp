@@ -7,6 +7,8 @@
 #include "input/circ_groups.h"
 #include "input/condensation.h"
 #include "output/columns_sheet.h"
+#include "output/groups_sheet.h"
+#include "output/plan.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_writer.h"
 
@@ -52,6 +54,22 @@ std::vector<std::string> exportMessages(const Project& project, const SizeRows& 
     if (!project.missedMembers.empty())
         messages.push_back("Missed Members " + project.missedMembers);
     return messages;
+}
+
+ExportPictures drawnPictures(Surface& surface, int16_t cellMargin)
+{
+    ExportPictures pictures;
+    pictures.groups = [&surface, cellMargin](Session& session) {
+        surface.clear();
+        writeGroupsSheet(surface, cellMargin, *session.rows, *session.project, *session.catalogue,
+                         {});
+        return surface.png();
+    };
+    pictures.layout = [&surface](Session& session) {
+        makeColumns(surface, *session.project, *session.axes, *session.rows, *session.catalogue);
+        return surface.png();
+    };
+    return pictures;
 }
 
 void exportWorkbook(Session& session, const std::string& outPath, FileLayer& files,

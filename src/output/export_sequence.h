@@ -1,7 +1,9 @@
 #pragma once
 
+#include "draw/surface.h"
 #include "grouping/size_rows.h"
 #include "input/project.h"
+#include "output/plan_axes.h"
 #include "reinforcement/catalogue.h"
 #include "workbook/file_layer.h"
 
@@ -12,12 +14,13 @@
 #include <vector>
 
 // The tables of one run, ready for the export: the project read from the
-// ANL file, its size rows with their candidates and assignment, and the bar
-// catalogue.
+// ANL file, its size rows with their candidates and assignment, the bar
+// catalogue, and the plan axes the plan drawing fills.
 struct Session {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<PlanAxes> axes = std::make_unique<PlanAxes>();
 };
 
 // The start-up work without a window: reads the ANL file at anlPath,
@@ -42,6 +45,12 @@ struct ExportPictures {
     SheetPicture groups;
     SheetPicture layout;
 };
+
+// The pictures of the export drawn on surface, which must outlive them: the
+// Groups picture (its cells from cellMargin, the cell grid's margin) and the
+// plan, each handed over as the surface's PNG. The missed-columns and
+// missed-members messages are the export's to show.
+ExportPictures drawnPictures(Surface& surface, int16_t cellMargin);
 
 // The export, in its order: the groups are numbered and the missed-columns
 // and missed-members messages handed to showMessage, the "Groups" picture,

@@ -7,7 +7,6 @@
 #include "input/number_text.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
-#include "output/steel_percent.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <algorithm>

@@ -1,0 +1,265 @@
+// colgroup_bench: the five performance figures of colgroup, each measured in
+// the same run on the same files and printed beside its target.
+//
+//   colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY
+//
+// LARGE.anl is the 200 MB model of make_large_anl, HALF.anl the same plan
+// with half the storeys. The last lines read "<name>: <measured> (target
+// <target>) ok" or "... MISS", one per figure.
+
+#include "draw/raster_surface.h"
+#include "grouping/assign_columns.h"
+#include "grouping/row_handlers.h"
+#include "grouping/size_rows.h"
+#include "input/anl_reader.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+#include "input/file_line_source.h"
+#include "input/project.h"
+#include "output/cell_grid.h"
+#include "output/row_detail.h"
+#include "reinforcement/catalogue.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The best of n timings of f, in seconds.
+double bestOf(int n, const std::function<void()>& f)
+{
+    double best = 1e30;
+    for (int i = 0; i < n; ++i) {
+        const auto start = Clock::now();
+        f();
+        best = std::min(best, secondsSince(start));
+    }
+    return best;
+}
+
+// A finished child process: its wall time, exit status and peak resident size.
+struct ChildRun {
+    double seconds = 0;
+    int status = -1;      // exit status, -1 when it did not exit normally
+    double peakRssMb = 0; // ru_maxrss
+};
+
+// Runs argv[0] (looked up in PATH) with its output sent to /dev/null.
+ChildRun runChild(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = secondsSince(start);
+    posix_spawn_file_actions_destroy(&actions);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakRssMb = usage.ru_maxrss / 1024.0;
+    return run;
+}
+
+// Everything the start-up sequence builds before the window shows.
+struct Model {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
+    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<ViewState> view = std::make_unique<ViewState>();
+};
+
+// The start-up work: read, column lines, condensation, size rows, circular
+// groups, catalogue, and the selection and assignment of every row.
+std::unique_ptr<Model> startUp(const std::string& path)
+{
+    auto m = std::make_unique<Model>();
+    FileLineSource source(path);
+    readAnlFile(*m->project, path, source);
+    condenseColumns(*m->project);
+    makeSizeRows(*m->project, *m->rows, m->view->diaBox, 1);
+    buildCircGroups(*m->project);
+    makeBarTables(*m->catalogue);
+    assignAllRows(*m->project, *m->rows, *m->catalogue, *m->view);
+    return m;
+}
+
+// The size of the plan image the export draws: the joints' extent in plan at
+// 0.45 pixel per centimetre with the plan's margins, 4 bytes a pixel.
+double planImageMb(const Project& p)
+{
+    int32_t minX = INT32_MAX, maxX = INT32_MIN, minZ = INT32_MAX, maxZ = INT32_MIN;
+    for (int j = 1; j <= p.nJoints; ++j) {
+        minX = std::min(minX, p.jointCoord[j][joint::x]);
+        maxX = std::max(maxX, p.jointCoord[j][joint::x]);
+        minZ = std::min(minZ, p.jointCoord[j][joint::z]);
+        maxZ = std::max(maxZ, p.jointCoord[j][joint::z]);
+    }
+    const double w = std::nearbyint(0.45f * float(maxX - minX) + 200 * 0.45 + 130);
+    const double h = std::nearbyint(0.45f * float(maxZ - minZ) + 300 * 0.45 + 100);
+    return w * h * 4 / (1024.0 * 1024.0);
+}
+
+// The size row with the most columns.
+int16_t fullestRow(const SizeRows& rows)
+{
+    int16_t best = 1;
+    for (int16_t r = 1; r <= rows.nRows; ++r)
+        if (rows.sizeRow[r].colCount > rows.sizeRow[best].colCount)
+            best = r;
+    return best;
+}
+
+struct Figure {
+    std::string name;
+    std::string measured;
+    std::string target;
+    bool ok = false;
+    bool measuredAtAll = true;
+};
+
+std::string fmt(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void printFigures(const std::vector<Figure>& figures)
+{
+    std::printf("\n%-18s %-34s %s\n", "figure", "measured", "target");
+    for (const Figure& f : figures)
+        std::printf("%-18s %-34s %s\n", f.name.c_str(), f.measured.c_str(), f.target.c_str());
+    std::printf("\n");
+    for (const Figure& f : figures) {
+        if (f.measuredAtAll)
+            std::printf("%s: %s (target %s) %s\n", f.name.c_str(), f.measured.c_str(), f.target.c_str(),
+                        f.ok ? "ok" : "MISS");
+        else
+            std::printf("%s: %s\n", f.name.c_str(), f.measured.c_str());
+    }
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return usage();
+    const std::string large = argv[1];
+    const std::string half = argv[2];
+    const std::string colgroup = std::filesystem::absolute(argv[3]).string();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::vector<Figure> figures;
+
+    // 1. Start-up against wc -l on the same file (best of three, warm cache).
+    std::unique_ptr<Model> model;
+    const double wcSeconds = bestOf(3, [&] { runChild({"wc", "-l", large}); });
+    const double startSeconds = bestOf(3, [&] { model = startUp(large); });
+    const double startRatio = startSeconds / wcSeconds;
+    std::printf("start-up %.3f s, wc -l %.3f s\n", startSeconds, wcSeconds);
+    figures.push_back({"start-up", fmt("%.2f x wc -l", startRatio) + fmt(" (%.3f s", startSeconds) +
+                                       fmt(" vs %.3f s)", wcSeconds),
+                       "at most 3 x", startRatio <= 3});
+
+    // 2 and 5. The batch export of both models, its time and peak memory.
+    const std::string outDir = std::filesystem::temp_directory_path() / "colgroup_bench";
+    std::filesystem::create_directories(outDir);
+    const ChildRun exportLarge = runChild({colgroup, "--export", outDir + "/large.xlsx", large});
+    const ChildRun exportHalf = runChild({colgroup, "--export", outDir + "/half.xlsx", half});
+    const double imageMb = planImageMb(*model->project);
+    if (exportLarge.status == 0 && exportHalf.status == 0) {
+        const double ratio = exportLarge.seconds / exportHalf.seconds;
+        std::printf("export large %.3f s, half %.3f s, peak RSS %.1f MB, plan image %.1f MB\n",
+                    exportLarge.seconds, exportHalf.seconds, exportLarge.peakRssMb, imageMb);
+        figures.push_back({"export growth", fmt("%.2f", ratio) + fmt(" (%.2f s", exportLarge.seconds) +
+                                                fmt(" vs %.2f s)", exportHalf.seconds),
+                           "at most 2.3", ratio <= 2.3});
+        figures.push_back({"export peak RSS", fmt("%.1f MB", exportLarge.peakRssMb),
+                           fmt("at most %.1f MB", imageMb + 100) + fmt(" = plan image %.1f MB + 100 MB", imageMb),
+                           exportLarge.peakRssMb <= imageMb + 100});
+    } else {
+        const std::string why = "not measured (waiting for the batch export: colgroup --export exited with " +
+                                std::to_string(exportLarge.status) + ")";
+        figures.push_back({"export growth", why, "", false, false});
+        figures.push_back({"export peak RSS", why, "", false, false});
+    }
+
+    // 3. One candidate tick on the fullest row: reassignment and the label and
+    // box updates it causes. Candidate 1 holds the most columns; unticking it
+    // moves them up, ticking it again brings them back.
+    GroupingContext ctx{*model->project, *model->rows, *model->catalogue, *model->view};
+    const int16_t r = fullestRow(*model->rows);
+    onSelect(ctx, r);
+    const SizeRow& row = model->rows->sizeRow[r];
+    std::printf("fullest row %d: %d x %d, %d columns, %d candidates\n", r, row.sizeB, row.sizeD, row.colCount,
+                row.nCand);
+    constexpr int ticks = 400;
+    const auto tickStart = Clock::now();
+    for (int i = 0; i < ticks; ++i)
+        onCandidateTick(ctx, 1, i % 2 == 1);
+    const double tickMs = secondsSince(tickStart) * 1000 / ticks;
+    figures.push_back({"candidate tick", fmt("%.3f ms", tickMs) + fmt(" (%.0f columns", row.colCount) +
+                                             fmt(", %.0f candidates)", row.nCand),
+                       "under 1 ms", tickMs < 1});
+
+    // 4. One change of an allowable diameter: selection, assignment and the
+    // row detail view drawn again on the raster surface.
+    RasterSurface surface(1300, 2000);
+    const CellGrid grid(float(surface.width()), float(surface.height()));
+    constexpr int changes = 20;
+    const auto changeStart = Clock::now();
+    for (int i = 0; i < changes; ++i) {
+        const Redraw redraw = setDiameterBox(ctx, 1, int16_t(i % 2));
+        if (redraw.rowDetail) {
+            surface.clear();
+            showRowDetail(surface, grid, row, *model->catalogue);
+        }
+    }
+    const double changeMs = secondsSince(changeStart) * 1000 / changes;
+    figures.push_back({"diameter change", fmt("%.2f ms", changeMs), "under 16 ms", changeMs < 16});
+
+    printFigures(figures);
+    return 0;
+}

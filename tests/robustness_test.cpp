@@ -1,0 +1,462 @@
+// Bad inputs for the ANL reader: each must end in a clean read or in one
+// InputError sentence naming the file, never in a crash, a hang or another
+// exception.
+
+#include "input/anl_reader.h"
+#include "input/file_line_source.h"
+#include "input/input_error.h"
+#include "input/project.h"
+#include "input/string_line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* fileName = "model.anl";
+
+// The outcome of one read: the tables, or the refusal's message.
+struct Outcome {
+    std::unique_ptr<Project> project;
+    std::optional<std::string> refusal;
+};
+
+Outcome readText(const std::string& text)
+{
+    Outcome out{std::make_unique<Project>(), std::nullopt};
+    StringLineSource source(text);
+    try {
+        readAnlFile(*out.project, fileName, source);
+    } catch (const InputError& e) {
+        out.refusal = e.what();
+    }
+    return out;
+}
+
+Outcome readPath(const std::string& path)
+{
+    Outcome out{std::make_unique<Project>(), std::nullopt};
+    try {
+        FileLineSource source(path);
+        readAnlFile(*out.project, path, source);
+    } catch (const InputError& e) {
+        out.refusal = e.what();
+    }
+    return out;
+}
+
+// A refusal is one sentence: one line that starts with the file's name.
+void expectOneSentence(const std::string& message, const std::string& file)
+{
+    EXPECT_EQ(message.rfind(file, 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_LT(message.size(), 300u) << message;
+}
+
+// Builds the text of a model in STAAD's layout: numbered echo lines, page
+// headings, one IS 456 design block per designed member.
+class AnlText {
+public:
+    AnlText()
+    {
+        raw(" \f                                                                 PAGE NO.    1");
+        raw("");
+        raw("             ****************************************************        ");
+        raw("             *           STAAD.Pro CONNECT Edition              *        ");
+        raw("             ****************************************************        ");
+        echo("STAAD SPACE");
+        raw("INPUT FILE: TEST.STD");
+    }
+
+    void echo(const std::string& command)
+    {
+        char number[16];
+        std::snprintf(number, sizeof number, "%6d. ", ++m_echoNo);
+        raw(number + command);
+        if (m_echoNo % 50 == 0) {
+            raw(" \f    TEST MODEL                                               -- PAGE NO.    2");
+            raw("        ");
+        }
+    }
+
+    // Echo lines holding the items, separated by "; ", a few per line.
+    void list(const std::vector<std::string>& items)
+    {
+        std::string line;
+        for (const std::string& item : items) {
+            if (!line.empty() && line.size() + item.size() > 60) {
+                echo(line);
+                line.clear();
+            }
+            line += line.empty() ? item : "; " + item;
+        }
+        if (!line.empty())
+            echo(line);
+    }
+
+    void raw(const std::string& line) { m_text += line + m_lineEnd; }
+
+    void designBlock(const std::string& member, const std::string& section = "300.0 mm X  450.0 mm",
+                     const std::string& reqSteel = "1080.00")
+    {
+        raw("                 C O L U M N   N O. " + member + "  D E S I G N   R E S U L T S");
+        raw("");
+        raw("        LENGTH:  3000.0 mm   CROSS SECTION:  " + section + "  COVER: 40.0 mm");
+        raw("");
+        raw("        REQD. STEEL AREA   : " + reqSteel + " Sq.mm.");
+        raw("        MAIN REINFORCEMENT : Provide   8 - 16 dia. (1.19%,  1608.50 Sq.mm.)");
+        raw("                             (Equally distributed)");
+        raw("        TIE REINFORCEMENT  : Provide   8 mm dia. rectangular ties @ 255 mm c/c");
+        raw("");
+    }
+
+    void setCrLf(bool crLf) { m_lineEnd = crLf ? "\r\n" : "\n"; }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+    std::string m_lineEnd = "\r\n";
+    int m_echoNo = 0;
+};
+
+// The shape of a generated model: a square plan of columns over storeys,
+// with optional extra members, BETA 90 entries and design blocks.
+struct Shape {
+    int positions = 9;         // plan positions, on a square-ish grid
+    int levels = 3;            // joints per position
+    int extraJointsAtFirst = 0; // more joints stacked on position 1
+    int beams = 0;             // extra members between neighbouring joints of level 1
+    int betaEntries = 0;       // "BETA 90 MEMB 1 TO n"
+    int designBlocks = -1;     // -1: one per column member
+    int circular = 0;          // the first column members designed as circular
+    bool crLf = true;
+};
+
+std::string modelText(const Shape& s)
+{
+    AnlText t;
+    t.setCrLf(s.crLf);
+    t.echo("UNIT METER KN");
+    t.echo("JOINT COORDINATES");
+    std::vector<std::string> items;
+    const int side = int(std::ceil(std::sqrt(double(s.positions))));
+    int joint = 0;
+    auto jointNo = [&](int level, int pos) { return level * s.positions + pos + 1; };
+    for (int l = 0; l < s.levels; ++l)
+        for (int p = 0; p < s.positions; ++p) {
+            ++joint;
+            items.push_back(std::to_string(jointNo(l, p)) + " " + std::to_string(p % side * 4) + " " +
+                            std::to_string(l * 3) + " " + std::to_string(p / side * 5));
+        }
+    const int firstExtra = s.levels * s.positions + 1;
+    for (int e = 0; e < s.extraJointsAtFirst; ++e)
+        items.push_back(std::to_string(firstExtra + e) + " 0 " + std::to_string(s.levels * 3 + e) + " 0");
+    t.list(items);
+    t.echo("MEMBER INCIDENCES");
+    items.clear();
+    int member = 0;
+    for (int l = 0; l + 1 < s.levels; ++l)
+        for (int p = 0; p < s.positions; ++p)
+            items.push_back(std::to_string(++member) + " " + std::to_string(jointNo(l, p)) + " " +
+                            std::to_string(jointNo(l + 1, p)));
+    const int columnMembers = member;
+    for (int b = 0; b < s.beams; ++b) {
+        const int p = b % (s.positions - 1);
+        const int l = b / (s.positions - 1) % s.levels;
+        items.push_back(std::to_string(++member) + " " + std::to_string(jointNo(l, p)) + " " +
+                        std::to_string(jointNo(l, p + 1)));
+    }
+    t.list(items);
+    t.echo("MEMBER PROPERTY INDIAN");
+    if (s.betaEntries > 0)
+        t.echo("BETA 90 MEMB 1 TO " + std::to_string(s.betaEntries));
+    t.echo("MATERIAL CONCRETE ALL");
+    t.echo("PERFORM ANALYSIS");
+    t.echo("DESIGN COLUMN ALL");
+    const int blocks = s.designBlocks < 0 ? columnMembers : s.designBlocks;
+    for (int d = 0; d < blocks; ++d) {
+        const int m = d % std::max(member, 1) + 1;
+        t.designBlock(std::to_string(m), d < s.circular ? "450.0 mm dia." : "300.0 mm X  450.0 mm");
+    }
+    t.echo("FINISH");
+    return t.text();
+}
+
+// The prefix of the text that ends after its first n lines.
+std::string firstLines(const std::string& text, size_t n)
+{
+    size_t pos = 0;
+    for (size_t i = 0; i < n && pos != std::string::npos; ++i) {
+        pos = text.find('\n', pos);
+        if (pos != std::string::npos)
+            ++pos;
+    }
+    return pos == std::string::npos ? text : text.substr(0, pos);
+}
+
+size_t lineCount(const std::string& text)
+{
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string testOut()
+{
+    const char* dir = std::getenv("COLGROUP_TEST_OUT");
+    std::filesystem::path path = dir != nullptr ? dir : std::filesystem::temp_directory_path();
+    path /= "robustness";
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
+void expectSameTables(const Project& a, const Project& b)
+{
+    EXPECT_EQ(a.nJoints, b.nJoints);
+    EXPECT_EQ(a.jointCoord, b.jointCoord);
+    EXPECT_EQ(a.nMembers, b.nMembers);
+    EXPECT_EQ(a.memberInc, b.memberInc);
+    EXPECT_EQ(a.nBeta90, b.nBeta90);
+    EXPECT_EQ(a.beta90List, b.beta90List);
+    EXPECT_EQ(a.nDesign, b.nDesign);
+    EXPECT_EQ(a.designRec, b.designRec);
+    EXPECT_EQ(a.nColLineEntries, b.nColLineEntries);
+    EXPECT_EQ(a.colLines, b.colLines);
+    EXPECT_EQ(a.colLineNode, b.colLineNode);
+    EXPECT_EQ(a.missedMembers, b.missedMembers);
+}
+
+} // namespace
+
+TEST(Robustness, FilesThatCannotBeReadAreRefused)
+{
+    const std::string dir = testOut();
+    const std::string empty = dir + "/empty.anl";
+    std::ofstream(empty).close();
+    for (const std::string& path : {empty, dir, dir + "/no-such-file.anl", std::string("/proc/self/mem")}) {
+        const Outcome out = readPath(path);
+        ASSERT_TRUE(out.refusal.has_value()) << path;
+        expectOneSentence(*out.refusal, path);
+    }
+}
+
+TEST(Robustness, EveryCutOfAModelReadsCleanlyOrIsRefused)
+{
+    Shape shape;
+    shape.betaEntries = 4;
+    shape.circular = 2;
+    const std::string text = modelText(shape);
+    const size_t lines = lineCount(text);
+    ASSERT_GT(lines, 30u);
+    for (size_t n = 0; n <= lines; ++n) {
+        const std::string cut = firstLines(text, n);
+        const Outcome out = readText(cut);
+        if (out.refusal)
+            expectOneSentence(*out.refusal, fileName);
+        // The same cut without its last line end, and cut inside the line.
+        for (const std::string& piece : {cut.substr(0, cut.size() > 2 ? cut.size() - 2 : 0),
+                                          cut.substr(0, cut.size() / 2 + n % 7)}) {
+            const Outcome partial = readText(piece);
+            if (partial.refusal)
+                expectOneSentence(*partial.refusal, fileName);
+        }
+    }
+}
+
+TEST(Robustness, CrLfAndLfLineEndsGiveTheSameTables)
+{
+    Shape crLf;
+    crLf.betaEntries = 3;
+    Shape lf = crLf;
+    lf.crLf = false;
+    const Outcome a = readText(modelText(crLf));
+    const Outcome b = readText(modelText(lf));
+    ASSERT_FALSE(a.refusal) << *a.refusal;
+    ASSERT_FALSE(b.refusal) << *b.refusal;
+    EXPECT_EQ(a.project->nJoints, 27);
+    EXPECT_EQ(a.project->nDesign, 18);
+    expectSameTables(*a.project, *b.project);
+}
+
+TEST(Robustness, LongLinesOddBytesAndHalfBlocksEndCleanlyOrInOneSentence)
+{
+    const std::string model = modelText(Shape{});
+    const size_t designAt = model.find("                 C O L U M N");
+    const size_t afterUnit = model.find("JOINT COORDINATES");
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"a 10 MB line of letters before the design blocks",
+         model.substr(0, designAt) + std::string(10'000'000, 'A') + "\r\n" + model.substr(designAt)},
+        {"a 10 MB line of digits", model.substr(0, designAt) + std::string(10'000'000, '7') + "\r\n" +
+                                        model.substr(designAt)},
+        {"a 10 MB line of blanks in the joints",
+         model.substr(0, afterUnit) + "JOINT COORDINATES\r\n     9. 1" + std::string(10'000'000, ' ') + "0 0 0\r\n" +
+             model.substr(model.find("MEMBER INCIDENCES") - 8)},
+        {"a 10 MB echo line of E- pieces",
+         model.substr(0, afterUnit) + "JOINT COORDINATES\r\n     9. " + [] {
+             std::string s;
+             while (s.size() < 10'000'000)
+                 s += "1E-5 ";
+             return s;
+         }() + "\r\n" + model.substr(model.find("MEMBER INCIDENCES") - 8)},
+        {"NUL bytes inside lines", [&] {
+             std::string t = model;
+             for (size_t i = 40; i < t.size(); i += 97)
+                 t[i] = '\0';
+             return t;
+         }()},
+        {"bytes above 127", [&] {
+             std::string t = model;
+             for (size_t i = 13; i < t.size(); i += 31)
+                 t[i] = char(0x80 + i % 128);
+             return t;
+         }()},
+        {"a design block that ends after its header", model.substr(0, designAt + 80)},
+        {"a design block that ends after its cross-section line",
+         firstLines(model, lineCount(model.substr(0, designAt)) + 3)},
+        {"a design block that ends inside its main-reinforcement line",
+         model.substr(0, model.find("MAIN REINFORCEMENT", designAt) + 40)},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome out = readText(c.text);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 30) << c.name;
+        if (out.refusal)
+            expectOneSentence(*out.refusal, fileName);
+    }
+}
+
+TEST(Robustness, EveryTableAtItsCapacityAndOnePast)
+{
+    struct Case {
+        const char* name;
+        Shape shape;
+        bool refused;
+    };
+    auto shape = [](int positions, int levels) {
+        Shape s;
+        s.positions = positions;
+        s.levels = levels;
+        s.designBlocks = 0;
+        return s;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"6000 joints", shape(2000, 3), false});
+    cases.push_back({"6001 joints", [&] { Shape s = shape(2000, 3); s.extraJointsAtFirst = 1; return s; }(), true});
+    cases.push_back({"6000 members", [&] { Shape s = shape(2000, 3); s.beams = 2000; return s; }(), false});
+    cases.push_back({"6001 members", [&] { Shape s = shape(2000, 3); s.beams = 2001; return s; }(), true});
+    cases.push_back({"1000 BETA 90 entries", [&] { Shape s = shape(9, 3); s.betaEntries = 1000; return s; }(), false});
+    cases.push_back({"1001 BETA 90 entries", [&] { Shape s = shape(9, 3); s.betaEntries = 1001; return s; }(), true});
+    cases.push_back({"6000 design blocks", [&] { Shape s = shape(2000, 3); s.designBlocks = 6000; return s; }(), false});
+    cases.push_back({"6001 design blocks", [&] { Shape s = shape(2000, 3); s.designBlocks = 6001; return s; }(), true});
+    cases.push_back({"4000 plan positions", shape(4000, 1), false});
+    cases.push_back({"4001 plan positions", shape(4001, 1), true});
+    cases.push_back({"200 joints at one position", [&] { Shape s = shape(4, 2); s.extraJointsAtFirst = 198; return s; }(), false});
+    cases.push_back({"201 joints at one position", [&] { Shape s = shape(4, 2); s.extraJointsAtFirst = 199; return s; }(), true});
+    for (const Case& c : cases) {
+        const Outcome out = readText(modelText(c.shape));
+        EXPECT_EQ(out.refusal.has_value(), c.refused) << c.name << ": " << out.refusal.value_or("read");
+        if (out.refusal)
+            expectOneSentence(*out.refusal, fileName);
+    }
+}
+
+TEST(Robustness, NumbersJustInsideAndJustOutsideTheirRanges)
+{
+    auto joints = [](const std::string& data) {
+        AnlText t;
+        t.echo("UNIT METER KN");
+        t.echo("JOINT COORDINATES");
+        t.echo(data);
+        t.echo("MEMBER INCIDENCES");
+        t.echo("1 1 2");
+        t.echo("FINISH");
+        return t.text();
+    };
+    auto members = [](const std::string& data) {
+        AnlText t;
+        t.echo("UNIT METER KN");
+        t.echo("JOINT COORDINATES");
+        t.echo("1 0 0 0; 2 0 3 0");
+        t.echo("MEMBER INCIDENCES");
+        t.echo(data);
+        t.echo("FINISH");
+        return t.text();
+    };
+    auto beta = [](const std::string& list) {
+        AnlText t;
+        t.echo("UNIT METER KN");
+        t.echo("JOINT COORDINATES");
+        t.echo("1 0 0 0; 2 0 3 0");
+        t.echo("MEMBER INCIDENCES");
+        t.echo("1 1 2");
+        t.echo("CONSTANTS");
+        t.echo("BETA 90 MEMB " + list);
+        t.echo("FINISH");
+        return t.text();
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"joint number 32767", joints("32767 0 0 0; 2 0 3 0"), false},
+        {"joint number 32768", joints("32768 0 0 0; 2 0 3 0"), true},
+        {"joint number -32768", joints("-32768 0 0 0; 2 0 3 0"), false},
+        {"joint number -32769", joints("-32769 0 0 0; 2 0 3 0"), true},
+        {"x of 327.67 m", joints("1 327.67 0 0; 2 0 3 0"), false},
+        {"x of 327.68 m", joints("1 327.68 0 0; 2 0 3 0"), true},
+        {"z of -327.68 m", joints("1 0 0 -327.68; 2 0 3 0"), false},
+        {"z of -327.69 m", joints("1 0 0 -327.69; 2 0 3 0"), true},
+        {"y of 21474836.47 m", joints("1 0 21474836.47 0; 2 0 3 0"), true},
+        {"a coordinate of 1E300", joints("1 0 1E300 0; 2 0 3 0"), true},
+        {"member number 2147483647", members("2147483647 1 2"), false},
+        {"member number 2147483648", members("2147483648 1 2"), true},
+        {"member number -2147483649", members("-2147483649 1 2"), true},
+        {"joint of a member 2147483648", members("1 1 2147483648"), true},
+        {"BETA 90 member 2147483647", beta("2147483647"), false},
+        {"BETA 90 member 2147483648", beta("2147483648"), true},
+        {"BETA 90 range 1 TO 1000", beta("1 TO 1000"), false},
+        {"BETA 90 range 1 TO 32767", beta("1 TO 32767"), true},
+        {"BETA 90 range 1 TO 32768", beta("1 TO 32768"), true},
+        {"BETA 90 range 5 TO -40000", beta("5 TO -40000"), true},
+    };
+    for (const Case& c : cases) {
+        const Outcome out = readText(c.text);
+        EXPECT_EQ(out.refusal.has_value(), c.refused) << c.name << ": " << out.refusal.value_or("read");
+        if (out.refusal)
+            expectOneSentence(*out.refusal, fileName);
+    }
+}
+
+TEST(Robustness, DesignFiguresBeyondAFloatEndCleanlyOrInOneSentence)
+{
+    for (const char* figure : {"3.4E38", "1E39", "-1E39", "1E-50", "99999999999999999999"}) {
+        AnlText t;
+        t.echo("UNIT METER KN");
+        t.echo("JOINT COORDINATES");
+        t.echo("1 0 0 0; 2 0 3 0");
+        t.echo("MEMBER INCIDENCES");
+        t.echo("1 1 2");
+        t.echo("DESIGN COLUMN ALL");
+        t.designBlock("1", std::string("300.0 mm X ") + figure + " mm", figure);
+        t.designBlock(std::string(figure));
+        const Outcome out = readText(t.text());
+        if (out.refusal)
+            expectOneSentence(*out.refusal, fileName);
+    }
+}
