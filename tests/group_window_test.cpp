@@ -25,10 +25,14 @@ public:
     struct Message {
         QString title;
         QString text;
+        bool overWindow = false; // the main window was on the screen
     };
     void show(const QString& title, const QString& text) override
     {
-        shown.push_back({title, text});
+        bool visible = false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            visible = visible || (widget->objectName() == "GROUP" && widget->isVisible());
+        shown.push_back({title, text, visible});
     }
     std::vector<Message> shown;
 };
@@ -514,6 +518,7 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
     EXPECT_EQ(run.messages.shown[0].title, QCoreApplication::applicationName());
     EXPECT_TRUE(run.messages.shown[0].text.contains("Change the units to Meter Or mm"))
         << run.messages.shown[0].text.toStdString();
+    EXPECT_FALSE(run.messages.shown[0].overWindow);
 }
 
 TEST(GroupWindowRun, NoFileChosenEndsWithoutAMessage)
@@ -550,6 +555,7 @@ TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
     EXPECT_TRUE(run.messages.shown[0].text.contains("15")) << run.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(run.messages.shown[0].overWindow);
     EXPECT_FALSE(run.w().isVisible()); // shown, then closed by the end of the run
 }
 

@@ -6,7 +6,6 @@
 #include "grouping/view_state.h"
 #include "input/project.h"
 #include "output/export_sequence.h"
-#include "output/plan_axes.h"
 #include "reinforcement/catalogue.h"
 #include "window/file_opener.h"
 #include "workbook/file_layer.h"
@@ -68,7 +67,6 @@ public:
 private:
     WindowServices m_services;
     Session m_tables;
-    std::unique_ptr<PlanAxes> m_axes;
     ViewState m_view;
     GroupingContext m_ctx;
     std::unique_ptr<RasterSurface> m_surface;
