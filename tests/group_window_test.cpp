@@ -703,3 +703,20 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
     EXPECT_EQ(run.endCode, 0);
     EXPECT_TRUE(fs::exists(anl.parent_path() / "all_circular.xlsx"));
 }
+
+TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
+{
+    const char* bin = std::getenv("COLGROUP_BIN");
+    ASSERT_NE(bin, nullptr);
+    const fs::path anl = exampleCopy("no_display");
+    const fs::path out = anl.parent_path() / "out.txt";
+    const fs::path err = anl.parent_path() / "err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                std::string(bin) + "' '" + anl.string() + "' >'" + out.string() +
+                                "' 2>'" + err.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readText(err);
+    const fs::path target = anl.parent_path() / "office_block.xlsx";
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(readText(out), "colgroup: workbook written to " + target.string() + "\n");
+    EXPECT_NE(readText(err).find("no display"), std::string::npos);
+}
