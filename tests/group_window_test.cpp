@@ -160,8 +160,7 @@ int firstGroup(const SizeRow& row)
 
 TEST(GroupWindowLayout, ControlsStandAtTheirDesignPlacesInPixels)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     struct Place {
         const char* name;
         QRect geometry;
@@ -211,8 +210,7 @@ TEST(GroupWindowLayout, ControlsStandAtTheirDesignPlacesInPixels)
 
 TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     window.addRowStrip(1, "230 X 450", "7");
     window.addRowStrip(15, "600 X 600", "1");
     EXPECT_EQ(window.labColSize(1)->geometry(), QRect(166, 56, 65, 17));
@@ -230,8 +228,7 @@ TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
 
 TEST(GroupWindowLayout, CellsFollowTheGridAndClearCellsHidesAll)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     window.showMaximized();
     QApplication::processEvents();
     window.setUpCells();
@@ -260,8 +257,7 @@ TEST(GroupWindowLayout, CellsFollowTheGridAndClearCellsHidesAll)
 
 TEST(GroupWindowLayout, CheckBoxReportsTheReleaseAfterTheValueChange)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     window.show();
     std::vector<std::string> events;
     ReleaseCheckBox* box = window.chk10mm(2);

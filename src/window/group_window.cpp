@@ -44,8 +44,7 @@ QString indexed(const char* name, int index)
 
 } // namespace
 
-GroupWindow::GroupWindow(MessageBoxes& messages, FileOpener opener)
-    : m_messages(messages), m_opener(std::move(opener))
+GroupWindow::GroupWindow()
 {
     setObjectName(QStringLiteral("GROUP"));
     setFont(designFont(8.25));
@@ -253,11 +252,6 @@ void GroupWindow::setFramed(QLabel* label, bool framed)
 {
     label->setFrameShape(framed ? QFrame::Box : QFrame::NoFrame);
     label->setLineWidth(1);
-}
-
-void GroupWindow::showMessage(const QString& title, const QString& text)
-{
-    m_messages.show(title, text);
 }
 
 void GroupWindow::beginExport()

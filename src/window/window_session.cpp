@@ -34,7 +34,7 @@ QString applicationTitle()
 WindowSession::WindowSession(WindowServices services)
     : m_services(std::move(services)),
       m_ctx{*m_tables.project, *m_tables.rows, *m_tables.catalogue, m_view},
-      m_window(std::make_unique<GroupWindow>(*m_services.messages, m_services.opener))
+      m_window(std::make_unique<GroupWindow>())
 {
     onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
     connectEvents();
