@@ -134,6 +134,17 @@ TEST(ReadJoints, ReadsJointsSpreadOverLinesAndZeroesNegativeExponents)
     EXPECT_EQ(p->jointCoord[4], (std::array<int32_t, 4>{4, 150, 0, 0}));
 }
 
+TEST(ReadJoints, ValuesStartWhereTheyStoodBeforeTheExponentPiecesWereZeroed)
+{
+    // The line-number piece "4.E-1;7" turns into "0.0": the first value still
+    // starts at the position found before, which now holds a separator.
+    const std::string text = echo({"STAAD SPACE", "UNIT METER KN", "JOINT COORDINATES"}) + "  4.E-1;7 1 2 3\r\n" +
+                             echo({"MEMBER INCIDENCES", "1 1 1", "FINISH"}, 5);
+    const auto p = read(text);
+    ASSERT_EQ(p->nJoints, 1);
+    EXPECT_EQ(p->jointCoord[1], (std::array<int32_t, 4>{0, 100, 200, 300}));
+}
+
 TEST(ReadJoints, PassesOverPageHeadingsAndBlankLines)
 {
     const std::string text = echo({"STAAD SPACE", "UNIT METER KN", "JOINT COORDINATES", "1 0 0 0;"}) +

@@ -99,15 +99,15 @@ void readJoints(AnlCursor& cursor, Project& project)
     int column = 0;
     std::string line;
     for (;;) {
+        // The value starts stay where they were found before the pieces
+        // with "E-" were replaced.
         std::optional<size_t> q = nextDataLine(cursor, "JOINT COORDINATES");
         if (!q)
             return;
         line.assign(cursor.curLine());
         starBlanks(line);
-        if (line.find("E-") != std::string::npos) {
+        if (line.find("E-") != std::string::npos)
             line = zeroNegativeExponents(line);
-            q = firstValueStart(line);
-        }
         for (; q; q = nextValueStart(line, *q)) {
             const double value = cursor.finiteNumber(valueAt(line, *q));
             if (column > 3) {
