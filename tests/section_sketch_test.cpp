@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -70,6 +71,22 @@ TEST(DrawSection, HorizontalPlacesUseTheRoundedPitch)
         {356, 105, "12"}, {356, 156, "12"},
     };
     EXPECT_EQ(textsOf(surface), expected);
+}
+
+TEST(DrawSection, HorizontalPlacesAreWorkedOutInDoublePrecision)
+{
+    // Left of 37.5 the outline's left edge x - 75 needs more bits than x has:
+    // rounded to a float first, it would move the texts by a float step.
+    const float x = std::nextafter(-40.0f, 0.0f);
+    const Catalogue catalogue = catalogueWith({16, 12, 16});
+    RecordingSurface surface;
+    drawSection(surface, catalogue, 1, x, 100);
+    const double x0 = (static_cast<double>(x) - 75) + 12 - 26 - 7;
+    const std::vector<Text> texts = textsOf(surface);
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[0].x, static_cast<float>(x0 + 26));
+    EXPECT_EQ(texts[1].x, static_cast<float>(x0 + 3 * 26));
+    EXPECT_EQ(texts[6].x, static_cast<float>(x0 + 2 * 26));
 }
 
 TEST(DrawSection, TwoBarPatternPrintsOnlyTheSideFaces)

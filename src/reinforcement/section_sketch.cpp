@@ -31,7 +31,7 @@ void drawSection(Surface& surface, const Catalogue& catalogue, int16_t index, fl
     const double cover = arr.faceDia[1] / 2.0 + static_cast<double>(clearCover);
     const double pitch = (sketchSide - 2 * cover) / (bars - 1) / 4;
     const double pitchX = std::nearbyint(pitch);
-    const double x0 = left + cover / 4 - pitchX - 7;
+    const double x0 = (static_cast<double>(x) - sketchPixels) + cover / 4 - pitchX - 7;
     const float y0 = static_cast<float>(y + cover / 4 - pitch - 7);
 
     for (int q = 1; q <= bars; ++q) {
