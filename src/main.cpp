@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,17 @@
 #include <string>
 
 namespace {
+
+// The ANL file's full path, which the sheets print and beside which the
+// window's workbook goes; "" (no file given) stays "".
+std::string fullPath(const std::string& file)
+{
+    if (file.empty())
+        return file;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error);
+    return error ? file : full.lexically_normal().string();
+}
 
 int usage()
 {
@@ -97,11 +109,11 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--summary") == 0)
         return runSummary(argv[2], std::cout, std::cerr);
     if (argc == 4 && std::strcmp(argv[1], "--export") == 0)
-        return runBatchExport(argc, argv, argv[2], argv[3]);
+        return runBatchExport(argc, argv, argv[2], fullPath(argv[3]));
     const std::optional<std::string> file = windowFile(argc, argv);
     if (!file)
         return usage();
     if (!displayAvailable(argc, argv))
-        return runWithoutDisplay(argc, argv, *file);
-    return runWindow(argc, argv, *file);
+        return runWithoutDisplay(argc, argv, fullPath(*file));
+    return runWindow(argc, argv, fullPath(*file));
 }
