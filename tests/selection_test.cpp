@@ -56,6 +56,19 @@ TEST_F(SelectionTest, SpacingLimits)
     EXPECT_EQ(s.candSpacing[1], 299);
 }
 
+TEST_F(SelectionTest, SpacingsBeyondSixteenBitsAreRejected)
+{
+    // The narrowest 16-bit side leaves two-bar faces a gap far below -32768.
+    for (const char* spacing : {"", "-1e9"}) {
+        const Selection s = select(-32768, 0, 0, allDia, spacing);
+        for (int k = 1; k <= s.nCand; ++k)
+            EXPECT_GT(m_catalogue.barCatalogue[s.candArr[k]].faceBars, 2) << spacing << " " << k;
+        if (spacing[0] == '\0') {
+            EXPECT_EQ(s.nCand, 0);
+        }
+    }
+}
+
 TEST_F(SelectionTest, HalfwaySpacingRoundsToEven)
 {
     // 12-12-12 (sumDia 36): 149 - 36 - 80 = 33 over two gaps is 16.5, kept as 16.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const Workbook::Cell* cellAt(const Workbook& book, int sheet, int row, int col)
@@ -73,6 +75,25 @@ TEST(Workbook, AnEmptyPieceEmptiesItsCell)
     book.pasteText(1, 1, 1, "\tc");
     EXPECT_EQ(cellAt(book, 1, 1, 1), nullptr);
     EXPECT_EQ(cellAt(book, 1, 1, 2)->text, "c");
+}
+
+TEST(Workbook, TheLastLineEndClosesTheLastRow)
+{
+    // A text that ends with a line end has no row after it: the cell below
+    // the pasted rows keeps its content, whichever line end closes the text.
+    for (const char* ending : {"\r", "\n", "\r\n"}) {
+        Workbook book;
+        book.pasteText(1, 3, 1, "below");
+        book.pasteText(1, 1, 1, std::string("a\r\nb") + ending);
+        EXPECT_EQ(cellAt(book, 1, 2, 1)->text, "b") << ending;
+        ASSERT_NE(cellAt(book, 1, 3, 1), nullptr) << ending;
+        EXPECT_EQ(cellAt(book, 1, 3, 1)->text, "below") << ending;
+    }
+    // An empty line before the end is a row of its own and empties its cell.
+    Workbook book;
+    book.pasteText(1, 2, 1, "above");
+    book.pasteText(1, 1, 1, "a\r\n\r\n");
+    EXPECT_EQ(cellAt(book, 1, 2, 1), nullptr);
 }
 
 TEST(Workbook, ALaterAlignmentOverridesAnEarlierOneOnTheCellsTheyShare)

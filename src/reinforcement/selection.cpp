@@ -3,6 +3,7 @@
 #include "input/number_scan.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,12 +19,12 @@ bool diametersAllowed(const Arrangement& entry, const std::array<int16_t, 6>& al
 }
 
 // The clear gap between neighbouring bars of one face along side sizeB,
-// computed in 32-bit float and rounded half to even.
-int16_t clearSpacing(const Arrangement& entry, int16_t sizeB, float cover)
+// computed in 32-bit float and rounded half to even. It may lie outside 16
+// bits; only an accepted gap is stored.
+float clearSpacing(const Arrangement& entry, int16_t sizeB, float cover)
 {
     const float gap = static_cast<float>(sizeB - entry.sumDia) - 2.0f * cover;
-    const float sp = gap / static_cast<float>(entry.faceBars - 1);
-    return static_cast<int16_t>(std::nearbyint(sp));
+    return std::nearbyint(gap / static_cast<float>(entry.faceBars - 1));
 }
 
 } // namespace
@@ -52,13 +53,14 @@ Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
         const Arrangement& entry = catalogue.barCatalogue[k];
         if (!diametersAllowed(entry, allowDia))
             continue;
-        const int16_t sp = clearSpacing(entry, sizeB, cover);
-        if (sp < minSp || sp >= 300)
+        const float sp = clearSpacing(entry, sizeB, cover);
+        // A gap below 16 bits cannot be stored, whatever the minimum.
+        if (sp < minSp || sp >= 300 || sp < std::numeric_limits<int16_t>::min())
             continue;
         ++count;
         result.candArea[count] = static_cast<int16_t>(std::nearbyint(entry.totalArea));
         result.candArr[count] = static_cast<int16_t>(k);
-        result.candSpacing[count] = sp;
+        result.candSpacing[count] = static_cast<int16_t>(sp);
         if (!found && entry.totalArea > static_cast<float>(maxSteel)) {
             found = true;
             result.firstFit = static_cast<int16_t>(count);

@@ -28,7 +28,8 @@ double minimumSpacing(const std::string& spacingText);
 // minSteel (the last entry is always examined) and keeps every arrangement
 // that uses only allowed diameters (allowDia(1..5) not 0) and whose clear
 // spacing along the side sizeB, between two covers, is at least the minimum
-// spacing of spacingText and below 300 mm. firstFit is the first kept
+// spacing of spacingText and below 300 mm (a gap beyond 16 bits is never
+// kept). firstFit is the first kept
 // arrangement whose area is greater than maxSteel; the walk ends with the
 // tenth candidate after it.
 Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,

@@ -152,6 +152,9 @@ void Workbook::pasteText(int sheet, int row, int col, std::string_view text)
         }
         start = i + 1;
     }
+    // The line end that closes the text ends its last row; no row follows.
+    if (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+        pieces.pop_back();
     for (const auto& [pieceRow, pieceCol, piece] : pieces) {
         if (piece.empty())
             continue;

@@ -78,9 +78,11 @@ public:
     const Sheet& sheet(int sheet) const;
 
     // Writes text from cell (row, col) on as a paste would: split into cells
-    // at TAB and into rows at CR, LF or CR LF. A piece that is entirely an
-    // optional "-", digits, and optionally a point and more digits becomes a
-    // number; any other piece is text exactly as it stands (never a formula).
+    // at TAB and into rows at CR, LF or CR LF; a line end that closes the
+    // text ends its last row, no row follows it. An empty piece empties its
+    // cell. A piece that is entirely an optional "-", digits, and optionally
+    // a point and more digits becomes a number; any other piece is text
+    // exactly as it stands (never a formula).
     void pasteText(int sheet, int row, int col, std::string_view text);
 
     // Column width in characters of columns firstCol..lastCol.
