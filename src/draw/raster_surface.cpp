@@ -5,18 +5,23 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
 // 96 dots per inch in dots per metre.
 constexpr int dotsPerMetre = 3780;
+// Laid-out texts and widths kept per surface before the caches start afresh.
+constexpr qsizetype cachedTexts = 4096;
 // A dotted line is three pixels on, three off.
 constexpr int dotRun = 3;
 
@@ -47,6 +52,56 @@ struct RasterSurface::Impl {
     float fontPoints = 8.25f;
     QFont font = arialFont(11);
     LineStyle style = LineStyle::solid;
+
+    // Laying a text out costs far more than drawing it, and the same texts
+    // come again and again (the row detail view draws the same figures on
+    // every change), so fonts, widths and laid-out texts are kept, keyed by
+    // the font's pixel size and the text.
+    std::map<int, QFont> fonts;
+    QHash<QString, qreal> widths;
+    QHash<QString, QStaticText> laidOut;
+
+    const QFont& fontOfSize(int pixelSize)
+    {
+        auto it = fonts.find(pixelSize);
+        if (it == fonts.end())
+            it = fonts.emplace(pixelSize, arialFont(pixelSize)).first;
+        return it->second;
+    }
+
+    static QString cacheKey(const QString& text, const QFont& textFont)
+    {
+        return QString::number(textFont.pixelSize()) + QChar(u'\n') + text;
+    }
+
+    qreal widthOf(const QString& text)
+    {
+        const QString key = cacheKey(text, font);
+        const auto it = widths.constFind(key);
+        if (it != widths.constEnd())
+            return *it;
+        if (widths.size() >= cachedTexts)
+            widths.clear();
+        const qreal width = QFontMetricsF(font, &image).horizontalAdvance(text);
+        widths.insert(key, width);
+        return width;
+    }
+
+    // The text laid out in plain text, as QPainter::drawText lays it out.
+    const QStaticText& laidOutText(const QString& text, const QFont& textFont)
+    {
+        const QString key = cacheKey(text, textFont);
+        auto it = laidOut.find(key);
+        if (it == laidOut.end()) {
+            if (laidOut.size() >= cachedTexts)
+                laidOut.clear();
+            QStaticText staticText(text);
+            staticText.setTextFormat(Qt::PlainText);
+            staticText.prepare(QTransform(), textFont);
+            it = laidOut.insert(key, staticText);
+        }
+        return *it;
+    }
 
     void makeImage(int width, int height)
     {
@@ -97,8 +152,9 @@ struct RasterSurface::Impl {
         painter.translate(x, y);
         // Device escapement turns counter-clockwise; the image's y runs down.
         painter.rotate(-escapement / 10.0);
-        const QFontMetricsF metrics(textFont, &image);
-        painter.drawText(QPointF(0, metrics.ascent()), text);
+        // A static text stands with its top-left corner at the point, its
+        // baseline one ascent lower.
+        painter.drawStaticText(QPointF(0, 0), laidOutText(text, textFont));
     }
 };
 
@@ -142,7 +198,7 @@ Rgb RasterSurface::foreColor() const
 void RasterSurface::setFontSize(float points)
 {
     m_impl->fontPoints = points;
-    m_impl->font = arialFont(static_cast<int>(std::nearbyint(points * 4.0f / 3.0f)));
+    m_impl->font = m_impl->fontOfSize(static_cast<int>(std::nearbyint(points * 4.0f / 3.0f)));
 }
 
 float RasterSurface::fontSize() const
@@ -152,8 +208,7 @@ float RasterSurface::fontSize() const
 
 float RasterSurface::textWidth(const std::string& text) const
 {
-    const QFontMetricsF metrics(m_impl->font, &m_impl->image);
-    return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text)));
+    return static_cast<float>(m_impl->widthOf(QString::fromStdString(text)));
 }
 
 void RasterSurface::print(float x, float y, const std::string& text)
@@ -164,7 +219,7 @@ void RasterSurface::print(float x, float y, const std::string& text)
 void RasterSurface::printTurned(float x, float y, const std::string& text, int pixelHeight,
                                 int escapement)
 {
-    m_impl->drawText(x, y, QString::fromStdString(text), arialFont(pixelHeight), escapement);
+    m_impl->drawText(x, y, QString::fromStdString(text), m_impl->fontOfSize(pixelHeight), escapement);
 }
 
 void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
