@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -15,6 +14,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -58,8 +60,26 @@ struct RasterSurface::Impl {
     // every change), so fonts, widths and laid-out texts are kept, keyed by
     // the font's pixel size and the text.
     std::map<int, QFont> fonts;
-    QHash<QString, qreal> widths;
-    QHash<QString, QStaticText> laidOut;
+    std::unordered_map<std::string, qreal> widths;
+    std::unordered_map<std::string, QStaticText> laidOut;
+
+    // One painter serves all drawing until the image is read or changed
+    // directly (pixels, fill, PNG, resize): opening a painter per primitive
+    // costs more than most primitives.
+    std::unique_ptr<QPainter> openPainter;
+
+    // The open painter, with no transform; null when the image is empty.
+    QPainter* painter()
+    {
+        if (image.isNull())
+            return nullptr;
+        if (!openPainter)
+            openPainter = std::make_unique<QPainter>(&image);
+        openPainter->resetTransform();
+        return openPainter.get();
+    }
+
+    void endPainting() { openPainter.reset(); }
 
     const QFont& fontOfSize(int pixelSize)
     {
@@ -69,42 +89,43 @@ struct RasterSurface::Impl {
         return it->second;
     }
 
-    static QString cacheKey(const QString& text, const QFont& textFont)
+    static std::string cacheKey(const std::string& text, const QFont& textFont)
     {
-        return QString::number(textFont.pixelSize()) + QChar(u'\n') + text;
+        return std::to_string(textFont.pixelSize()) + '\n' + text;
     }
 
-    qreal widthOf(const QString& text)
+    qreal widthOf(const std::string& text)
     {
-        const QString key = cacheKey(text, font);
-        const auto it = widths.constFind(key);
-        if (it != widths.constEnd())
-            return *it;
+        std::string key = cacheKey(text, font);
+        const auto it = widths.find(key);
+        if (it != widths.end())
+            return it->second;
         if (widths.size() >= cachedTexts)
             widths.clear();
-        const qreal width = QFontMetricsF(font, &image).horizontalAdvance(text);
-        widths.insert(key, width);
+        const qreal width = QFontMetricsF(font, &image).horizontalAdvance(QString::fromStdString(text));
+        widths.emplace(std::move(key), width);
         return width;
     }
 
     // The text laid out in plain text, as QPainter::drawText lays it out.
-    const QStaticText& laidOutText(const QString& text, const QFont& textFont)
+    const QStaticText& laidOutText(const std::string& text, const QFont& textFont)
     {
-        const QString key = cacheKey(text, textFont);
+        std::string key = cacheKey(text, textFont);
         auto it = laidOut.find(key);
         if (it == laidOut.end()) {
             if (laidOut.size() >= cachedTexts)
                 laidOut.clear();
-            QStaticText staticText(text);
+            QStaticText staticText(QString::fromStdString(text));
             staticText.setTextFormat(Qt::PlainText);
             staticText.prepare(QTransform(), textFont);
-            it = laidOut.insert(key, staticText);
+            it = laidOut.emplace(std::move(key), staticText).first;
         }
-        return *it;
+        return it->second;
     }
 
     void makeImage(int width, int height)
     {
+        endPainting();
         image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
@@ -118,17 +139,17 @@ struct RasterSurface::Impl {
 
     void setPixel(int x, int y)
     {
-        if (inside(x, y))
-            image.setPixel(x, y, toQColor(colour).rgb());
+        if (!inside(x, y))
+            return;
+        endPainting();
+        image.setPixel(x, y, toQColor(colour).rgb());
     }
 
     // Fills the pixels left..right, top..bottom inclusive, clipped to the image.
     void fillArea(int left, int top, int right, int bottom)
     {
-        if (image.isNull())
-            return;
-        QPainter painter(&image);
-        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
+        if (QPainter* painter = this->painter())
+            painter->fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
     }
 
     QPen pen() const
@@ -141,20 +162,20 @@ struct RasterSurface::Impl {
         return result;
     }
 
-    void drawText(float x, float y, const QString& text, const QFont& textFont, int escapement)
+    void drawText(float x, float y, const std::string& text, const QFont& textFont, int escapement)
     {
-        if (image.isNull() || text.isEmpty())
+        QPainter* painter = this->painter();
+        if (painter == nullptr || text.empty())
             return;
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(textFont);
-        painter.setPen(toQColor(colour));
-        painter.translate(x, y);
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->setFont(textFont);
+        painter->setPen(toQColor(colour));
+        painter->translate(x, y);
         // Device escapement turns counter-clockwise; the image's y runs down.
-        painter.rotate(-escapement / 10.0);
+        painter->rotate(-escapement / 10.0);
         // A static text stands with its top-left corner at the point, its
         // baseline one ascent lower.
-        painter.drawStaticText(QPointF(0, 0), laidOutText(text, textFont));
+        painter->drawStaticText(QPointF(0, 0), laidOutText(text, textFont));
     }
 };
 
@@ -182,6 +203,7 @@ int RasterSurface::height() const
 
 void RasterSurface::clear()
 {
+    m_impl->endPainting();
     m_impl->image.fill(Qt::white);
 }
 
@@ -208,18 +230,18 @@ float RasterSurface::fontSize() const
 
 float RasterSurface::textWidth(const std::string& text) const
 {
-    return static_cast<float>(m_impl->widthOf(QString::fromStdString(text)));
+    return static_cast<float>(m_impl->widthOf(text));
 }
 
 void RasterSurface::print(float x, float y, const std::string& text)
 {
-    m_impl->drawText(x, y, QString::fromStdString(text), m_impl->font, 0);
+    m_impl->drawText(x, y, text, m_impl->font, 0);
 }
 
 void RasterSurface::printTurned(float x, float y, const std::string& text, int pixelHeight,
                                 int escapement)
 {
-    m_impl->drawText(x, y, QString::fromStdString(text), m_impl->fontOfSize(pixelHeight), escapement);
+    m_impl->drawText(x, y, text, m_impl->fontOfSize(pixelHeight), escapement);
 }
 
 void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
@@ -240,15 +262,17 @@ void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
 
 void RasterSurface::circle(float cx, float cy, float radius, bool filled)
 {
-    if (m_impl->image.isNull())
+    QPainter* painter = m_impl->painter();
+    if (painter == nullptr)
         return;
-    QPainter painter(&m_impl->image);
     QPen pen(toQColor(m_impl->colour));
     pen.setCosmetic(true);
-    painter.setPen(pen);
+    painter->setPen(pen);
     if (filled)
-        painter.setBrush(toQColor(m_impl->colour));
-    painter.drawEllipse(QPointF(cx, cy), radius, radius);
+        painter->setBrush(toQColor(m_impl->colour));
+    else
+        painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QPointF(cx, cy), radius, radius);
 }
 
 void RasterSurface::setLineStyle(LineStyle style)
@@ -283,12 +307,12 @@ void RasterSurface::line(int x1, int y1, int x2, int y2)
 
 void RasterSurface::ellipse(int left, int top, int right, int bottom)
 {
-    if (m_impl->image.isNull())
+    QPainter* painter = m_impl->painter();
+    if (painter == nullptr)
         return;
-    QPainter painter(&m_impl->image);
-    painter.setPen(m_impl->pen());
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+    painter->setPen(m_impl->pen());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 std::vector<uint8_t> RasterSurface::png() const
@@ -296,6 +320,7 @@ std::vector<uint8_t> RasterSurface::png() const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    m_impl->endPainting();
     m_impl->image.save(&buffer, "PNG");
     return {bytes.begin(), bytes.end()};
 }
@@ -304,6 +329,7 @@ Rgb RasterSurface::pixel(int x, int y) const
 {
     if (!m_impl->inside(x, y))
         return {255, 255, 255};
+    m_impl->endPainting();
     const QRgb value = m_impl->image.pixel(x, y);
     return {static_cast<uint8_t>(qRed(value)), static_cast<uint8_t>(qGreen(value)),
             static_cast<uint8_t>(qBlue(value))};
@@ -311,5 +337,6 @@ Rgb RasterSurface::pixel(int x, int y) const
 
 const QImage& surfaceImage(const RasterSurface& surface)
 {
+    surface.m_impl->endPainting();
     return surface.m_impl->image;
 }
