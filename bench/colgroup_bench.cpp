@@ -246,8 +246,10 @@ int main(int argc, char** argv)
 
     // 4. One change of an allowable diameter: selection, assignment and the
     // row detail view drawn again on the raster surface.
+    // The row's candidates are on the surface already, as after its "Select".
     RasterSurface surface(1300, 2000);
     const CellGrid grid(float(surface.width()), float(surface.height()));
+    showRowDetail(surface, grid, row, *model->catalogue);
     constexpr int changes = 20;
     const auto changeStart = Clock::now();
     for (int i = 0; i < changes; ++i) {
