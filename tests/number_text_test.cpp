@@ -19,13 +19,3 @@ TEST(FloatText, ShortestFormUpToSevenDigits)
     for (const Case& c : cases)
         EXPECT_EQ(floatText(c.value), c.text) << c.text;
 }
-
-TEST(RoundToInt16, HalvesToEvenAndClamped)
-{
-    EXPECT_EQ(roundToInt16(150.5), 150);
-    EXPECT_EQ(roundToInt16(151.5), 152);
-    EXPECT_EQ(roundToInt16(-2.5), -2);
-    EXPECT_EQ(roundToInt16(1e9), 32767);
-    EXPECT_EQ(roundToInt16(-1e9), -32768);
-    EXPECT_EQ(roundToInt16(std::nan("")), 0);
-}

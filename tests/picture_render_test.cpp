@@ -1,9 +1,12 @@
 #include "draw/raster_surface.h"
+#include "output/cell_grid.h"
+#include "output/export_sequence.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,4 +118,69 @@ TEST(PictureRender, GroupsPictureAndPlanOfAFrame)
     EXPECT_EQ(surface.width(), 902);
     EXPECT_EQ(surface.height(), 640);
     writePng(surface, "frame_plan.png");
+}
+
+// Renders the Groups picture and the plan of a model as the batch export
+// draws them, on a drawing area of 1920 x 1000 pixels.
+static void renderModel(const std::string& path, const std::string& name)
+{
+    Session model = startSession(path);
+    RasterSurface surface(1920, 1000);
+    writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, *model.rows, *model.project,
+                     *model.catalogue, {});
+    EXPECT_EQ(surface.width(), 1279);
+    writePng(surface, name + "_groups.png");
+    makeColumns(surface, *model.project, *model.axes, *model.rows, *model.catalogue);
+    EXPECT_GT(surface.width(), 220);
+    writePng(surface, name + "_plan.png");
+}
+
+TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
+{
+    const char* examples = std::getenv("COLGROUP_EXAMPLES");
+    ASSERT_NE(examples, nullptr);
+    renderModel(std::string(examples) + "/office_block.anl", "office_block");
+}
+
+TEST(PictureRender, GroupsPictureAndPlanOfTheRealModel)
+{
+    const char* models = std::getenv("COLGROUP_REAL_MODELS");
+    ASSERT_NE(models, nullptr);
+    renderModel(std::string(models) + "/Tutorial2_RC_Frame.ANL", "tutorial2");
+}
+
+namespace {
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const std::vector<uint8_t>& png)
+{
+    if (png.size() < 24)
+        return {0, 0};
+    auto word = [&](size_t at) {
+        return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+} // namespace
+
+TEST(PictureRender, ExportPicturesOfTheExample)
+{
+    const char* examples = std::getenv("COLGROUP_EXAMPLES");
+    ASSERT_NE(examples, nullptr);
+    Session session = startSession(std::string(examples) + "/office_block.anl");
+    RasterSurface surface(1920, 1000);
+    const ExportPictures pictures = drawnPictures(surface, CellGrid(1920, 1000).cellMargin);
+    const auto groups = pngSize(pictures.groups(session));
+    EXPECT_EQ(groups.first, 1279);
+    EXPECT_EQ(groups.second, surface.height());
+    EXPECT_EQ(session.rows->sizeRow[1].groupNo[1], 1);
+    const auto layout = pngSize(pictures.layout(session));
+    // The plan spans the example's x and z lines plus its margins.
+    const PlanAxes& axes = *session.axes;
+    const int width = static_cast<int>(
+        std::nearbyint(axes.gridXPix[axes.gridX.count] - axes.gridXPix[1] + 90.0 + 130));
+    const int height = static_cast<int>(
+        std::nearbyint(axes.gridZPix[axes.gridZ.count] - axes.gridZPix[1] + 135.0 + 100));
+    EXPECT_EQ(layout, std::make_pair(width, height));
 }

@@ -213,3 +213,19 @@ TEST(MakeColumns, OneLevelDrawsOnlyTheGridAndPath)
     EXPECT_EQ(surface.opsOf("ellipse").size(), 2u);
     EXPECT_EQ(surface.opsOf("print").size(), 3u); // A, 1 and the path
 }
+
+TEST(MakeColumns, CoordinatesBeyondSixteenBitsAreNotDrawn)
+{
+    PlanFixture plan;
+    plan.addMember(1, 0, 0);
+    plan.addMember(2, 32700, 0); // 32900 after the shift
+    plan.addMember(3, 500, 40000);
+    RecordingSurface surface;
+    plan.draw(surface);
+    EXPECT_EQ(plan.axes->gridX.count, 2);
+    EXPECT_EQ(plan.axes->gridZ.count, 1);
+    EXPECT_EQ(surface.width(), 445); // 90 + 225 + 130
+    const auto boxes = surface.opsOf("box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args, (Floats{86, 131, 94, 139}));
+}

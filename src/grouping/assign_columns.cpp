@@ -1,7 +1,8 @@
 #include "grouping/assign_columns.h"
 
-#include "input/number_text.h"
 #include "grouping/row_selection.h"
+#include "input/number_text.h"
+#include "input/numeric_range.h"
 
 #include <algorithm>
 
@@ -44,8 +45,9 @@ void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
         return;
     const float spacing = project.colRec[i][rec::tieSpacing];
     if (spacing < static_cast<float>(row.candTie[1][k])) {
-        row.candTie[1][k] = roundToInt16(spacing);
-        row.candTie[0][k] = roundToInt16(project.colRec[i][rec::tieDia]);
+        // The size rows refuse tie figures beyond 16 bits.
+        row.candTie[1][k] = roundedInt16(spacing).value_or(0);
+        row.candTie[0][k] = roundedInt16(project.colRec[i][rec::tieDia]).value_or(0);
     }
 }
 
@@ -54,16 +56,19 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
 {
     std::string missed;
     for (int c = 1; c <= row.colCount; ++c) {
-        std::array<float, 14>& design = project.designRec[row.designIdx[c]];
-        const int16_t k = fittingCandidate(row, row.reqSteel[c]);
+        const int16_t idx = row.designIdx[c];
+        const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
+        const int16_t k = hasRecord ? fittingCandidate(row, row.reqSteel[c]) : 0;
         const std::string steel = " ( " + std::to_string(row.reqSteel[c]) + " )";
         if (k == 0) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
-            setGroupCells(design, 0, 0, 0);
+            if (hasRecord)
+                setGroupCells(project.designRec[idx], 0, 0, 0);
             missed += "   " + std::to_string(row.memberNo[c]) + steel;
             continue;
         }
+        std::array<float, 14>& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
         updateTie(project, row, c, k);
         ++row.candCount[k];

@@ -20,7 +20,8 @@
 // - in view: cells 1..nCand (count caption, label shown for a group, box
 //   cleared otherwise), row r's group and missed figures, and the blink
 //   timer, which follows the row processed last.
-// A row number outside 1..nRows changes nothing.
+// A row number outside 1..nRows changes nothing; a column whose key record
+// lies outside the design table (makeSizeRows refuses such a file) is missed.
 Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view);
 
 // The start-up work on the size rows: for every row, in order, the

@@ -24,7 +24,9 @@ std::string columnListText(const Project& project, const SizeRow& row)
 {
     std::string text;
     for (int c = 1; c <= row.colCount; ++c) {
-        const float node = project.designRec[row.designIdx[c]][rec::node];
+        const int16_t idx = row.designIdx[c];
+        const float node =
+            idx >= 1 && idx <= Project::maxDesign ? project.designRec[idx][rec::node] : 0;
         text += "  " + floatText(node) + " ( " + std::to_string(row.reqSteel[c]) + " )";
     }
     return text;

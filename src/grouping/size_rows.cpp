@@ -1,10 +1,11 @@
 #include "grouping/size_rows.h"
 
 #include "input/number_text.h"
+#include "input/numeric_range.h"
 #include "input/input_error.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,12 +24,12 @@ int16_t figure16(const Project& project, const std::array<float, 14>& col, int c
                  const char* name)
 {
     const float value = col[column];
-    const double rounded = std::nearbyint(static_cast<double>(value));
-    if (!(rounded >= -32768 && rounded <= 32767))
+    const std::optional<int16_t> rounded = roundedInt16(value);
+    if (!rounded)
         throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) +
                          " has a " + name + " of " + floatText(value) +
                          ", outside the 16-bit range -32768 to 32767.");
-    return static_cast<int16_t>(rounded);
+    return *rounded;
 }
 
 SizeEntry collectEntry(const Project& project, const std::array<float, 14>& col)

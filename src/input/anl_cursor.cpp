@@ -43,6 +43,8 @@ double AnlCursor::finiteNumber(double value) const
 
 std::string numberText(double value)
 {
+    if (std::trunc(value) == value && std::fabs(value) < 1e18)
+        return std::to_string(static_cast<long long>(value));
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);

@@ -67,6 +67,16 @@ int32_t int32Value(const AnlCursor& cursor, double value, const std::string& wha
     return *r;
 }
 
+// A coordinate in centimetres, rounded.
+int32_t centimetres(const AnlCursor& cursor, double value, float unitFactor)
+{
+    const std::optional<int32_t> r = roundedInt32(value * static_cast<double>(unitFactor));
+    if (!r)
+        cursor.refuse("joint coordinate " + numberText(value) +
+                      " is outside the 32-bit integer range once in centimetres");
+    return *r;
+}
+
 } // namespace
 
 void readUnit(AnlCursor& cursor, Project& project)
@@ -114,8 +124,7 @@ void readJoints(AnlCursor& cursor, Project& project)
             if (column == 0)
                 row[joint::jointNo] = int32Value(cursor, value, "joint number");
             else
-                row[column] = int32Value(cursor, value * static_cast<double>(project.unitFactor),
-                                         "joint coordinate (in centimetres)");
+                row[column] = centimetres(cursor, value, project.unitFactor);
             ++column;
         }
     }

@@ -1,9 +1,7 @@
 #include "input/number_text.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -70,16 +68,4 @@ std::string floatText(float value)
     if (significantDigits(shortest) <= maxDigits)
         return shortest;
     return sevenDigits(value);
-}
-
-int16_t roundToInt16(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double r = std::nearbyint(value);
-    if (r < std::numeric_limits<int16_t>::min())
-        return std::numeric_limits<int16_t>::min();
-    if (r > std::numeric_limits<int16_t>::max())
-        return std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(r);
 }

@@ -8,7 +8,3 @@
 // more; never in exponent form, without trailing zeros or a trailing point,
 // without a leading blank ("101", "2.5", "-0.125", "123456.8").
 std::string floatText(float value);
-
-// The nearest 16-bit integer, halves to the even neighbour; values beyond
-// the 16-bit range give the nearest end of it, and NaN gives 0.
-int16_t roundToInt16(double value);

@@ -1,6 +1,7 @@
 #include "output/groups_sheet.h"
 
 #include "draw/text_placing.h"
+#include "grouping/group_numbering.h"
 #include "input/number_text.h"
 #include "output/steel_percent.h"
 #include "reinforcement/arrangement_text.h"
@@ -70,15 +71,15 @@ struct Pen {
     }
 };
 
-void drawRectGroup(Surface& surface, const Catalogue& catalogue, SizeRow& row, int k, int g,
+void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& row, int k,
                    Pen& pen)
 {
+    const int16_t g = row.groupNo[k];
     const float x = pen.cellX;
     const float y = pen.cellY;
     printAligned(surface, std::to_string(row.sizeB) + " X " + std::to_string(row.sizeD), x - 70,
                  y - 15, 0);
     printAligned(surface, "c" + std::to_string(g), x - 45, y + 30, 0);
-    row.groupNo[k] = static_cast<int16_t>(g);
     const int16_t arrangement = row.candArr[k];
     const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
     if (known)
@@ -145,12 +146,12 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, 
 
     Pen pen{static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
             static_cast<float>(listTop)};
-    int g = 0;
+    numberGroups(rows);
     for (int r = 1; r <= usedRows(rows); ++r) {
-        SizeRow& row = rows.sizeRow[r];
+        const SizeRow& row = rows.sizeRow[r];
         for (int k = 1; k <= usedCandidates(row); ++k) {
             if (row.candCount[k] > 0)
-                drawRectGroup(surface, catalogue, row, k, ++g, pen);
+                drawRectGroup(surface, catalogue, row, k, pen);
         }
     }
     for (int c = 1; c <= usedCircGroups(project); ++c)

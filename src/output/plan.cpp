@@ -1,12 +1,12 @@
 #include "output/plan.h"
 
 #include "draw/text_placing.h"
+#include "input/number_text.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
-#include "output/steel_percent.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "output/summary_json.h"
 
-#include "input/anl_reader.h"
-#include "input/circ_groups.h"
-#include "input/condensation.h"
+#include "grouping/group_numbering.h"
 #include "input/input_error.h"
+#include "output/export_sequence.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -71,6 +71,24 @@ nlohmann::json circGroupJson(const Project& project)
     return groups;
 }
 
+// The row's "No of Groups" figure: candidates that carry columns.
+int groupCount(const SizeRow& row)
+{
+    int groups = 0;
+    for (int k = 1; k <= row.nCand && k <= SizeRow::maxCandidates; ++k)
+        groups += row.candCount[static_cast<std::size_t>(k)] > 0 ? 1 : 0;
+    return groups;
+}
+
+// The row's "Missed Columns" figure: columns that no candidate took.
+int missedCount(const SizeRow& row)
+{
+    int assigned = 0;
+    for (int k = 1; k <= row.nCand && k <= SizeRow::maxCandidates; ++k)
+        assigned += row.candCount[static_cast<std::size_t>(k)];
+    return row.colCount - assigned;
+}
+
 } // namespace
 
 nlohmann::json projectSummary(const Project& project)
@@ -95,17 +113,52 @@ nlohmann::json projectSummary(const Project& project)
     return j;
 }
 
+nlohmann::json sizeRowsSummary(const SizeRows& rows)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r) {
+        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const int nCols = std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
+        const int nCand = std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+        nlohmann::json candTie = nlohmann::json::array();
+        for (int k = 1; k <= nCand; ++k)
+            candTie.push_back({row.candTie[0][static_cast<std::size_t>(k)],
+                               row.candTie[1][static_cast<std::size_t>(k)]});
+        list.push_back({{"sizeB", row.sizeB},
+                        {"sizeD", row.sizeD},
+                        {"colCount", row.colCount},
+                        {"memberNo", intList(row.memberNo, nCols)},
+                        {"reqSteel", intList(row.reqSteel, nCols)},
+                        {"maxSteel", row.maxSteel},
+                        {"minSteel", row.minSteel},
+                        {"nCand", row.nCand},
+                        {"firstFit", row.firstFit},
+                        {"candArr", intList(row.candArr, nCand)},
+                        {"candArea", intList(row.candArea, nCand)},
+                        {"candSpacing", intList(row.candSpacing, nCand)},
+                        {"candCount", intList(row.candCount, nCand)},
+                        {"candOn", intList(row.candOn, nCand)},
+                        {"candTie", candTie},
+                        {"groups", groupCount(row)},
+                        {"missed", missedCount(row)},
+                        {"missedCols", row.missedCols},
+                        {"groupNo", intList(row.groupNo, nCand)}});
+    }
+    return list;
+}
+
 int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err)
 {
-    const auto project = std::make_unique<Project>();
+    Session session;
     try {
-        readAnlFile(*project, anlPath);
-        condenseColumns(*project);
-        buildCircGroups(*project);
+        session = startSession(anlPath);
     } catch (const InputError& e) {
         err << e.what() << "\n";
         return 2;
     }
-    out << projectSummary(*project).dump() << "\n";
+    numberGroups(*session.rows);
+    nlohmann::json summary = projectSummary(*session.project);
+    summary["sizeRows"] = sizeRowsSummary(*session.rows);
+    out << summary.dump() << "\n";
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/size_rows.h"
 #include "input/project.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,12 @@
 // that they read back to the same 32-bit value.
 nlohmann::json projectSummary(const Project& project);
 
-// Reads the ANL file and prints what the reader found as one JSON object on
-// out. A refused file prints its message on err and gives 2; else 0.
+// The size rows 1..nRows as a JSON array: each row's sizes, columns,
+// steel limits, candidates with their counts, ticks, ties and group numbers,
+// and its group and missed figures.
+nlohmann::json sizeRowsSummary(const SizeRows& rows);
+
+// Runs the start-up work on the ANL file (reading, size rows, candidates
+// all ticked, assignment) and numbers the groups, then prints the project
+// summary with a "sizeRows" array as one JSON object on out. A refused file prints its message on err and gives 2; else 0.
 int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err);

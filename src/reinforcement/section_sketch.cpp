@@ -1,7 +1,7 @@
 #include "reinforcement/section_sketch.h"
 
 #include "draw/text_placing.h"
-#include "reinforcement/clear_cover.h"
+#include "reinforcement/selection.h"
 
 #include <cmath>
 #include <string>

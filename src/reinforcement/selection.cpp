@@ -1,61 +1,10 @@
 #include "reinforcement/selection.h"
 
-#include <cctype>
+#include "input/number_scan.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
-
-// The text with blanks, tabs and line feeds removed.
-std::string withoutBlanks(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n')
-            out += c;
-    return out;
-}
-
-size_t skipDigits(const std::string& s, std::size_t p)
-{
-    while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])))
-        ++p;
-    return p;
-}
-
-// The number at the start of the text: optional sign, digits, optional point
-// and digits, optional exponent (E or D, either case); 0 when there is none.
-double leadingValue(const std::string& raw)
-{
-    std::string s = withoutBlanks(raw);
-    std::size_t p = 0;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-'))
-        ++p;
-    const std::size_t intStart = p;
-    p = skipDigits(s, p);
-    bool digits = p > intStart;
-    if (p < s.size() && s[p] == '.') {
-        const std::size_t fracStart = p + 1;
-        const std::size_t fracEnd = skipDigits(s, fracStart);
-        digits = digits || fracEnd > fracStart;
-        p = fracEnd;
-    }
-    if (!digits)
-        return 0;
-    std::size_t end = p;
-    if (p < s.size() && std::strchr("EeDd", s[p]) != nullptr) {
-        std::size_t q = p + 1;
-        if (q < s.size() && (s[q] == '+' || s[q] == '-'))
-            ++q;
-        const std::size_t expEnd = skipDigits(s, q);
-        if (expEnd > q) {
-            s[p] = 'e';
-            end = expEnd;
-        }
-    }
-    return std::strtod(s.substr(0, end).c_str(), nullptr);
-}
 
 // True when every bar of the entry has an allowed diameter.
 bool diametersAllowed(const Arrangement& entry, const std::array<int16_t, 6>& allowDia)
@@ -81,7 +30,7 @@ int16_t clearSpacing(const Arrangement& entry, int16_t sizeB, float cover)
 
 double minimumSpacing(const std::string& spacingText)
 {
-    return std::nearbyint(leadingValue(spacingText));
+    return std::nearbyint(leadingNumber(spacingText));
 }
 
 Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,

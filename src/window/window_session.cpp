@@ -9,6 +9,9 @@
 #include "reinforcement/catalogue.h"
 #include "input/input_error.h"
 #include "output/row_detail.h"
+#include "window/export_pictures.h"
+#include "window/export_target.h"
+#include "workbook/workbook.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,10 +34,8 @@ QString applicationTitle()
 
 WindowSession::WindowSession(WindowServices services)
     : m_services(std::move(services)),
-      m_project(std::make_unique<Project>()),
-      m_rows(std::make_unique<SizeRows>()),
-      m_catalogue(std::make_unique<Catalogue>()),
-      m_ctx{*m_project, *m_rows, *m_catalogue, m_view},
+      m_axes(std::make_unique<PlanAxes>()),
+      m_ctx{*m_tables.project, *m_tables.rows, *m_tables.catalogue, m_view},
       m_window(std::make_unique<GroupWindow>(*m_services.messages, m_services.opener))
 {
     onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
@@ -67,7 +68,7 @@ bool WindowSession::start(const std::string& anlPath)
         return false;
     }
     try {
-        readAnlFile(*m_project, path);
+        readAnlFile(*m_tables.project, path);
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -83,12 +84,12 @@ bool WindowSession::start(const std::string& anlPath)
     QApplication::processEvents();
     setUpCells();
     try {
-        condenseColumns(*m_project);
-        makeSizeRows(*m_project, *m_rows, m_view.diaBox, m_view.spacingIndex);
+        condenseColumns(*m_tables.project);
+        makeSizeRows(*m_tables.project, *m_tables.rows, m_view.diaBox, m_view.spacingIndex);
         createRowStrips();
-        buildCircGroups(*m_project);
-        makeBarTables(*m_catalogue);
-        apply(assignAllRows(*m_project, *m_rows, *m_catalogue, m_view));
+        buildCircGroups(*m_tables.project);
+        makeBarTables(*m_tables.catalogue);
+        apply(assignAllRows(*m_tables.project, *m_tables.rows, *m_tables.catalogue, m_view));
         apply(onSelect(m_ctx, 1));
     } catch (const InputError& error) {
         refuse(error.what(), 2);
@@ -108,8 +109,8 @@ void WindowSession::setUpCells()
 
 void WindowSession::createRowStrips()
 {
-    for (int r = 1; r <= m_rows->nRows; ++r) {
-        const SizeRow& row = m_rows->sizeRow[r];
+    for (int r = 1; r <= m_tables.rows->nRows; ++r) {
+        const SizeRow& row = m_tables.rows->sizeRow[r];
         m_window->addRowStrip(r, QStringLiteral("%1 X %2").arg(row.sizeB).arg(row.sizeD),
                               QString::number(row.colCount));
         connectRowStrip(r);
@@ -134,12 +135,12 @@ void WindowSession::connectEvents()
                      [this] { apply(onAutoSelect(m_ctx)); });
     QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
                      [this] { apply(onClear(m_ctx)); });
-    QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     w.picture1()->onKeyPressed = [this](int keyCode) {
         Redraw redraw = onKeyPressed(m_ctx, keyCode);
         showCountLabelsAgain(redraw);
         apply(redraw);
     };
+    QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_view)); });
     connectRowStrip(0);
 }
@@ -147,9 +148,9 @@ void WindowSession::connectEvents()
 void WindowSession::connectRowStrip(int r)
 {
     const auto row = static_cast<int16_t>(r);
-    m_window->labMissed(r)->onClick = [this, row] { showDetail(onMissedFigureClick(*m_rows, row)); };
+    m_window->labMissed(r)->onClick = [this, row] { showDetail(onMissedFigureClick(*m_tables.rows, row)); };
     m_window->labNoc(r)->onClick = [this, row] {
-        showDetail(onColumnCountClick(*m_project, *m_rows, row));
+        showDetail(onColumnCountClick(*m_tables.project, *m_tables.rows, row));
     };
     if (r > 0)
         QObject::connect(m_window->cmdSelect(r), &QPushButton::clicked, m_window->cmdSelect(r),
@@ -161,7 +162,7 @@ void WindowSession::connectCells()
     for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
         ReleaseCheckBox* box = m_window->chkSubG(k);
         box->onMouseReleased = [this, k, box] { apply(onCandidateTick(m_ctx, k, box->isChecked())); };
-        m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(*m_rows, k)); };
+        m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(*m_tables.rows, k)); };
     }
 }
 
@@ -190,12 +191,12 @@ void WindowSession::apply(const Redraw& redraw)
 
 void WindowSession::drawRowDetail()
 {
-    const int16_t r = m_rows->curRow;
-    if (m_surface == nullptr || r < 1 || r > m_rows->nRows)
+    const int16_t r = m_tables.rows->curRow;
+    if (m_surface == nullptr || r < 1 || r > m_tables.rows->nRows)
         return;
     m_surface->clear();
     const RowDetailControls controls =
-        showRowDetail(*m_surface, m_window->cellGrid(), m_rows->sizeRow[r], *m_catalogue);
+        showRowDetail(*m_surface, m_window->cellGrid(), m_tables.rows->sizeRow[r], *m_tables.catalogue);
     for (int k = 1; k <= controls.count; ++k) {
         const CandidateControls& cell = controls.cand[k];
         m_window->chkSubG(k)->move(cell.check.left, cell.check.top);
@@ -248,10 +249,10 @@ void WindowSession::showCell(int k)
 
 void WindowSession::showCountLabelsAgain(Redraw& redraw)
 {
-    const int16_t r = m_rows->curRow;
-    if (!redraw.rowDetail || r < 1 || r > m_rows->nRows)
+    const int16_t r = m_tables.rows->curRow;
+    if (!redraw.rowDetail || r < 1 || r > m_tables.rows->nRows)
         return;
-    const SizeRow& row = m_rows->sizeRow[r];
+    const SizeRow& row = m_tables.rows->sizeRow[r];
     for (int k = 1; k <= row.nCand; ++k) {
         if (row.candCount[k] > 0) {
             m_view.cell[k].countCaption = std::to_string(row.candCount[k]);
@@ -267,4 +268,51 @@ void WindowSession::showDetail(const DetailMessage& message)
         return;
     const QString title = message.title.empty() ? applicationTitle() : qs(message.title);
     m_services.messages->show(title, qs(message.text));
+}
+
+void WindowSession::sendToExcel()
+{
+    GroupWindow& w = *m_window;
+    w.beginExport();
+    const std::string target = exportTarget(m_tables.project->anlPath).string();
+    w.clearCells();
+    m_surface->clear();
+    w.showExportStep(3);
+
+    ExportPictures pictures = sheetPictures(*m_surface, *m_axes, w.cellGrid().cellMargin);
+    pictures.groups = [&w, draw = pictures.groups](Session& session) {
+        std::vector<uint8_t> png = draw(session);
+        w.showExportStep(2);
+        return png;
+    };
+    pictures.layout = [&w, draw = pictures.layout](Session& session) {
+        w.showExportStep(1);
+        return draw(session);
+    };
+    const auto showMessage = [this](const std::string& text) {
+        m_services.messages->show(QStringLiteral("KORVEST"), qs(text));
+    };
+    try {
+        const std::unique_ptr<FileLayer> files = m_services.files();
+        exportWorkbook(m_tables, target, *files, pictures, showMessage);
+    } catch (const WorkbookError& error) {
+        m_services.messages->show(applicationTitle(),
+                                  QStringLiteral("Error %1: %2")
+                                      .arg(error.number())
+                                      .arg(QString::fromStdString(error.what())));
+        end(1);
+        return;
+    } catch (const std::exception& error) {
+        m_services.messages->show(applicationTitle(),
+                                  QStringLiteral("Error 0: %1").arg(QString::fromStdString(error.what())));
+        end(1);
+        return;
+    }
+    w.showExportStep(0);
+    if (!m_services.opener(target))
+        m_services.messages->show(applicationTitle(),
+                                  QStringLiteral("The workbook is saved as %1; no application "
+                                                 "opened it.")
+                                      .arg(qs(target)));
+    end(0);
 }

@@ -5,8 +5,11 @@
 #include "grouping/size_rows.h"
 #include "grouping/view_state.h"
 #include "input/project.h"
+#include "output/export_sequence.h"
+#include "output/plan_axes.h"
 #include "reinforcement/catalogue.h"
 #include "window/file_opener.h"
+#include "workbook/file_layer.h"
 #include "window/group_window.h"
 #include "window/message_boxes.h"
 
@@ -22,6 +25,7 @@ struct WindowServices {
     MessageBoxes* messages = nullptr;                  // every modal message
     FileOpener opener;                                 // opens the exported workbook
     std::function<std::string()> chooseFile;           // the ANL file dialog; "" when cancelled
+    std::function<std::unique_ptr<FileLayer>()> files;  // where the workbook is saved
 };
 
 // The window text after the file name.
@@ -54,17 +58,17 @@ public:
     int exitCode() const { return m_exitCode.value_or(0); }
 
     GroupWindow& window() { return *m_window; }
-    const Project& project() const { return *m_project; }
-    const SizeRows& rows() const { return *m_rows; }
+    const Project& project() const { return *m_tables.project; }
+    const SizeRows& rows() const { return *m_tables.rows; }
     const ViewState& view() const { return m_view; }
+    const Catalogue& catalogue() const { return *m_tables.catalogue; }
     // The drawing area's image; a RasterSurface once the cells are set up.
     const RasterSurface* surface() const { return m_surface.get(); }
 
 private:
     WindowServices m_services;
-    std::unique_ptr<Project> m_project;
-    std::unique_ptr<SizeRows> m_rows;
-    std::unique_ptr<Catalogue> m_catalogue;
+    Session m_tables;
+    std::unique_ptr<PlanAxes> m_axes;
     ViewState m_view;
     GroupingContext m_ctx;
     std::unique_ptr<RasterSurface> m_surface;

@@ -1,0 +1,157 @@
+#include "output/columns_sheet.h"
+
+#include "input/number_text.h"
+#include "input/circ_groups.h"
+#include "reinforcement/arrangement_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+
+namespace {
+
+constexpr char tab = '\t';
+
+// The nearest 16-bit integer, halves to even, clamped to the 16-bit range;
+// NaN gives 0.
+int16_t nearestInt16(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int16_t>(std::clamp(std::nearbyint(double{value}), -32768.0, 32767.0));
+}
+constexpr const char* crLf = "\r\n";
+
+// The first design record of each member number.
+std::unordered_map<int32_t, int> firstRecordOfMember(const Project& project)
+{
+    std::unordered_map<int32_t, int> first;
+    for (int i = 1; i <= project.nDesign && i <= Project::maxDesign; ++i)
+        first.emplace(static_cast<int32_t>(project.designRec[i][rec::memberNo]), i);
+    return first;
+}
+
+// The first column whose key record is each design record.
+std::unordered_map<int, int> columnOfKeyRecord(const Project& project)
+{
+    std::unordered_map<int, int> column;
+    for (int c = 1; c <= project.nCols && c <= Project::maxCols; ++c)
+        column.emplace(static_cast<int>(project.colRec[c][rec::designIdx]), c);
+    return column;
+}
+
+// The group number of a rectangular key record, 0 when it has none.
+int16_t rectangularGroup(const std::array<float, 14>& record, const SizeRows& rows)
+{
+    const int r = static_cast<int>(record[rec::rowNo]);
+    const int k = static_cast<int>(record[rec::candNo]);
+    if (r < 1 || r > rows.nRows || r > SizeRows::maxRows || k < 1 || k > SizeRow::maxCandidates)
+        return 0;
+    return rows.sizeRow[static_cast<std::size_t>(r)].groupNo[static_cast<std::size_t>(k)];
+}
+
+void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
+                         const SizeRows& rows, const Catalogue& catalogue)
+{
+    const int16_t g = rectangularGroup(record, rows);
+    if (g <= 0)
+        return;
+    text += "     C" + std::to_string(g) + " " + tab;
+    text += arrangementText(catalogue, nearestInt16(record[rec::arrangementNo]), false);
+}
+
+void addCircularLabel(std::string& text, const Project& project, int c)
+{
+    const int16_t g = findCircGroup(project, nearestInt16(project.colRec[c][rec::nBars]),
+                                    nearestInt16(project.colRec[c][rec::barDia]));
+    if (g <= 0 || g > Project::maxCircGroups)
+        return;
+    const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
+    const double area =
+        std::nearbyint(static_cast<double>(group.nBars) * group.barDia * group.barDia * 0.785398163);
+    text += "     O" + std::to_string(g) + tab + " " + std::to_string(group.nBars) + " - "
+            + std::to_string(group.barDia) + " (" + std::to_string(static_cast<long long>(area))
+            + ")";
+}
+
+// Adds the design values and group label of record i, the first record of
+// the entry's member.
+void addRecord(std::string& text, const Project& project, int i,
+               const std::unordered_map<int, int>& keyColumn, const SizeRows& rows,
+               const Catalogue& catalogue)
+{
+    const std::array<float, 14>& record = project.designRec[static_cast<std::size_t>(i)];
+    for (const int column : {rec::length, rec::sizeB, rec::sizeD, rec::reqSteel, rec::tieDia,
+                             rec::tieSpacing})
+        text += floatText(record[static_cast<std::size_t>(column)]) + tab;
+    if (record[rec::sizeD] > 0) {
+        addRectangularLabel(text, record, rows, catalogue);
+    } else {
+        const auto found = keyColumn.find(i);
+        if (found != keyColumn.end())
+            addCircularLabel(text, project, found->second);
+    }
+}
+
+// Runs step; a format the workbook refuses is left out.
+void tryFormat(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const WorkbookError&) {
+    }
+}
+
+} // namespace
+
+std::string columnsText(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
+{
+    std::string text = "    " + project.anlPath + "\r";
+    text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r";
+
+    const auto firstRecord = firstRecordOfMember(project);
+    const auto keyColumn = columnOfKeyRecord(project);
+    for (int k = 1; k <= project.nColLineEntries && k <= Project::maxColLineEntries; ++k) {
+        const int32_t member = project.colLines[static_cast<std::size_t>(k)];
+        if (member == 0) {
+            text += crLf;
+            continue;
+        }
+        const bool lowest = project.colLines[static_cast<std::size_t>(k - 1)] == 0;
+        text += (lowest ? std::to_string(project.colLineNode[static_cast<std::size_t>(k)])
+                        : std::string(" "))
+                + tab + std::to_string(member) + tab;
+        const auto found = firstRecord.find(member);
+        if (found != firstRecord.end())
+            addRecord(text, project, found->second, keyColumn, rows, catalogue);
+        text += crLf;
+    }
+    return text;
+}
+
+void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRows& rows,
+                       const Catalogue& catalogue)
+{
+    constexpr int sheet = 1;
+    workbook.pasteText(sheet, 1, 1, columnsText(project, rows, catalogue));
+
+    tryFormat([&] { workbook.setRowsAlignment(sheet, 2, 2, HAlign::centre); });
+    tryFormat([&] { workbook.setColumnWidth(sheet, 1, 1, 5); });
+    tryFormat([&] { workbook.setColumnWidth(sheet, 7, 9, 5); });
+    tryFormat([&] { workbook.setColumnsAlignment(sheet, 1, 2, HAlign::centre); });
+    tryFormat([&] { workbook.setColumnsAlignment(sheet, 7, 9, HAlign::centre); });
+    tryFormat([&] { workbook.setColumnWidth(sheet, 2, 6, 7); });
+    tryFormat([&] { workbook.setRowsAlignment(sheet, 1, 1, HAlign::general); });
+
+    // Boxes round the governing area, tie diameter and tie spacing.
+    for (int c = 1; c <= project.nCols && c <= Project::maxCols; ++c) {
+        const std::array<int16_t, 4>& levels = project.colLevel[static_cast<std::size_t>(c)];
+        const int boxes[3][2] = {{levels[level::rowSteel], 6},
+                                 {levels[level::rowTieDia], 7},
+                                 {levels[level::rowTieSpacing], 8}};
+        for (const auto& box : boxes)
+            for (int edge = 1; edge <= 4; ++edge)
+                tryFormat([&] { workbook.setBorder(sheet, box[0], box[1], edge); });
+    }
+}

@@ -1,0 +1,418 @@
+#include "input/anl_reader.h"
+
+#include "anl_text.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+#include "input/input_error.h"
+#include "input/string_line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using anl_text::Block;
+using anl_text::designBlock;
+using anl_text::echo;
+
+// A small model: echoed input, then the design output.
+struct Model {
+    std::string unit = "UNIT METER KN";
+    std::vector<std::string> joints = {"1 0 0 0; 2 0 3 0; 3 0 6 0; 4 5 0 0; 5 5 3 0"};
+    std::vector<std::string> members = {"1 1 2; 2 2 3; 3 4 5; 4 2 5"};
+    std::vector<std::string> after = {"CONSTANTS", "MATERIAL CONCRETE ALL", "FINISH"};
+    std::string design;
+
+    std::string text() const
+    {
+        std::vector<std::string> commands = {"STAAD SPACE TEST FRAME", unit, "JOINT COORDINATES"};
+        commands.insert(commands.end(), joints.begin(), joints.end());
+        commands.push_back("MEMBER INCIDENCES");
+        commands.insert(commands.end(), members.begin(), members.end());
+        commands.insert(commands.end(), after.begin(), after.end());
+        return echo(commands) + design;
+    }
+};
+
+std::unique_ptr<Project> read(const std::string& text)
+{
+    auto project = std::make_unique<Project>();
+    StringLineSource source(text);
+    readAnlFile(*project, "frame.anl", source);
+    return project;
+}
+
+// The refusal message, or "(read)" when the text was read.
+std::string refusal(const std::string& text)
+{
+    try {
+        read(text);
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "(read)";
+}
+
+std::vector<int32_t> betaList(const Project& p)
+{
+    return std::vector<int32_t>(p.beta90List.begin() + 1, p.beta90List.begin() + 1 + p.nBeta90);
+}
+
+} // namespace
+
+TEST(ReadUnits, MetresAndMillimetresGiveCentimetres)
+{
+    struct Case {
+        std::string unit;
+        std::string joint;
+        float factor;
+        int32_t x;
+    };
+    for (const Case& c : {Case{"UNIT METER KN", "1 4.25 0 0", 100.0f, 425}, Case{"UNIT MMS KN", "1 250 0 0", 0.1f, 25},
+                          Case{"UNIT MMS NEWTON", "1 -35 0 0", 0.1f, -4}, Case{"UNIT METER", "1 0.125 0 0", 100, 12},
+                          Case{"UNIT METER", "1 0.375 0 0", 100, 38}}) {
+        Model m;
+        m.unit = c.unit;
+        m.joints = {c.joint};
+        m.members = {"1 1 1"};
+        const auto p = read(m.text());
+        EXPECT_EQ(p->unitFactor, c.factor) << c.unit;
+        EXPECT_EQ(p->jointCoord[1][joint::x], c.x) << c.unit << " " << c.joint;
+    }
+}
+
+TEST(ReadUnits, RefusesEveryOtherLengthUnit)
+{
+    for (const std::string unit : {"UNIT MMS", "UNIT KN METER", "UNIT FEET KIP", "UNIT CM KN", "UNIT"}) {
+        Model m;
+        m.unit = unit;
+        EXPECT_EQ(refusal(m.text()), "frame.anl: Change the units to Meter Or mm ") << unit;
+    }
+    // The first line holding the letters UNIT decides, even inside a word.
+    Model m;
+    m.after.clear();
+    const std::string text = echo({"STAAD SPACE COMMUNITY HALL"}) + m.text();
+    EXPECT_EQ(refusal(text), "frame.anl: Change the units to Meter Or mm ");
+}
+
+TEST(ReadAnlFile, RefusesAFileWithoutUnitJointsOrMembers)
+{
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "frame.anl: the file has no UNIT command, so it is not a STAAD analysis output"},
+        {echo({"STAAD SPACE", "JOINT COORDINATES", "1 0 0 0"}),
+         "frame.anl: the file has no UNIT command, so it is not a STAAD analysis output"},
+        {echo({"JOINT COORDINATES", "UNIT METER KN", "MEMBER INCIDENCES", "1 1 2", "FINISH"}),
+         "frame.anl: the file has no JOINT COORDINATES section after its UNIT command, so it is not a STAAD "
+         "analysis output"},
+        {echo({"UNIT METER KN", "JOINT COORDINATES", "1 0 0 0", "FINISH"}),
+         "frame.anl: the file has no MEMBER INCIDENCES section after its joint coordinates, so it is not a STAAD "
+         "analysis output"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(c.text), c.message);
+}
+
+TEST(ReadJoints, ReadsJointsSpreadOverLinesAndZeroesNegativeExponents)
+{
+    Model m;
+    m.joints = {"1 0 0 0; 2 1.2E-15 3.5 -2.5E-3; 3 4.5", "3.5 6;   ", "4 1.5 0.0 2.25E-1 ;"};
+    m.members = {"1 1 2"};
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nJoints, 4);
+    EXPECT_EQ(p->jointCoord[2], (std::array<int32_t, 4>{2, 0, 350, 0}));
+    EXPECT_EQ(p->jointCoord[3], (std::array<int32_t, 4>{3, 450, 350, 600}));
+    EXPECT_EQ(p->jointCoord[4], (std::array<int32_t, 4>{4, 150, 0, 0}));
+}
+
+TEST(ReadJoints, PassesOverPageHeadingsAndBlankLines)
+{
+    const std::string text = echo({"STAAD SPACE", "UNIT METER KN", "JOINT COORDINATES", "1 0 0 0;"}) +
+                             anl_text::pageHeading(2) + "\r\n" + echo({"2 0 3 0", "MEMBER INCIDENCES", "1 1 2", "FINISH"}, 5);
+    const auto p = read(text);
+    EXPECT_EQ(p->nJoints, 2);
+    EXPECT_EQ(p->jointCoord[2][joint::y], 300);
+}
+
+TEST(ReadJoints, ASectionWithoutValuesLeavesOneZeroRow)
+{
+    Model m;
+    m.joints = {};
+    m.members = {"1 1 2"};
+    const auto p = read(m.text());
+    EXPECT_EQ(p->nJoints, 1);
+    EXPECT_EQ(p->jointCoord[1], (std::array<int32_t, 4>{}));
+}
+
+TEST(ReadMembers, ACommandWithANumberRightAfterTheIncidencesIsMemberData)
+{
+    Model m;
+    m.members = {"1 1 2; 2 2 3", "5 PRIS YD 0.45"};
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nMembers, 3);
+    EXPECT_EQ(p->memberInc[2], (std::array<int32_t, 3>{2, 2, 3}));
+    EXPECT_EQ(p->memberInc[3], (std::array<int32_t, 3>{5, 0, 0}));
+}
+
+TEST(ReadBeta90, ExpandsRangesAndFollowsContinuationLines)
+{
+    struct Case {
+        std::vector<std::string> commands;
+        std::vector<int32_t> list;
+    };
+    const Case cases[] = {
+        {{"BETA 90 MEMB 1 TO 4 7 9 TO 11"}, {1, 2, 3, 4, 7, 9, 10, 11}},
+        {{"BETA 90 MEMB 5 TO 5"}, {5}},
+        {{"BETA 90 MEMB 3 TO 1 2"}, {3, 2}},
+        {{"BETA 90 MEMB 6 TO"}, {6}},
+        {{"BETA 90 MEMB 1 TO 3", "BETA 90 MEMB 8 8"}, {1, 2, 3, 8, 8}},
+        {{"BETA 90 MEMB 1 2", "3 TO 5", "MATERIAL CONCRETE ALL", "7 9"}, {1, 2, 3, 4, 5}},
+        {{"BETA 90 MEMB 1", "LOAD 1 DEAD", "BETA 90 MEMB 6"}, {1, 6}},
+        {{"BETA 90 MEMB 1  TO 4 6 TO 8"}, {1, 4, 6, 8}},
+        {{"BETA 90 MEMB 1 to 3"}, {1, 3}},
+        {{"BETA 90 MEMB", "4"}, {}},
+        {{"SUPPORTS", "1 2 FIXED"}, {}},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.after = {"CONSTANTS"};
+        m.after.insert(m.after.end(), c.commands.begin(), c.commands.end());
+        m.after.push_back("FINISH");
+        const auto p = read(m.text());
+        EXPECT_EQ(betaList(*p), c.list) << c.commands[0];
+    }
+}
+
+TEST(ReadBeta90, PassesOverPageHeadingsInsideAList)
+{
+    Model m;
+    m.after = {"CONSTANTS", "BETA 90 MEMB 1 2"};
+    const std::string text = m.text() + anl_text::pageHeading(3) + echo({"3 4", "FINISH"}, 20);
+    EXPECT_EQ(betaList(*read(text)), (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+TEST(ReadBeta90, StopsAtTheFirstDesignHeader)
+{
+    Model m;
+    m.after = {"FINISH"};
+    m.design = designBlock(Block{}) + echo({"BETA 90 MEMB 4", "FINISH"}, 30);
+    const auto p = read(m.text());
+    EXPECT_EQ(p->nBeta90, 0);
+    EXPECT_EQ(p->nDesign, 1);
+}
+
+TEST(ReadDesignBlocks, TakesTheNumbersAfterTheKeywords)
+{
+    Model m;
+    Block rect;
+    rect.member = 3;
+    Block circle;
+    circle.member = 1;
+    circle.sizeB = "450.0";
+    circle.sizeD = "0";
+    circle.nBars = "12";
+    circle.barDia = "12";
+    circle.tieSpacing = "190";
+    m.design = designBlock(rect) + designBlock(circle);
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 2);
+    EXPECT_EQ(p->designRec[1], (std::array<float, 14>{4, 3, 3000, 300, 450, 1080, 8, 16, 1.19f, 8, 255, 0, 0, 0}));
+    EXPECT_EQ(p->designRec[2], (std::array<float, 14>{1, 1, 3000, 450, 0, 1080, 12, 12, 1.19f, 8, 190, 0, 0, 0}));
+}
+
+TEST(ReadDesignBlocks, WithdrawsIncompleteBlocksAndReadsTheNextOne)
+{
+    struct Case {
+        std::string name;
+        std::string first;
+    };
+    Block zeroSteel;
+    zeroSteel.reqSteel = "0.00";
+    Block zeroBars;
+    zeroBars.nBars = "0";
+    Block zeroTies;
+    zeroTies.tieDia = "0";
+    std::string noSteelLine = designBlock(Block{});
+    noSteelLine.erase(noSteelLine.find("        REQD. STEEL"), noSteelLine.find("        REQD. CONCRETE") -
+                                                                     noSteelLine.find("        REQD. STEEL"));
+    const Case cases[] = {{"zero steel", designBlock(zeroSteel)},
+                          {"zero bars", designBlock(zeroBars)},
+                          {"zero ties", designBlock(zeroTies)},
+                          {"no steel line", noSteelLine}};
+    for (const Case& c : cases) {
+        Block next;
+        next.member = 2;
+        next.reqSteel = "2400.5";
+        Model m;
+        m.design = c.first + designBlock(next);
+        const auto p = read(m.text());
+        ASSERT_EQ(p->nDesign, 1) << c.name;
+        EXPECT_EQ(p->designRec[1][rec::memberNo], 2) << c.name;
+        EXPECT_EQ(p->designRec[1][rec::reqSteel], 2400.5f) << c.name;
+        EXPECT_EQ(p->missedMembers, " 1 3") << c.name;
+    }
+}
+
+TEST(ReadDesignBlocks, KeepsARecordWhoseMemberIsUnknownWithNodeZero)
+{
+    Model m;
+    Block b;
+    b.member = 77;
+    m.design = designBlock(b);
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 1);
+    EXPECT_EQ(p->designRec[1][rec::node], 0);
+    EXPECT_EQ(p->designRec[1][rec::memberNo], 77);
+}
+
+TEST(ReadDesignBlocks, AFileEndingOnAHeaderEndsTheReading)
+{
+    Model m;
+    m.design = designBlock(Block{}) + "\r\n                 C O L U M N   N O.     3  D E S I G N   R E S U L T S\r\n";
+    const auto p = read(m.text());
+    EXPECT_EQ(p->nDesign, 1);
+    m.design = "                 C O L U M N   N O.     3";
+    EXPECT_EQ(read(m.text())->nDesign, 0);
+}
+
+TEST(ReadAnlFile, OrientsMembersAndListsColumnLinesWithoutDesign)
+{
+    Model m;
+    // Member 2 was entered top to bottom.
+    m.members = {"1 1 2; 2 3 2; 3 4 5; 4 2 5"};
+    Block b;
+    b.member = 2;
+    m.design = designBlock(b);
+    const auto p = read(m.text());
+    EXPECT_EQ(p->memberInc[2], (std::array<int32_t, 3>{2, 2, 3}));
+    EXPECT_EQ(std::vector<int32_t>(p->colLines.begin() + 1, p->colLines.begin() + 1 + p->nColLineEntries),
+              (std::vector<int32_t>{0, 1, 2, 0, 3}));
+    EXPECT_EQ(std::vector<int32_t>(p->colLineNode.begin() + 1, p->colLineNode.begin() + 1 + p->nColLineEntries),
+              (std::vector<int32_t>{0, 1, 2, 0, 4}));
+    EXPECT_EQ(p->designRec[1][rec::node], 2);
+    EXPECT_EQ(p->missedMembers, " 1 3");
+}
+
+TEST(ReadAnlFile, RefusesWhatItCannotHold)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string message;
+    };
+    std::vector<Case> cases;
+    {
+        Model m;
+        m.joints.clear();
+        for (int j = 1; j <= 6001; ++j)
+            m.joints.push_back(std::to_string(j) + " 0 " + std::to_string(j) + " 0");
+        cases.push_back({"joints", m.text(), "frame.anl:6004: too many joints, the limit is 6000"});
+    }
+    {
+        Model m;
+        m.members.clear();
+        for (int j = 1; j <= 6001; ++j)
+            m.members.push_back(std::to_string(j) + " 1 2");
+        cases.push_back({"members", m.text(), "frame.anl:6006: too many members, the limit is 6000"});
+    }
+    {
+        Model m;
+        m.after = {"CONSTANTS", "BETA 90 MEMB 1 TO 999", "BETA 90 MEMB 5 6", "FINISH"};
+        cases.push_back({"beta", m.text(), "frame.anl:9: too many BETA 90 MEMB entries, the limit is 1000"});
+    }
+    {
+        Model m;
+        std::string design;
+        for (int i = 1; i <= 6001; ++i) {
+            Block b;
+            b.member = i;
+            design += designBlock(b);
+        }
+        m.design = design;
+        const size_t lastHeader = design.rfind("C O L U M N");
+        const std::string text = m.text();
+        const auto headerLine = std::count(text.begin(), text.begin() + static_cast<long>(text.size() - design.size() + lastHeader), '\n') + 1;
+        cases.push_back({"design", text,
+                         "frame.anl:" + std::to_string(headerLine) + ": too many column design blocks, the limit is 6000"});
+    }
+    const auto joints = [](const std::string& line) {
+        Model m;
+        m.joints = {line};
+        return m.text();
+    };
+    cases.push_back({"joint number", joints("1 0 0 0; 3000000000 0 0 0"),
+                     "frame.anl:4: joint number 3000000000 is outside the 32-bit integer range"});
+    cases.push_back({"coordinate", joints("1 30000000 0 0"),
+                     "frame.anl:4: joint coordinate 30000000 is outside the 32-bit integer range once in centimetres"});
+    cases.push_back({"double", joints("1 1E400 0 0"), "frame.anl:4: a number is beyond the range of a double"});
+    {
+        Model m;
+        m.members = {"1 1 2; 2 2 -2147483649"};
+        cases.push_back({"member", m.text(),
+                         "frame.anl:6: member incidence value -2147483649 is outside the 32-bit integer range"});
+    }
+    {
+        Model m;
+        m.after = {"CONSTANTS", "BETA 90 MEMB 1 2147483648", "FINISH"};
+        cases.push_back({"beta member", m.text(),
+                         "frame.anl:8: BETA 90 MEMB member number 2147483648 is outside the 32-bit integer range"});
+        m.after = {"CONSTANTS", "BETA 90 MEMB 1 TO 40000", "FINISH"};
+        cases.push_back({"beta range end", m.text(),
+                         "frame.anl:8: BETA 90 MEMB range end 40000 is outside the 16-bit integer range"});
+    }
+    {
+        Model m;
+        Block b;
+        b.reqSteel = "1E39";
+        m.design = designBlock(b);
+        cases.push_back({"float", m.text(),
+                         "frame.anl:19: the number 1e+39 after \"REQD. STEEL AREA   :\" is outside the 32-bit float "
+                         "range"});
+    }
+    cases.push_back({"end in joints", echo({"UNIT METER KN", "JOINT COORDINATES", "1 0 0 0;", "2 0 3 0"}),
+                     "frame.anl:4: the file ends inside the JOINT COORDINATES section"});
+    cases.push_back({"end in members", echo({"UNIT METER KN", "JOINT COORDINATES", "1 0 0 0", "MEMBER INCIDENCES"}),
+                     "frame.anl:4: the file ends inside the MEMBER INCIDENCES section"});
+    {
+        Model m;
+        m.after = {"CONSTANTS", "BETA 90 MEMB 1 2"};
+        cases.push_back({"end in beta", m.text() + "\r\n", "frame.anl:9: the file ends inside a BETA 90 MEMB list"});
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(c.text), c.message) << c.name;
+}
+
+TEST(ReadAnlFile, ATruncatedExampleIsReadOrRefusedAtEveryLine)
+{
+    std::ifstream in(std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl", std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    ASSERT_FALSE(text.empty());
+    int readCount = 0;
+    int refusedCount = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1)) {
+        const auto project = std::make_unique<Project>();
+        StringLineSource source(text.substr(0, end + 1));
+        try {
+            readAnlFile(*project, "office_block.anl", source);
+            condenseColumns(*project);
+            buildCircGroups(*project);
+            ++readCount;
+        } catch (const InputError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("office_block.anl:", 0), 0u) << e.what();
+            ++refusedCount;
+        }
+    }
+    EXPECT_GT(readCount, 0);
+    EXPECT_GT(refusedCount, 0);
+}

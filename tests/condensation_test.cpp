@@ -1,0 +1,104 @@
+#include "input/condensation.h"
+
+#include "input/input_error.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Design {
+    float member, length, sizeB, sizeD, reqSteel, nBars, barDia, pct, tieDia, tieSpacing;
+};
+
+std::unique_ptr<Project> project(const std::vector<int32_t>& colLines, const std::vector<Design>& records)
+{
+    auto p = std::make_unique<Project>();
+    p->anlPath = "frame.anl";
+    for (const int32_t m : colLines)
+        p->colLines[++p->nColLineEntries] = m;
+    for (const Design& d : records) {
+        auto& r = p->designRec[++p->nDesign];
+        r = {0, d.member, d.length, d.sizeB, d.sizeD, d.reqSteel, d.nBars, d.barDia, d.pct, d.tieDia, d.tieSpacing, 0, 0, 0};
+    }
+    return p;
+}
+
+std::vector<int16_t> levels(const Project& p, int c)
+{
+    return {p.colLevel[c][level::rowSteel], p.colLevel[c][level::rowTieDia], p.colLevel[c][level::rowTieSpacing]};
+}
+
+} // namespace
+
+TEST(CondenseColumns, KeepsTheGoverningValueOfEachQuantity)
+{
+    // Line 11-12-13, bottom to top, at colLines 2 to 4 (sheet rows 4 to 6);
+    // 12 has the most steel, 13 the thickest ties, 12 and 13 the same
+    // closest spacing.
+    auto p = project({0, 11, 12, 13}, {{13, 3000, 300, 450, 900, 4, 20, 0.9f, 10, 150},
+                                       {11, 1500, 400, 600, 1200, 8, 16, 1.2f, 8, 200},
+                                       {12, 3000, 300, 450, 2000, 8, 20, 1.8f, 8, 150}});
+    condenseColumns(*p);
+    ASSERT_EQ(p->nCols, 1);
+    EXPECT_EQ(p->colRec[1], (std::array<float, 14>{2, 11, 1500, 400, 600, 2000, 8, 20, 1.2f, 10, 150, 0, 0, 0}));
+    EXPECT_EQ(levels(*p, 1), (std::vector<int16_t>{5, 6, 5}));
+}
+
+TEST(CondenseColumns, FirstOfEqualValuesGoverns)
+{
+    auto p = project({0, 1, 2, 3}, {{1, 3000, 300, 300, 1000, 4, 20, 1, 8, 200},
+                                    {2, 3000, 300, 300, 1000, 8, 16, 1, 8, 200},
+                                    {3, 3000, 300, 300, 1000, 4, 20, 1, 8, 200}});
+    condenseColumns(*p);
+    EXPECT_EQ(p->colRec[1][rec::nBars], 4);
+    EXPECT_EQ(levels(*p, 1), (std::vector<int16_t>{4, 4, 4}));
+}
+
+TEST(CondenseColumns, TheLowestMemberWithARecordKeysTheColumn)
+{
+    auto p = project({0, 1, 2, 3, 0, 4, 0, 5}, {{2, 3000, 300, 600, 800, 4, 16, 0.8f, 8, 250},
+                                                {3, 3000, 300, 450, 700, 4, 16, 0.8f, 8, 250},
+                                                {5, 3000, 450, 0, 1500, 6, 20, 1.1f, 8, 250}});
+    condenseColumns(*p);
+    ASSERT_EQ(p->nCols, 2); // the line of member 4 has no record
+    EXPECT_EQ(p->colRec[1][rec::designIdx], 1);
+    EXPECT_EQ(p->colRec[1][rec::memberNo], 2);
+    EXPECT_EQ(p->colRec[1][rec::sizeD], 600);
+    EXPECT_EQ(levels(*p, 1), (std::vector<int16_t>{5, 5, 5}));
+    EXPECT_EQ(p->colRec[2][rec::designIdx], 3);
+    EXPECT_EQ(levels(*p, 2), (std::vector<int16_t>{10, 10, 10}));
+}
+
+TEST(CondenseColumns, TwoRecordsOfOneMemberMergeIntoOneColumn)
+{
+    auto p = project({0, 7}, {{7, 3000, 300, 300, 800, 4, 16, 0.8f, 8, 250}, {7, 3000, 300, 300, 900, 4, 20, 0.9f, 8, 200}});
+    condenseColumns(*p);
+    ASSERT_EQ(p->nCols, 1);
+    EXPECT_EQ(p->colRec[1][rec::reqSteel], 900);
+    EXPECT_EQ(p->colRec[1][rec::tieSpacing], 200);
+}
+
+TEST(CondenseColumns, EmptyLinesGiveNoColumns)
+{
+    auto p = project({0}, {{1, 3000, 300, 300, 800, 4, 16, 0.8f, 8, 250}});
+    condenseColumns(*p);
+    EXPECT_EQ(p->nCols, 0);
+    auto q = project({}, {});
+    condenseColumns(*q);
+    EXPECT_EQ(q->nCols, 0);
+}
+
+TEST(CondenseColumns, RefusesATieDiameterOutside16Bits)
+{
+    auto p = project({0, 1}, {{1, 3000, 300, 300, 800, 4, 16, 0.8f, 40000, 250}});
+    try {
+        condenseColumns(*p);
+        ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "frame.anl: the tie diameter 40000 of member 1 is outside the 16-bit integer range");
+    }
+}

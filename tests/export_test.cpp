@@ -1,0 +1,218 @@
+#include "output/export_run.h"
+
+#include "faulty_file_layer.h"
+#include "grouping/group_numbering.h"
+#include "libreoffice_csv.h"
+#include "output/columns_sheet.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+std::string examplePath()
+{
+    const char* examples = std::getenv("COLGROUP_EXAMPLES");
+    return (std::filesystem::path(examples != nullptr ? examples : "examples") / "office_block.anl")
+        .string();
+}
+
+// The CSV LibreOffice writes for a pasted text: the pieces of each row,
+// numbers and texts as they stand, every row filled up to the widest.
+std::string expectedCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows(1);
+    std::string piece;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char ch = i < text.size() ? text[i] : '\n';
+        if (ch != '\t' && ch != '\r' && ch != '\n') {
+            piece += ch;
+            continue;
+        }
+        rows.back().push_back(piece);
+        piece.clear();
+        if (ch == '\t')
+            continue;
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        rows.emplace_back();
+    }
+    while (!rows.empty()) {  // the paste stops at its last cell
+        auto& last = rows.back();
+        while (!last.empty() && last.back().empty())
+            last.pop_back();
+        if (!last.empty())
+            break;
+        rows.pop_back();
+    }
+    std::size_t width = 0;
+    for (auto& row : rows) {
+        while (!row.empty() && row.back().empty())
+            row.pop_back();
+        width = std::max(width, row.size());
+    }
+    std::string csv;
+    for (auto& row : rows) {
+        row.resize(width);
+        for (std::size_t c = 0; c < width; ++c) {
+            const std::string& cell = row[c];
+            const bool quote = cell.find_first_of(",\"") != std::string::npos;
+            csv += (c > 0 ? "," : "") + (quote ? "\"" + cell + "\"" : cell);
+        }
+        csv += "\n";
+    }
+    return csv;
+}
+
+} // namespace
+
+TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
+{
+    if (!haveSoffice())
+        GTEST_SKIP() << "soffice is not installed";
+    const auto folder = freshTestFolder("export-example");
+    const auto out = folder / "office_block.xlsx";
+    PosixFileLayer files;
+    std::ostringstream err;
+    ASSERT_EQ(runExport(out.string(), examplePath(), files, ExportPictures{}, err), 0)
+        << err.str();
+
+    Session session = startSession(examplePath());
+    numberGroups(*session.rows);
+    const std::string text = columnsText(*session.project, *session.rows, *session.catalogue);
+    const std::string csv = sheetCsv(out, "Columns");
+    EXPECT_EQ(csv, expectedCsv(text));
+    const std::string firstRow = csv.substr(0, csv.find('\n'));
+    EXPECT_EQ(firstRow.substr(0, 4), "    ");
+    EXPECT_NE(firstRow.find("office_block.anl,"), std::string::npos) << firstRow;
+    EXPECT_NE(csv.find("     C1 ,"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder / "office_block-Groups.csv"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "office_block-Layout.csv"));
+}
+
+TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)
+{
+    const auto folder = freshTestFolder("export-messages");
+    PosixFileLayer files;
+    std::ostringstream err;
+    ASSERT_EQ(runExport((folder / "out.xlsx").string(), examplePath(), files, ExportPictures{},
+                        err),
+              0);
+    std::istringstream lines(err.str());
+    std::string line;
+    std::vector<std::string> heads;
+    while (std::getline(lines, line))
+        heads.push_back(line.substr(0, 15));
+    EXPECT_EQ(heads, (std::vector<std::string>{"Missed Columns ", "Missed Members "}));
+}
+
+TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
+{
+    const auto folder = freshTestFolder("export-faults");
+    const std::string out = (folder / "out.xlsx").string();
+    {
+        FaultyFileLayer files;
+        files.refuseCreate = true;
+        std::ostringstream err;
+        EXPECT_EQ(runExport(out, examplePath(), files, ExportPictures{}, err), 1);
+        EXPECT_NE(err.str().find(out + ": export failed: error 13: cannot create a temporary file in "
+                                 + folder.string() + ": Permission denied\n"),
+                  std::string::npos)
+            << err.str();
+    }
+    {
+        FaultyFileLayer files;
+        files.failAfterBytes = 4000;
+        std::ostringstream err;
+        EXPECT_EQ(runExport(out, examplePath(), files, ExportPictures{}, err), 1);
+        EXPECT_NE(err.str().find(out + ": export failed: error 28: cannot write the file: "
+                                       "No space left on device\n"),
+                  std::string::npos)
+            << err.str();
+    }
+    EXPECT_TRUE(folderEntries(folder).empty());
+}
+
+TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
+{
+    const auto folder = freshTestFolder("export-refused");
+    PosixFileLayer files;
+    std::ostringstream err;
+    EXPECT_EQ(runExport((folder / "out.xlsx").string(), (folder / "missing.anl").string(), files,
+                        ExportPictures{}, err),
+              2);
+    EXPECT_NE(err.str().find("missing.anl: cannot be opened"), std::string::npos) << err.str();
+    EXPECT_TRUE(folderEntries(folder).empty());
+}
+
+TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
+{
+    const auto folder = freshTestFolder("export-pictures");
+    std::vector<std::string> order;
+    ExportPictures pictures;
+    pictures.groups = [&](Session& session) {
+        // the groups are numbered before the Groups picture is drawn
+        EXPECT_GT(session.rows->sizeRow[1].groupNo[1], 0);
+        order.push_back("groups");
+        return std::vector<uint8_t>{};
+    };
+    pictures.layout = [&](Session&) {
+        order.push_back("layout");
+        return std::vector<uint8_t>{};
+    };
+    PosixFileLayer files;
+    std::ostringstream err;
+    EXPECT_EQ(runExport((folder / "out.xlsx").string(), examplePath(), files, pictures, err), 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"groups", "layout"}));
+}
+
+TEST(Summary, ShowsTheStartUpAssignmentAndTheSizeRows)
+{
+    const char* bin = std::getenv("COLGROUP_BIN");
+    ASSERT_NE(bin, nullptr);
+    int status = 0;
+    const std::string output =
+        runCommand(shellQuote(bin) + " --summary " + shellQuote(examplePath()), status);
+    ASSERT_EQ(status, 0);
+    const nlohmann::json summary = nlohmann::json::parse(output);
+    const nlohmann::json& rows = summary.at("sizeRows");
+    ASSERT_FALSE(rows.empty());
+    int group = 0;
+    for (const auto& row : rows) {
+        const int nCand = row.at("nCand").get<int>();
+        ASSERT_EQ(row.at("candArr").size(), static_cast<std::size_t>(nCand));
+        ASSERT_EQ(row.at("candTie").size(), static_cast<std::size_t>(nCand));
+        ASSERT_EQ(row.at("memberNo").size(), row.at("colCount").get<std::size_t>());
+        int groups = 0;
+        int assigned = 0;
+        for (int k = 0; k < nCand; ++k) {
+            const int count = row.at("candCount")[k].get<int>();
+            assigned += count;
+            if (count > 0) {
+                ++groups;
+                EXPECT_EQ(row.at("groupNo")[k].get<int>(), ++group);
+            }
+        }
+        EXPECT_EQ(row.at("groups").get<int>(), groups);
+        EXPECT_EQ(row.at("missed").get<int>(), row.at("colCount").get<int>() - assigned);
+    }
+    // Every key record of a rectangular column names its row, candidate and arrangement, or
+    // holds zeros when missed.
+    int assignedKeys = 0;
+    for (const auto& column : summary.at("colRec")) {
+        if (column[rec::sizeD].get<double>() <= 0)
+            continue;
+        const auto& key = summary.at("designRec")[column[rec::designIdx].get<int>() - 1];
+        const int r = key[rec::rowNo].get<int>();
+        if (r == 0)
+            continue;
+        ++assignedKeys;
+        const auto& row = rows[static_cast<std::size_t>(r - 1)];
+        const int k = key[rec::candNo].get<int>();
+        EXPECT_EQ(row.at("candArr")[k - 1].get<int>(), key[rec::arrangementNo].get<int>());
+    }
+    EXPECT_GT(assignedKeys, 0);
+}

@@ -1,0 +1,113 @@
+#include "output/summary_json.h"
+
+#include "input/anl_reader.h"
+#include "input/string_line_source.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ProcessResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the colgroup executable with args; captures stdout and stderr.
+ProcessResult colgroup(const std::string& args)
+{
+    const std::string dir = std::getenv("COLGROUP_TEST_OUT");
+    std::filesystem::create_directories(dir);
+    // Tests run in parallel: each writes files of its own name.
+    const std::string name = dir + "/" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = name + ".out";
+    const std::string err = name + ".err";
+    const std::string command = "'" + std::string(std::getenv("COLGROUP_BIN")) + "' " + args + " >'" + out + "' 2>'" +
+                                err + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+std::string example()
+{
+    return std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
+}
+
+} // namespace
+
+TEST(Summary, PrintsWhatTheReaderFoundInTheExample)
+{
+    const ProcessResult run = colgroup("--summary '" + example() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    for (const char* key : {"unitFactor", "nJoints", "nMembers", "nBeta90", "nDesign", "nColLineEntries", "nCols",
+                            "nCircGroups", "beta90List", "colLines", "colLineNode", "designRec", "colRec", "colLevel",
+                            "circGroup", "missedMembers"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_EQ(j["unitFactor"], 100.0);
+    EXPECT_EQ(j["nJoints"], 320);
+    EXPECT_EQ(j["beta90List"].size(), j["nBeta90"].get<size_t>());
+    EXPECT_EQ(j["colLines"].size(), j["nColLineEntries"].get<size_t>());
+    EXPECT_EQ(j["colLineNode"].size(), j["nColLineEntries"].get<size_t>());
+    EXPECT_EQ(j["designRec"].size(), j["nDesign"].get<size_t>());
+    EXPECT_EQ(j["colRec"].size(), j["nCols"].get<size_t>());
+    EXPECT_EQ(j["colLevel"].size(), j["nCols"].get<size_t>());
+    EXPECT_EQ(j["circGroup"].size(), j["nCircGroups"].get<size_t>());
+    EXPECT_EQ(j["designRec"][0].size(), 14u);
+    EXPECT_EQ(j["nCols"], 38);
+    EXPECT_GT(j["nCircGroups"].get<int>(), 0);
+    EXPECT_NE(j["missedMembers"].get<std::string>(), "");
+    const nlohmann::json& group = j["circGroup"][0];
+    for (const char* key : {"dia", "area", "barDia", "nBars", "tieDia", "tieSpacing", "cols"})
+        EXPECT_TRUE(group.contains(key)) << key;
+}
+
+TEST(Summary, FloatsReadBackToTheSameValue)
+{
+    const auto project = std::make_unique<Project>();
+    project->unitFactor = 0.1f;
+    project->nDesign = 1;
+    project->designRec[1] = {3, 7, 3000, 300, 450, 1080.37f, 8, 16, 1.19f, 8, 255, 0, 0, 16777216.0f};
+    const nlohmann::json j = nlohmann::json::parse(projectSummary(*project).dump());
+    EXPECT_EQ(j["unitFactor"].get<float>(), 0.1f);
+    EXPECT_EQ(j["unitFactor"].dump(), "0.1");
+    for (int c = 0; c < 14; ++c)
+        EXPECT_EQ(j["designRec"][0][c].get<float>(), project->designRec[1][c]) << c;
+    EXPECT_EQ(j["designRec"][0][8].dump(), "1.19");
+}
+
+TEST(Summary, AWrongUnitIsRefusedWithTheUnitMessage)
+{
+    const std::string path = std::string(std::getenv("COLGROUP_TEST_DATA")) + "/wrong_unit.anl";
+    const ProcessResult run = colgroup("--summary '" + path + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, path + ": Change the units to Meter Or mm \n");
+}
+
+TEST(Summary, AMissingFileAndWrongUsageExitWith2)
+{
+    const ProcessResult missing = colgroup("--summary no-such-file.anl");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "no-such-file.anl: cannot be opened: No such file or directory\n");
+    const ProcessResult usage = colgroup("--summary");
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err.rfind("usage: colgroup", 0), 0u) << usage.err;
+}
