@@ -249,7 +249,8 @@ TEST(Robustness, FilesThatCannotBeReadAreRefused)
     }
 }
 
-TEST(Robustness, EveryCutOfAModelReadsCleanlyOrIsRefused)
+// Cuts at line ends are the reader tests' business; these cut inside lines.
+TEST(Robustness, AModelCutInsideALineReadsCleanlyOrIsRefused)
 {
     Shape shape;
     shape.betaEntries = 4;
@@ -257,17 +258,13 @@ TEST(Robustness, EveryCutOfAModelReadsCleanlyOrIsRefused)
     const std::string text = modelText(shape);
     const size_t lines = lineCount(text);
     ASSERT_GT(lines, 30u);
-    for (size_t n = 0; n <= lines; ++n) {
+    for (size_t n = 1; n <= lines; ++n) {
         const std::string cut = firstLines(text, n);
-        const Outcome out = readText(cut);
-        if (out.refusal)
-            expectOneSentence(*out.refusal, fileName);
-        // The same cut without its last line end, and cut inside the line.
-        for (const std::string& piece : {cut.substr(0, cut.size() > 2 ? cut.size() - 2 : 0),
-                                          cut.substr(0, cut.size() / 2 + n % 7)}) {
-            const Outcome partial = readText(piece);
-            if (partial.refusal)
-                expectOneSentence(*partial.refusal, fileName);
+        // Without the last line end, and cut inside the line before it.
+        for (const std::string& piece : {cut.substr(0, cut.size() - 2), cut.substr(0, cut.size() / 2 + n % 7)}) {
+            const Outcome out = readText(piece);
+            if (out.refusal)
+                expectOneSentence(*out.refusal, fileName);
         }
     }
 }
