@@ -391,8 +391,17 @@ TEST(ReadAnlFile, RefusesWhatItCannotHold)
         EXPECT_EQ(refusal(c.text), c.message) << c.name;
 }
 
+#ifndef COLGROUP_SANITIZED
+#define COLGROUP_SANITIZED 0
+#endif
+
+// Every cut of the example, at every line. Under the sanitizers, which run
+// some thirty times slower, the cuts past the first design blocks are
+// taken at every tenth line.
 TEST(ReadAnlFile, ATruncatedExampleIsReadOrRefusedAtEveryLine)
 {
+    constexpr int everyLineUpTo = 1500;
+    constexpr int laterStride = COLGROUP_SANITIZED ? 10 : 1;
     std::ifstream in(std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl", std::ios::binary);
     std::stringstream whole;
     whole << in.rdbuf();
@@ -400,7 +409,11 @@ TEST(ReadAnlFile, ATruncatedExampleIsReadOrRefusedAtEveryLine)
     ASSERT_FALSE(text.empty());
     int readCount = 0;
     int refusedCount = 0;
+    int lineNo = 0;
     for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1)) {
+        ++lineNo;
+        if (lineNo > everyLineUpTo && lineNo % laterStride != 0)
+            continue;
         const auto project = std::make_unique<Project>();
         StringLineSource source(text.substr(0, end + 1));
         try {
@@ -415,4 +428,38 @@ TEST(ReadAnlFile, ATruncatedExampleIsReadOrRefusedAtEveryLine)
     }
     EXPECT_GT(readCount, 0);
     EXPECT_GT(refusedCount, 0);
+}
+
+// Random bytes written over a small model, keywords and design blocks
+// included: every variant is read or refused, none crashes or hangs.
+TEST(ReadAnlFile, DamagedTextIsReadOrRefused)
+{
+    Model m;
+    m.after = {"CONSTANTS", "BETA 90 MEMB 1 TO 3 4", "FINISH"};
+    Block circle;
+    circle.member = 2;
+    circle.sizeD = "0";
+    m.design = designBlock(Block{}) + designBlock(circle);
+    const std::string original = m.text();
+    const char alphabet[] = {'0', '9', '.', '-', '/', ' ', '*', ';', 'E', 'D', '\r', '\n', '\0', '\x7f', '\xff', '\f'};
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int variant = 0; variant < 3000; ++variant) {
+        std::string text = original;
+        const int changes = 1 + static_cast<int>(next() % 6);
+        for (int c = 0; c < changes; ++c)
+            text[next() % text.size()] = alphabet[next() % sizeof alphabet];
+        const auto project = std::make_unique<Project>();
+        StringLineSource source(text);
+        try {
+            readAnlFile(*project, "frame.anl", source);
+            condenseColumns(*project);
+            buildCircGroups(*project);
+        } catch (const InputError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("frame.anl:", 0), 0u) << e.what();
+        }
+    }
 }

@@ -14,7 +14,6 @@
 #include <regex>
 #include <sstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -26,10 +25,14 @@ public:
     struct Message {
         QString title;
         QString text;
+        bool overWindow = false; // the main window was on the screen
     };
     void show(const QString& title, const QString& text) override
     {
-        shown.push_back({title, text});
+        bool visible = false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            visible = visible || (widget->objectName() == "GROUP" && widget->isVisible());
+        shown.push_back({title, text, visible});
     }
     std::vector<Message> shown;
 };
@@ -157,8 +160,7 @@ int firstGroup(const SizeRow& row)
 
 TEST(GroupWindowLayout, ControlsStandAtTheirDesignPlacesInPixels)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     struct Place {
         const char* name;
         QRect geometry;
@@ -208,8 +210,7 @@ TEST(GroupWindowLayout, ControlsStandAtTheirDesignPlacesInPixels)
 
 TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     window.addRowStrip(1, "230 X 450", "7");
     window.addRowStrip(15, "600 X 600", "1");
     EXPECT_EQ(window.labColSize(1)->geometry(), QRect(166, 56, 65, 17));
@@ -227,8 +228,7 @@ TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
 
 TEST(GroupWindowLayout, CellsFollowTheGridAndClearCellsHidesAll)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     window.showMaximized();
     QApplication::processEvents();
     window.setUpCells();
@@ -257,8 +257,7 @@ TEST(GroupWindowLayout, CellsFollowTheGridAndClearCellsHidesAll)
 
 TEST(GroupWindowLayout, CheckBoxReportsTheReleaseAfterTheValueChange)
 {
-    RecordedMessages messages;
-    GroupWindow window(messages, [](const std::string&) { return true; });
+    GroupWindow window;
     window.show();
     std::vector<std::string> events;
     ReleaseCheckBox* box = window.chk10mm(2);
@@ -285,16 +284,16 @@ TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
 
 TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const fs::path folder = testOut("export_target_ro");
     const fs::path anl = folder / "tower.ANL";
     std::ofstream(anl) << "x";
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const fs::path target = exportTarget(anl);
-    fs::permissions(folder, fs::perms::owner_all);
+    const fs::path target = exportTarget(anl, [&](const fs::path& f) { return f != folder; });
     EXPECT_EQ(target.parent_path(), fs::temp_directory_path());
     EXPECT_EQ(target.filename().string().substr(0, 5), "tower");
+    EXPECT_EQ(target.extension(), ".xlsx");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(writableFolder(folder / "missing"));
+    EXPECT_TRUE(writableFolder(folder));
 }
 
 TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
@@ -515,6 +514,7 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
     EXPECT_EQ(run.messages.shown[0].title, QCoreApplication::applicationName());
     EXPECT_TRUE(run.messages.shown[0].text.contains("Change the units to Meter Or mm"))
         << run.messages.shown[0].text.toStdString();
+    EXPECT_FALSE(run.messages.shown[0].overWindow);
 }
 
 TEST(GroupWindowRun, NoFileChosenEndsWithoutAMessage)
@@ -551,6 +551,7 @@ TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
     EXPECT_TRUE(run.messages.shown[0].text.contains("15")) << run.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(run.messages.shown[0].overWindow);
     EXPECT_FALSE(run.w().isVisible()); // shown, then closed by the end of the run
 }
 
@@ -697,4 +698,21 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
     click(w.cmdPrint());
     EXPECT_EQ(run.endCode, 0);
     EXPECT_TRUE(fs::exists(anl.parent_path() / "all_circular.xlsx"));
+}
+
+TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
+{
+    const char* bin = std::getenv("COLGROUP_BIN");
+    ASSERT_NE(bin, nullptr);
+    const fs::path anl = exampleCopy("no_display");
+    const fs::path out = anl.parent_path() / "out.txt";
+    const fs::path err = anl.parent_path() / "err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                std::string(bin) + "' '" + anl.string() + "' >'" + out.string() +
+                                "' 2>'" + err.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readText(err);
+    const fs::path target = anl.parent_path() / "office_block.xlsx";
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(readText(out), "colgroup: workbook written to " + target.string() + "\n");
+    EXPECT_NE(readText(err).find("no display"), std::string::npos);
 }

@@ -50,12 +50,8 @@ std::optional<size_t> nextDataLine(AnlCursor& cursor, const std::string& section
     for (;;) {
         if (!cursor.readLine())
             cursor.refuse("the file ends inside the " + section + " section");
-        if (!isDataLine(cursor.curLine()))
-            continue;
-        const std::optional<size_t> q = firstValueStart(cursor.curLine());
-        if (!q)
-            return std::nullopt;
-        return q;
+        if (isDataLine(cursor.curLine()))
+            return firstValueStart(cursor.curLine());
     }
 }
 

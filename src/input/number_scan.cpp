@@ -1,7 +1,6 @@
 #include "input/number_scan.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>

@@ -6,15 +6,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 bool writableFolder(const fs::path& folder)
 {
     std::error_code error;
     return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
-
-} // namespace
 
 fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
 {
@@ -25,12 +21,12 @@ fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
     return candidate;
 }
 
-fs::path exportTarget(const fs::path& anlPath)
+fs::path exportTarget(const fs::path& anlPath, const std::function<bool(const fs::path&)>& writable)
 {
     fs::path folder = anlPath.parent_path();
     if (folder.empty())
         folder = ".";
-    if (!writableFolder(folder))
+    if (!writable(folder))
         folder = fs::temp_directory_path();
     return freeWorkbookName(folder, anlPath.stem());
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+
+// Whether files can be created in folder.
+bool writableFolder(const std::filesystem::path& folder);
 
 // Where the workbook of anlPath goes: "<stem>.xlsx" beside the ANL file, or
 // the first free "<stem> (2).xlsx", "<stem> (3).xlsx"... so that no existing
 // file is overwritten. When the ANL file's folder cannot be written, the
-// same names are tried in the temporary folder instead.
-std::filesystem::path exportTarget(const std::filesystem::path& anlPath);
+// same names are tried in the temporary folder instead; writable decides.
+std::filesystem::path exportTarget(
+    const std::filesystem::path& anlPath,
+    const std::function<bool(const std::filesystem::path&)>& writable = writableFolder);
 
 // The same choice inside a given folder.
 std::filesystem::path freeWorkbookName(const std::filesystem::path& folder,

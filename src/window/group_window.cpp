@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -44,8 +45,7 @@ QString indexed(const char* name, int index)
 
 } // namespace
 
-GroupWindow::GroupWindow(MessageBoxes& messages, FileOpener opener)
-    : m_messages(messages), m_opener(std::move(opener))
+GroupWindow::GroupWindow()
 {
     setObjectName(QStringLiteral("GROUP"));
     setFont(designFont(8.25));
@@ -209,7 +209,11 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
 void GroupWindow::setUpCells()
 {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-    const QSize viewport = m_scroll->maximumViewportSize();
+    // A window manager may maximize the window only after a while: the inner
+    // size is at least what the screen leaves inside the window's frame.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize viewport = m_scroll->maximumViewportSize().expandedTo(
+        screen()->availableGeometry().size() - frame);
     const int innerWidth = std::max(viewport.width() - scrollBar, px(designRight));
     const int innerHeight = std::max(viewport.height(), px(designBottom));
     m_picture1->setGeometry(0, px(2750), innerWidth, innerHeight - px(750));
@@ -253,11 +257,6 @@ void GroupWindow::setFramed(QLabel* label, bool framed)
 {
     label->setFrameShape(framed ? QFrame::Box : QFrame::NoFrame);
     label->setLineWidth(1);
-}
-
-void GroupWindow::showMessage(const QString& title, const QString& text)
-{
-    m_messages.show(title, text);
 }
 
 void GroupWindow::beginExport()

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "output/cell_grid.h"
-#include "window/file_opener.h"
-#include "window/message_boxes.h"
 #include "window/window_controls.h"
 
 #include <QComboBox>
@@ -25,8 +23,7 @@ public:
     static constexpr int maxRows = 15;
     static constexpr int maxCells = 156;
 
-    // messages receives every modal message; opener opens the exported workbook.
-    GroupWindow(MessageBoxes& messages, FileOpener opener);
+    GroupWindow();
     ~GroupWindow() override;
 
     // Twips of the design to pixels.
@@ -64,15 +61,10 @@ public:
     QLabel* labStatus() const { return m_labStatus; }
     QLabel* labKorvest() const { return m_labKorvest; }
     QTimer& timer1() { return m_timer1; }
-    MessageBoxes& messages() { return m_messages; }
-    const FileOpener& opener() const { return m_opener; }
 
     // Frames (single line) or unframes a label, as the group figure of the
     // selected row is framed.
     static void setFramed(QLabel* label, bool framed);
-
-    // Shows a modal message through the window's message boxes.
-    void showMessage(const QString& title, const QString& text);
 
     // The export has begun: CmdPrint hidden, LabKorvest shown, both status
     // labels raised above the drawing area.
@@ -102,8 +94,6 @@ private:
     QLabel* m_labStatus;
     QLabel* m_labKorvest;
     QTimer m_timer1;
-    MessageBoxes& m_messages;
-    FileOpener m_opener;
     std::unique_ptr<CellGrid> m_grid;
 
     void buildOptionBand();

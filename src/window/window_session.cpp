@@ -9,7 +9,6 @@
 #include "reinforcement/catalogue.h"
 #include "input/input_error.h"
 #include "output/row_detail.h"
-#include "window/export_pictures.h"
 #include "window/export_target.h"
 #include "workbook/workbook.h"
 
@@ -34,9 +33,8 @@ QString applicationTitle()
 
 WindowSession::WindowSession(WindowServices services)
     : m_services(std::move(services)),
-      m_axes(std::make_unique<PlanAxes>()),
       m_ctx{*m_tables.project, *m_tables.rows, *m_tables.catalogue, m_view},
-      m_window(std::make_unique<GroupWindow>(*m_services.messages, m_services.opener))
+      m_window(std::make_unique<GroupWindow>())
 {
     onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
     connectEvents();
@@ -279,7 +277,7 @@ void WindowSession::sendToExcel()
     m_surface->clear();
     w.showExportStep(3);
 
-    ExportPictures pictures = sheetPictures(*m_surface, *m_axes, w.cellGrid().cellMargin);
+    ExportPictures pictures = drawnPictures(*m_surface, w.cellGrid().cellMargin);
     pictures.groups = [&w, draw = pictures.groups](Session& session) {
         std::vector<uint8_t> png = draw(session);
         w.showExportStep(2);

@@ -6,12 +6,11 @@
 #include "grouping/view_state.h"
 #include "input/project.h"
 #include "output/export_sequence.h"
-#include "output/plan_axes.h"
 #include "reinforcement/catalogue.h"
 #include "window/file_opener.h"
-#include "workbook/file_layer.h"
 #include "window/group_window.h"
 #include "window/message_boxes.h"
+#include "workbook/file_layer.h"
 
 #include <functional>
 #include <memory>
@@ -36,7 +35,10 @@ inline constexpr const char* captionTail =
 // and the window that shows them. start runs the start-up sequence; the
 // window's events then go to the handlers of the size rows, and the window
 // draws what they report. The run ends when the window closes, when start-up
-// refuses the file, or after the export.
+// refuses the file, or after "Send to Excel": that writes the workbook beside
+// the ANL file under the first free name (exportTarget), hands it to the
+// opener (a message names the file when nothing opens it) and ends with 0;
+// a failure shows its error number and description and ends with 1.
 class WindowSession {
 public:
     explicit WindowSession(WindowServices services);
@@ -68,13 +70,11 @@ public:
 private:
     WindowServices m_services;
     Session m_tables;
-    std::unique_ptr<PlanAxes> m_axes;
     ViewState m_view;
     GroupingContext m_ctx;
     std::unique_ptr<RasterSurface> m_surface;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;
-    bool m_syncing = false;
 
     void end(int exitCode);
     void refuse(const std::string& message, int exitCode);
