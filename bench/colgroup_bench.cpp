@@ -48,7 +48,7 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The best of n timings of f, in seconds.
+// The best of n timings of f, in seconds (n = 1: the one timing).
 double bestOf(int n, const std::function<void()>& f)
 {
     double best = 1e30;
@@ -58,6 +58,17 @@ double bestOf(int n, const std::function<void()>& f)
         best = std::min(best, secondsSince(start));
     }
     return best;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double worst(const std::vector<double>& values)
+{
+    return *std::max_element(values.begin(), values.end());
 }
 
 // A finished child process: its wall time, exit status and peak resident size.
@@ -193,10 +204,15 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     std::vector<Figure> figures;
 
-    // 1. Start-up against wc -l on the same file (best of three, warm cache).
+    // 1. Start-up against wc -l on the same file (best of five, taken in
+    // turns, warm cache).
     std::unique_ptr<Model> model;
-    const double wcSeconds = bestOf(3, [&] { runChild({"wc", "-l", large}); });
-    const double startSeconds = bestOf(3, [&] { model = startUp(large); });
+    double wcSeconds = 1e30;
+    double startSeconds = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        wcSeconds = std::min(wcSeconds, bestOf(1, [&] { runChild({"wc", "-l", large}); }));
+        startSeconds = std::min(startSeconds, bestOf(1, [&] { model = startUp(large); }));
+    }
     const double startRatio = startSeconds / wcSeconds;
     std::printf("start-up %.3f s, wc -l %.3f s\n", startSeconds, wcSeconds);
     figures.push_back({"start-up", fmt("%.2f x wc -l", startRatio) + fmt(" (%.3f s", startSeconds) +
@@ -235,30 +251,34 @@ int main(int argc, char** argv)
     const SizeRow& row = model->rows->sizeRow[r];
     std::printf("fullest row %d: %d x %d, %d columns, %d candidates\n", r, row.sizeB, row.sizeD, row.colCount,
                 row.nCand);
-    constexpr int ticks = 400;
-    const auto tickStart = Clock::now();
-    for (int i = 0; i < ticks; ++i)
-        onCandidateTick(ctx, 1, i % 2 == 1);
-    const double tickMs = secondsSince(tickStart) * 1000 / ticks;
-    figures.push_back({"candidate tick", fmt("%.3f ms", tickMs) + fmt(" (%.0f columns", row.colCount) +
-                                             fmt(", %.0f candidates)", row.nCand),
+    std::vector<double> tickTimes;
+    for (int i = 0; i < 400; ++i)
+        tickTimes.push_back(bestOf(1, [&] { onCandidateTick(ctx, 1, i % 2 == 1); }) * 1000);
+    const double tickMs = median(tickTimes);
+    figures.push_back({"candidate tick", fmt("%.3f ms median", tickMs) + fmt(", %.3f ms worst", worst(tickTimes)) +
+                                             fmt(" (%.0f columns", row.colCount) + fmt(", %.0f candidates)", row.nCand),
                        "under 1 ms", tickMs < 1});
 
     // 4. One change of an allowable diameter: selection, assignment and the
     // row detail view drawn again on the raster surface.
+    // The row's candidates are on the surface already, as after its "Select".
     RasterSurface surface(1300, 2000);
     const CellGrid grid(float(surface.width()), float(surface.height()));
-    constexpr int changes = 20;
-    const auto changeStart = Clock::now();
-    for (int i = 0; i < changes; ++i) {
-        const Redraw redraw = setDiameterBox(ctx, 1, int16_t(i % 2));
-        if (redraw.rowDetail) {
-            surface.clear();
-            showRowDetail(surface, grid, row, *model->catalogue);
-        }
+    showRowDetail(surface, grid, row, *model->catalogue);
+    std::vector<double> changeTimes;
+    for (int i = 0; i < 40; ++i) {
+        changeTimes.push_back(bestOf(1, [&] {
+                                  const Redraw redraw = setDiameterBox(ctx, 1, int16_t(i % 2));
+                                  if (redraw.rowDetail) {
+                                      surface.clear();
+                                      showRowDetail(surface, grid, row, *model->catalogue);
+                                  }
+                              }) *
+                              1000);
     }
-    const double changeMs = secondsSince(changeStart) * 1000 / changes;
-    figures.push_back({"diameter change", fmt("%.2f ms", changeMs), "under 16 ms", changeMs < 16});
+    const double changeMs = median(changeTimes);
+    figures.push_back({"diameter change", fmt("%.2f ms median", changeMs) + fmt(", %.2f ms worst", worst(changeTimes)),
+                       "under 16 ms", changeMs < 16});
 
     printFigures(figures);
     return 0;

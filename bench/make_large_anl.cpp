@@ -394,12 +394,10 @@ void writeDesignBlock(PageWriter& w, const Model& m, int storey, int pos, Lcg& r
     // The full row spans the catalogue: its lightest column needs less than
     // any pattern gives, its heaviest more than any can give.
     double req = gross * (0.008 + 0.024 * rnd.next()) * (storey == 0 ? 1.0 : 0.7);
-    if (!circular && m.kind[pos] == 0 && storey == 0) {
-        if (pos == m.fullRowEnds[0])
-            req = 400;
-        if (pos == m.fullRowEnds[1])
-            req = 26000;
-    }
+    if (pos == m.fullRowEnds[0])
+        req = 400;
+    if (pos == m.fullRowEnds[1] && storey == 0)
+        req = 26000;
     if (circular)
         req = std::round(req / 150) * 150; // a few distinct bar choices, so the groups merge
     const Bars bars = provide(req, circular);

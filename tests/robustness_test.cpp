@@ -2,7 +2,10 @@
 // InputError sentence naming the file, never in a crash, a hang or another
 // exception.
 
+#include "grouping/size_rows.h"
 #include "input/anl_reader.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
 #include "input/file_line_source.h"
 #include "input/input_error.h"
 #include "input/project.h"
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -249,7 +253,8 @@ TEST(Robustness, FilesThatCannotBeReadAreRefused)
     }
 }
 
-TEST(Robustness, EveryCutOfAModelReadsCleanlyOrIsRefused)
+// Cuts at line ends are the reader tests' business; these cut inside lines.
+TEST(Robustness, AModelCutInsideALineReadsCleanlyOrIsRefused)
 {
     Shape shape;
     shape.betaEntries = 4;
@@ -257,17 +262,13 @@ TEST(Robustness, EveryCutOfAModelReadsCleanlyOrIsRefused)
     const std::string text = modelText(shape);
     const size_t lines = lineCount(text);
     ASSERT_GT(lines, 30u);
-    for (size_t n = 0; n <= lines; ++n) {
+    for (size_t n = 1; n <= lines; ++n) {
         const std::string cut = firstLines(text, n);
-        const Outcome out = readText(cut);
-        if (out.refusal)
-            expectOneSentence(*out.refusal, fileName);
-        // The same cut without its last line end, and cut inside the line.
-        for (const std::string& piece : {cut.substr(0, cut.size() > 2 ? cut.size() - 2 : 0),
-                                          cut.substr(0, cut.size() / 2 + n % 7)}) {
-            const Outcome partial = readText(piece);
-            if (partial.refusal)
-                expectOneSentence(*partial.refusal, fileName);
+        // Without the last line end, and cut inside the line before it.
+        for (const std::string& piece : {cut.substr(0, cut.size() - 2), cut.substr(0, cut.size() / 2 + n % 7)}) {
+            const Outcome out = readText(piece);
+            if (out.refusal)
+                expectOneSentence(*out.refusal, fileName);
         }
     }
 }
@@ -458,5 +459,73 @@ TEST(Robustness, DesignFiguresBeyondAFloatEndCleanlyOrInOneSentence)
         const Outcome out = readText(t.text());
         if (out.refusal)
             expectOneSentence(*out.refusal, fileName);
+    }
+}
+
+// Columns, one storey over a row of positions, each designed with the
+// section and required steel the functions give for its index.
+std::string columnsText(int count, const std::function<std::string(int)>& section,
+                        const std::function<std::string(int)>& reqSteel)
+{
+    AnlText t;
+    t.echo("UNIT METER KN");
+    t.echo("JOINT COORDINATES");
+    std::vector<std::string> items;
+    for (int p = 0; p < count; ++p) {
+        items.push_back(std::to_string(p + 1) + " " + std::to_string(p % 50 * 3) + " 0 " + std::to_string(p / 50 * 3));
+        items.push_back(std::to_string(count + p + 1) + " " + std::to_string(p % 50 * 3) + " 3 " +
+                        std::to_string(p / 50 * 3));
+    }
+    t.list(items);
+    t.echo("MEMBER INCIDENCES");
+    items.clear();
+    for (int p = 0; p < count; ++p)
+        items.push_back(std::to_string(p + 1) + " " + std::to_string(p + 1) + " " + std::to_string(count + p + 1));
+    t.list(items);
+    t.echo("DESIGN COLUMN ALL");
+    for (int p = 0; p < count; ++p)
+        t.designBlock(std::to_string(p + 1), section(p), reqSteel(p));
+    return t.text();
+}
+
+TEST(Robustness, StartUpTablesAtTheirCapacityAndOnePast)
+{
+    auto rect = [](int b) { return [b](int) { return std::to_string(b) + ".0 mm X  600.0 mm"; }; };
+    auto sizes = [](int n) { return [n](int p) { return std::to_string(200 + 10 * (p % n)) + ".0 mm X  600.0 mm"; }; };
+    auto circles = [](int n) {
+        return [n](int p) { return p < n ? std::string("450.0 mm dia.") : std::string("300.0 mm X  450.0 mm"); };
+    };
+    auto steel = [](const std::string& value) { return [value](int) { return value; }; };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"15 sizes", columnsText(30, sizes(15), steel("1080.00")), false},
+        {"16 sizes", columnsText(32, sizes(16), steel("1080.00")), true},
+        {"156 columns of one size", columnsText(156, rect(300), steel("1080.00")), false},
+        {"157 columns of one size", columnsText(157, rect(300), steel("1080.00")), true},
+        {"55 circular columns", columnsText(60, circles(55), steel("1080.00")), false},
+        {"56 circular columns", columnsText(60, circles(56), steel("1080.00")), true},
+        {"a required steel area of 32767", columnsText(3, rect(300), steel("32767.00")), false},
+        {"a required steel area of 32768", columnsText(3, rect(300), steel("32768.00")), true},
+    };
+    for (const Case& c : cases) {
+        auto project = std::make_unique<Project>();
+        auto rows = std::make_unique<SizeRows>();
+        std::optional<std::string> refusal;
+        StringLineSource source(c.text);
+        try {
+            readAnlFile(*project, fileName, source);
+            condenseColumns(*project);
+            makeSizeRows(*project, *rows, {0, 1, 1, 1, 1, 1}, 1);
+            buildCircGroups(*project);
+        } catch (const InputError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.name << ": " << refusal.value_or("read");
+        if (refusal)
+            expectOneSentence(*refusal, fileName);
     }
 }

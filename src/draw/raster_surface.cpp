@@ -8,15 +8,22 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
 // 96 dots per inch in dots per metre.
 constexpr int dotsPerMetre = 3780;
+// Laid-out texts and widths kept per surface before the caches start afresh.
+constexpr qsizetype cachedTexts = 4096;
 // A dotted line is three pixels on, three off.
 constexpr int dotRun = 3;
 
@@ -48,8 +55,77 @@ struct RasterSurface::Impl {
     QFont font = arialFont(11);
     LineStyle style = LineStyle::solid;
 
+    // Laying a text out costs far more than drawing it, and the same texts
+    // come again and again (the row detail view draws the same figures on
+    // every change), so fonts, widths and laid-out texts are kept, keyed by
+    // the font's pixel size and the text.
+    std::map<int, QFont> fonts;
+    std::unordered_map<std::string, qreal> widths;
+    std::unordered_map<std::string, QStaticText> laidOut;
+
+    // One painter serves all drawing until the image is read or changed
+    // directly (pixels, fill, PNG, resize): opening a painter per primitive
+    // costs more than most primitives.
+    std::unique_ptr<QPainter> openPainter;
+
+    // The open painter, with no transform; null when the image is empty.
+    QPainter* painter()
+    {
+        if (image.isNull())
+            return nullptr;
+        if (!openPainter)
+            openPainter = std::make_unique<QPainter>(&image);
+        openPainter->resetTransform();
+        return openPainter.get();
+    }
+
+    void endPainting() { openPainter.reset(); }
+
+    const QFont& fontOfSize(int pixelSize)
+    {
+        auto it = fonts.find(pixelSize);
+        if (it == fonts.end())
+            it = fonts.emplace(pixelSize, arialFont(pixelSize)).first;
+        return it->second;
+    }
+
+    static std::string cacheKey(const std::string& text, const QFont& textFont)
+    {
+        return std::to_string(textFont.pixelSize()) + '\n' + text;
+    }
+
+    qreal widthOf(const std::string& text)
+    {
+        std::string key = cacheKey(text, font);
+        const auto it = widths.find(key);
+        if (it != widths.end())
+            return it->second;
+        if (widths.size() >= cachedTexts)
+            widths.clear();
+        const qreal width = QFontMetricsF(font, &image).horizontalAdvance(QString::fromStdString(text));
+        widths.emplace(std::move(key), width);
+        return width;
+    }
+
+    // The text laid out in plain text, as QPainter::drawText lays it out.
+    const QStaticText& laidOutText(const std::string& text, const QFont& textFont)
+    {
+        std::string key = cacheKey(text, textFont);
+        auto it = laidOut.find(key);
+        if (it == laidOut.end()) {
+            if (laidOut.size() >= cachedTexts)
+                laidOut.clear();
+            QStaticText staticText(QString::fromStdString(text));
+            staticText.setTextFormat(Qt::PlainText);
+            staticText.prepare(QTransform(), textFont);
+            it = laidOut.emplace(std::move(key), staticText).first;
+        }
+        return it->second;
+    }
+
     void makeImage(int width, int height)
     {
+        endPainting();
         image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
@@ -63,17 +139,17 @@ struct RasterSurface::Impl {
 
     void setPixel(int x, int y)
     {
-        if (inside(x, y))
-            image.setPixel(x, y, toQColor(colour).rgb());
+        if (!inside(x, y))
+            return;
+        endPainting();
+        image.setPixel(x, y, toQColor(colour).rgb());
     }
 
     // Fills the pixels left..right, top..bottom inclusive, clipped to the image.
     void fillArea(int left, int top, int right, int bottom)
     {
-        if (image.isNull())
-            return;
-        QPainter painter(&image);
-        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
+        if (QPainter* painter = this->painter())
+            painter->fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
     }
 
     QPen pen() const
@@ -86,19 +162,20 @@ struct RasterSurface::Impl {
         return result;
     }
 
-    void drawText(float x, float y, const QString& text, const QFont& textFont, int escapement)
+    void drawText(float x, float y, const std::string& text, const QFont& textFont, int escapement)
     {
-        if (image.isNull() || text.isEmpty())
+        QPainter* painter = this->painter();
+        if (painter == nullptr || text.empty())
             return;
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(textFont);
-        painter.setPen(toQColor(colour));
-        painter.translate(x, y);
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->setFont(textFont);
+        painter->setPen(toQColor(colour));
+        painter->translate(x, y);
         // Device escapement turns counter-clockwise; the image's y runs down.
-        painter.rotate(-escapement / 10.0);
-        const QFontMetricsF metrics(textFont, &image);
-        painter.drawText(QPointF(0, metrics.ascent()), text);
+        painter->rotate(-escapement / 10.0);
+        // A static text stands with its top-left corner at the point, its
+        // baseline one ascent lower.
+        painter->drawStaticText(QPointF(0, 0), laidOutText(text, textFont));
     }
 };
 
@@ -126,6 +203,7 @@ int RasterSurface::height() const
 
 void RasterSurface::clear()
 {
+    m_impl->endPainting();
     m_impl->image.fill(Qt::white);
 }
 
@@ -142,7 +220,7 @@ Rgb RasterSurface::foreColor() const
 void RasterSurface::setFontSize(float points)
 {
     m_impl->fontPoints = points;
-    m_impl->font = arialFont(static_cast<int>(std::nearbyint(points * 4.0f / 3.0f)));
+    m_impl->font = m_impl->fontOfSize(static_cast<int>(std::nearbyint(points * 4.0f / 3.0f)));
 }
 
 float RasterSurface::fontSize() const
@@ -152,19 +230,18 @@ float RasterSurface::fontSize() const
 
 float RasterSurface::textWidth(const std::string& text) const
 {
-    const QFontMetricsF metrics(m_impl->font, &m_impl->image);
-    return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text)));
+    return static_cast<float>(m_impl->widthOf(text));
 }
 
 void RasterSurface::print(float x, float y, const std::string& text)
 {
-    m_impl->drawText(x, y, QString::fromStdString(text), m_impl->font, 0);
+    m_impl->drawText(x, y, text, m_impl->font, 0);
 }
 
 void RasterSurface::printTurned(float x, float y, const std::string& text, int pixelHeight,
                                 int escapement)
 {
-    m_impl->drawText(x, y, QString::fromStdString(text), arialFont(pixelHeight), escapement);
+    m_impl->drawText(x, y, text, m_impl->fontOfSize(pixelHeight), escapement);
 }
 
 void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
@@ -185,15 +262,17 @@ void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
 
 void RasterSurface::circle(float cx, float cy, float radius, bool filled)
 {
-    if (m_impl->image.isNull())
+    QPainter* painter = m_impl->painter();
+    if (painter == nullptr)
         return;
-    QPainter painter(&m_impl->image);
     QPen pen(toQColor(m_impl->colour));
     pen.setCosmetic(true);
-    painter.setPen(pen);
+    painter->setPen(pen);
     if (filled)
-        painter.setBrush(toQColor(m_impl->colour));
-    painter.drawEllipse(QPointF(cx, cy), radius, radius);
+        painter->setBrush(toQColor(m_impl->colour));
+    else
+        painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QPointF(cx, cy), radius, radius);
 }
 
 void RasterSurface::setLineStyle(LineStyle style)
@@ -228,12 +307,12 @@ void RasterSurface::line(int x1, int y1, int x2, int y2)
 
 void RasterSurface::ellipse(int left, int top, int right, int bottom)
 {
-    if (m_impl->image.isNull())
+    QPainter* painter = m_impl->painter();
+    if (painter == nullptr)
         return;
-    QPainter painter(&m_impl->image);
-    painter.setPen(m_impl->pen());
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+    painter->setPen(m_impl->pen());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 std::vector<uint8_t> RasterSurface::png() const
@@ -241,6 +320,7 @@ std::vector<uint8_t> RasterSurface::png() const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    m_impl->endPainting();
     m_impl->image.save(&buffer, "PNG");
     return {bytes.begin(), bytes.end()};
 }
@@ -249,6 +329,7 @@ Rgb RasterSurface::pixel(int x, int y) const
 {
     if (!m_impl->inside(x, y))
         return {255, 255, 255};
+    m_impl->endPainting();
     const QRgb value = m_impl->image.pixel(x, y);
     return {static_cast<uint8_t>(qRed(value)), static_cast<uint8_t>(qGreen(value)),
             static_cast<uint8_t>(qBlue(value))};
@@ -256,5 +337,6 @@ Rgb RasterSurface::pixel(int x, int y) const
 
 const QImage& surfaceImage(const RasterSurface& surface)
 {
+    surface.m_impl->endPainting();
     return surface.m_impl->image;
 }

@@ -19,6 +19,15 @@ bool AnlCursor::readLine()
     return true;
 }
 
+bool AnlCursor::readLineWith(std::string_view first, std::string_view second)
+{
+    std::string_view line = m_curLine;
+    const bool found = m_source.nextLineWith(first, second, line);
+    m_curLine = line;
+    m_lineNumber = m_source.lineNumber();
+    return found;
+}
+
 void AnlCursor::refuse(const std::string& what) const
 {
     refuseAt(m_lineNumber, what);

@@ -16,6 +16,10 @@ public:
     // then keeps the last line read.
     bool readLine();
 
+    // Reads on to the next line that contains first or second, into curLine.
+    // False at the end of the file; curLine then keeps the last line read.
+    bool readLineWith(std::string_view first, std::string_view second);
+
     std::string_view curLine() const { return m_curLine; }
     // Puts a changed text in place of curLine (same physical line).
     void replaceCurLine(std::string_view text)

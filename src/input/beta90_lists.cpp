@@ -18,15 +18,15 @@ constexpr size_t lastListColumn = 10;
 // a column design header or the end of the file.
 bool scanForCommand(AnlCursor& cursor, bool examineCurLine)
 {
-    if (!examineCurLine && !cursor.readLine())
-        return false;
-    for (;;) {
+    if (examineCurLine) {
         const LineKind kind = classifyLine(cursor.curLine());
-        if (kind == LineKind::beta90)
-            return true;
-        if (kind == LineKind::columnHeader || !cursor.readLine())
-            return false;
+        if (kind != LineKind::other)
+            return kind == LineKind::beta90;
     }
+    // Lines without either keyword are passed over in bulk.
+    if (!cursor.readLineWith(keyword::beta90, keyword::columnHeader))
+        return false;
+    return classifyLine(cursor.curLine()) == LineKind::beta90;
 }
 
 std::string withoutCommandWord(std::string_view line)

@@ -3,6 +3,7 @@
 #include "input/input_error.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,53 @@
 namespace {
 
 constexpr size_t blockSize = 1 << 20;
+
+// The index of the first complete occurrence of word in data[from, to), or
+// to when there is none.
+size_t findWord(const char* data, size_t from, size_t to, std::string_view word)
+{
+    if (word.empty())
+        return from;
+    for (size_t pos = from; pos + word.size() <= to;) {
+        const void* hit = std::memchr(data + pos, word[0], to - pos - word.size() + 1);
+        if (hit == nullptr)
+            break;
+        pos = static_cast<size_t>(static_cast<const char*>(hit) - data);
+        if (std::memcmp(data + pos, word.data(), word.size()) == 0)
+            return pos;
+        ++pos;
+    }
+    return to;
+}
+
+// The number of line feeds in data[0, size), eight bytes at a time: each
+// byte of a running sum counts the line feeds at its place, for at most 255
+// words before the sums are added up.
+int64_t countLineFeeds(const char* data, size_t size)
+{
+    constexpr uint64_t ones = 0x0101010101010101u;
+    constexpr uint64_t lows = 0x7f7f7f7f7f7f7f7fu;
+    constexpr uint64_t evenBytes = 0x00ff00ff00ff00ffu;
+    int64_t count = 0;
+    size_t i = 0;
+    while (size - i >= 8) {
+        const size_t words = std::min<size_t>((size - i) / 8, 255);
+        uint64_t sums = 0;
+        for (size_t w = 0; w < words; ++w, i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, data + i, 8);
+            const uint64_t x = word ^ (ones * '\n');
+            // A byte of x is zero exactly where the text holds a line feed.
+            const uint64_t nonZero = ((x & lows) + lows) | x;
+            sums += (~nonZero & ~lows) >> 7;
+        }
+        const uint64_t pairs = (sums & evenBytes) + ((sums >> 8) & evenBytes);
+        count += static_cast<int64_t>((pairs * 0x0001000100010001u) >> 48);
+    }
+    for (; i < size; ++i)
+        count += data[i] == '\n' ? 1 : 0;
+    return count;
+}
 
 std::string errnoText(int error)
 {
@@ -85,4 +133,40 @@ bool FileLineSource::nextLine(std::string_view& line)
         line.remove_suffix(1);
     ++m_lineNumber;
     return true;
+}
+
+bool FileLineSource::nextLineWith(std::string_view first, std::string_view second, std::string_view& line)
+{
+    for (;;) {
+        const char* data = m_buffers[size_t(m_current)].data();
+        const size_t firstAt = findWord(data, m_begin, m_end, first);
+        const size_t hit = std::min(firstAt, findWord(data, m_begin, firstAt, second));
+        // Stop at the line of the first word; without one, at the last
+        // complete line, which is given so that it stays the last line given.
+        size_t stop = hit;
+        if (hit == m_end) {
+            const void* lf = m_end > m_begin ? memrchr(data + m_begin, '\n', m_end - m_begin) : nullptr;
+            stop = lf == nullptr ? m_end : static_cast<size_t>(static_cast<const char*>(lf) - data);
+        }
+        const bool found = hit < m_end;
+        if (stop < m_end) {
+            const void* before = stop > m_begin ? memrchr(data + m_begin, '\n', stop - m_begin) : nullptr;
+            const size_t lineStart =
+                before == nullptr ? m_begin : static_cast<size_t>(static_cast<const char*>(before) - data) + 1;
+            m_lineNumber += countLineFeeds(data + m_begin, lineStart - m_begin);
+            m_begin = lineStart;
+            nextLine(line);
+            if (found)
+                return true;
+            continue;
+        }
+        // The unread bytes are the start of one line that may hold a word
+        // across the end of the buffer: that line is read and tested whole.
+        std::string_view next;
+        if (!nextLine(next))
+            return false;
+        line = next;
+        if (line.find(first) != std::string_view::npos || line.find(second) != std::string_view::npos)
+            return true;
+    }
 }

@@ -21,6 +21,9 @@ public:
 
     // Throws InputError "PATH: cannot be read ..." on a read error.
     bool nextLine(std::string_view& line) override;
+    // Searches the buffer for the words instead of testing line by line, and
+    // counts the line feeds of the lines it passes over.
+    bool nextLineWith(std::string_view first, std::string_view second, std::string_view& line) override;
     int64_t lineNumber() const override { return m_lineNumber; }
 
 private:

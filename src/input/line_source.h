@@ -14,6 +14,12 @@ public:
     // the text leaves the last line given valid.
     virtual bool nextLine(std::string_view& line) = 0;
 
+    // Passes over lines until one contains first or second and gives it as
+    // nextLine would. False when the text ends first: line is then the last
+    // line given (left as it was when the call gave none). This one tests
+    // every line; a source may find the words faster.
+    virtual bool nextLineWith(std::string_view first, std::string_view second, std::string_view& line);
+
     // The physical line number of the line last given, counted from 1;
     // 0 before the first line.
     virtual int64_t lineNumber() const = 0;

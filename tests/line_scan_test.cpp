@@ -1,0 +1,85 @@
+// The file source's search for the next line with a keyword must give what
+// the plain line-by-line search gives: the same lines, line numbers and end.
+
+#include "input/file_line_source.h"
+#include "input/string_line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view beta = "BETA 90 MEMB";
+constexpr std::string_view header = "C O L U M N   N O.";
+constexpr size_t block = size_t(1) << 20;
+
+std::string outPath(const std::string& name)
+{
+    const char* dir = std::getenv("COLGROUP_TEST_OUT");
+    std::filesystem::path path = dir != nullptr ? dir : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(path);
+    return (path / name).string();
+}
+
+// About 2.3 MB of lines of all lengths, some with CR, NUL or high bytes, and
+// keywords close to the block boundaries, some across them.
+std::string sampleText(unsigned seed)
+{
+    std::mt19937 rnd(seed);
+    std::string text;
+    std::vector<size_t> marks = {block - 30, block - 9, block - 1, block + 5, 2 * block - 17, 2 * block + 3};
+    size_t next = 0;
+    while (text.size() < 2 * block + 300'000) {
+        if (next < marks.size() && text.size() + 120 > marks[next]) {
+            text += std::string(marks[next] - std::min(marks[next], text.size()), 'x');
+            text += rnd() % 2 ? beta : header;
+            ++next;
+        }
+        const size_t length = rnd() % 200;
+        for (size_t i = 0; i < length; ++i)
+            text += "0123456789 .-ABCEMNOLTU"[rnd() % 23];
+        if (rnd() % 97 == 0)
+            text += std::string(1, '\0') + "\xe9";
+        if (rnd() % 400 == 0)
+            text += rnd() % 2 ? beta : header;
+        if (rnd() % 400 == 0)
+            text += std::string(block + 1000, '7'); // a line longer than a block
+        text += rnd() % 3 == 0 ? "\r\n" : "\n";
+    }
+    if (seed % 2 == 0)
+        text += "last line without a line feed";
+    return text;
+}
+
+} // namespace
+
+TEST(FileLineSource, FindsTheNextLineWithAKeywordAsALineByLineSearchDoes)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const std::string text = sampleText(seed);
+        const std::string path = outPath("line_scan_" + std::to_string(seed) + ".txt");
+        std::ofstream(path, std::ios::binary) << text;
+        FileLineSource file(path);
+        StringLineSource plain(text);
+        std::mt19937 rnd(seed);
+        std::string_view fileLine = "before";
+        std::string_view plainLine = "before";
+        for (int step = 0;; ++step) {
+            const bool scan = rnd() % 4 != 0;
+            const bool fileGot = scan ? file.nextLineWith(beta, header, fileLine) : file.nextLine(fileLine);
+            const bool plainGot = scan ? plain.LineSource::nextLineWith(beta, header, plainLine)
+                                       : plain.nextLine(plainLine);
+            ASSERT_EQ(fileGot, plainGot) << "seed " << seed << " step " << step;
+            ASSERT_EQ(file.lineNumber(), plain.lineNumber()) << "seed " << seed << " step " << step;
+            ASSERT_EQ(fileLine, plainLine) << "seed " << seed << " step " << step;
+            if (!fileGot)
+                break;
+        }
+    }
+}
