@@ -315,13 +315,18 @@ void RasterSurface::ellipse(int left, int top, int right, int bottom)
     painter->drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
+// PNG "quality" sets the zlib level (0 smallest, 100 fastest). The pictures
+// are mostly white, so a fast level costs little in size and saves seconds
+// on a large plan.
+constexpr int pngQuality = 80;
+
 std::vector<uint8_t> RasterSurface::png() const
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     m_impl->endPainting();
-    m_impl->image.save(&buffer, "PNG");
+    m_impl->image.save(&buffer, "PNG", pngQuality);
     return {bytes.begin(), bytes.end()};
 }
 
