@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::hash<std::string>{}(text) % 8 != 0)
         return 0;
 
-    const std::string path = "/tmp/anl_reader_fuzz_" + std::to_string(getpid()) + ".anl";
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("anl_reader_fuzz_" + std::to_string(getpid()) + ".anl"))
+                                 .string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
         fail("cannot write", path);
