@@ -49,7 +49,7 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) fuzz-smoke
+	$(MAKE) -j $(JOBS) fuzz-smoke
 
 # The ANL reader under libFuzzer, AddressSanitizer and UBSan. Its objects go
 # into an archive so that only what the reader needs is linked.
