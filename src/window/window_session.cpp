@@ -13,6 +13,7 @@
 #include "workbook/workbook.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QPalette>
 
@@ -78,6 +79,9 @@ bool WindowSession::start(const std::string& anlPath)
     m_window->labMissed(0)->setPalette(red);
     apply(setSpacingIndex(m_ctx, 1));
 
+    // Without a window manager nothing maximizes the window: it then takes
+    // the screen's available area itself.
+    m_window->resize(m_window->screen()->availableGeometry().size());
     m_window->showMaximized();
     QApplication::processEvents();
     setUpCells();
