@@ -59,9 +59,19 @@ std::optional<std::string> windowFile(int argc, char** argv)
 }
 
 // The pictures are drawn on an image in memory, which needs no display.
+// The batch run's stderr carries its own lines only: Qt's remark that the
+// session has no runtime folder (it needs none to draw images) is dropped.
+void batchQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
 int runBatchExport(int& argc, char** argv, const std::string& outPath, const std::string& anlPath)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(batchQtMessage);
     QGuiApplication app(argc, argv);
     // The pictures use the cell grid of a 1920 x 1000 pixel drawing area.
     constexpr int areaWidth = 1920;
