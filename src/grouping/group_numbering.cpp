@@ -1,5 +1,7 @@
 #include "grouping/group_numbering.h"
 
+#include "input/numeric_range.h"
+
 int16_t numberGroups(SizeRows& rows)
 {
     int16_t g = 0;
@@ -13,4 +15,13 @@ int16_t numberGroups(SizeRows& rows)
         }
     }
     return g;
+}
+
+int16_t recordGroupNo(const std::array<float, 14>& record, const SizeRows& rows)
+{
+    const int16_t r = roundedInt16(record[rec::rowNo]).value_or(0);
+    const int16_t k = roundedInt16(record[rec::candNo]).value_or(0);
+    if (r < 1 || r > SizeRows::maxRows || k < 1 || k > SizeRow::maxCandidates)
+        return 0;
+    return rows.sizeRow[r].groupNo[k];
 }

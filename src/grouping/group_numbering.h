@@ -2,6 +2,7 @@
 
 #include "grouping/size_rows.h"
 
+#include <array>
 #include <cstdint>
 
 // Numbers the groups: every candidate k (1..nCand) of rows 1..nRows that
@@ -9,3 +10,8 @@
 // groupNo(k) = 1, 2, 3 ...; other candidates keep their groupNo. Returns the
 // number of groups.
 int16_t numberGroups(SizeRows& rows);
+
+// The group number of the candidate that a design record's rowNo and candNo
+// name (assignColumns writes them on a column's key record), or 0 when they
+// name none.
+int16_t recordGroupNo(const std::array<float, 14>& record, const SizeRows& rows);

@@ -1,10 +1,11 @@
 #include "output/columns_sheet.h"
 
+#include "grouping/group_numbering.h"
 #include "input/number_text.h"
+#include "input/numeric_range.h"
 #include "input/circ_groups.h"
 #include "reinforcement/arrangement_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr char tab = '\t';
 
-// The nearest 16-bit integer, halves to even, clamped to the 16-bit range;
-// NaN gives 0.
-int16_t nearestInt16(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int16_t>(std::clamp(std::nearbyint(double{value}), -32768.0, 32767.0));
-}
 constexpr const char* crLf = "\r\n";
 
 // The first design record of each member number.
@@ -41,30 +34,20 @@ std::unordered_map<int, int> columnOfKeyRecord(const Project& project)
     return column;
 }
 
-// The group number of a rectangular key record, 0 when it has none.
-int16_t rectangularGroup(const std::array<float, 14>& record, const SizeRows& rows)
-{
-    const int r = static_cast<int>(record[rec::rowNo]);
-    const int k = static_cast<int>(record[rec::candNo]);
-    if (r < 1 || r > rows.nRows || r > SizeRows::maxRows || k < 1 || k > SizeRow::maxCandidates)
-        return 0;
-    return rows.sizeRow[static_cast<std::size_t>(r)].groupNo[static_cast<std::size_t>(k)];
-}
-
 void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
                          const SizeRows& rows, const Catalogue& catalogue)
 {
-    const int16_t g = rectangularGroup(record, rows);
+    const int16_t g = recordGroupNo(record, rows);
     if (g <= 0)
         return;
     text += "     C" + std::to_string(g) + " " + tab;
-    text += arrangementText(catalogue, nearestInt16(record[rec::arrangementNo]), false);
+    text += arrangementText(catalogue, roundedInt16(record[rec::arrangementNo]).value_or(0), false);
 }
 
 void addCircularLabel(std::string& text, const Project& project, int c)
 {
-    const int16_t g = findCircGroup(project, nearestInt16(project.colRec[c][rec::nBars]),
-                                    nearestInt16(project.colRec[c][rec::barDia]));
+    const int16_t g = findCircGroup(project, roundedInt16(project.colRec[c][rec::nBars]).value_or(0),
+                                    roundedInt16(project.colRec[c][rec::barDia]).value_or(0));
     if (g <= 0 || g > Project::maxCircGroups)
         return;
     const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];

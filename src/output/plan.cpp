@@ -1,7 +1,9 @@
 #include "output/plan.h"
 
 #include "draw/text_placing.h"
+#include "grouping/group_numbering.h"
 #include "input/number_text.h"
+#include "input/numeric_range.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
@@ -27,15 +29,6 @@ bool fits16(int32_t value)
 {
     return value >= std::numeric_limits<int16_t>::min() &&
            value <= std::numeric_limits<int16_t>::max();
-}
-
-// A design or column field as a 16-bit number, 0 when it does not fit.
-int16_t roundedField(float value)
-{
-    const float rounded = std::nearbyint(value);
-    if (!(rounded >= -32768.0f && rounded <= 32767.0f))
-        return 0;
-    return static_cast<int16_t>(rounded);
 }
 
 // Joint number at (x index, y index, z index), each 1..100; 0 means none.
@@ -158,8 +151,8 @@ void circularTexts(const Project& project, int16_t rec, ColumnTexts& texts)
 {
     int16_t k = 0;
     if (const int c = keyColumnOf(project, rec); c > 0)
-        k = findCircGroup(project, roundedField(project.colRec[c][rec::nBars]),
-                          roundedField(project.colRec[c][rec::barDia]));
+        k = findCircGroup(project, roundedInt16(project.colRec[c][rec::nBars]).value_or(0),
+                          roundedInt16(project.colRec[c][rec::barDia]).value_or(0));
     if (k < 0 || k > Project::maxCircGroups)
         k = 0;
     const CircGroup& group = project.circGroup[k];
@@ -178,15 +171,11 @@ std::string trimmed(const std::string& text)
 void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
                       const std::array<float, 14>& design, ColumnTexts& texts)
 {
-    const int16_t rowNo = roundedField(design[rec::rowNo]);
-    const int16_t candNo = roundedField(design[rec::candNo]);
-    if (rowNo < 1 || rowNo > SizeRows::maxRows || candNo < 1 || candNo > SizeRow::maxCandidates)
-        return;
-    const int16_t g = rows.sizeRow[rowNo].groupNo[candNo];
+    const int16_t g = recordGroupNo(design, rows);
     if (g <= 0)
         return;
     texts.label = "C" + std::to_string(g);
-    const int16_t arrangement = roundedField(design[rec::arrangementNo]);
+    const int16_t arrangement = roundedInt16(design[rec::arrangementNo]).value_or(0);
     if (arrangement >= 1 && arrangement <= catalogue.nArrangements)
         texts.bars = "(" + trimmed(arrangementText(catalogue, arrangement, true)) + ")";
 }
