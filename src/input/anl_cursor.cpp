@@ -2,8 +2,6 @@
 
 #include "input/input_error.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -48,13 +46,4 @@ double AnlCursor::finiteNumber(double value) const
     if (!std::isfinite(value))
         refuse("a number is beyond the range of a double");
     return value;
-}
-
-std::string numberText(double value)
-{
-    if (std::trunc(value) == value && std::fabs(value) < 1e18)
-        return std::to_string(static_cast<long long>(value));
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }

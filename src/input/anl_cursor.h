@@ -47,6 +47,3 @@ private:
     std::string m_replaced;
     int64_t m_lineNumber = 0;
 };
-
-// A number as it appears in a message: shortest decimal form of a double.
-std::string numberText(double value);

@@ -1,7 +1,7 @@
 #include "input/circ_groups.h"
 
-#include "input/number_text.h"
 #include "input/input_error.h"
+#include "input/number_text.h"
 #include "input/numeric_range.h"
 
 #include <optional>

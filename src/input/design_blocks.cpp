@@ -2,6 +2,7 @@
 
 #include "input/anl_keywords.h"
 #include "input/number_scan.h"
+#include "input/number_text.h"
 #include "input/numeric_range.h"
 
 #include <algorithm>

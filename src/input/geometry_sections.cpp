@@ -2,6 +2,7 @@
 
 #include "input/anl_keywords.h"
 #include "input/data_values.h"
+#include "input/number_text.h"
 #include "input/numeric_range.h"
 
 #include <optional>

@@ -1,6 +1,8 @@
 #include "input/number_text.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -68,4 +70,13 @@ std::string floatText(float value)
     if (significantDigits(shortest) <= maxDigits)
         return shortest;
     return sevenDigits(value);
+}
+
+std::string numberText(double value)
+{
+    if (std::trunc(value) == value && std::fabs(value) < 1e18)
+        return std::to_string(static_cast<long long>(value));
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
 }
