@@ -2,10 +2,12 @@
 
 #include "input/first_row_index.h"
 #include "input/input_error.h"
+#include "input/numeric_range.h"
 
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,17 +19,10 @@ constexpr int maxJointsPerPosition = 200;
 
 // The joints standing at one plan position, with their levels (centimetres).
 struct PlanPosition {
-    int16_t first = 0;
-    int16_t second = 0;
     int16_t count = 0;
     std::array<int16_t, maxJointsPerPosition + 1> level{};
     std::array<int16_t, maxJointsPerPosition + 1> jointNo{};
 };
-
-bool fits16(int32_t value)
-{
-    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
-}
 
 [[noreturn]] void refuse(const Project& project, const std::string& what)
 {
@@ -45,16 +40,19 @@ void addJoint(const Project& project, PlanPositions& positions, int row, int axi
 {
     const auto& coord = project.jointCoord[row];
     const int32_t jointNo = coord[joint::jointNo];
-    if (!fits16(jointNo))
+    // The values are whole numbers: rounding them only checks their range.
+    const std::optional<int16_t> jointNo16 = roundedInt16(jointNo);
+    if (!jointNo16)
         refuse(project, "joint number " + std::to_string(jointNo) +
                             " is outside the 16-bit range that column lines can hold (-32768 to 32767)");
-    if (!fits16(coord[axis1]) || !fits16(coord[axis2]) || !fits16(coord[verticalAxis]))
+    const std::optional<int16_t> first = roundedInt16(coord[axis1]);
+    const std::optional<int16_t> second = roundedInt16(coord[axis2]);
+    const std::optional<int16_t> level = roundedInt16(coord[verticalAxis]);
+    if (!first || !second || !level)
         refuse(project, "joint " + std::to_string(jointNo) +
                             " has a coordinate outside the 16-bit range that column lines can hold "
                             "(-32768 to 32767 cm)");
-    const auto first = static_cast<int16_t>(coord[axis1]);
-    const auto second = static_cast<int16_t>(coord[axis2]);
-    const int64_t key = pairKey(first, second);
+    const int64_t key = pairKey(*first, *second);
     const int found = positions.byCoordinates.find(key);
     PlanPosition* position = found == 0 ? nullptr : &positions.list[size_t(found - 1)];
     if (position == nullptr) {
@@ -63,15 +61,13 @@ void addJoint(const Project& project, PlanPositions& positions, int row, int axi
         positions.list.emplace_back();
         positions.byCoordinates.add(key, int(positions.list.size()));
         position = &positions.list.back();
-        position->first = first;
-        position->second = second;
     } else if (position->count >= maxJointsPerPosition) {
         refuse(project, "too many joints at the plan position of joint " + std::to_string(jointNo) +
                             ", the limit is " + std::to_string(maxJointsPerPosition));
     }
     ++position->count;
-    position->level[position->count] = static_cast<int16_t>(coord[verticalAxis]);
-    position->jointNo[position->count] = static_cast<int16_t>(jointNo);
+    position->level[position->count] = *level;
+    position->jointNo[position->count] = *jointNo16;
 }
 
 // Sorts the joints of a position by level, lowest first; equal levels keep
