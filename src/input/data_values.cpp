@@ -14,7 +14,7 @@ std::optional<size_t> firstValueStart(std::string_view line)
     const std::optional<size_t> lineNo = skipNonNumeric(line, 1);
     if (!lineNo)
         return std::nullopt;
-    return skipNonNumeric(line, skipNumeric(line, *lineNo));
+    return nextValueStart(line, *lineNo);
 }
 
 std::optional<size_t> nextValueStart(std::string_view line, size_t q)

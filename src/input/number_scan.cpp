@@ -5,12 +5,13 @@
 #include <string>
 #include <system_error>
 
+namespace {
+
+// "-", ".", "/" and the digits.
 bool isNumberChar(char c)
 {
     return c >= '-' && c <= '9';
 }
-
-namespace {
 
 bool isIgnored(char c)
 {
@@ -117,10 +118,9 @@ double leadingNumber(std::string_view text)
     if (!exponent.empty())
         number += "e" + exponent;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
+    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(),
+                                                        value, std::chars_format::general);
+    if (read.ec == std::errc::result_out_of_range) {
         long long exp = 0;
         if (!exponent.empty()) {
             // Saturate: only the sign of the leading exponent matters here.

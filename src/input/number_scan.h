@@ -4,11 +4,6 @@
 #include <optional>
 #include <string_view>
 
-// Number characters of the ANL reader: "-", ".", "/" and the digits. Every
-// other byte (blanks, "+", "E", "*", control bytes, NUL, bytes outside 7-bit
-// ASCII) is a separator.
-bool isNumberChar(char c);
-
 // The numeric value at the start of text. Blanks, tabs and line feeds are
 // ignored wherever they stand; then an optional sign, digits, optionally a
 // point and more digits, and optionally an exponent (E or D in either case,
@@ -19,6 +14,10 @@ bool isNumberChar(char c);
 // gives plus or minus infinity (callers refuse it); one too small for a
 // double gives 0.
 double leadingNumber(std::string_view text);
+
+// Number characters of the ANL reader, as skipNonNumeric and skipNumeric
+// see them: "-", ".", "/" and the digits. Every other byte (blanks, "+",
+// "E", "*", control bytes, NUL, bytes outside 7-bit ASCII) is a separator.
 
 // The 1-based position of the first number character at or after the 1-based
 // position p, or nullopt when none stands between p and the end of the line.
