@@ -1,5 +1,7 @@
 #include "workbook/workbook.h"
 
+#include "workbook/cell_name.h"
+
 #include <xlsxwriter.h>
 
 #include <charconv>
@@ -38,11 +40,6 @@ Workbook::Cell makeCell(std::string_view piece)
         std::from_chars(piece.data(), piece.data() + piece.size(), cell.number);
     }
     return cell;
-}
-
-std::string cellName(int row, int col)
-{
-    return "row " + std::to_string(row) + ", column " + std::to_string(col);
 }
 
 void checkRow(int row)

@@ -28,6 +28,11 @@ enum class HAlign { general, left, centre, right };
 // alignments, cell borders and PNG pictures. Rows, columns and sheets count
 // from 1, as the spreadsheet application numbers them. saveWorkbook (in
 // xlsx_writer.h) writes it as an .xlsx file.
+//
+// Every method that changes the workbook throws WorkbookError for a sheet
+// other than 1..sheetCount, a row outside 1..maxRow, a column outside
+// 1..maxCol, a range whose first number is greater than its last, a column
+// width outside 0..255 or an edge outside 1..4, and changes nothing then.
 class Workbook {
 public:
     struct Cell {
@@ -75,6 +80,7 @@ public:
     Workbook();
 
     int sheetCount() const;
+    // Sheet 1..sheetCount; throws WorkbookError for any other number.
     const Sheet& sheet(int sheet) const;
 
     // Writes text from cell (row, col) on as a paste would: split into cells
@@ -99,10 +105,6 @@ public:
 
     // A PNG picture with its top-left corner at cell (row, col), one image
     // pixel to one screen pixel.
-    //
-    // Every method throws WorkbookError for a sheet other than 1..sheetCount,
-    // a row outside 1..maxRow, a column outside 1..maxCol or an edge outside
-    // 1..4, and changes nothing then.
     void placePicture(int sheet, int row, int col, std::vector<uint8_t> png);
 
 private:

@@ -1,5 +1,7 @@
 #include "workbook/xlsx_writer.h"
 
+#include "workbook/cell_name.h"
+
 #include <xlsxwriter.h>
 
 #include <array>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <tuple>
 
 namespace {
@@ -19,11 +20,6 @@ void check(lxw_error error, const std::string& what)
 {
     if (error != LXW_NO_ERROR)
         throw WorkbookError(static_cast<int>(error), what + ": " + lxw_strerror(error));
-}
-
-std::string cellName(int row, int col)
-{
-    return "row " + std::to_string(row) + ", column " + std::to_string(col);
 }
 
 // A folder of our own under the system's temporary folder, removed with
@@ -96,6 +92,13 @@ private:
     std::map<Key, lxw_format*> m_formats;
 };
 
+// The big-endian 32-bit number at png[at..at+3]; the caller checks the bounds.
+uint32_t bigEndian32(const std::vector<uint8_t>& png, std::size_t at)
+{
+    return (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) | (uint32_t{png[at + 2]} << 8)
+           | uint32_t{png[at + 3]};
+}
+
 // The dots per inch that libxlsxwriter reads from a PNG's pHYs chunk (96
 // when there is none); it scales the picture by 96 / dpi.
 std::array<double, 2> pngDpi(const std::vector<uint8_t>& png)
@@ -103,17 +106,12 @@ std::array<double, 2> pngDpi(const std::vector<uint8_t>& png)
     std::array<double, 2> dpi{96, 96};
     std::size_t at = 8;
     while (at + 8 <= png.size()) {
-        const uint32_t length = (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16)
-                                | (uint32_t{png[at + 2]} << 8) | uint32_t{png[at + 3]};
+        const uint32_t length = bigEndian32(png, at);
         const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
                                png.begin() + static_cast<std::ptrdiff_t>(at + 8));
         if (type == "pHYs" && length >= 9 && at + 8 + 9 <= png.size()) {
-            const auto word = [&](std::size_t p) {
-                return (uint32_t{png[p]} << 24) | (uint32_t{png[p + 1]} << 16)
-                       | (uint32_t{png[p + 2]} << 8) | uint32_t{png[p + 3]};
-            };
-            const uint32_t xPerUnit = word(at + 8);
-            const uint32_t yPerUnit = word(at + 12);
+            const uint32_t xPerUnit = bigEndian32(png, at + 8);
+            const uint32_t yPerUnit = bigEndian32(png, at + 12);
             if (png[at + 16] == 1 && xPerUnit > 0 && yPerUnit > 0)
                 dpi = {xPerUnit * 0.0254, yPerUnit * 0.0254};
         }
