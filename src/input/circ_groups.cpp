@@ -4,9 +4,9 @@
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -53,19 +53,11 @@ CircGroup groupOfColumn(const Project& project, const std::array<float, 14>& col
     return g;
 }
 
-// Passes over neighbouring records until none exchanges: ascending area,
-// equal areas in column order.
+// Sorts records 1..count by ascending area; equal areas keep column order.
 void sortByArea(Project& project, int count)
 {
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int j = 1; j < count; ++j) {
-            if (project.circGroup[j].area > project.circGroup[j + 1].area) {
-                std::swap(project.circGroup[j], project.circGroup[j + 1]);
-                exchanged = true;
-            }
-        }
-    }
+    std::stable_sort(project.circGroup.begin() + 1, project.circGroup.begin() + 1 + count,
+                     [](const CircGroup& a, const CircGroup& b) { return a.area < b.area; });
 }
 
 // Merges records of equal area into the first; gives the number of groups.

@@ -1,7 +1,7 @@
 #include "reinforcement/catalogue.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -79,19 +79,13 @@ void computeFigures(const Catalogue& catalogue, Arrangement& entry)
         (static_cast<double>(entry.faceArea) - catalogue.areaTable[entry.faceIdx[1]]) * 4);
 }
 
-// Stable exchange sort of entries 1..nArrangements by ascending totalArea.
+// Sorts entries 1..nArrangements by ascending totalArea; equal totals keep
+// their generated order.
 void sortByArea(Catalogue& catalogue)
 {
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (int r = 1; r < catalogue.nArrangements; ++r) {
-            if (catalogue.barCatalogue[r].totalArea > catalogue.barCatalogue[r + 1].totalArea) {
-                std::swap(catalogue.barCatalogue[r], catalogue.barCatalogue[r + 1]);
-                exchanged = true;
-            }
-        }
-    }
+    const auto first = catalogue.barCatalogue.begin() + 1;
+    std::stable_sort(first, first + catalogue.nArrangements,
+                     [](const Arrangement& a, const Arrangement& b) { return a.totalArea < b.totalArea; });
 }
 
 } // namespace
