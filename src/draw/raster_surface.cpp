@@ -26,6 +26,10 @@ constexpr int dotsPerMetre = 3780;
 constexpr qsizetype cachedTexts = 4096;
 // A dotted line is three pixels on, three off.
 constexpr int dotRun = 3;
+// PNG "quality" sets the zlib level (0 smallest, 100 fastest). The pictures
+// are mostly white, so a fast level costs little in size and saves seconds
+// on a large plan.
+constexpr int pngQuality = 80;
 
 int toPixel(float value)
 {
@@ -220,7 +224,7 @@ Rgb RasterSurface::foreColor() const
 void RasterSurface::setFontSize(float points)
 {
     m_impl->fontPoints = points;
-    m_impl->font = m_impl->fontOfSize(static_cast<int>(std::nearbyint(points * 4.0f / 3.0f)));
+    m_impl->font = m_impl->fontOfSize(toPixel(points * 4.0f / 3.0f));
 }
 
 float RasterSurface::fontSize() const
@@ -314,11 +318,6 @@ void RasterSurface::ellipse(int left, int top, int right, int bottom)
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
-
-// PNG "quality" sets the zlib level (0 smallest, 100 fastest). The pictures
-// are mostly white, so a fast level costs little in size and saves seconds
-// on a large plan.
-constexpr int pngQuality = 80;
 
 std::vector<uint8_t> RasterSurface::png() const
 {
