@@ -29,9 +29,8 @@ double minimumSpacing(const std::string& spacingText);
 // that uses only allowed diameters (allowDia(1..5) not 0) and whose clear
 // spacing along the side sizeB, between two covers, is at least the minimum
 // spacing of spacingText and below 300 mm (a gap beyond 16 bits is never
-// kept). firstFit is the first kept
-// arrangement whose area is greater than maxSteel; the walk ends with the
-// tenth candidate after it.
+// kept). firstFit is the first kept arrangement whose area is greater than
+// maxSteel; the walk ends with the tenth candidate after it.
 Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
                              const std::array<int16_t, 6>& allowDia,
                              const std::string& spacingText, float cover,
