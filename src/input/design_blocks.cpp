@@ -10,6 +10,15 @@
 #include <optional>
 #include <string>
 
+namespace {
+
+bool isHeader(std::string_view line)
+{
+    return keywordPos(line, keyword::columnHeader) > 0;
+}
+
+} // namespace
+
 float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
 {
     size_t keyPos = 0;
@@ -17,7 +26,7 @@ float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
         keyPos = keywordPos(cursor.curLine(), word);
     } else {
         while (keyPos == 0 && cursor.readLine()) {
-            if (keywordPos(cursor.curLine(), keyword::columnHeader) > 0)
+            if (isHeader(cursor.curLine()))
                 return 0;
             keyPos = keywordPos(cursor.curLine(), word);
         }
@@ -63,13 +72,11 @@ bool readBlock(AnlCursor& cursor, DesignRow& row)
 // Seeks the next design header from curLine on. False at the end of the file.
 bool seekHeader(AnlCursor& cursor)
 {
-    if (keywordPos(cursor.curLine(), keyword::columnHeader) > 0)
-        return true;
-    while (cursor.readLine()) {
-        if (keywordPos(cursor.curLine(), keyword::columnHeader) > 0)
-            return true;
+    while (!isHeader(cursor.curLine())) {
+        if (!cursor.readLine())
+            return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace
