@@ -2,6 +2,7 @@
 
 #include "input/column_lines.h"
 #include "input/first_row_index.h"
+#include "input/numeric_range.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "input/condensation.h"
 
-#include "input/first_row_index.h"
 #include "input/input_error.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 
 // The first row of a table that holds a given key. Rows are added in table
@@ -27,8 +26,3 @@ inline int64_t pairKey(int32_t a, int32_t b)
 {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b));
 }
-
-// The 32-bit integer that a 32-bit float member number equals, when there is
-// one: a whole number within the 32-bit range. A float that is not one never
-// compares equal to an integer member number.
-std::optional<int32_t> wholeMemberNo(float value);

@@ -32,3 +32,12 @@ std::optional<float> asFloat(double value)
         return std::nullopt;
     return static_cast<float>(value);
 }
+
+std::optional<int32_t> wholeMemberNo(float value)
+{
+    // NaN fails the first test, the infinities the range test of roundedInt32.
+    const double v = value;
+    if (std::trunc(v) != v)
+        return std::nullopt;
+    return roundedInt32(v);
+}
