@@ -45,6 +45,7 @@ public:
     const std::vector<Op>& ops() const { return m_ops; }
     // The ops of one kind, in order.
     std::vector<Op> opsOf(const std::string& kind) const;
+    // How many times the surface was cleared, a resize included.
     int clearCount() const { return m_clears; }
 
 private:
