@@ -81,8 +81,7 @@ Workbook::CellFormat Workbook::Sheet::format(int row, int col) const
     }
     const auto found = borders.find({row, col});
     if (found != borders.end())
-        for (int edge = 1; edge <= 4; ++edge)
-            format.border[edge] = found->second[edge];
+        format.border = found->second;
     return format;
 }
 

@@ -42,7 +42,7 @@ public:
     };
     struct CellFormat {
         HAlign align = HAlign::general;
-        bool border[5] = {false, false, false, false, false}; // edges 1..4: left, right, top, bottom
+        std::array<bool, 5> border{}; // edges 1..4: left, right, top, bottom
     };
     struct Picture {
         int row = 1;
