@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // A 32-bit float as text: the shortest decimal that reads back to the same
