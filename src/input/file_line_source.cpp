@@ -166,7 +166,7 @@ bool FileLineSource::nextLineWith(std::string_view first, std::string_view secon
         if (!nextLine(next))
             return false;
         line = next;
-        if (line.find(first) != std::string_view::npos || line.find(second) != std::string_view::npos)
+        if (containsEither(line, first, second))
             return true;
     }
 }

@@ -5,7 +5,7 @@ bool LineSource::nextLineWith(std::string_view first, std::string_view second, s
     std::string_view next;
     while (nextLine(next)) {
         line = next;
-        if (line.find(first) != std::string_view::npos || line.find(second) != std::string_view::npos)
+        if (containsEither(line, first, second))
             return true;
     }
     return false;

@@ -23,4 +23,11 @@ public:
     // The physical line number of the line last given, counted from 1;
     // 0 before the first line.
     virtual int64_t lineNumber() const = 0;
+
+protected:
+    // True when line contains first or second.
+    static bool containsEither(std::string_view line, std::string_view first, std::string_view second)
+    {
+        return line.find(first) != std::string_view::npos || line.find(second) != std::string_view::npos;
+    }
 };
