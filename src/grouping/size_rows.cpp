@@ -1,8 +1,8 @@
 #include "grouping/size_rows.h"
 
+#include "input/input_error.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
-#include "input/input_error.h"
 
 #include <algorithm>
 #include <optional>

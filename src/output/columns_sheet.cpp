@@ -1,9 +1,9 @@
 #include "output/columns_sheet.h"
 
 #include "grouping/group_numbering.h"
+#include "input/circ_groups.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
-#include "input/circ_groups.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <cmath>

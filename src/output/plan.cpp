@@ -2,11 +2,10 @@
 
 #include "draw/text_placing.h"
 #include "grouping/group_numbering.h"
-#include "input/number_text.h"
-#include "input/numeric_range.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
+#include "input/numeric_range.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
 #include "reinforcement/arrangement_text.h"

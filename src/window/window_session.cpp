@@ -6,16 +6,16 @@
 #include "input/anl_reader.h"
 #include "input/circ_groups.h"
 #include "input/condensation.h"
-#include "reinforcement/catalogue.h"
 #include "input/input_error.h"
 #include "output/row_detail.h"
+#include "reinforcement/catalogue.h"
 #include "window/export_target.h"
 #include "workbook/workbook.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace {
 
