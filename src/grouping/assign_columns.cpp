@@ -1,25 +1,13 @@
 #include "grouping/assign_columns.h"
 
+#include "grouping/key_column.h"
 #include "grouping/row_selection.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int16_t noTieSpacing = 1000;
-
-// The condensed record of the column whose key design record is designIdx,
-// 0 when there is none.
-int ownColRec(const Project& project, int16_t designIdx)
-{
-    const int nCols = std::min<int>(project.nCols, Project::maxCols);
-    for (int i = 1; i <= nCols; ++i)
-        if (project.colRec[i][rec::designIdx] == static_cast<float>(designIdx))
-            return i;
-    return 0;
-}
 
 // The lowest ticked candidate whose area covers the requirement, 0 if none.
 int16_t fittingCandidate(const SizeRow& row, int16_t reqSteel)
@@ -40,7 +28,7 @@ void setGroupCells(std::array<float, 14>& design, int16_t r, int16_t k, int16_t 
 // Takes the column's tie for the group when its spacing is the smallest yet.
 void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
 {
-    const int i = ownColRec(project, row.designIdx[c]);
+    const int i = keyColumn(project, row.designIdx[c]);
     if (i == 0)
         return;
     const float spacing = project.colRec[i][rec::tieSpacing];

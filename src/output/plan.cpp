@@ -2,6 +2,7 @@
 
 #include "draw/text_placing.h"
 #include "grouping/group_numbering.h"
+#include "grouping/key_column.h"
 #include "input/circ_groups.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
@@ -135,21 +136,10 @@ struct ColumnTexts {
     std::string node;
 };
 
-// The physical column whose key design record is rec, or 0.
-int keyColumnOf(const Project& project, int16_t rec)
-{
-    const int count = std::min<int>(project.nCols, Project::maxCols);
-    for (int c = 1; c <= count; ++c) {
-        if (project.colRec[c][rec::designIdx] == rec)
-            return c;
-    }
-    return 0;
-}
-
 void circularTexts(const Project& project, int16_t rec, ColumnTexts& texts)
 {
     int16_t k = 0;
-    if (const int c = keyColumnOf(project, rec); c > 0)
+    if (const int c = keyColumn(project, rec); c > 0)
         k = findCircGroup(project, roundedInt16(project.colRec[c][rec::nBars]).value_or(0),
                           roundedInt16(project.colRec[c][rec::barDia]).value_or(0));
     if (k < 0 || k > Project::maxCircGroups)
