@@ -1,8 +1,8 @@
 #include "grouping/assign_columns.h"
 
+#include "grouping/detail_messages.h"
 #include "grouping/key_column.h"
 #include "grouping/row_selection.h"
-#include "input/number_text.h"
 #include "input/numeric_range.h"
 
 namespace {
@@ -47,20 +47,20 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
         const int16_t idx = row.designIdx[c];
         const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
         const int16_t k = hasRecord ? fittingCandidate(row, row.reqSteel[c]) : 0;
-        const std::string steel = " ( " + std::to_string(row.reqSteel[c]) + " )";
         if (k == 0) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
             if (hasRecord)
                 setGroupCells(project.designRec[idx], 0, 0, 0);
-            missed += "   " + std::to_string(row.memberNo[c]) + steel;
+            missed += "   " + std::to_string(row.memberNo[c]) + " ( " +
+                      std::to_string(row.reqSteel[c]) + " )";
             continue;
         }
         std::array<float, 14>& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
         updateTie(project, row, c, k);
         ++row.candCount[k];
-        row.candCols[k] += "  " + floatText(design[rec::node]) + steel;
+        row.candCols[k] += columnEntryText(design[rec::node], row.reqSteel[c]);
     }
     return missed;
 }
