@@ -1,6 +1,7 @@
 #include "grouping/assign_columns.h"
 
 #include "grouping/detail_messages.h"
+#include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
 #include "grouping/row_selection.h"
 #include "input/numeric_range.h"
@@ -81,17 +82,11 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     }
     row.missedCols = assignEach(project, row, r);
 
-    int total = 0;
-    int groups = 0;
     for (int k = 1; k <= row.nCand; ++k) {
         CandidateCell& cell = view.cell[k];
         cell.countCaption = std::to_string(row.candCount[k]);
-        if (row.candCount[k] > 0) {
-            total += row.candCount[k];
-            ++groups;
-            cell.labelShown = true;
-        } else {
-            cell.labelShown = false;
+        cell.labelShown = row.candCount[k] > 0;
+        if (!cell.labelShown) {
             cell.boxTicked = false;
             row.candOn[k] = 0;
         }
@@ -99,11 +94,11 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     }
 
     RowFigures& figure = view.figure[r];
-    const int missedCount = row.colCount - total;
-    view.timerEnabled = missedCount > 0;
-    figure.missedCaption = missedCount > 0 ? std::to_string(missedCount) : "";
-    figure.missedShown = missedCount > 0;
-    figure.groupCaption = std::to_string(groups);
+    const int missed = missedCount(row);
+    view.timerEnabled = missed > 0;
+    figure.missedCaption = missed > 0 ? std::to_string(missed) : "";
+    figure.missedShown = missed > 0;
+    figure.groupCaption = std::to_string(groupCount(row));
     figure.groupShown = true;
     redraw.timer = true;
     redraw.rowFigures.set(static_cast<std::size_t>(r));

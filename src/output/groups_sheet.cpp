@@ -35,11 +35,8 @@ int usedCircGroups(const Project& project)
 int countCells(const SizeRows& rows, const Project& project)
 {
     int n = usedCircGroups(project);
-    for (int r = 1; r <= usedRows(rows); ++r) {
-        const SizeRow& row = rows.sizeRow[r];
-        for (int k = 1; k <= usedCandidates(row); ++k)
-            n += row.candCount[k] > 0 ? 1 : 0;
-    }
+    for (int r = 1; r <= usedRows(rows); ++r)
+        n += groupCount(rows.sizeRow[r]);
     return n;
 }
 
