@@ -74,8 +74,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     const int16_t g = row.groupNo[k];
     const float x = pen.cellX;
     const float y = pen.cellY;
-    printAligned(surface, std::to_string(row.sizeB) + " X " + std::to_string(row.sizeD), x - 70,
-                 y - 15, 0);
+    printAligned(surface, sizeText(row.sizeB, row.sizeD), x - 70, y - 15, 0);
     printAligned(surface, "c" + std::to_string(g), x - 45, y + 30, 0);
     const int16_t arrangement = row.candArr[k];
     const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;

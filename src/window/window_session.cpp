@@ -113,7 +113,7 @@ void WindowSession::createRowStrips()
 {
     for (int r = 1; r <= m_tables.rows->nRows; ++r) {
         const SizeRow& row = m_tables.rows->sizeRow[r];
-        m_window->addRowStrip(r, QStringLiteral("%1 X %2").arg(row.sizeB).arg(row.sizeD),
+        m_window->addRowStrip(r, qs(sizeText(row.sizeB, row.sizeD)),
                               QString::number(row.colCount));
         connectRowStrip(r);
     }
