@@ -254,14 +254,7 @@ void WindowSession::showCountLabelsAgain(Redraw& redraw)
     const int16_t r = m_tables.rows->curRow;
     if (!redraw.rowDetail || r < 1 || r > m_tables.rows->nRows)
         return;
-    const SizeRow& row = m_tables.rows->sizeRow[r];
-    for (int k = 1; k <= row.nCand; ++k) {
-        if (row.candCount[k] > 0) {
-            m_view.cell[k].countCaption = std::to_string(row.candCount[k]);
-            m_view.cell[k].labelShown = true;
-            redraw.cells.set(static_cast<std::size_t>(k));
-        }
-    }
+    redraw |= showCountLabels(m_view, m_tables.rows->sizeRow[r]);
 }
 
 void WindowSession::showDetail(const DetailMessage& message)
