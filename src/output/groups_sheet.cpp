@@ -115,16 +115,28 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
 
 // Shows a message, then prints it as the next list line.
 void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage,
-                Pen& pen, std::vector<std::string>& shown)
+                Pen& pen)
 {
     if (showMessage)
         showMessage(text);
-    shown.push_back(text);
     printAligned(surface, text, 25, pen.listY, 0);
     pen.listY += listLine;
 }
 
 } // namespace
+
+std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows)
+{
+    std::string missedCols;
+    for (int r = 1; r <= usedRows(rows); ++r)
+        missedCols += rows.sizeRow[r].missedCols;
+    std::vector<std::string> messages;
+    if (!missedCols.empty())
+        messages.push_back("Missed Columns " + missedCols);
+    if (!project.missedMembers.empty())
+        messages.push_back("Missed Members " + project.missedMembers);
+    return messages;
+}
 
 std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, SizeRows& rows,
                                           const Project& project, const Catalogue& catalogue,
@@ -132,9 +144,6 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, 
 {
     surface.setForeColor({0, 0, 0});
     const int n = countCells(rows, project);
-    std::string missedCols;
-    for (int r = 1; r <= usedRows(rows); ++r)
-        missedCols += rows.sizeRow[r].missedCols;
     const int cellLines = static_cast<int>(std::nearbyint(n / double{cellsPerLine} + 0.49));
     const int listTop = 150 * cellLines + 50;
     surface.resize(pictureWidth, listTop + 20 * n + 40);
@@ -153,11 +162,9 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, 
     for (int c = 1; c <= usedCircGroups(project); ++c)
         drawCircGroup(surface, project.circGroup[c], c, pen);
 
-    std::vector<std::string> shown;
-    if (!missedCols.empty())
-        reportLine(surface, "Missed Columns " + missedCols, showMessage, pen, shown);
-    if (!project.missedMembers.empty())
-        reportLine(surface, "Missed Members " + project.missedMembers, showMessage, pen, shown);
+    const std::vector<std::string> messages = missedMessages(project, rows);
+    for (const std::string& text : messages)
+        reportLine(surface, text, showMessage, pen);
     printAligned(surface, project.anlPath, 10, 10, 0);
-    return shown;
+    return messages;
 }
