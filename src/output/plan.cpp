@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +24,6 @@ constexpr double pixelsPerCm = 0.45;
 constexpr int positionsPerAxis = 100;   // room of the joint-position table per axis
 constexpr float labelShift = 12.5f;     // each plan position carries one column
 constexpr float planFontSize = 12;
-
-bool fits16(int32_t value)
-{
-    return value >= std::numeric_limits<int16_t>::min() &&
-           value <= std::numeric_limits<int16_t>::max();
-}
 
 // Joint number at (x index, y index, z index), each 1..100; 0 means none.
 class JointPositions {
@@ -71,12 +65,12 @@ void collectAxes(const Project& project, PlanAxes& axes)
     const int count = std::min<int>(project.nJoints, Project::maxJoints);
     for (int j = 1; j <= count; ++j) {
         const auto& row = project.jointCoord[j];
-        if (fits16(row[joint::x]))
-            addDistinct(axes.gridX, static_cast<int16_t>(row[joint::x]));
-        if (fits16(row[joint::y]))
-            addDistinct(axes.gridY, static_cast<int16_t>(row[joint::y]));
-        if (fits16(row[joint::z]))
-            addDistinct(axes.gridZ, static_cast<int16_t>(row[joint::z]));
+        if (const std::optional<int16_t> x = roundedInt16(row[joint::x]))
+            addDistinct(axes.gridX, *x);
+        if (const std::optional<int16_t> y = roundedInt16(row[joint::y]))
+            addDistinct(axes.gridY, *y);
+        if (const std::optional<int16_t> z = roundedInt16(row[joint::z]))
+            addDistinct(axes.gridZ, *z);
     }
     sortAscending(axes.gridX);
     sortAscending(axes.gridY);
@@ -86,8 +80,7 @@ void collectAxes(const Project& project, PlanAxes& axes)
 // 200 cm (x) or 300 cm (z) less the smallest value; 0 when that leaves 16 bits.
 int16_t offsetFor(const AxisList& list, int32_t start)
 {
-    const int32_t offset = start - list.value[1];
-    return fits16(offset) ? static_cast<int16_t>(offset) : 0;
+    return roundedInt16(start - list.value[1]).value_or(0);
 }
 
 // Shifts an ascending list by offset; values the shift would carry out of
@@ -95,12 +88,12 @@ int16_t offsetFor(const AxisList& list, int32_t start)
 void shiftList(AxisList& list, int16_t offset, std::array<float, PlanAxes::capacity + 1>& pix)
 {
     for (int i = 1; i <= list.count; ++i) {
-        const int32_t shifted = int32_t{list.value[i]} + offset;
-        if (!fits16(shifted)) {
+        const std::optional<int16_t> shifted = roundedInt16(int32_t{list.value[i]} + offset);
+        if (!shifted) {
             list.count = static_cast<int16_t>(i - 1);
             break;
         }
-        list.value[i] = static_cast<int16_t>(shifted);
+        list.value[i] = *shifted;
     }
     for (int i = 1; i <= list.count; ++i)
         pix[i] = static_cast<float>(pixelsPerCm * list.value[i]);
