@@ -27,9 +27,10 @@ void setGroupCells(std::array<float, 14>& design, int16_t r, int16_t k, int16_t 
 }
 
 // Takes the column's tie for the group when its spacing is the smallest yet.
-void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
+void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c,
+               int16_t k)
 {
-    const int i = keyColumn(project, row.designIdx[c]);
+    const int i = keyColumns.of(row.designIdx[c]);
     if (i == 0)
         return;
     const float spacing = project.colRec[i][rec::tieSpacing];
@@ -43,6 +44,7 @@ void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
 // Assigns the row's columns; returns the missed-columns text.
 std::string assignEach(Project& project, SizeRow& row, int16_t r)
 {
+    const KeyColumns keyColumns(project);
     std::string missed;
     for (int c = 1; c <= row.colCount; ++c) {
         const int16_t idx = row.designIdx[c];
@@ -59,7 +61,7 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
         }
         std::array<float, 14>& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
-        updateTie(project, row, c, k);
+        updateTie(project, keyColumns, row, c, k);
         ++row.candCount[k];
         row.candCols[k] += columnEntryText(design[rec::node], row.reqSteel[c]);
     }

@@ -3,7 +3,6 @@
 #include "draw/text_placing.h"
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
-#include "input/circ_groups.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
@@ -129,14 +128,11 @@ struct ColumnTexts {
     std::string node;
 };
 
-void circularTexts(const Project& project, int16_t rec, ColumnTexts& texts)
+void circularTexts(const Project& project, const KeyColumns& keyColumns, int16_t rec,
+                   ColumnTexts& texts)
 {
-    int16_t k = 0;
-    if (const int c = keyColumn(project, rec); c > 0)
-        k = findCircGroup(project, roundedInt16(project.colRec[c][rec::nBars]).value_or(0),
-                          roundedInt16(project.colRec[c][rec::barDia]).value_or(0));
-    if (k < 0 || k > Project::maxCircGroups)
-        k = 0;
+    const int c = keyColumns.of(rec);
+    const int16_t k = c > 0 ? circGroupOfColumn(project, c) : 0;
     const CircGroup& group = project.circGroup[k];
     texts.label = "O" + std::to_string(k);
     texts.bars = "(" + std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + ")";
@@ -162,8 +158,8 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
         texts.bars = "(" + trimmed(arrangementText(catalogue, arrangement, true)) + ")";
 }
 
-ColumnTexts columnTexts(const Project& project, const SizeRows& rows, const Catalogue& catalogue,
-                        int32_t member)
+ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns,
+                        const SizeRows& rows, const Catalogue& catalogue, int32_t member)
 {
     ColumnTexts texts;
     const int16_t rec = designByMember(project, member);
@@ -172,7 +168,7 @@ ColumnTexts columnTexts(const Project& project, const SizeRows& rows, const Cata
     const auto& design = project.designRec[rec];
     texts.node = floatText(design[rec::node]);
     if (design[rec::sizeD] <= 0)
-        circularTexts(project, rec, texts);
+        circularTexts(project, keyColumns, rec, texts);
     else
         rectangularTexts(catalogue, rows, design, texts);
     return texts;
@@ -200,6 +196,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
 {
     const int countX = std::min<int>(axes.gridX.count, positionsPerAxis);
     const int countZ = std::min<int>(axes.gridZ.count, positionsPerAxis);
+    const KeyColumns keyColumns(project);
     for (int ix = 1; ix <= countX; ++ix) {
         for (int iz = 1; iz <= countZ; ++iz) {
             const int32_t top = positions.at(ix, 2, iz);
@@ -211,7 +208,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
                 continue;
             const float px = axes.gridXPix[ix];
             const float py = axes.gridZPix[iz];
-            const ColumnTexts texts = columnTexts(project, rows, catalogue, member);
+            const ColumnTexts texts = columnTexts(project, keyColumns, rows, catalogue, member);
             printIfAny(surface, texts.label, px, py - 12.5f - labelShift);
             printIfAny(surface, texts.bars, px + 10, py + 6.5f - labelShift);
             printIfAny(surface, texts.node, px, py + 22.5f - labelShift);
