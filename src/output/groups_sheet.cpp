@@ -51,6 +51,12 @@ std::string circAreaText(int16_t area, int16_t dia)
     return std::to_string(area) + " (" + floatText(percent) + "%)";
 }
 
+// "8 mm - 190 c/c": a tie's diameter and spacing.
+std::string tieText(int16_t dia, int16_t spacing)
+{
+    return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
+}
+
 // Where the next cell's sketch has its top-right corner, and the next list line.
 struct Pen {
     float cellMargin;
@@ -82,10 +88,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
         drawSection(surface, catalogue, arrangement, x, y);
     printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77, 0);
     printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
-    printAligned(surface,
-                 std::to_string(row.candTie[0][k]) + " mm - " + std::to_string(row.candTie[1][k]) +
-                     " c/c",
-                 x - 75, y + 110, 0);
+    printAligned(surface, tieText(row.candTie[0][k], row.candTie[1][k]), x - 75, y + 110, 0);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
     printAligned(surface, "C" + std::to_string(g) + "  " + row.candCols[k], 25, pen.listY, 0);
@@ -104,10 +107,7 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
                  std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " \u00d8",
                  x - 55, y + 35, 0);
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
-    printAligned(surface,
-                 std::to_string(group.tieDia) + " mm - " + std::to_string(group.tieSpacing) +
-                     " c/c",
-                 x - 65, y + 100, 0);
+    printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
     printAligned(surface, "O" + std::to_string(c) + "  " + group.cols, 25, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
