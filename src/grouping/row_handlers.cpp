@@ -187,7 +187,7 @@ Redraw onKeyPressed(GroupingContext& ctx, int keyCode)
 {
     if ((keyCode != keyUp && keyCode != keyDown) || !hasCurrentRow(ctx))
         return {};
-    return layOutRowCells(ctx.view, ctx.rows.sizeRow[ctx.rows.curRow]);
+    return layOutRowCells(ctx.view, currentRow(ctx));
 }
 
 Redraw onTimerTick(ViewState& view)
