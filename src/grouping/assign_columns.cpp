@@ -1,25 +1,14 @@
 #include "grouping/assign_columns.h"
 
+#include "grouping/detail_messages.h"
+#include "grouping/group_numbering.h"
+#include "grouping/key_column.h"
 #include "grouping/row_selection.h"
-#include "input/number_text.h"
 #include "input/numeric_range.h"
-
-#include <algorithm>
 
 namespace {
 
 constexpr int16_t noTieSpacing = 1000;
-
-// The condensed record of the column whose key design record is designIdx,
-// 0 when there is none.
-int ownColRec(const Project& project, int16_t designIdx)
-{
-    const int nCols = std::min<int>(project.nCols, Project::maxCols);
-    for (int i = 1; i <= nCols; ++i)
-        if (project.colRec[i][rec::designIdx] == static_cast<float>(designIdx))
-            return i;
-    return 0;
-}
 
 // The lowest ticked candidate whose area covers the requirement, 0 if none.
 int16_t fittingCandidate(const SizeRow& row, int16_t reqSteel)
@@ -38,9 +27,10 @@ void setGroupCells(std::array<float, 14>& design, int16_t r, int16_t k, int16_t 
 }
 
 // Takes the column's tie for the group when its spacing is the smallest yet.
-void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
+void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c,
+               int16_t k)
 {
-    const int i = ownColRec(project, row.designIdx[c]);
+    const int i = keyColumns.of(row.designIdx[c]);
     if (i == 0)
         return;
     const float spacing = project.colRec[i][rec::tieSpacing];
@@ -54,25 +44,26 @@ void updateTie(const Project& project, SizeRow& row, int c, int16_t k)
 // Assigns the row's columns; returns the missed-columns text.
 std::string assignEach(Project& project, SizeRow& row, int16_t r)
 {
+    const KeyColumns keyColumns(project);
     std::string missed;
     for (int c = 1; c <= row.colCount; ++c) {
         const int16_t idx = row.designIdx[c];
         const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
         const int16_t k = hasRecord ? fittingCandidate(row, row.reqSteel[c]) : 0;
-        const std::string steel = " ( " + std::to_string(row.reqSteel[c]) + " )";
         if (k == 0) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
             if (hasRecord)
                 setGroupCells(project.designRec[idx], 0, 0, 0);
-            missed += "   " + std::to_string(row.memberNo[c]) + steel;
+            missed += "   " + std::to_string(row.memberNo[c]) + " ( " +
+                      std::to_string(row.reqSteel[c]) + " )";
             continue;
         }
         std::array<float, 14>& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
-        updateTie(project, row, c, k);
+        updateTie(project, keyColumns, row, c, k);
         ++row.candCount[k];
-        row.candCols[k] += "  " + floatText(design[rec::node]) + steel;
+        row.candCols[k] += columnEntryText(design[rec::node], row.reqSteel[c]);
     }
     return missed;
 }
@@ -93,17 +84,11 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     }
     row.missedCols = assignEach(project, row, r);
 
-    int total = 0;
-    int groups = 0;
     for (int k = 1; k <= row.nCand; ++k) {
         CandidateCell& cell = view.cell[k];
         cell.countCaption = std::to_string(row.candCount[k]);
-        if (row.candCount[k] > 0) {
-            total += row.candCount[k];
-            ++groups;
-            cell.labelShown = true;
-        } else {
-            cell.labelShown = false;
+        cell.labelShown = row.candCount[k] > 0;
+        if (!cell.labelShown) {
             cell.boxTicked = false;
             row.candOn[k] = 0;
         }
@@ -111,11 +96,11 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     }
 
     RowFigures& figure = view.figure[r];
-    const int missedCount = row.colCount - total;
-    view.timerEnabled = missedCount > 0;
-    figure.missedCaption = missedCount > 0 ? std::to_string(missedCount) : "";
-    figure.missedShown = missedCount > 0;
-    figure.groupCaption = std::to_string(groups);
+    const int missed = missedCount(row);
+    view.timerEnabled = missed > 0;
+    figure.missedCaption = missed > 0 ? std::to_string(missed) : "";
+    figure.missedShown = missed > 0;
+    figure.groupCaption = std::to_string(groupCount(row));
     figure.groupShown = true;
     redraw.timer = true;
     redraw.rowFigures.set(static_cast<std::size_t>(r));

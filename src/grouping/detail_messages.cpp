@@ -20,6 +20,11 @@ bool validRow(int16_t r)
 
 } // namespace
 
+std::string columnEntryText(float node, int16_t reqSteel)
+{
+    return "  " + floatText(node) + " ( " + std::to_string(reqSteel) + " )";
+}
+
 std::string columnListText(const Project& project, const SizeRow& row)
 {
     std::string text;
@@ -27,7 +32,7 @@ std::string columnListText(const Project& project, const SizeRow& row)
         const int16_t idx = row.designIdx[c];
         const float node =
             idx >= 1 && idx <= Project::maxDesign ? project.designRec[idx][rec::node] : 0;
-        text += "  " + floatText(node) + " ( " + std::to_string(row.reqSteel[c]) + " )";
+        text += columnEntryText(node, row.reqSteel[c]);
     }
     return text;
 }

@@ -17,8 +17,12 @@ struct DetailMessage {
 // The title of the candidate and missed-column messages.
 inline constexpr const char* detailTitle = "    by ZENTAK";
 
-// The row's columns: "  " node " ( " reqSteel " )" for each column, the node
-// being the lower joint in designRec of the column's key record.
+// One column of a column list: "  " node " ( " reqSteel " )".
+std::string columnEntryText(float node, int16_t reqSteel);
+
+// The row's columns: columnEntryText for each column, the node being the
+// lower joint in designRec of the column's key record (0 for a key record
+// outside the design table).
 std::string columnListText(const Project& project, const SizeRow& row);
 
 // Click on the count label of candidate k (1..156) of the current row: the

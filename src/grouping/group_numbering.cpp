@@ -2,6 +2,33 @@
 
 #include "input/numeric_range.h"
 
+#include <algorithm>
+
+namespace {
+
+int usedCandidates(const SizeRow& row)
+{
+    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+}
+
+} // namespace
+
+int groupCount(const SizeRow& row)
+{
+    int groups = 0;
+    for (int k = 1; k <= usedCandidates(row); ++k)
+        groups += row.candCount[k] > 0 ? 1 : 0;
+    return groups;
+}
+
+int missedCount(const SizeRow& row)
+{
+    int assigned = 0;
+    for (int k = 1; k <= usedCandidates(row); ++k)
+        assigned += row.candCount[k];
+    return row.colCount - assigned;
+}
+
 int16_t numberGroups(SizeRows& rows)
 {
     int16_t g = 0;

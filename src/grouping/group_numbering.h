@@ -5,6 +5,14 @@
 #include <array>
 #include <cstdint>
 
+// The row's "No of Groups" figure: its candidates 1..nCand that carry
+// columns (candCount(k) > 0).
+int groupCount(const SizeRow& row);
+
+// The row's "Missed Columns" figure: colCount less the columns its
+// candidates 1..nCand carry.
+int missedCount(const SizeRow& row);
+
 // Numbers the groups: every candidate k (1..nCand) of rows 1..nRows that
 // carries columns (candCount(k) > 0), in row and candidate order, gets
 // groupNo(k) = 1, 2, 3 ...; other candidates keep their groupNo. Returns the

@@ -62,6 +62,19 @@ Redraw layOutRowCells(ViewState& view, const SizeRow& row)
     return redraw;
 }
 
+Redraw showCountLabels(ViewState& view, const SizeRow& row)
+{
+    Redraw redraw;
+    for (int k = 1; k <= row.nCand; ++k) {
+        if (row.candCount[k] > 0) {
+            view.cell[k].countCaption = std::to_string(row.candCount[k]);
+            view.cell[k].labelShown = true;
+            redraw.cells.set(static_cast<std::size_t>(k));
+        }
+    }
+    return redraw;
+}
+
 Redraw setDiameterBox(GroupingContext& ctx, int16_t d, int16_t value)
 {
     if (d < 1 || d > 5 || ctx.view.diaBox[d] == value)
@@ -105,14 +118,7 @@ Redraw onSelect(GroupingContext& ctx, int16_t i)
     redraw |= setSpacingIndex(ctx, row.spacingIdx);
 
     redraw |= layOutRowCells(view, row);
-    for (int k = 1; k <= row.nCand; ++k) {
-        CandidateCell& cell = view.cell[k];
-        cell.boxTicked = row.candOn[k] != 0;
-        if (row.candCount[k] > 0) {
-            cell.countCaption = std::to_string(row.candCount[k]);
-            cell.labelShown = true;
-        }
-    }
+    redraw |= showCountLabels(view, row);
     view.inSelect = false;
     return redraw;
 }
@@ -181,7 +187,7 @@ Redraw onKeyPressed(GroupingContext& ctx, int keyCode)
 {
     if ((keyCode != keyUp && keyCode != keyDown) || !hasCurrentRow(ctx))
         return {};
-    return layOutRowCells(ctx.view, ctx.rows.sizeRow[ctx.rows.curRow]);
+    return layOutRowCells(ctx.view, currentRow(ctx));
 }
 
 Redraw onTimerTick(ViewState& view)

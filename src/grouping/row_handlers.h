@@ -80,3 +80,8 @@ Redraw setSpacingIndex(GroupingContext& ctx, int16_t index);
 // and label hidden, then the boxes of candidates 1..nCand shown with the
 // value candOn(k). Their count labels stay hidden until a caller shows them.
 Redraw layOutRowCells(ViewState& view, const SizeRow& row);
+
+// Shows the count label of every candidate k (1..nCand) of the row that
+// carries columns, with candCount(k) as its caption; other labels are left
+// as they are.
+Redraw showCountLabels(ViewState& view, const SizeRow& row);

@@ -1,8 +1,8 @@
 #include "grouping/size_rows.h"
 
+#include "input/input_error.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
-#include "input/input_error.h"
 
 #include <algorithm>
 #include <optional>
@@ -68,18 +68,13 @@ std::vector<SizeEntry> sortedEntries(const Project& project)
     return entries;
 }
 
-std::string sizeText(const SizeEntry& entry)
-{
-    return std::to_string(entry.sizeB) + " X " + std::to_string(entry.sizeD);
-}
-
 // Appends the entry as the next column of the row.
 void addColumn(const Project& project, SizeRow& row, const SizeEntry& entry)
 {
     if (row.colCount >= SizeRow::maxColumns)
         throw InputError(project.anlPath + ": the file has more than " +
                          std::to_string(SizeRow::maxColumns) +
-                         " rectangular columns of size " + sizeText(entry) +
+                         " rectangular columns of size " + sizeText(entry.sizeB, entry.sizeD) +
                          " (the limit is " + std::to_string(SizeRow::maxColumns) +
                          " columns of one size).");
     ++row.colCount;
@@ -102,6 +97,11 @@ void setRowFigures(SizeRow& row, const std::array<int16_t, 6>& allowDia, int16_t
 }
 
 } // namespace
+
+std::string sizeText(int16_t sizeB, int16_t sizeD)
+{
+    return std::to_string(sizeB) + " X " + std::to_string(sizeD);
+}
 
 void makeSizeRows(const Project& project, SizeRows& rows,
                   const std::array<int16_t, 6>& allowDia, int16_t spacingIdx)

@@ -47,6 +47,9 @@ struct SizeRows {
 inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50", "65", "75",
                                                               "90", "100", "125", "150"};
 
+// The caption of a size: sizeB " X " sizeD, as "230 X 450".
+std::string sizeText(int16_t sizeB, int16_t sizeD);
+
 // Builds the size rows from the rectangular columns of colRec (sizeD above 0):
 // each column's figures rounded half to even, its two sides ordered so that
 // sizeB <= sizeD, the columns sorted by (sizeB, sizeD) keeping their colRec

@@ -1,9 +1,9 @@
 #include "output/columns_sheet.h"
 
 #include "grouping/group_numbering.h"
+#include "grouping/key_column.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
-#include "input/circ_groups.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <cmath>
@@ -25,15 +25,6 @@ std::unordered_map<int32_t, int> firstRecordOfMember(const Project& project)
     return first;
 }
 
-// The first column whose key record is each design record.
-std::unordered_map<int, int> columnOfKeyRecord(const Project& project)
-{
-    std::unordered_map<int, int> column;
-    for (int c = 1; c <= project.nCols && c <= Project::maxCols; ++c)
-        column.emplace(static_cast<int>(project.colRec[c][rec::designIdx]), c);
-    return column;
-}
-
 void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
                          const SizeRows& rows, const Catalogue& catalogue)
 {
@@ -46,9 +37,8 @@ void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
 
 void addCircularLabel(std::string& text, const Project& project, int c)
 {
-    const int16_t g = findCircGroup(project, roundedInt16(project.colRec[c][rec::nBars]).value_or(0),
-                                    roundedInt16(project.colRec[c][rec::barDia]).value_or(0));
-    if (g <= 0 || g > Project::maxCircGroups)
+    const int16_t g = circGroupOfColumn(project, c);
+    if (g == 0)
         return;
     const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
     const double area =
@@ -61,7 +51,7 @@ void addCircularLabel(std::string& text, const Project& project, int c)
 // Adds the design values and group label of record i, the first record of
 // the entry's member.
 void addRecord(std::string& text, const Project& project, int i,
-               const std::unordered_map<int, int>& keyColumn, const SizeRows& rows,
+               const KeyColumns& keyColumns, const SizeRows& rows,
                const Catalogue& catalogue)
 {
     const std::array<float, 14>& record = project.designRec[static_cast<std::size_t>(i)];
@@ -70,10 +60,8 @@ void addRecord(std::string& text, const Project& project, int i,
         text += floatText(record[static_cast<std::size_t>(column)]) + tab;
     if (record[rec::sizeD] > 0) {
         addRectangularLabel(text, record, rows, catalogue);
-    } else {
-        const auto found = keyColumn.find(i);
-        if (found != keyColumn.end())
-            addCircularLabel(text, project, found->second);
+    } else if (const int c = keyColumns.of(i); c > 0) {
+        addCircularLabel(text, project, c);
     }
 }
 
@@ -94,7 +82,7 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
     text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r";
 
     const auto firstRecord = firstRecordOfMember(project);
-    const auto keyColumn = columnOfKeyRecord(project);
+    const KeyColumns keyColumns(project);
     for (int k = 1; k <= project.nColLineEntries && k <= Project::maxColLineEntries; ++k) {
         const int32_t member = project.colLines[static_cast<std::size_t>(k)];
         if (member == 0) {
@@ -107,7 +95,7 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
                 + tab + std::to_string(member) + tab;
         const auto found = firstRecord.find(member);
         if (found != firstRecord.end())
-            addRecord(text, project, found->second, keyColumn, rows, catalogue);
+            addRecord(text, project, found->second, keyColumns, rows, catalogue);
         text += crLf;
     }
     return text;

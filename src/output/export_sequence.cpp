@@ -43,19 +43,6 @@ Session startSession(const std::string& anlPath)
     return session;
 }
 
-std::vector<std::string> exportMessages(const Project& project, const SizeRows& rows)
-{
-    std::string missed;
-    for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r)
-        missed += rows.sizeRow[static_cast<std::size_t>(r)].missedCols;
-    std::vector<std::string> messages;
-    if (!missed.empty())
-        messages.push_back("Missed Columns " + missed);
-    if (!project.missedMembers.empty())
-        messages.push_back("Missed Members " + project.missedMembers);
-    return messages;
-}
-
 ExportPictures drawnPictures(Surface& surface, int16_t cellMargin)
 {
     ExportPictures pictures;
@@ -78,7 +65,7 @@ void exportWorkbook(Session& session, const std::string& outPath, FileLayer& fil
     Workbook workbook;
     numberGroups(*session.rows);
     if (showMessage)
-        for (const std::string& message : exportMessages(*session.project, *session.rows))
+        for (const std::string& message : missedMessages(*session.project, *session.rows))
             showMessage(message);
     placePicture(workbook, 2, pictures.groups, session);
     writeColumnsSheet(workbook, *session.project, *session.rows, *session.catalogue);

@@ -59,7 +59,3 @@ ExportPictures drawnPictures(Surface& surface, int16_t cellMargin);
 // WorkbookError when the workbook cannot be made or saved.
 void exportWorkbook(Session& session, const std::string& outPath, FileLayer& files,
                     const ExportPictures& pictures, const ExportMessage& showMessage);
-
-// The missed-columns and missed-members messages, in this order, each only
-// when it has something to say.
-std::vector<std::string> exportMessages(const Project& project, const SizeRows& rows);

@@ -35,11 +35,8 @@ int usedCircGroups(const Project& project)
 int countCells(const SizeRows& rows, const Project& project)
 {
     int n = usedCircGroups(project);
-    for (int r = 1; r <= usedRows(rows); ++r) {
-        const SizeRow& row = rows.sizeRow[r];
-        for (int k = 1; k <= usedCandidates(row); ++k)
-            n += row.candCount[k] > 0 ? 1 : 0;
-    }
+    for (int r = 1; r <= usedRows(rows); ++r)
+        n += groupCount(rows.sizeRow[r]);
     return n;
 }
 
@@ -52,6 +49,12 @@ std::string circAreaText(int16_t area, int16_t dia)
         percent = roundPercent(static_cast<double>(static_cast<float>(area)) * 100 / dia / dia /
                                0.785398163);
     return std::to_string(area) + " (" + floatText(percent) + "%)";
+}
+
+// "8 mm - 190 c/c": a tie's diameter and spacing.
+std::string tieText(int16_t dia, int16_t spacing)
+{
+    return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
 }
 
 // Where the next cell's sketch has its top-right corner, and the next list line.
@@ -77,8 +80,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     const int16_t g = row.groupNo[k];
     const float x = pen.cellX;
     const float y = pen.cellY;
-    printAligned(surface, std::to_string(row.sizeB) + " X " + std::to_string(row.sizeD), x - 70,
-                 y - 15, 0);
+    printAligned(surface, sizeText(row.sizeB, row.sizeD), x - 70, y - 15, 0);
     printAligned(surface, "c" + std::to_string(g), x - 45, y + 30, 0);
     const int16_t arrangement = row.candArr[k];
     const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
@@ -86,10 +88,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
         drawSection(surface, catalogue, arrangement, x, y);
     printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77, 0);
     printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
-    printAligned(surface,
-                 std::to_string(row.candTie[0][k]) + " mm - " + std::to_string(row.candTie[1][k]) +
-                     " c/c",
-                 x - 75, y + 110, 0);
+    printAligned(surface, tieText(row.candTie[0][k], row.candTie[1][k]), x - 75, y + 110, 0);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
     printAligned(surface, "C" + std::to_string(g) + "  " + row.candCols[k], 25, pen.listY, 0);
@@ -108,10 +107,7 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
                  std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " \u00d8",
                  x - 55, y + 35, 0);
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
-    printAligned(surface,
-                 std::to_string(group.tieDia) + " mm - " + std::to_string(group.tieSpacing) +
-                     " c/c",
-                 x - 65, y + 100, 0);
+    printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
     printAligned(surface, "O" + std::to_string(c) + "  " + group.cols, 25, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
@@ -119,16 +115,28 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
 
 // Shows a message, then prints it as the next list line.
 void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage,
-                Pen& pen, std::vector<std::string>& shown)
+                Pen& pen)
 {
     if (showMessage)
         showMessage(text);
-    shown.push_back(text);
     printAligned(surface, text, 25, pen.listY, 0);
     pen.listY += listLine;
 }
 
 } // namespace
+
+std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows)
+{
+    std::string missedCols;
+    for (int r = 1; r <= usedRows(rows); ++r)
+        missedCols += rows.sizeRow[r].missedCols;
+    std::vector<std::string> messages;
+    if (!missedCols.empty())
+        messages.push_back("Missed Columns " + missedCols);
+    if (!project.missedMembers.empty())
+        messages.push_back("Missed Members " + project.missedMembers);
+    return messages;
+}
 
 std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, SizeRows& rows,
                                           const Project& project, const Catalogue& catalogue,
@@ -136,9 +144,6 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, 
 {
     surface.setForeColor({0, 0, 0});
     const int n = countCells(rows, project);
-    std::string missedCols;
-    for (int r = 1; r <= usedRows(rows); ++r)
-        missedCols += rows.sizeRow[r].missedCols;
     const int cellLines = static_cast<int>(std::nearbyint(n / double{cellsPerLine} + 0.49));
     const int listTop = 150 * cellLines + 50;
     surface.resize(pictureWidth, listTop + 20 * n + 40);
@@ -157,11 +162,9 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, 
     for (int c = 1; c <= usedCircGroups(project); ++c)
         drawCircGroup(surface, project.circGroup[c], c, pen);
 
-    std::vector<std::string> shown;
-    if (!missedCols.empty())
-        reportLine(surface, "Missed Columns " + missedCols, showMessage, pen, shown);
-    if (!project.missedMembers.empty())
-        reportLine(surface, "Missed Members " + project.missedMembers, showMessage, pen, shown);
+    const std::vector<std::string> messages = missedMessages(project, rows);
+    for (const std::string& text : messages)
+        reportLine(surface, text, showMessage, pen);
     printAligned(surface, project.anlPath, 10, 10, 0);
-    return shown;
+    return messages;
 }

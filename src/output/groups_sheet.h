@@ -13,6 +13,11 @@
 // Shows a message to the user (title "KORVEST") and returns once it is read.
 using ShowMessage = std::function<void(const std::string& text)>;
 
+// The missed-columns and missed-members messages, in this order, each only
+// when it has something to say: "Missed Columns " and the missedCols of rows
+// 1..nRows, "Missed Members " and missedMembers.
+std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows);
+
 // Numbers the groups and draws the Groups picture on surface, which it
 // resizes to 1279 x (listTop + 20 n + 40) for n groups: one cell per used
 // candidate (rows and candidates in order, numbered c1, c2 ... into groupNo)

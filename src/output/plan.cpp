@@ -2,11 +2,10 @@
 
 #include "draw/text_placing.h"
 #include "grouping/group_numbering.h"
-#include "input/number_text.h"
-#include "input/numeric_range.h"
-#include "input/circ_groups.h"
+#include "grouping/key_column.h"
 #include "input/column_lines.h"
 #include "input/number_text.h"
+#include "input/numeric_range.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
 #include "reinforcement/arrangement_text.h"
@@ -14,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,6 @@ constexpr double pixelsPerCm = 0.45;
 constexpr int positionsPerAxis = 100;   // room of the joint-position table per axis
 constexpr float labelShift = 12.5f;     // each plan position carries one column
 constexpr float planFontSize = 12;
-
-bool fits16(int32_t value)
-{
-    return value >= std::numeric_limits<int16_t>::min() &&
-           value <= std::numeric_limits<int16_t>::max();
-}
 
 // Joint number at (x index, y index, z index), each 1..100; 0 means none.
 class JointPositions {
@@ -71,12 +64,12 @@ void collectAxes(const Project& project, PlanAxes& axes)
     const int count = std::min<int>(project.nJoints, Project::maxJoints);
     for (int j = 1; j <= count; ++j) {
         const auto& row = project.jointCoord[j];
-        if (fits16(row[joint::x]))
-            addDistinct(axes.gridX, static_cast<int16_t>(row[joint::x]));
-        if (fits16(row[joint::y]))
-            addDistinct(axes.gridY, static_cast<int16_t>(row[joint::y]));
-        if (fits16(row[joint::z]))
-            addDistinct(axes.gridZ, static_cast<int16_t>(row[joint::z]));
+        if (const std::optional<int16_t> x = roundedInt16(row[joint::x]))
+            addDistinct(axes.gridX, *x);
+        if (const std::optional<int16_t> y = roundedInt16(row[joint::y]))
+            addDistinct(axes.gridY, *y);
+        if (const std::optional<int16_t> z = roundedInt16(row[joint::z]))
+            addDistinct(axes.gridZ, *z);
     }
     sortAscending(axes.gridX);
     sortAscending(axes.gridY);
@@ -86,8 +79,7 @@ void collectAxes(const Project& project, PlanAxes& axes)
 // 200 cm (x) or 300 cm (z) less the smallest value; 0 when that leaves 16 bits.
 int16_t offsetFor(const AxisList& list, int32_t start)
 {
-    const int32_t offset = start - list.value[1];
-    return fits16(offset) ? static_cast<int16_t>(offset) : 0;
+    return roundedInt16(start - list.value[1]).value_or(0);
 }
 
 // Shifts an ascending list by offset; values the shift would carry out of
@@ -95,12 +87,12 @@ int16_t offsetFor(const AxisList& list, int32_t start)
 void shiftList(AxisList& list, int16_t offset, std::array<float, PlanAxes::capacity + 1>& pix)
 {
     for (int i = 1; i <= list.count; ++i) {
-        const int32_t shifted = int32_t{list.value[i]} + offset;
-        if (!fits16(shifted)) {
+        const std::optional<int16_t> shifted = roundedInt16(int32_t{list.value[i]} + offset);
+        if (!shifted) {
             list.count = static_cast<int16_t>(i - 1);
             break;
         }
-        list.value[i] = static_cast<int16_t>(shifted);
+        list.value[i] = *shifted;
     }
     for (int i = 1; i <= list.count; ++i)
         pix[i] = static_cast<float>(pixelsPerCm * list.value[i]);
@@ -136,25 +128,11 @@ struct ColumnTexts {
     std::string node;
 };
 
-// The physical column whose key design record is rec, or 0.
-int keyColumnOf(const Project& project, int16_t rec)
+void circularTexts(const Project& project, const KeyColumns& keyColumns, int16_t rec,
+                   ColumnTexts& texts)
 {
-    const int count = std::min<int>(project.nCols, Project::maxCols);
-    for (int c = 1; c <= count; ++c) {
-        if (project.colRec[c][rec::designIdx] == rec)
-            return c;
-    }
-    return 0;
-}
-
-void circularTexts(const Project& project, int16_t rec, ColumnTexts& texts)
-{
-    int16_t k = 0;
-    if (const int c = keyColumnOf(project, rec); c > 0)
-        k = findCircGroup(project, roundedInt16(project.colRec[c][rec::nBars]).value_or(0),
-                          roundedInt16(project.colRec[c][rec::barDia]).value_or(0));
-    if (k < 0 || k > Project::maxCircGroups)
-        k = 0;
+    const int c = keyColumns.of(rec);
+    const int16_t k = c > 0 ? circGroupOfColumn(project, c) : 0;
     const CircGroup& group = project.circGroup[k];
     texts.label = "O" + std::to_string(k);
     texts.bars = "(" + std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + ")";
@@ -180,8 +158,8 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
         texts.bars = "(" + trimmed(arrangementText(catalogue, arrangement, true)) + ")";
 }
 
-ColumnTexts columnTexts(const Project& project, const SizeRows& rows, const Catalogue& catalogue,
-                        int32_t member)
+ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns,
+                        const SizeRows& rows, const Catalogue& catalogue, int32_t member)
 {
     ColumnTexts texts;
     const int16_t rec = designByMember(project, member);
@@ -190,7 +168,7 @@ ColumnTexts columnTexts(const Project& project, const SizeRows& rows, const Cata
     const auto& design = project.designRec[rec];
     texts.node = floatText(design[rec::node]);
     if (design[rec::sizeD] <= 0)
-        circularTexts(project, rec, texts);
+        circularTexts(project, keyColumns, rec, texts);
     else
         rectangularTexts(catalogue, rows, design, texts);
     return texts;
@@ -218,6 +196,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
 {
     const int countX = std::min<int>(axes.gridX.count, positionsPerAxis);
     const int countZ = std::min<int>(axes.gridZ.count, positionsPerAxis);
+    const KeyColumns keyColumns(project);
     for (int ix = 1; ix <= countX; ++ix) {
         for (int iz = 1; iz <= countZ; ++iz) {
             const int32_t top = positions.at(ix, 2, iz);
@@ -229,7 +208,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
                 continue;
             const float px = axes.gridXPix[ix];
             const float py = axes.gridZPix[iz];
-            const ColumnTexts texts = columnTexts(project, rows, catalogue, member);
+            const ColumnTexts texts = columnTexts(project, keyColumns, rows, catalogue, member);
             printIfAny(surface, texts.label, px, py - 12.5f - labelShift);
             printIfAny(surface, texts.bars, px + 10, py + 6.5f - labelShift);
             printIfAny(surface, texts.node, px, py + 22.5f - labelShift);

@@ -1,8 +1,8 @@
 #include "output/plan_lookups.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace {

@@ -71,24 +71,6 @@ nlohmann::json circGroupJson(const Project& project)
     return groups;
 }
 
-// The row's "No of Groups" figure: candidates that carry columns.
-int groupCount(const SizeRow& row)
-{
-    int groups = 0;
-    for (int k = 1; k <= row.nCand && k <= SizeRow::maxCandidates; ++k)
-        groups += row.candCount[static_cast<std::size_t>(k)] > 0 ? 1 : 0;
-    return groups;
-}
-
-// The row's "Missed Columns" figure: columns that no candidate took.
-int missedCount(const SizeRow& row)
-{
-    int assigned = 0;
-    for (int k = 1; k <= row.nCand && k <= SizeRow::maxCandidates; ++k)
-        assigned += row.candCount[static_cast<std::size_t>(k)];
-    return row.colCount - assigned;
-}
-
 } // namespace
 
 nlohmann::json projectSummary(const Project& project)

@@ -90,7 +90,7 @@ void GroupWindow::buildOptionBand()
 
     m_comboSpace = named(new QComboBox(m_canvas), QStringLiteral("ComboSpace"));
     place(m_comboSpace, 7080, 240, 735, 315);
-    for (const char* choice : {"25", "50", "65", "75", "90", "100", "125", "150"})
+    for (const char* choice : spacingChoices)
         m_comboSpace->addItem(QString::fromLatin1(choice));
 
     const QFont buttonFont = designFont(9.75);

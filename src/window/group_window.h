@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grouping/size_rows.h"
+#include "grouping/view_state.h"
 #include "output/cell_grid.h"
 #include "window/window_controls.h"
 
@@ -20,8 +22,8 @@
 // as object name, array elements with their index ("ChkSubG_12").
 class GroupWindow : public QMainWindow {
 public:
-    static constexpr int maxRows = 15;
-    static constexpr int maxCells = 156;
+    static constexpr int maxRows = SizeRows::maxRows;
+    static constexpr int maxCells = ViewState::nCells;
 
     GroupWindow();
     ~GroupWindow() override;

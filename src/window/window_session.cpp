@@ -6,16 +6,16 @@
 #include "input/anl_reader.h"
 #include "input/circ_groups.h"
 #include "input/condensation.h"
-#include "reinforcement/catalogue.h"
 #include "input/input_error.h"
 #include "output/row_detail.h"
+#include "reinforcement/catalogue.h"
 #include "window/export_target.h"
 #include "workbook/workbook.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace {
 
@@ -113,7 +113,7 @@ void WindowSession::createRowStrips()
 {
     for (int r = 1; r <= m_tables.rows->nRows; ++r) {
         const SizeRow& row = m_tables.rows->sizeRow[r];
-        m_window->addRowStrip(r, QStringLiteral("%1 X %2").arg(row.sizeB).arg(row.sizeD),
+        m_window->addRowStrip(r, qs(sizeText(row.sizeB, row.sizeD)),
                               QString::number(row.colCount));
         connectRowStrip(r);
     }
@@ -254,14 +254,7 @@ void WindowSession::showCountLabelsAgain(Redraw& redraw)
     const int16_t r = m_tables.rows->curRow;
     if (!redraw.rowDetail || r < 1 || r > m_tables.rows->nRows)
         return;
-    const SizeRow& row = m_tables.rows->sizeRow[r];
-    for (int k = 1; k <= row.nCand; ++k) {
-        if (row.candCount[k] > 0) {
-            m_view.cell[k].countCaption = std::to_string(row.candCount[k]);
-            m_view.cell[k].labelShown = true;
-            redraw.cells.set(static_cast<std::size_t>(k));
-        }
-    }
+    redraw |= showCountLabels(m_view, m_tables.rows->sizeRow[r]);
 }
 
 void WindowSession::showDetail(const DetailMessage& message)

@@ -90,6 +90,8 @@ private:
     void showOptions();
     void showFigure(int r);
     void showCell(int k);
+    // When redraw lays out the row detail view again (an arrow key), the
+    // current row's count labels are shown again, as a selection shows them.
     void showCountLabelsAgain(Redraw& redraw);
     void showDetail(const DetailMessage& message);
     void sendToExcel();

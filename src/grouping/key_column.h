@@ -1,0 +1,27 @@
+#pragma once
+
+#include "input/project.h"
+
+#include <cstdint>
+#include <vector>
+
+// The physical column that each design record keys: the first colRec row
+// 1..nCols whose designIdx is that record. Made once for a pass over many
+// records; it reads the tables as they are when it is made.
+class KeyColumns {
+public:
+    explicit KeyColumns(const Project& project);
+
+    // The condensed record of the column whose key design record is
+    // designIdx, 0 when no column has it (and for an index outside the
+    // design table).
+    int of(int designIdx) const;
+
+private:
+    std::vector<int16_t> m_column;
+};
+
+// The circular group whose bars (nBars and barDia, rounded half to even) are
+// those of condensed record c: findCircGroup's answer, 0 when it names no
+// record of the table or c lies outside 1..maxCols.
+int16_t circGroupOfColumn(const Project& project, int c);
