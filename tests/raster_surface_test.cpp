@@ -158,6 +158,23 @@ TEST(RasterSurface, PrintPutsInkBelowAndRightOfTheTopLeftCorner)
     EXPECT_LE(ink.bottom, 20 + 13);
 }
 
+TEST(RasterSurface, TextsStartingOutsideTheImageDrawTheInkThatFallsInside)
+{
+    struct Case {
+        float x, y;
+        int escapement;
+        bool inked;
+    };
+    // A turned text below the image runs up into it; one left of the image
+    // reaches in; texts far outside leave the image white.
+    for (const Case c : {Case{20, 130, 900, true}, Case{-20, 20, 0, true}, Case{20, 400, 900, false},
+                         Case{-300, 20, 0, false}, Case{20, -40, 0, false}}) {
+        RasterSurface surface(60, 120);
+        surface.printTurned(c.x, c.y, "Spacing 1234", 11, c.escapement);
+        EXPECT_EQ(inkOf(surface).any(), c.inked) << c.x << ", " << c.y;
+    }
+}
+
 TEST(RasterSurface, PrintTurnedRunsUpwardsFromTheStartPoint)
 {
     RasterSurface surface(60, 120);

@@ -166,10 +166,24 @@ struct RasterSurface::Impl {
         return result;
     }
 
+    // Whether a text of this size placed at (x, y), turned by any angle about
+    // that point, may touch the image: it lies within width + height of the
+    // point. Texts that cannot (the cells of a long candidate list below the
+    // drawing area) are not drawn at all, which leaves the same pixels.
+    bool mayReach(float x, float y, QSizeF size) const
+    {
+        const qreal reach = size.width() + size.height() + 1;
+        return x + reach >= 0 && y + reach >= 0 && x - reach <= image.width() &&
+               y - reach <= image.height();
+    }
+
     void drawText(float x, float y, const std::string& text, const QFont& textFont, int escapement)
     {
         QPainter* painter = this->painter();
         if (painter == nullptr || text.empty())
+            return;
+        const QStaticText& laidOutText = this->laidOutText(text, textFont);
+        if (!mayReach(x, y, laidOutText.size()))
             return;
         painter->setRenderHint(QPainter::TextAntialiasing, true);
         painter->setFont(textFont);
@@ -179,7 +193,7 @@ struct RasterSurface::Impl {
         painter->rotate(-escapement / 10.0);
         // A static text stands with its top-left corner at the point, its
         // baseline one ascent lower.
-        painter->drawStaticText(QPointF(0, 0), laidOutText(text, textFont));
+        painter->drawStaticText(QPointF(0, 0), laidOutText);
     }
 };
 
