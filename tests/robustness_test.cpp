@@ -377,38 +377,25 @@ TEST(Robustness, EveryTableAtItsCapacityAndOnePast)
 
 TEST(Robustness, NumbersJustInsideAndJustOutsideTheirRanges)
 {
-    auto joints = [](const std::string& data) {
+    // A small model with the given joint data, member data and BETA 90 list.
+    auto model = [](const std::string& jointData, const std::string& memberData,
+                    const std::string& betaList) {
         AnlText t;
         t.echo("UNIT METER KN");
         t.echo("JOINT COORDINATES");
-        t.echo(data);
+        t.echo(jointData);
         t.echo("MEMBER INCIDENCES");
-        t.echo("1 1 2");
+        t.echo(memberData);
+        if (!betaList.empty()) {
+            t.echo("CONSTANTS");
+            t.echo("BETA 90 MEMB " + betaList);
+        }
         t.echo("FINISH");
         return t.text();
     };
-    auto members = [](const std::string& data) {
-        AnlText t;
-        t.echo("UNIT METER KN");
-        t.echo("JOINT COORDINATES");
-        t.echo("1 0 0 0; 2 0 3 0");
-        t.echo("MEMBER INCIDENCES");
-        t.echo(data);
-        t.echo("FINISH");
-        return t.text();
-    };
-    auto beta = [](const std::string& list) {
-        AnlText t;
-        t.echo("UNIT METER KN");
-        t.echo("JOINT COORDINATES");
-        t.echo("1 0 0 0; 2 0 3 0");
-        t.echo("MEMBER INCIDENCES");
-        t.echo("1 1 2");
-        t.echo("CONSTANTS");
-        t.echo("BETA 90 MEMB " + list);
-        t.echo("FINISH");
-        return t.text();
-    };
+    auto joints = [&](const std::string& data) { return model(data, "1 1 2", ""); };
+    auto members = [&](const std::string& data) { return model("1 0 0 0; 2 0 3 0", data, ""); };
+    auto beta = [&](const std::string& list) { return model("1 0 0 0; 2 0 3 0", "1 1 2", list); };
     struct Case {
         const char* name;
         std::string text;
