@@ -1,0 +1,62 @@
+#include "input/design_code.h"
+
+#include "input/file_line_source.h"
+#include "input/string_line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+TEST(DesignCode, NamesTheCodeOfAHeadingOrABlock)
+{
+    const struct {
+        const char* text;
+        const char* code;
+    } cases[] = {
+        {"                 C O L U M N   N O.     12  D E S I G N   R E S U L T S", "IS 456"},
+        {"   IS-13920:2016   C O L U M N   D E S I G N   R E S U L T S", "IS 13920"},
+        {"               IS-13920   L I M I T    S T A T E    D E S I G N", "IS 13920"},
+        // A ductile block names its code by its confining line, header or not.
+        {"   C O L U M N   N O.     21  D E S I G N   R E S U L T S\n"
+         "   CONFINING REINFORCEMENT  : Provide 10 mm dia. rectangular ties @  90 mm c/c\n"
+         "   TIE REINFORCEMENT        : Provide  8 mm dia. rectangular ties @ 160 mm c/c",
+         "IS 13920"},
+        {"   CONFINING REINFORCEMENT  : Provide 10 mm dia.", "IS 13920"},
+        {"   CODE IS13920", "IS 13920"},
+        {"   DESIGN TO IS-456", "IS 456"},
+        {"                       STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0                ", "ACI-318-14"},
+        {"STAAD.PRO CONCRETE DESIGN - ( EN 1992-1-1 )", "EN 1992-1-1"},
+        // The bracket must follow the heading words on their own line.
+        {"(ACI-318-14) CONCRETE DESIGN", ""},
+        {"CONCRETE DESIGN -\n(ACI-318-14)", ""},
+        {"STAAD.PRO CONCRETE DESIGN - ()", ""},
+        {"STAAD.PRO CONCRETE DESIGN - (ACI-318-14", ""},
+        {"    52. CODE ACI", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(designCodeOf(c.text), c.code) << c.text;
+}
+
+TEST(DesignCode, FirstDesignCodeOfAFileIsThatOfItsFirstHeading)
+{
+    StringLineSource none("    52. CODE ACI\r\nDESIGN SUMMARY\r\n");
+    EXPECT_EQ(firstDesignCode(none), "");
+    StringLineSource two("    52. CODE ACI\r\n   STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0\r\n"
+                         "   C O L U M N   N O.     1  D E S I G N   R E S U L T S\r\n");
+    EXPECT_EQ(firstDesignCode(two), "ACI-318-14");
+    EXPECT_EQ(two.lineNumber(), 2);
+
+    const std::string path = std::string(std::getenv("COLGROUP_REAL_MODELS")) + "/Tutorial2_RC_Frame.ANL";
+    FileLineSource real(path);
+    EXPECT_EQ(firstDesignCode(real), "ACI-318-14");
+}
+
+TEST(DesignCode, FileCodeJoinsTheCodesOfItsBlocks)
+{
+    EXPECT_EQ(fileDesignCode(false, false), "");
+    EXPECT_EQ(fileDesignCode(true, false), "IS 456");
+    EXPECT_EQ(fileDesignCode(false, true), "IS 13920");
+    EXPECT_EQ(fileDesignCode(true, true), "IS 456 and IS 13920");
+}
