@@ -8,13 +8,10 @@
 // <target>) ok" or "... MISS", one per figure.
 
 #include "draw/raster_surface.h"
-#include "grouping/assign_columns.h"
 #include "grouping/row_handlers.h"
 #include "grouping/size_rows.h"
-#include "input/anl_reader.h"
-#include "input/circ_groups.h"
-#include "input/condensation.h"
-#include "input/file_line_source.h"
+#include "grouping/start_up.h"
+#include "grouping/tables.h"
 #include "input/project.h"
 #include "output/cell_grid.h"
 #include "output/row_detail.h"
@@ -107,26 +104,11 @@ ChildRun runChild(const std::vector<std::string>& args)
 }
 
 // Everything the start-up sequence builds before the window shows.
-struct Model {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-    std::unique_ptr<ViewState> view = std::make_unique<ViewState>();
-};
-
-// The start-up work: read, column lines, condensation, size rows, circular
-// groups, catalogue, and the selection and assignment of every row.
-std::unique_ptr<Model> startUp(const std::string& path)
+std::unique_ptr<Tables> startUpOn(const std::string& path)
 {
-    auto m = std::make_unique<Model>();
-    FileLineSource source(path);
-    readAnlFile(*m->project, path, source);
-    condenseColumns(*m->project);
-    makeSizeRows(*m->project, *m->rows, m->view->diaBox, 1);
-    buildCircGroups(*m->project);
-    makeBarTables(*m->catalogue);
-    assignAllRows(*m->project, *m->rows, *m->catalogue, *m->view);
-    return m;
+    auto tables = std::make_unique<Tables>();
+    startUp(*tables, path);
+    return tables;
 }
 
 // The size of the plan image the export draws: the joints' extent in plan at
@@ -206,12 +188,12 @@ int main(int argc, char** argv)
 
     // 1. Start-up against wc -l on the same file (best of five, taken in
     // turns, warm cache).
-    std::unique_ptr<Model> model;
+    std::unique_ptr<Tables> model;
     double wcSeconds = 1e30;
     double startSeconds = 1e30;
     for (int i = 0; i < 5; ++i) {
         wcSeconds = std::min(wcSeconds, bestOf(1, [&] { runChild({"wc", "-l", large}); }));
-        startSeconds = std::min(startSeconds, bestOf(1, [&] { model = startUp(large); }));
+        startSeconds = std::min(startSeconds, bestOf(1, [&] { model = startUpOn(large); }));
     }
     const double startRatio = startSeconds / wcSeconds;
     std::printf("start-up %.3f s, wc -l %.3f s\n", startSeconds, wcSeconds);
@@ -224,7 +206,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(outDir);
     const ChildRun exportLarge = runChild({colgroup, "--export", outDir + "/large.xlsx", large});
     const ChildRun exportHalf = runChild({colgroup, "--export", outDir + "/half.xlsx", half});
-    const double imageMb = planImageMb(*model->project);
+    const double imageMb = planImageMb(model->project);
     if (exportLarge.status == 0 && exportHalf.status == 0) {
         const double ratio = exportLarge.seconds / exportHalf.seconds;
         std::printf("export large %.3f s, half %.3f s, peak RSS %.1f MB, plan image %.1f MB\n",
@@ -245,10 +227,10 @@ int main(int argc, char** argv)
     // 3. One candidate tick on the fullest row: reassignment and the label and
     // box updates it causes. Candidate 1 holds the most columns; unticking it
     // moves them up, ticking it again brings them back.
-    GroupingContext ctx{*model->project, *model->rows, *model->catalogue, *model->view};
-    const int16_t r = fullestRow(*model->rows);
+    Tables& ctx = *model;
+    const int16_t r = fullestRow(model->rows);
     onSelect(ctx, r);
-    const SizeRow& row = model->rows->sizeRow[r];
+    const SizeRow& row = model->rows.sizeRow[r];
     std::printf("fullest row %d: %d x %d, %d columns, %d candidates\n", r, row.sizeB, row.sizeD, row.colCount,
                 row.nCand);
     std::vector<double> tickTimes;
@@ -264,14 +246,14 @@ int main(int argc, char** argv)
     // The row's candidates are on the surface already, as after its "Select".
     RasterSurface surface(1300, 2000);
     const CellGrid grid(float(surface.width()), float(surface.height()));
-    showRowDetail(surface, grid, row, *model->catalogue);
+    showRowDetail(surface, grid, row, model->catalogue);
     std::vector<double> changeTimes;
     for (int i = 0; i < 40; ++i) {
         changeTimes.push_back(bestOf(1, [&] {
                                   const Redraw redraw = setDiameterBox(ctx, 1, int16_t(i % 2));
                                   if (redraw.rowDetail) {
                                       surface.clear();
-                                      showRowDetail(surface, grid, row, *model->catalogue);
+                                      showRowDetail(surface, grid, row, model->catalogue);
                                   }
                               }) *
                               1000);

@@ -1,6 +1,7 @@
 #include "draw/raster_surface.h"
 #include "output/cell_grid.h"
 #include "output/export_run.h"
+#include "output/plan_axes.h"
 #include "output/summary_json.h"
 #include "window/anl_file_dialog.h"
 #include "window/display_check.h"
@@ -79,7 +80,9 @@ int runBatchExport(int& argc, char** argv, const std::string& outPath, const std
     RasterSurface surface(areaWidth, areaHeight);
     const CellGrid grid(areaWidth, areaHeight);
     PosixFileLayer files;
-    return runExport(outPath, anlPath, files, drawnPictures(surface, grid.cellMargin), std::cerr);
+    const auto axes = std::make_unique<PlanAxes>();
+    return runExport(outPath, anlPath, files, drawnPictures(surface, grid.cellMargin, *axes),
+                     std::cerr);
 }
 
 int runWindow(int& argc, char** argv, const std::string& file)

@@ -1,5 +1,6 @@
 #include "output/columns_sheet.h"
 
+#include "grouping/tables.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 #include <memory>
 
 namespace {
-
-struct Tables {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
-};
 
 void addRecord(Project& project, int32_t member, float length, float b, float d, float req,
                float nBars, float barDia, float tieDia, float tieSpacing)
@@ -33,11 +28,11 @@ void addRecord(Project& project, int32_t member, float length, float b, float d,
 // got candidate 2 of size row 4 (group 7), one with an unassigned column and
 // a member without a design record, and a circular one in a group of 6 bars
 // of 16 mm.
-Tables sampleTables()
+std::unique_ptr<Tables> sampleTables()
 {
-    Tables t;
-    makeBarTables(*t.catalogue);
-    Project& p = *t.project;
+    auto t = std::make_unique<Tables>();
+    makeBarTables(t->catalogue);
+    Project& p = t->project;
     p.anlPath = "/models/tower.anl";
     const int32_t lines[] = {0, 101, 102, 103, 0, 201, 202, 0, 301, 302};
     const int32_t nodes[] = {0, 11, 12, 13, 0, 21, 22, 0, 31, 32};
@@ -74,8 +69,8 @@ Tables sampleTables()
     p.circGroup[2].nBars = 6;
     p.circGroup[2].barDia = 16;
 
-    t.rows->nRows = 4;
-    t.rows->sizeRow[4].groupNo[2] = 7;
+    t->rows.nRows = 4;
+    t->rows.sizeRow[4].groupNo[2] = 7;
     return t;
 }
 
@@ -83,10 +78,10 @@ Tables sampleTables()
 
 TEST(ColumnsText, ListsEveryColumnLineMemberWithItsGroup)
 {
-    const Tables t = sampleTables();
-    const std::string reinforcement = arrangementText(*t.catalogue, 30, false);
+    const auto t = sampleTables();
+    const std::string reinforcement = arrangementText(t->catalogue, 30, false);
     ASSERT_FALSE(reinforcement.empty());
-    EXPECT_EQ(columnsText(*t.project, *t.rows, *t.catalogue),
+    EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
               "    /models/tower.anl\r"
               "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r"
               "\r\n"
@@ -103,28 +98,28 @@ TEST(ColumnsText, ListsEveryColumnLineMemberWithItsGroup)
 
 TEST(ColumnsText, AGroupOutsideTheTablesGivesNoLabel)
 {
-    Tables t = sampleTables();
-    t.project->designRec[1][rec::rowNo] = 16;  // past the size rows
-    t.project->colRec[3][rec::barDia] = 20;    // no circular group of 6 x 20
-    const std::string text = columnsText(*t.project, *t.rows, *t.catalogue);
+    auto t = sampleTables();
+    t->project.designRec[1][rec::rowNo] = 16;  // past the size rows
+    t->project.colRec[3][rec::barDia] = 20;    // no circular group of 6 x 20
+    const std::string text = columnsText(t->project, t->rows, t->catalogue);
     EXPECT_NE(text.find("11\t101\t3000\t300\t450\t1710.5\t8\t190\t\r\n"), std::string::npos);
     EXPECT_NE(text.find("31\t301\t3000\t450\t0\t1000\t8\t175\t\r\n"), std::string::npos);
 }
 
 TEST(ColumnsText, EmptyTablesGiveTheHeadingsOnly)
 {
-    Tables t;
-    t.project->anlPath = "a.anl";
-    EXPECT_EQ(columnsText(*t.project, *t.rows, *t.catalogue),
+    const auto t = std::make_unique<Tables>();
+    t->project.anlPath = "a.anl";
+    EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
               "    a.anl\rNode\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r");
 }
 
 TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
 {
-    Tables t = sampleTables();
-    t.project->nCols = 4;  // a column without governing rows gets no box
+    auto t = sampleTables();
+    t->project.nCols = 4;  // a column without governing rows gets no box
     Workbook book;
-    writeColumnsSheet(book, *t.project, *t.rows, *t.catalogue);
+    writeColumnsSheet(book, t->project, t->rows, t->catalogue);
     const Workbook::Sheet& sheet = book.sheet(1);
 
     EXPECT_EQ(sheet.cells.at({1, 1}).text, "    /models/tower.anl");

@@ -2,6 +2,7 @@
 
 #include "faulty_file_layer.h"
 #include "grouping/group_numbering.h"
+#include "grouping/start_up.h"
 #include "libreoffice_csv.h"
 #include "output/columns_sheet.h"
 #include "test_files.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -80,9 +82,10 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     ASSERT_EQ(runExport(out.string(), examplePath(), files, ExportPictures{}, err), 0)
         << err.str();
 
-    Session session = startSession(examplePath());
-    numberGroups(*session.rows);
-    const std::string text = columnsText(*session.project, *session.rows, *session.catalogue);
+    const auto tables = std::make_unique<Tables>();
+    startUp(*tables, examplePath());
+    numberGroups(tables->rows);
+    const std::string text = columnsText(tables->project, tables->rows, tables->catalogue);
     const std::string csv = sheetCsv(out, "Columns");
     EXPECT_EQ(csv, expectedCsv(text));
     const std::string firstRow = csv.substr(0, csv.find('\n'));
@@ -153,13 +156,13 @@ TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
     const auto folder = freshTestFolder("export-pictures");
     std::vector<std::string> order;
     ExportPictures pictures;
-    pictures.groups = [&](Session& session) {
+    pictures.groups = [&](Tables& tables) {
         // the groups are numbered before the Groups picture is drawn
-        EXPECT_GT(session.rows->sizeRow[1].groupNo[1], 0);
+        EXPECT_GT(tables.rows.sizeRow[1].groupNo[1], 0);
         order.push_back("groups");
         return std::vector<uint8_t>{};
     };
-    pictures.layout = [&](Session&) {
+    pictures.layout = [&](Tables&) {
         order.push_back("layout");
         return std::vector<uint8_t>{};
     };

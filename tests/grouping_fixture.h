@@ -34,11 +34,17 @@ inline void addColumn(Project& project, const ColumnSpec& c)
     col[rec::designIdx] = static_cast<float>(d);
 }
 
+// Fills project, read from "model.anl", with these columns.
+inline void makeProject(Project& project, std::initializer_list<ColumnSpec> columns)
+{
+    project.anlPath = "model.anl";
+    for (const ColumnSpec& c : columns)
+        addColumn(project, c);
+}
+
 inline std::unique_ptr<Project> makeProject(std::initializer_list<ColumnSpec> columns)
 {
     auto project = std::make_unique<Project>();
-    project->anlPath = "model.anl";
-    for (const ColumnSpec& c : columns)
-        addColumn(*project, c);
+    makeProject(*project, columns);
     return project;
 }

@@ -1,6 +1,7 @@
 #include "output/groups_sheet.h"
 
 #include "draw/recording_surface.h"
+#include "grouping/tables.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,17 @@ namespace {
 using Floats = std::vector<float>;
 
 struct GroupsFixture {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
+    Project& project = tables->project;
+    SizeRows& rows = tables->rows;
+    Catalogue& catalogue = tables->catalogue;
 
-    GroupsFixture() { makeBarTables(*catalogue); }
+    GroupsFixture() { makeBarTables(catalogue); }
 
     // A size row whose candidates carry these column counts.
     SizeRow& addRow(int16_t b, int16_t d, std::vector<int16_t> counts)
     {
-        SizeRow& row = rows->sizeRow[++rows->nRows];
+        SizeRow& row = rows.sizeRow[++rows.nRows];
         row.sizeB = b;
         row.sizeD = d;
         for (int16_t count : counts) {
@@ -31,20 +33,20 @@ struct GroupsFixture {
             row.candArea[k] = 1257;
             row.candTie[0][k] = 8;
             row.candTie[1][k] = 190;
-            row.candCols[k] = "M" + std::to_string(rows->nRows) + "." + std::to_string(k);
+            row.candCols[k] = "M" + std::to_string(rows.nRows) + "." + std::to_string(k);
         }
         return row;
     }
 
     void addCircGroup(int16_t dia, int16_t area, std::string cols)
     {
-        project->circGroup[++project->nCircGroups] = {dia, area, 16, 8, 8, 200, std::move(cols)};
+        project.circGroup[++project.nCircGroups] = {dia, area, 16, 8, 8, 200, std::move(cols)};
     }
 
     std::vector<std::string> write(RecordingSurface& surface, int16_t cellMargin,
                                    const ShowMessage& show = {})
     {
-        return writeGroupsSheet(surface, cellMargin, *rows, *project, *catalogue, show);
+        return writeGroupsSheet(surface, cellMargin, project, rows, catalogue, show);
     }
 };
 
@@ -73,18 +75,18 @@ TEST(WriteGroupsSheet, ThreeRowsAndTwoCircularGroups)
     sheet.addRow(300, 600, {1});
     sheet.addCircGroup(450, 1608, "21  22");
     sheet.addCircGroup(0, 1206, "23");
-    sheet.project->anlPath = "/models/office.anl";
+    sheet.project.anlPath = "/models/office.anl";
     RecordingSurface surface;
     const auto shown = sheet.write(surface, 10);
 
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(surface.width(), 1279);
     EXPECT_EQ(surface.height(), 340);
-    const SizeRow& row1 = sheet.rows->sizeRow[1];
+    const SizeRow& row1 = sheet.rows.sizeRow[1];
     EXPECT_EQ(row1.groupNo[1], 1);
     EXPECT_EQ(row1.groupNo[2], 7); // no columns, no number
     EXPECT_EQ(row1.groupNo[3], 2);
-    EXPECT_EQ(sheet.rows->sizeRow[3].groupNo[1], 3);
+    EXPECT_EQ(sheet.rows.sizeRow[3].groupNo[1], 3);
 
     // Cells from x = 89 on, 100 apart, sketches' top at 50.
     EXPECT_EQ(printedAt(surface, "230 X 450"), (Floats{19, 35}));
@@ -95,7 +97,7 @@ TEST(WriteGroupsSheet, ThreeRowsAndTwoCircularGroups)
     EXPECT_EQ(printedAt(surface, "1257 (1.21%)"), (Floats{9, 127}));
     EXPECT_EQ(printedAt(surface, "3"), (Floats{83, 127})); // ends at cellX
     EXPECT_EQ(printedAt(surface, "8 mm - 190 c/c"), (Floats{14, 160}));
-    EXPECT_EQ(printedAt(surface, arrangementText(*sheet.catalogue, 10, true)), (Floats{14, 145}));
+    EXPECT_EQ(printedAt(surface, arrangementText(sheet.catalogue, 10, true)), (Floats{14, 145}));
 
     EXPECT_EQ(printedAt(surface, "O1"), (Floats{344, 60}));
     EXPECT_EQ(printedAt(surface, "O2"), (Floats{444, 60}));
@@ -154,7 +156,7 @@ TEST(WriteGroupsSheet, MissedLinesFollowTheirMessages)
     GroupsFixture sheet;
     sheet.addRow(230, 450, {1}).missedCols = "5  6  ";
     sheet.addRow(300, 300, {0}).missedCols = "9  ";
-    sheet.project->missedMembers = "40  41";
+    sheet.project.missedMembers = "40  41";
     RecordingSurface surface;
     std::vector<size_t> opsWhenShown;
     const auto shown =

@@ -1,4 +1,6 @@
 #include "draw/raster_surface.h"
+#include "grouping/start_up.h"
+#include "grouping/tables.h"
 #include "output/cell_grid.h"
 #include "output/export_sequence.h"
 #include "output/groups_sheet.h"
@@ -28,20 +30,21 @@ void writePng(const Surface& surface, const std::string& name)
 // A four-bay, three-line frame: rectangular columns in two groups, a turned
 // one, two circular ones and one without a design record.
 struct Frame {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
+    Project& project = tables->project;
+    SizeRows& rows = tables->rows;
+    Catalogue& catalogue = tables->catalogue;
 
     Frame()
     {
-        makeBarTables(*catalogue);
-        project->anlPath = "models/frame.anl";
-        SizeRow& row = rows->sizeRow[++rows->nRows];
+        makeBarTables(catalogue);
+        project.anlPath = "models/frame.anl";
+        SizeRow& row = rows.sizeRow[++rows.nRows];
         row.sizeB = 300;
         row.sizeD = 600;
         for (int k = 1; k <= 14; ++k) {
             row.candArr[k] = static_cast<int16_t>(8 * k);
-            row.candArea[k] = static_cast<int16_t>(catalogue->barCatalogue[8 * k].totalArea);
+            row.candArea[k] = static_cast<int16_t>(catalogue.barCatalogue[8 * k].totalArea);
             row.candCount[k] = static_cast<int16_t>(k % 3);
             row.candTie[0][k] = 8;
             row.candTie[1][k] = 190;
@@ -49,10 +52,10 @@ struct Frame {
         }
         row.nCand = 14;
         row.missedCols = "140  141  ";
-        project->circGroup[1] = {450, 1608, 16, 8, 8, 200, "201  202"};
-        project->circGroup[2] = {600, 3927, 25, 8, 10, 150, "203"};
-        project->nCircGroups = 2;
-        project->missedMembers = "301  302";
+        project.circGroup[1] = {450, 1608, 16, 8, 8, 200, "201  202"};
+        project.circGroup[2] = {600, 3927, 25, 8, 10, 150, "203"};
+        project.nCircGroups = 2;
+        project.missedMembers = "301  302";
 
         const int32_t xs[] = {0, 600, 1050, 1500, 1515};
         const int32_t zs[] = {0, 450, 900};
@@ -63,7 +66,7 @@ struct Frame {
                 const int32_t bottom = addJoint(x, 0, z);
                 const int32_t top = addJoint(x, 350, z);
                 addJoint(x, 700, z);
-                project->memberInc[++project->nMembers] = {member, bottom, top};
+                project.memberInc[++project.nMembers] = {member, bottom, top};
                 addColumn(member, bottom);
             }
         }
@@ -71,8 +74,8 @@ struct Frame {
 
     int32_t addJoint(int32_t x, int32_t y, int32_t z)
     {
-        const int j = ++project->nJoints;
-        project->jointCoord[j] = {j, x, y, z};
+        const int j = ++project.nJoints;
+        project.jointCoord[j] = {j, x, y, z};
         return j;
     }
 
@@ -81,8 +84,8 @@ struct Frame {
         if (member % 7 == 0)
             return; // no design record
         const bool circular = member % 5 == 0;
-        const int16_t i = ++project->nDesign;
-        auto& design = project->designRec[i];
+        const int16_t i = ++project.nDesign;
+        auto& design = project.designRec[i];
         design[rec::node] = static_cast<float>(node);
         design[rec::memberNo] = static_cast<float>(member);
         design[rec::sizeB] = circular ? 450 : 300;
@@ -90,13 +93,13 @@ struct Frame {
         design[rec::rowNo] = 1;
         design[rec::candNo] = static_cast<float>(1 + member % 2);
         design[rec::arrangementNo] = static_cast<float>(8 * (1 + member % 2));
-        auto& column = project->colRec[++project->nCols];
+        auto& column = project.colRec[++project.nCols];
         column = design;
         column[rec::designIdx] = i;
         column[rec::nBars] = 8;
         column[rec::barDia] = circular ? 16 : 20;
         if (member % 4 == 0)
-            project->beta90List[++project->nBeta90] = member;
+            project.beta90List[++project.nBeta90] = member;
     }
 };
 
@@ -107,14 +110,14 @@ TEST(PictureRender, GroupsPictureAndPlanOfAFrame)
     Frame frame;
     RasterSurface surface(1000, 600);
     std::vector<std::string> messages;
-    writeGroupsSheet(surface, 10, *frame.rows, *frame.project, *frame.catalogue,
+    writeGroupsSheet(surface, 10, frame.project, frame.rows, frame.catalogue,
                      [&](const std::string& text) { messages.push_back(text); });
     EXPECT_EQ(surface.width(), 1279);
     EXPECT_EQ(messages.size(), 2u);
     writePng(surface, "frame_groups.png");
 
     auto axes = std::make_unique<PlanAxes>();
-    makeColumns(surface, *frame.project, *axes, *frame.rows, *frame.catalogue);
+    makeColumns(surface, frame.project, frame.rows, frame.catalogue, *axes);
     EXPECT_EQ(surface.width(), 902);
     EXPECT_EQ(surface.height(), 640);
     writePng(surface, "frame_plan.png");
@@ -124,13 +127,15 @@ TEST(PictureRender, GroupsPictureAndPlanOfAFrame)
 // draws them, on a drawing area of 1920 x 1000 pixels.
 static void renderModel(const std::string& path, const std::string& name)
 {
-    Session model = startSession(path);
+    const auto model = std::make_unique<Tables>();
+    startUp(*model, path);
     RasterSurface surface(1920, 1000);
-    writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, *model.rows, *model.project,
-                     *model.catalogue, {});
+    writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, model->project, model->rows,
+                     model->catalogue, {});
     EXPECT_EQ(surface.width(), 1279);
     writePng(surface, name + "_groups.png");
-    makeColumns(surface, *model.project, *model.axes, *model.rows, *model.catalogue);
+    const auto axes = std::make_unique<PlanAxes>();
+    makeColumns(surface, model->project, model->rows, model->catalogue, *axes);
     EXPECT_GT(surface.width(), 220);
     writePng(surface, name + "_plan.png");
 }
@@ -168,16 +173,19 @@ TEST(PictureRender, ExportPicturesOfTheExample)
 {
     const char* examples = std::getenv("COLGROUP_EXAMPLES");
     ASSERT_NE(examples, nullptr);
-    Session session = startSession(std::string(examples) + "/office_block.anl");
+    const auto tables = std::make_unique<Tables>();
+    startUp(*tables, std::string(examples) + "/office_block.anl");
     RasterSurface surface(1920, 1000);
-    const ExportPictures pictures = drawnPictures(surface, CellGrid(1920, 1000).cellMargin);
-    const auto groups = pngSize(pictures.groups(session));
+    const auto planAxes = std::make_unique<PlanAxes>();
+    const ExportPictures pictures =
+        drawnPictures(surface, CellGrid(1920, 1000).cellMargin, *planAxes);
+    const auto groups = pngSize(pictures.groups(*tables));
     EXPECT_EQ(groups.first, 1279);
     EXPECT_EQ(groups.second, surface.height());
-    EXPECT_EQ(session.rows->sizeRow[1].groupNo[1], 1);
-    const auto layout = pngSize(pictures.layout(session));
+    EXPECT_EQ(tables->rows.sizeRow[1].groupNo[1], 1);
+    const auto layout = pngSize(pictures.layout(*tables));
     // The plan spans the example's x and z lines plus its margins.
-    const PlanAxes& axes = *session.axes;
+    const PlanAxes& axes = *planAxes;
     const int width = static_cast<int>(
         std::nearbyint(axes.gridXPix[axes.gridX.count] - axes.gridXPix[1] + 90.0 + 130));
     const int height = static_cast<int>(

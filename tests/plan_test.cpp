@@ -1,6 +1,7 @@
 #include "output/plan.h"
 
 #include "draw/recording_surface.h"
+#include "grouping/tables.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,18 @@ namespace {
 using Floats = std::vector<float>;
 
 struct PlanFixture {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
+    Project& project = tables->project;
+    SizeRows& rows = tables->rows;
+    Catalogue& catalogue = tables->catalogue;
     std::unique_ptr<PlanAxes> axes = std::make_unique<PlanAxes>();
 
-    PlanFixture() { makeBarTables(*catalogue); }
+    PlanFixture() { makeBarTables(catalogue); }
 
     int32_t addJoint(int32_t x, int32_t y, int32_t z)
     {
-        const int j = ++project->nJoints;
-        project->jointCoord[j] = {100 + j, x, y, z};
+        const int j = ++project.nJoints;
+        project.jointCoord[j] = {100 + j, x, y, z};
         return 100 + j;
     }
 
@@ -31,20 +33,20 @@ struct PlanFixture {
     {
         const int32_t bottom = addJoint(x, 0, z);
         const int32_t top = addJoint(x, 300, z);
-        project->memberInc[++project->nMembers] = {member, bottom, top};
+        project.memberInc[++project.nMembers] = {member, bottom, top};
         return bottom;
     }
 
     // A design record keyed by a physical column of the given section.
     int16_t addDesign(int32_t member, int32_t node, float sizeB, float sizeD)
     {
-        const int16_t i = ++project->nDesign;
-        auto& design = project->designRec[i];
+        const int16_t i = ++project.nDesign;
+        auto& design = project.designRec[i];
         design[rec::node] = static_cast<float>(node);
         design[rec::memberNo] = static_cast<float>(member);
         design[rec::sizeB] = sizeB;
         design[rec::sizeD] = sizeD;
-        auto& column = project->colRec[++project->nCols];
+        auto& column = project.colRec[++project.nCols];
         column[rec::designIdx] = i;
         column[rec::memberNo] = static_cast<float>(member);
         column[rec::sizeB] = sizeB;
@@ -54,7 +56,7 @@ struct PlanFixture {
 
     void draw(RecordingSurface& surface)
     {
-        makeColumns(surface, *project, *axes, *rows, *catalogue);
+        makeColumns(surface, project, rows, catalogue, *axes);
     }
 };
 
@@ -77,15 +79,15 @@ TEST(MakeColumns, OffsetsScaleAndSurfaceSize)
     plan.addMember(2, 100, 1650);
     plan.addMember(3, 550, 1200);
     plan.addJoint(1000, 300, 1650); // a top joint without a bottom one: no column
-    plan.project->anlPath = "/models/office.anl";
+    plan.project.anlPath = "/models/office.anl";
     RecordingSurface surface;
     plan.draw(surface);
 
     EXPECT_EQ(plan.axes->offsetX, 700);
     EXPECT_EQ(plan.axes->offsetZ, -900);
-    EXPECT_EQ(plan.project->jointCoord[1][joint::x], 200);
-    EXPECT_EQ(plan.project->jointCoord[1][joint::z], 300);
-    EXPECT_EQ(plan.project->jointCoord[1][joint::y], 0);
+    EXPECT_EQ(plan.project.jointCoord[1][joint::x], 200);
+    EXPECT_EQ(plan.project.jointCoord[1][joint::z], 300);
+    EXPECT_EQ(plan.project.jointCoord[1][joint::y], 0);
     EXPECT_EQ(plan.axes->gridXPix[1], 90);
     EXPECT_EQ(plan.axes->gridXPix[2], 360);
     EXPECT_EQ(plan.axes->gridXPix[3], 562.5f);
@@ -125,38 +127,38 @@ TEST(MakeColumns, TextsAndSymbolsPerColumn)
     plan.addMember(6, 1050, 450); // a member no physical column knows
 
     const int16_t r1 = plan.addDesign(1, 11, 300, 600);
-    auto& d1 = plan.project->designRec[r1];
+    auto& d1 = plan.project.designRec[r1];
     d1[rec::rowNo] = 1;
     d1[rec::candNo] = 2;
     d1[rec::arrangementNo] = 5;
-    plan.rows->sizeRow[1].groupNo[2] = 3;
+    plan.rows.sizeRow[1].groupNo[2] = 3;
 
     plan.addDesign(2, 22, 450, 0);
-    plan.project->colRec[plan.project->nCols][rec::nBars] = 8;
-    plan.project->colRec[plan.project->nCols][rec::barDia] = 16;
-    plan.project->circGroup[1] = {450, 1608, 16, 8, 8, 200, "2"};
-    plan.project->nCircGroups = 1;
+    plan.project.colRec[plan.project.nCols][rec::nBars] = 8;
+    plan.project.colRec[plan.project.nCols][rec::barDia] = 16;
+    plan.project.circGroup[1] = {450, 1608, 16, 8, 8, 200, "2"};
+    plan.project.nCircGroups = 1;
 
-    auto& column3 = plan.project->colRec[++plan.project->nCols];
+    auto& column3 = plan.project.colRec[++plan.project.nCols];
     column3[rec::memberNo] = 3;
     column3[rec::sizeB] = 300;
     column3[rec::sizeD] = 600;
-    plan.project->beta90List[++plan.project->nBeta90] = 3;
+    plan.project.beta90List[++plan.project.nBeta90] = 3;
 
     plan.addDesign(4, 44, 500, 0);
-    plan.project->colRec[plan.project->nCols][rec::nBars] = 6;
-    plan.project->colRec[plan.project->nCols][rec::barDia] = 20;
+    plan.project.colRec[plan.project.nCols][rec::nBars] = 6;
+    plan.project.colRec[plan.project.nCols][rec::barDia] = 20;
 
     const int16_t r5 = plan.addDesign(5, 55, 400, 400);
-    plan.project->designRec[r5][rec::rowNo] = 1;
-    plan.project->designRec[r5][rec::candNo] = 1;
+    plan.project.designRec[r5][rec::rowNo] = 1;
+    plan.project.designRec[r5][rec::candNo] = 1;
 
     RecordingSurface surface;
     plan.draw(surface);
 
     const std::string bars =
         "(" + [&] {
-            std::string t = arrangementText(*plan.catalogue, 5, true);
+            std::string t = arrangementText(plan.catalogue, 5, true);
             t.erase(0, t.find_first_not_of(' '));
             t.erase(t.find_last_not_of(' ') + 1);
             return t;

@@ -1,6 +1,8 @@
 #include "grouping/row_handlers.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/start_up.h"
+#include "grouping/tables.h"
 #include "grouping_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +17,14 @@ constexpr int dia20 = 3;
 class RowHandlersTest : public testing::Test {
 protected:
     RowHandlersTest()
-        : m_project(makeProject({{1, 101, 300, 300, 1300},
-                                 {2, 102, 300, 300, 2600},
-                                 {3, 103, 300, 300, 25000},
-                                 {4, 104, 300, 450, 1800},
-                                 {5, 105, 300, 600, 2200},
-                                 {6, 106, 400, 400, 3000},
-                                 {7, 107, 450, 450, 3500}})),
-          m_ctx{*m_project, *m_rows, m_catalogue, m_view}
     {
+        makeProject(m_project, {{1, 101, 300, 300, 1300},
+                                {2, 102, 300, 300, 2600},
+                                {3, 103, 300, 300, 25000},
+                                {4, 104, 300, 450, 1800},
+                                {5, 105, 300, 600, 2200},
+                                {6, 106, 400, 400, 3000},
+                                {7, 107, 450, 450, 3500}});
         makeBarTables(m_catalogue);
     }
 
@@ -31,19 +32,18 @@ protected:
     // then the rows are built, selected, ticked, assigned, and row 1 selected.
     void startUp()
     {
-        setSpacingIndex(m_ctx, 1);
-        makeSizeRows(*m_project, *m_rows, m_view.diaBox, m_view.spacingIndex);
-        assignAllRows(*m_project, *m_rows, m_catalogue, m_view);
-        onSelect(m_ctx, 1);
+        setStartOptions(m_ctx);
+        groupColumns(m_ctx);
     }
 
-    SizeRow& row(int r) { return m_rows->sizeRow[r]; }
+    SizeRow& row(int r) { return m_rows.sizeRow[r]; }
 
-    std::unique_ptr<Project> m_project;
-    std::unique_ptr<SizeRows> m_rows = std::make_unique<SizeRows>();
-    Catalogue m_catalogue;
-    ViewState m_view;
-    GroupingContext m_ctx;
+    std::unique_ptr<Tables> m_tables = std::make_unique<Tables>();
+    Tables& m_ctx = *m_tables;
+    Project& m_project = m_tables->project;
+    SizeRows& m_rows = m_tables->rows;
+    Catalogue& m_catalogue = m_tables->catalogue;
+    ViewState& m_view = m_tables->view;
 };
 
 std::array<std::array<float, 3>, 8> groupCells(const Project& project)
@@ -60,8 +60,8 @@ std::array<std::array<float, 3>, 8> groupCells(const Project& project)
 TEST_F(RowHandlersTest, StartUpState)
 {
     startUp();
-    ASSERT_EQ(m_rows->nRows, 5);
-    EXPECT_EQ(m_rows->curRow, 1);
+    ASSERT_EQ(m_rows.nRows, 5);
+    EXPECT_EQ(m_rows.curRow, 1);
     EXPECT_TRUE(m_view.figure[1].groupFramed);
     EXPECT_EQ(m_view.spacingIndex, 1);
     for (int r = 1; r <= 5; ++r)
@@ -90,10 +90,10 @@ TEST_F(RowHandlersTest, SelectingMovesTheFrame)
     EXPECT_TRUE(redraw.rowFigures.test(3));
     EXPECT_TRUE(redraw.rowFigures.test(5));
     EXPECT_TRUE(redraw.rowDetail);
-    EXPECT_EQ(m_rows->curRow, 5);
+    EXPECT_EQ(m_rows.curRow, 5);
     // A row that does not exist changes nothing.
     EXPECT_FALSE(onSelect(m_ctx, 6).rowDetail);
-    EXPECT_EQ(m_rows->curRow, 5);
+    EXPECT_EQ(m_rows.curRow, 5);
 }
 
 TEST_F(RowHandlersTest, DiameterBoxBelongsToItsRow)
@@ -150,23 +150,23 @@ TEST_F(RowHandlersTest, SpacingRestoredBySelectRecomputesNothing)
 TEST_F(RowHandlersTest, ChangesBeforeAnyRowIsSelectedDoNothing)
 {
     setSpacingIndex(m_ctx, 1);
-    makeSizeRows(*m_project, *m_rows, m_view.diaBox, m_view.spacingIndex);
-    assignAllRows(*m_project, *m_rows, m_catalogue, m_view);
-    const auto before = groupCells(*m_project);
+    makeSizeRows(m_project, m_rows, m_view.diaBox, m_view.spacingIndex);
+    assignAllRows(m_project, m_rows, m_catalogue, m_view);
+    const auto before = groupCells(m_project);
     EXPECT_FALSE(setSpacingIndex(m_ctx, 6).rowDetail);
     EXPECT_FALSE(onDiameterChanged(m_ctx, 1, 0).rowDetail);
     EXPECT_FALSE(onAutoSelect(m_ctx).rowFigures.any());
-    for (int r = 1; r <= m_rows->nRows; ++r) {
+    for (int r = 1; r <= m_rows.nRows; ++r) {
         EXPECT_EQ(row(r).spacingIdx, 1);
         EXPECT_EQ(row(r).allowDia[1], 1);
     }
-    EXPECT_EQ(groupCells(*m_project), before);
+    EXPECT_EQ(groupCells(m_project), before);
 }
 
 TEST_F(RowHandlersTest, ClearThenAutoSelectRestoresTheStartUpAssignment)
 {
     startUp();
-    const auto startCells = groupCells(*m_project);
+    const auto startCells = groupCells(m_project);
     const SizeRow startRow = row(1);
 
     onClear(m_ctx);
@@ -177,11 +177,11 @@ TEST_F(RowHandlersTest, ClearThenAutoSelectRestoresTheStartUpAssignment)
         EXPECT_FALSE(m_view.cell[k].boxTicked);
         EXPECT_FALSE(m_view.cell[k].labelShown);
     }
-    EXPECT_EQ(groupCells(*m_project)[1], (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(groupCells(m_project)[1], (std::array<float, 3>{0, 0, 0}));
     EXPECT_TRUE(m_view.timerEnabled);
 
     onAutoSelect(m_ctx);
-    EXPECT_EQ(groupCells(*m_project), startCells);
+    EXPECT_EQ(groupCells(m_project), startCells);
     EXPECT_EQ(row(1).candOn, startRow.candOn);
     EXPECT_EQ(row(1).candCount, startRow.candCount);
     EXPECT_EQ(row(1).candCols, startRow.candCols);
@@ -191,7 +191,7 @@ TEST_F(RowHandlersTest, ClearThenAutoSelectRestoresTheStartUpAssignment)
 TEST_F(RowHandlersTest, UntickingACandidateMovesItsColumns)
 {
     startUp();
-    const int16_t held = static_cast<int16_t>(m_project->designRec[1][rec::candNo]);
+    const int16_t held = static_cast<int16_t>(m_project.designRec[1][rec::candNo]);
     ASSERT_GT(held, 0);
 
     // With every candidate ticked the column moves to the next one that covers it.
@@ -200,11 +200,11 @@ TEST_F(RowHandlersTest, UntickingACandidateMovesItsColumns)
     onCandidateTick(m_ctx, held, false);
     EXPECT_EQ(row(1).candOn[held], 0);
     EXPECT_EQ(row(1).candCount[held], 0);
-    EXPECT_GT(m_project->designRec[1][rec::candNo], held);
+    EXPECT_GT(m_project.designRec[1][rec::candNo], held);
 
     // After start-up only the groups stay ticked: unticking one leaves its columns missed.
     onSelect(m_ctx, 4);
-    const int16_t only = static_cast<int16_t>(m_project->designRec[6][rec::candNo]);
+    const int16_t only = static_cast<int16_t>(m_project.designRec[6][rec::candNo]);
     onCandidateTick(m_ctx, only, false);
     EXPECT_EQ(row(4).missedCols, "   6 ( 3000 )");
     EXPECT_EQ(m_view.figure[4].missedCaption, "1");
@@ -212,7 +212,7 @@ TEST_F(RowHandlersTest, UntickingACandidateMovesItsColumns)
 
     // Ticking it again takes the column back.
     onCandidateTick(m_ctx, only, true);
-    EXPECT_EQ(m_project->designRec[6][rec::candNo], only);
+    EXPECT_EQ(m_project.designRec[6][rec::candNo], only);
     EXPECT_FALSE(m_view.timerEnabled);
 }
 
@@ -268,14 +268,16 @@ TEST_F(RowHandlersTest, TimerBlinksTheHeading)
 
 TEST_F(RowHandlersTest, NoRowsNoReaction)
 {
-    auto circular = makeProject({{1, 101, 500, 0, 3000}});
-    GroupingContext ctx{*circular, *m_rows, m_catalogue, m_view};
-    makeSizeRows(*circular, *m_rows, m_view.diaBox, 1);
-    assignAllRows(*circular, *m_rows, m_catalogue, m_view);
+    const auto circular = std::make_unique<Tables>();
+    Tables& ctx = *circular;
+    makeProject(ctx.project, {{1, 101, 500, 0, 3000}});
+    makeBarTables(ctx.catalogue);
+    makeSizeRows(ctx.project, ctx.rows, ctx.view.diaBox, 1);
+    assignAllRows(ctx.project, ctx.rows, ctx.catalogue, ctx.view);
     EXPECT_FALSE(onSelect(ctx, 1).rowDetail);
     EXPECT_FALSE(onDiameterMouseUp(ctx, 2).rowFigures.any());
     EXPECT_FALSE(onClear(ctx).rowFigures.any());
     EXPECT_FALSE(onKeyPressed(ctx, keyUp).rowDetail);
     EXPECT_EQ(onCandidateTick(ctx, 1, false).rowFigures.any(), false);
-    EXPECT_EQ(m_rows->curRow, 0);
+    EXPECT_EQ(ctx.rows.curRow, 0);
 }

@@ -8,18 +8,18 @@ namespace {
 constexpr int keyUp = 38;
 constexpr int keyDown = 40;
 
-bool hasCurrentRow(const GroupingContext& ctx)
+bool hasCurrentRow(const Tables& ctx)
 {
     return ctx.rows.curRow >= 1 && ctx.rows.curRow <= ctx.rows.nRows;
 }
 
-SizeRow& currentRow(GroupingContext& ctx)
+SizeRow& currentRow(Tables& ctx)
 {
     return ctx.rows.sizeRow[ctx.rows.curRow];
 }
 
 // Ticks every candidate of the current row, box and flag.
-Redraw tickAll(GroupingContext& ctx)
+Redraw tickAll(Tables& ctx)
 {
     Redraw redraw;
     SizeRow& row = currentRow(ctx);
@@ -33,7 +33,7 @@ Redraw tickAll(GroupingContext& ctx)
 
 // After a change of the current row's options: select its arrangements
 // again, lay out its cells, tick every candidate and assign the columns.
-Redraw reselectCurrentRow(GroupingContext& ctx)
+Redraw reselectCurrentRow(Tables& ctx)
 {
     SizeRow& row = currentRow(ctx);
     selectRowArrangements(row, ctx.catalogue);
@@ -75,7 +75,7 @@ Redraw showCountLabels(ViewState& view, const SizeRow& row)
     return redraw;
 }
 
-Redraw setDiameterBox(GroupingContext& ctx, int16_t d, int16_t value)
+Redraw setDiameterBox(Tables& ctx, int16_t d, int16_t value)
 {
     if (d < 1 || d > 5 || ctx.view.diaBox[d] == value)
         return {};
@@ -86,7 +86,7 @@ Redraw setDiameterBox(GroupingContext& ctx, int16_t d, int16_t value)
     return redraw;
 }
 
-Redraw setSpacingIndex(GroupingContext& ctx, int16_t index)
+Redraw setSpacingIndex(Tables& ctx, int16_t index)
 {
     if (ctx.view.spacingIndex == index)
         return {};
@@ -97,7 +97,7 @@ Redraw setSpacingIndex(GroupingContext& ctx, int16_t index)
     return redraw;
 }
 
-Redraw onSelect(GroupingContext& ctx, int16_t i)
+Redraw onSelect(Tables& ctx, int16_t i)
 {
     Redraw redraw;
     if (i < 1 || i > ctx.rows.nRows)
@@ -123,7 +123,7 @@ Redraw onSelect(GroupingContext& ctx, int16_t i)
     return redraw;
 }
 
-Redraw onDiameterChanged(GroupingContext& ctx, int16_t d, int16_t value)
+Redraw onDiameterChanged(Tables& ctx, int16_t d, int16_t value)
 {
     if (d < 1 || d > 5)
         return {};
@@ -134,14 +134,14 @@ Redraw onDiameterChanged(GroupingContext& ctx, int16_t d, int16_t value)
     return reselectCurrentRow(ctx);
 }
 
-Redraw onDiameterMouseUp(GroupingContext& ctx, int16_t /*d*/)
+Redraw onDiameterMouseUp(Tables& ctx, int16_t /*d*/)
 {
     Redraw redraw = onSelect(ctx, ctx.rows.curRow);
     redraw |= onAutoSelect(ctx);
     return redraw;
 }
 
-Redraw onSpacingChanged(GroupingContext& ctx, int16_t index)
+Redraw onSpacingChanged(Tables& ctx, int16_t index)
 {
     ctx.view.spacingIndex = index;
     if (ctx.view.inSelect || !hasCurrentRow(ctx))
@@ -150,7 +150,7 @@ Redraw onSpacingChanged(GroupingContext& ctx, int16_t index)
     return reselectCurrentRow(ctx);
 }
 
-Redraw onAutoSelect(GroupingContext& ctx)
+Redraw onAutoSelect(Tables& ctx)
 {
     if (!hasCurrentRow(ctx))
         return {};
@@ -159,7 +159,7 @@ Redraw onAutoSelect(GroupingContext& ctx)
     return redraw;
 }
 
-Redraw onClear(GroupingContext& ctx)
+Redraw onClear(Tables& ctx)
 {
     if (!hasCurrentRow(ctx))
         return {};
@@ -169,7 +169,7 @@ Redraw onClear(GroupingContext& ctx)
     return assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
 }
 
-Redraw onCandidateTick(GroupingContext& ctx, int16_t k, bool value)
+Redraw onCandidateTick(Tables& ctx, int16_t k, bool value)
 {
     Redraw redraw;
     if (k < 1 || k > ViewState::nCells)
@@ -183,7 +183,7 @@ Redraw onCandidateTick(GroupingContext& ctx, int16_t k, bool value)
     return redraw;
 }
 
-Redraw onKeyPressed(GroupingContext& ctx, int keyCode)
+Redraw onKeyPressed(Tables& ctx, int keyCode)
 {
     if ((keyCode != keyUp && keyCode != keyDown) || !hasCurrentRow(ctx))
         return {};

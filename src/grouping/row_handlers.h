@@ -1,19 +1,9 @@
 #pragma once
 
-#include "grouping/size_rows.h"
+#include "grouping/tables.h"
 #include "grouping/view_state.h"
-#include "input/project.h"
-#include "reinforcement/catalogue.h"
 
 #include <cstdint>
-
-// What the handlers work on: the tables, the catalogue and the window state.
-struct GroupingContext {
-    Project& project;
-    SizeRows& rows;
-    const Catalogue& catalogue;
-    ViewState& view;
-};
 
 // The reactions to the window's events on the size rows. Each handler
 // changes the size rows and the view state and reports what the window must
@@ -26,45 +16,44 @@ struct GroupingContext {
 // in the spacing list calls onSpacingChanged; the release over candidate box
 // k calls onCandidateTick(k, its new value). Values the program sets go
 // through setDiameterBox and setSpacingIndex, never straight into the view.
-// Start-up: setSpacingIndex(1), makeSizeRows with view.diaBox and
-// view.spacingIndex, assignAllRows, then onSelect(1).
+// Start-up: grouping/start_up.h.
 
 // "Select" of row i (1..nRows; another index changes nothing): frames the
 // row's group figure, copies the row's diameters and spacing into the option
 // controls (their change handlers run and, inSelect being true, do nothing),
 // lays out the row's cells and shows its ticks and count labels.
-Redraw onSelect(GroupingContext& ctx, int16_t i);
+Redraw onSelect(Tables& ctx, int16_t i);
 
 // The value of diameter box d (1..5) became value (1 ticked, 0 clear), by the
 // user or by code. Unless inSelect or without a current row: the row takes
 // it, its arrangements are selected again, all ticked, and assigned.
-Redraw onDiameterChanged(GroupingContext& ctx, int16_t d, int16_t value);
+Redraw onDiameterChanged(Tables& ctx, int16_t d, int16_t value);
 
 // Mouse released over diameter box d: select the current row again, then
 // Auto Select.
-Redraw onDiameterMouseUp(GroupingContext& ctx, int16_t d);
+Redraw onDiameterMouseUp(Tables& ctx, int16_t d);
 
 // The spacing list's index became index, by the user or by code. Unless
 // inSelect or without a current row: as onDiameterChanged, for the row's
 // spacingIdx.
-Redraw onSpacingChanged(GroupingContext& ctx, int16_t index);
+Redraw onSpacingChanged(Tables& ctx, int16_t index);
 
 // "Auto Select": every candidate of the current row ticked, then assigned.
-Redraw onAutoSelect(GroupingContext& ctx);
+Redraw onAutoSelect(Tables& ctx);
 
 // "Clear ": every candidate of the current row switched off, then assigned,
 // so every column is missed.
-Redraw onClear(GroupingContext& ctx);
+Redraw onClear(Tables& ctx);
 
 // Mouse released over the box of candidate k (1..156), whose value the click
 // has made value: unless inSelect, the current row's candOn(k) takes it and
 // the row is assigned again.
-Redraw onCandidateTick(GroupingContext& ctx, int16_t k, bool value);
+Redraw onCandidateTick(Tables& ctx, int16_t k, bool value);
 
 // Key pressed in the drawing area: arrow up (38) and arrow down (40) lay out
 // the current row's cells again (which hides their count labels); any other
 // key does nothing.
-Redraw onKeyPressed(GroupingContext& ctx, int keyCode);
+Redraw onKeyPressed(Tables& ctx, int keyCode);
 
 // Timer tick: the "Missed Columns" heading is shown on odd ticks and hidden
 // on even ones.
@@ -73,8 +62,8 @@ Redraw onTimerTick(ViewState& view);
 // Set by code, as the window would: a change of value raises the control's
 // change handler at once (onDiameterChanged, onSpacingChanged); setting the
 // value it already has raises nothing.
-Redraw setDiameterBox(GroupingContext& ctx, int16_t d, int16_t value);
-Redraw setSpacingIndex(GroupingContext& ctx, int16_t index);
+Redraw setDiameterBox(Tables& ctx, int16_t d, int16_t value);
+Redraw setSpacingIndex(Tables& ctx, int16_t index);
 
 // What laying out the row detail view does to the cells: every cell's box
 // and label hidden, then the boxes of candidates 1..nCand shown with the

@@ -1,23 +1,25 @@
 #include "output/export_run.h"
 
+#include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "workbook/workbook.h"
 
 #include <exception>
+#include <memory>
 #include <ostream>
 
 int runExport(const std::string& outPath, const std::string& anlPath, FileLayer& files,
               const ExportPictures& pictures, std::ostream& err)
 {
-    Session session;
+    const auto tables = std::make_unique<Tables>();
     try {
-        session = startSession(anlPath);
+        startUp(*tables, anlPath);
     } catch (const InputError& error) {
         err << error.what() << '\n';
         return 2;
     }
     try {
-        exportWorkbook(session, outPath, files, pictures,
+        exportWorkbook(*tables, outPath, files, pictures,
                        [&err](const std::string& message) { err << message << '\n'; });
     } catch (const WorkbookError& error) {
         err << outPath << ": export failed: error " << error.number() << ": " << error.what()

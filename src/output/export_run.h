@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-// The batch export: startSession on anlPath, then exportWorkbook to outPath
+// The batch export: startUp on anlPath, then exportWorkbook to outPath
 // through files, with the pictures given; the export's messages go to err
 // as lines. Gives 0 when the workbook is in place, 2 when the ANL file is
 // refused (its message on err), 1 when the export fails ("OUT: export

@@ -1,11 +1,6 @@
 #include "output/export_sequence.h"
 
-#include "grouping/assign_columns.h"
 #include "grouping/group_numbering.h"
-#include "grouping/view_state.h"
-#include "input/anl_reader.h"
-#include "input/circ_groups.h"
-#include "input/condensation.h"
 #include "output/columns_sheet.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
@@ -14,61 +9,42 @@
 
 namespace {
 
-// The allowable-diameter boxes and the spacing list as the window starts.
-constexpr std::array<int16_t, 6> allDiameters{0, 1, 1, 1, 1, 1};
-constexpr int16_t startSpacingIdx = 1;  // "50"
-
-void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw, Session& session)
+void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw, Tables& tables)
 {
     if (!draw)
         return;
-    std::vector<uint8_t> png = draw(session);
+    std::vector<uint8_t> png = draw(tables);
     if (!png.empty())
         workbook.placePicture(sheet, 1, 1, std::move(png));
 }
 
 } // namespace
 
-Session startSession(const std::string& anlPath)
-{
-    Session session;
-    readAnlFile(*session.project, anlPath);
-    condenseColumns(*session.project);
-    makeSizeRows(*session.project, *session.rows, allDiameters, startSpacingIdx);
-    buildCircGroups(*session.project);
-    makeBarTables(*session.catalogue);
-    ViewState view;
-    view.spacingIndex = startSpacingIdx;
-    assignAllRows(*session.project, *session.rows, *session.catalogue, view);
-    return session;
-}
-
-ExportPictures drawnPictures(Surface& surface, int16_t cellMargin)
+ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axes)
 {
     ExportPictures pictures;
-    pictures.groups = [&surface, cellMargin](Session& session) {
+    pictures.groups = [&surface, cellMargin](Tables& tables) {
         surface.clear();
-        writeGroupsSheet(surface, cellMargin, *session.rows, *session.project, *session.catalogue,
-                         {});
+        writeGroupsSheet(surface, cellMargin, tables.project, tables.rows, tables.catalogue, {});
         return surface.png();
     };
-    pictures.layout = [&surface](Session& session) {
-        makeColumns(surface, *session.project, *session.axes, *session.rows, *session.catalogue);
+    pictures.layout = [&surface, &axes](Tables& tables) {
+        makeColumns(surface, tables.project, tables.rows, tables.catalogue, axes);
         return surface.png();
     };
     return pictures;
 }
 
-void exportWorkbook(Session& session, const std::string& outPath, FileLayer& files,
+void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files,
                     const ExportPictures& pictures, const ExportMessage& showMessage)
 {
     Workbook workbook;
-    numberGroups(*session.rows);
+    numberGroups(tables.rows);
     if (showMessage)
-        for (const std::string& message : missedMessages(*session.project, *session.rows))
+        for (const std::string& message : missedMessages(tables.project, tables.rows))
             showMessage(message);
-    placePicture(workbook, 2, pictures.groups, session);
-    writeColumnsSheet(workbook, *session.project, *session.rows, *session.catalogue);
-    placePicture(workbook, 3, pictures.layout, session);
+    placePicture(workbook, 2, pictures.groups, tables);
+    writeColumnsSheet(workbook, tables.project, tables.rows, tables.catalogue);
+    placePicture(workbook, 3, pictures.layout, tables);
     saveWorkbook(workbook, outPath, files);
 }

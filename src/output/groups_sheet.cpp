@@ -138,8 +138,9 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
     return messages;
 }
 
-std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, SizeRows& rows,
-                                          const Project& project, const Catalogue& catalogue,
+std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
+                                          const Project& project, SizeRows& rows,
+                                          const Catalogue& catalogue,
                                           const ShowMessage& showMessage)
 {
     surface.setForeColor({0, 0, 0});

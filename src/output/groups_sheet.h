@@ -27,6 +27,7 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
 // messages is handed to showMessage (when set) before its line is printed.
 // Returns the messages in the order shown. The caller takes the image from
 // surface.png().
-std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin, SizeRows& rows,
-                                          const Project& project, const Catalogue& catalogue,
+std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
+                                          const Project& project, SizeRows& rows,
+                                          const Catalogue& catalogue,
                                           const ShowMessage& showMessage);

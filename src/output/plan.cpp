@@ -221,8 +221,8 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
 
 } // namespace
 
-void makeColumns(Surface& surface, Project& project, PlanAxes& axes, const SizeRows& rows,
-                 const Catalogue& catalogue)
+void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
+                 const Catalogue& catalogue, PlanAxes& axes)
 {
     collectAxes(project, axes);
     surface.setForeColor({0, 0, 0});

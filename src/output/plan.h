@@ -15,5 +15,5 @@
 // bubbles and the file path along the bottom edge. Positions past 100
 // distinct values of an axis are not drawn. The group labels are the numbers
 // the Groups picture gave. The caller takes the image from surface.png().
-void makeColumns(Surface& surface, Project& project, PlanAxes& axes, const SizeRows& rows,
-                 const Catalogue& catalogue);
+void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
+                 const Catalogue& catalogue, PlanAxes& axes);

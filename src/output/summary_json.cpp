@@ -2,7 +2,8 @@
 
 #include "grouping/group_numbering.h"
 #include "input/input_error.h"
-#include "output/export_sequence.h"
+#include "grouping/start_up.h"
+#include "grouping/tables.h"
 
 #include <algorithm>
 #include <array>
@@ -131,16 +132,16 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows)
 
 int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err)
 {
-    Session session;
+    const auto tables = std::make_unique<Tables>();
     try {
-        session = startSession(anlPath);
+        startUp(*tables, anlPath);
     } catch (const InputError& e) {
         err << e.what() << "\n";
         return 2;
     }
-    numberGroups(*session.rows);
-    nlohmann::json summary = projectSummary(*session.project);
-    summary["sizeRows"] = sizeRowsSummary(*session.rows);
+    numberGroups(tables->rows);
+    nlohmann::json summary = projectSummary(tables->project);
+    summary["sizeRows"] = sizeRowsSummary(tables->rows);
     out << summary.dump() << "\n";
     return 0;
 }

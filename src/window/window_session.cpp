@@ -2,13 +2,12 @@
 
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
-#include "grouping/assign_columns.h"
-#include "input/anl_reader.h"
-#include "input/circ_groups.h"
+#include "grouping/row_handlers.h"
+#include "grouping/start_up.h"
 #include "input/condensation.h"
 #include "input/input_error.h"
+#include "output/export_sequence.h"
 #include "output/row_detail.h"
-#include "reinforcement/catalogue.h"
 #include "window/export_target.h"
 #include "workbook/workbook.h"
 
@@ -34,7 +33,6 @@ QString applicationTitle()
 
 WindowSession::WindowSession(WindowServices services)
     : m_services(std::move(services)),
-      m_ctx{*m_tables.project, *m_tables.rows, *m_tables.catalogue, m_view},
       m_window(std::make_unique<GroupWindow>())
 {
     onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
@@ -66,8 +64,9 @@ bool WindowSession::start(const std::string& anlPath)
         end(0);
         return false;
     }
+    Redraw opened;
     try {
-        readAnlFile(*m_tables.project, path);
+        opened = openProject(*m_tables, path);
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -77,7 +76,7 @@ bool WindowSession::start(const std::string& anlPath)
     QPalette red = m_window->labMissed(0)->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_window->labMissed(0)->setPalette(red);
-    apply(setSpacingIndex(m_ctx, 1));
+    apply(opened);
 
     // Without a window manager nothing maximizes the window: it then takes
     // the screen's available area itself.
@@ -86,13 +85,10 @@ bool WindowSession::start(const std::string& anlPath)
     QApplication::processEvents();
     setUpCells();
     try {
-        condenseColumns(*m_tables.project);
-        makeSizeRows(*m_tables.project, *m_tables.rows, m_view.diaBox, m_view.spacingIndex);
+        condenseColumns(m_tables->project);
+        const Redraw grouped = groupColumns(*m_tables);
         createRowStrips();
-        buildCircGroups(*m_tables.project);
-        makeBarTables(*m_tables.catalogue);
-        apply(assignAllRows(*m_tables.project, *m_tables.rows, *m_tables.catalogue, m_view));
-        apply(onSelect(m_ctx, 1));
+        apply(grouped);
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -111,8 +107,8 @@ void WindowSession::setUpCells()
 
 void WindowSession::createRowStrips()
 {
-    for (int r = 1; r <= m_tables.rows->nRows; ++r) {
-        const SizeRow& row = m_tables.rows->sizeRow[r];
+    for (int r = 1; r <= m_tables->rows.nRows; ++r) {
+        const SizeRow& row = m_tables->rows.sizeRow[r];
         m_window->addRowStrip(r, qs(sizeText(row.sizeB, row.sizeD)),
                               QString::number(row.colCount));
         connectRowStrip(r);
@@ -125,46 +121,46 @@ void WindowSession::connectEvents()
     for (int16_t d = 1; d <= 5; ++d) {
         ReleaseCheckBox* box = w.chk10mm(d);
         QObject::connect(box, &QCheckBox::toggled, box, [this, d](bool ticked) {
-            apply(onDiameterChanged(m_ctx, d, ticked ? 1 : 0));
+            apply(onDiameterChanged(*m_tables, d, ticked ? 1 : 0));
         });
-        box->onMouseReleased = [this, d] { apply(onDiameterMouseUp(m_ctx, d)); };
+        box->onMouseReleased = [this, d] { apply(onDiameterMouseUp(*m_tables, d)); };
     }
     QObject::connect(w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
                      [this](int index) {
-                         apply(onSpacingChanged(m_ctx, static_cast<int16_t>(index)));
+                         apply(onSpacingChanged(*m_tables, static_cast<int16_t>(index)));
                      });
     QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(),
-                     [this] { apply(onAutoSelect(m_ctx)); });
+                     [this] { apply(onAutoSelect(*m_tables)); });
     QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
-                     [this] { apply(onClear(m_ctx)); });
+                     [this] { apply(onClear(*m_tables)); });
     w.picture1()->onKeyPressed = [this](int keyCode) {
-        Redraw redraw = onKeyPressed(m_ctx, keyCode);
+        Redraw redraw = onKeyPressed(*m_tables, keyCode);
         showCountLabelsAgain(redraw);
         apply(redraw);
     };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
-    QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_view)); });
+    QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_tables->view)); });
     connectRowStrip(0);
 }
 
 void WindowSession::connectRowStrip(int r)
 {
     const auto row = static_cast<int16_t>(r);
-    m_window->labMissed(r)->onClick = [this, row] { showDetail(onMissedFigureClick(*m_tables.rows, row)); };
+    m_window->labMissed(r)->onClick = [this, row] { showDetail(onMissedFigureClick(m_tables->rows, row)); };
     m_window->labNoc(r)->onClick = [this, row] {
-        showDetail(onColumnCountClick(*m_tables.project, *m_tables.rows, row));
+        showDetail(onColumnCountClick(m_tables->project, m_tables->rows, row));
     };
     if (r > 0)
         QObject::connect(m_window->cmdSelect(r), &QPushButton::clicked, m_window->cmdSelect(r),
-                         [this, row] { apply(onSelect(m_ctx, row)); });
+                         [this, row] { apply(onSelect(*m_tables, row)); });
 }
 
 void WindowSession::connectCells()
 {
     for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
         ReleaseCheckBox* box = m_window->chkSubG(k);
-        box->onMouseReleased = [this, k, box] { apply(onCandidateTick(m_ctx, k, box->isChecked())); };
-        m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(*m_tables.rows, k)); };
+        box->onMouseReleased = [this, k, box] { apply(onCandidateTick(*m_tables, k, box->isChecked())); };
+        m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(m_tables->rows, k)); };
     }
 }
 
@@ -182,23 +178,23 @@ void WindowSession::apply(const Redraw& redraw)
             showCell(k);
     if (redraw.timer) {
         QTimer& timer = m_window->timer1();
-        if (!m_view.timerEnabled)
+        if (!m_tables->view.timerEnabled)
             timer.stop();
         else if (!timer.isActive())
             timer.start();
     }
     if (redraw.missedHeading)
-        m_window->labMissed(0)->setVisible(m_view.missedHeadingShown);
+        m_window->labMissed(0)->setVisible(m_tables->view.missedHeadingShown);
 }
 
 void WindowSession::drawRowDetail()
 {
-    const int16_t r = m_tables.rows->curRow;
-    if (m_surface == nullptr || r < 1 || r > m_tables.rows->nRows)
+    const int16_t r = m_tables->rows.curRow;
+    if (m_surface == nullptr || r < 1 || r > m_tables->rows.nRows)
         return;
     m_surface->clear();
     const RowDetailControls controls =
-        showRowDetail(*m_surface, m_window->cellGrid(), m_tables.rows->sizeRow[r], *m_tables.catalogue);
+        showRowDetail(*m_surface, m_window->cellGrid(), m_tables->rows.sizeRow[r], m_tables->catalogue);
     for (int k = 1; k <= controls.count; ++k) {
         const CandidateControls& cell = controls.cand[k];
         m_window->chkSubG(k)->move(cell.check.left, cell.check.top);
@@ -212,16 +208,16 @@ void WindowSession::showOptions()
     for (int d = 1; d <= 5; ++d) {
         ReleaseCheckBox* box = m_window->chk10mm(d);
         const QSignalBlocker quiet(box);
-        box->setChecked(m_view.diaBox[d] != 0);
+        box->setChecked(m_tables->view.diaBox[d] != 0);
     }
     QComboBox* combo = m_window->comboSpace();
     const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(m_view.spacingIndex);
+    combo->setCurrentIndex(m_tables->view.spacingIndex);
 }
 
 void WindowSession::showFigure(int r)
 {
-    const RowFigures& figure = m_view.figure[r];
+    const RowFigures& figure = m_tables->view.figure[r];
     GroupWindow::setFramed(m_window->labGdis(r), figure.groupFramed);
     if (r == 0)
         return; // the headings keep their captions
@@ -239,7 +235,7 @@ void WindowSession::showCell(int k)
     ClickLabel* label = m_window->labelCol(k);
     if (box == nullptr || label == nullptr)
         return;
-    const CandidateCell& cell = m_view.cell[k];
+    const CandidateCell& cell = m_tables->view.cell[k];
     {
         const QSignalBlocker quiet(box);
         box->setChecked(cell.boxTicked);
@@ -251,10 +247,10 @@ void WindowSession::showCell(int k)
 
 void WindowSession::showCountLabelsAgain(Redraw& redraw)
 {
-    const int16_t r = m_tables.rows->curRow;
-    if (!redraw.rowDetail || r < 1 || r > m_tables.rows->nRows)
+    const int16_t r = m_tables->rows.curRow;
+    if (!redraw.rowDetail || r < 1 || r > m_tables->rows.nRows)
         return;
-    redraw |= showCountLabels(m_view, m_tables.rows->sizeRow[r]);
+    redraw |= showCountLabels(m_tables->view, m_tables->rows.sizeRow[r]);
 }
 
 void WindowSession::showDetail(const DetailMessage& message)
@@ -269,27 +265,28 @@ void WindowSession::sendToExcel()
 {
     GroupWindow& w = *m_window;
     w.beginExport();
-    const std::string target = exportTarget(m_tables.project->anlPath).string();
+    const std::string target = exportTarget(m_tables->project.anlPath).string();
     w.clearCells();
     m_surface->clear();
     w.showExportStep(3);
 
-    ExportPictures pictures = drawnPictures(*m_surface, w.cellGrid().cellMargin);
-    pictures.groups = [&w, draw = pictures.groups](Session& session) {
-        std::vector<uint8_t> png = draw(session);
+    const auto axes = std::make_unique<PlanAxes>();
+    ExportPictures pictures = drawnPictures(*m_surface, w.cellGrid().cellMargin, *axes);
+    pictures.groups = [&w, draw = pictures.groups](Tables& tables) {
+        std::vector<uint8_t> png = draw(tables);
         w.showExportStep(2);
         return png;
     };
-    pictures.layout = [&w, draw = pictures.layout](Session& session) {
+    pictures.layout = [&w, draw = pictures.layout](Tables& tables) {
         w.showExportStep(1);
-        return draw(session);
+        return draw(tables);
     };
     const auto showMessage = [this](const std::string& text) {
         m_services.messages->show(QStringLiteral("KORVEST"), qs(text));
     };
     try {
         const std::unique_ptr<FileLayer> files = m_services.files();
-        exportWorkbook(m_tables, target, *files, pictures, showMessage);
+        exportWorkbook(*m_tables, target, *files, pictures, showMessage);
     } catch (const WorkbookError& error) {
         m_services.messages->show(applicationTitle(),
                                   QStringLiteral("Error %1: %2")

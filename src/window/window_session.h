@@ -1,11 +1,10 @@
 #pragma once
 
 #include "grouping/detail_messages.h"
-#include "grouping/row_handlers.h"
 #include "grouping/size_rows.h"
+#include "grouping/tables.h"
 #include "grouping/view_state.h"
 #include "input/project.h"
-#include "output/export_sequence.h"
 #include "reinforcement/catalogue.h"
 #include "window/file_opener.h"
 #include "window/group_window.h"
@@ -60,18 +59,16 @@ public:
     int exitCode() const { return m_exitCode.value_or(0); }
 
     GroupWindow& window() { return *m_window; }
-    const Project& project() const { return *m_tables.project; }
-    const SizeRows& rows() const { return *m_tables.rows; }
-    const ViewState& view() const { return m_view; }
-    const Catalogue& catalogue() const { return *m_tables.catalogue; }
+    const Project& project() const { return m_tables->project; }
+    const SizeRows& rows() const { return m_tables->rows; }
+    const ViewState& view() const { return m_tables->view; }
+    const Catalogue& catalogue() const { return m_tables->catalogue; }
     // The drawing area's image; a RasterSurface once the cells are set up.
     const RasterSurface* surface() const { return m_surface.get(); }
 
 private:
     WindowServices m_services;
-    Session m_tables;
-    ViewState m_view;
-    GroupingContext m_ctx;
+    std::unique_ptr<Tables> m_tables = std::make_unique<Tables>();
     std::unique_ptr<RasterSurface> m_surface;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;

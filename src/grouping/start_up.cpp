@@ -1,0 +1,35 @@
+#include "grouping/start_up.h"
+
+#include "grouping/assign_columns.h"
+#include "grouping/row_handlers.h"
+#include "input/anl_reader.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+
+Redraw setStartOptions(Tables& tables)
+{
+    return setSpacingIndex(tables, startSpacingIdx);
+}
+
+Redraw openProject(Tables& tables, const std::string& anlPath)
+{
+    readAnlFile(tables.project, anlPath);
+    return setStartOptions(tables);
+}
+
+Redraw groupColumns(Tables& tables)
+{
+    makeSizeRows(tables.project, tables.rows, tables.view.diaBox, tables.view.spacingIndex);
+    buildCircGroups(tables.project);
+    makeBarTables(tables.catalogue);
+    Redraw redraw = assignAllRows(tables.project, tables.rows, tables.catalogue, tables.view);
+    redraw |= onSelect(tables, 1);
+    return redraw;
+}
+
+void startUp(Tables& tables, const std::string& anlPath)
+{
+    openProject(tables, anlPath);
+    condenseColumns(tables.project);
+    groupColumns(tables);
+}

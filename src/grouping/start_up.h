@@ -1,0 +1,30 @@
+#pragma once
+
+#include "grouping/tables.h"
+#include "grouping/view_state.h"
+
+#include <cstdint>
+#include <string>
+
+// The start-up choice of the minimum-spacing list: "50". The allowable
+// diameters start all ticked, as ViewState holds them.
+inline constexpr int16_t startSpacingIdx = 1;
+
+// The spacing list takes its start-up choice while no row exists yet, so
+// nothing else changes.
+Redraw setStartOptions(Tables& tables);
+
+// The start-up's first step: reads the ANL file at anlPath into
+// tables.project, then setStartOptions. Throws InputError for a file it
+// cannot use.
+Redraw openProject(Tables& tables, const std::string& anlPath);
+
+// The start-up from the condensed columns on: the size rows with the view's
+// allowable diameters and spacing, the circular groups, the catalogue, every
+// row's candidates selected, all ticked and assigned, then row 1 selected.
+// Throws InputError for columns the size rows or circular groups refuse.
+Redraw groupColumns(Tables& tables);
+
+// The whole start-up without a window: openProject, condenseColumns, then
+// groupColumns. Throws InputError for a file it cannot use.
+void startUp(Tables& tables, const std::string& anlPath);
