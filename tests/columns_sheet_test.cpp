@@ -106,6 +106,18 @@ TEST(ColumnsText, AGroupOutsideTheTablesGivesNoLabel)
     EXPECT_NE(text.find("31\t301\t3000\t450\t0\t1000\t8\t175\t\r\n"), std::string::npos);
 }
 
+TEST(ColumnsText, AMemberNumberThatIsNoWholeNumberFillsNoRow)
+{
+    auto t = sampleTables();
+    addRecord(t->project, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+    for (const float stored : {202.5f, 1e10f, -1e10f}) {
+        t->project.designRec[t->project.nDesign][rec::memberNo] = stored;
+        EXPECT_NE(columnsText(t->project, t->rows, t->catalogue).find(" \t202\t\r\n"),
+                  std::string::npos)
+            << stored;
+    }
+}
+
 TEST(ColumnsText, EmptyTablesGiveTheHeadingsOnly)
 {
     const auto t = std::make_unique<Tables>();

@@ -50,14 +50,3 @@ TEST(OrientationCode, FirstMatchingColumnDecides)
     addColumn(*project, 5, 300, 600);
     EXPECT_EQ(orientationCode(*project, 5), 1);
 }
-
-TEST(DesignByMember, SmallestRecordOfTheMember)
-{
-    auto project = std::make_unique<Project>();
-    for (int32_t member : {7, 8, 8}) {
-        project->designRec[++project->nDesign][rec::memberNo] = static_cast<float>(member);
-    }
-    EXPECT_EQ(designByMember(*project, 8), 2);
-    EXPECT_EQ(designByMember(*project, 7), 1);
-    EXPECT_EQ(designByMember(*project, 9), 0);
-}

@@ -2,6 +2,7 @@
 
 #include "input/column_lines.h"
 #include "input/first_row_index.h"
+#include "input/member_records.h"
 #include "input/numeric_range.h"
 
 #include <array>
@@ -59,13 +60,10 @@ void fillDesignNodes(Project& project)
 
 void fillMissedMembers(Project& project)
 {
-    FirstRowIndex designRows;
-    for (int i = 1; i <= project.nDesign; ++i)
-        if (const std::optional<int32_t> memberNo = wholeMemberNo(project.designRec[i][rec::memberNo]))
-            designRows.add(*memberNo, i);
+    const MemberRecords records(project);
     for (int k = 1; k <= project.nColLineEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo != 0 && designRows.find(memberNo) == 0)
+        if (memberNo != 0 && records.first(memberNo) == 0)
             project.missedMembers += " " + std::to_string(memberNo);
     }
 }

@@ -1,14 +1,13 @@
 #include "input/condensation.h"
 
 #include "input/input_error.h"
+#include "input/member_records.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -35,12 +34,7 @@ void condenseColumns(Project& project)
         project.nCols = 0;
         return;
     }
-    // The design records of each member, in record order.
-    std::unordered_map<int32_t, std::vector<int>> recordsOf;
-    for (int i = 1; i <= project.nDesign; ++i)
-        if (const std::optional<int32_t> memberNo = wholeMemberNo(project.designRec[i][rec::memberNo]))
-            recordsOf[*memberNo].push_back(i);
-    static const std::vector<int> none;
+    const MemberRecords records(project);
 
     int16_t count = 0;
     bool newColumn = true;
@@ -51,8 +45,7 @@ void condenseColumns(Project& project)
             newColumn = true;
             continue;
         }
-        const auto found = recordsOf.find(memberNo);
-        for (const int i : found == recordsOf.end() ? none : found->second) {
+        for (const int i : records.of(memberNo)) {
             const auto& record = project.designRec[i];
             if (newColumn) {
                 if (count >= Project::maxCols)

@@ -2,28 +2,19 @@
 
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
+#include "input/member_records.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <cmath>
 #include <functional>
-#include <unordered_map>
 
 namespace {
 
 constexpr char tab = '\t';
 
 constexpr const char* crLf = "\r\n";
-
-// The first design record of each member number.
-std::unordered_map<int32_t, int> firstRecordOfMember(const Project& project)
-{
-    std::unordered_map<int32_t, int> first;
-    for (int i = 1; i <= project.nDesign && i <= Project::maxDesign; ++i)
-        first.emplace(static_cast<int32_t>(project.designRec[i][rec::memberNo]), i);
-    return first;
-}
 
 void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
                          const SizeRows& rows, const Catalogue& catalogue)
@@ -81,7 +72,7 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
     std::string text = "    " + project.anlPath + "\r";
     text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r";
 
-    const auto firstRecord = firstRecordOfMember(project);
+    const MemberRecords records(project);
     const KeyColumns keyColumns(project);
     for (int k = 1; k <= project.nColLineEntries && k <= Project::maxColLineEntries; ++k) {
         const int32_t member = project.colLines[static_cast<std::size_t>(k)];
@@ -93,9 +84,8 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
         text += (lowest ? std::to_string(project.colLineNode[static_cast<std::size_t>(k)])
                         : std::string(" "))
                 + tab + std::to_string(member) + tab;
-        const auto found = firstRecord.find(member);
-        if (found != firstRecord.end())
-            addRecord(text, project, found->second, keyColumns, rows, catalogue);
+        if (const int i = records.first(member); i > 0)
+            addRecord(text, project, i, keyColumns, rows, catalogue);
         text += crLf;
     }
     return text;

@@ -4,6 +4,7 @@
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
 #include "input/column_lines.h"
+#include "input/member_records.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 #include "output/grid.h"
@@ -128,7 +129,7 @@ struct ColumnTexts {
     std::string node;
 };
 
-void circularTexts(const Project& project, const KeyColumns& keyColumns, int16_t rec,
+void circularTexts(const Project& project, const KeyColumns& keyColumns, int rec,
                    ColumnTexts& texts)
 {
     const int c = keyColumns.of(rec);
@@ -158,11 +159,12 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
         texts.bars = "(" + trimmed(arrangementText(catalogue, arrangement, true)) + ")";
 }
 
-ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns,
-                        const SizeRows& rows, const Catalogue& catalogue, int32_t member)
+ColumnTexts columnTexts(const Project& project, const MemberRecords& records,
+                        const KeyColumns& keyColumns, const SizeRows& rows,
+                        const Catalogue& catalogue, int32_t member)
 {
     ColumnTexts texts;
-    const int16_t rec = designByMember(project, member);
+    const int rec = records.first(member);
     if (rec == 0)
         return texts;
     const auto& design = project.designRec[rec];
@@ -197,6 +199,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
     const int countX = std::min<int>(axes.gridX.count, positionsPerAxis);
     const int countZ = std::min<int>(axes.gridZ.count, positionsPerAxis);
     const KeyColumns keyColumns(project);
+    const MemberRecords records(project);
     for (int ix = 1; ix <= countX; ++ix) {
         for (int iz = 1; iz <= countZ; ++iz) {
             const int32_t top = positions.at(ix, 2, iz);
@@ -208,7 +211,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
                 continue;
             const float px = axes.gridXPix[ix];
             const float py = axes.gridZPix[iz];
-            const ColumnTexts texts = columnTexts(project, keyColumns, rows, catalogue, member);
+            const ColumnTexts texts = columnTexts(project, records, keyColumns, rows, catalogue, member);
             printIfAny(surface, texts.label, px, py - 12.5f - labelShift);
             printIfAny(surface, texts.bars, px + 10, py + 6.5f - labelShift);
             printIfAny(surface, texts.node, px, py + 22.5f - labelShift);

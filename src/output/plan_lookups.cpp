@@ -1,5 +1,7 @@
 #include "output/plan_lookups.h"
 
+#include "input/numeric_range.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -21,23 +23,13 @@ bool isBeta90(const Project& project, int64_t member)
 
 } // namespace
 
-int16_t designByMember(const Project& project, int32_t member)
-{
-    const int count = clampedCount(project.nDesign, Project::maxDesign);
-    for (int i = 1; i <= count; ++i) {
-        if (static_cast<double>(project.designRec[i][rec::memberNo]) == member)
-            return static_cast<int16_t>(i);
-    }
-    return 0;
-}
-
 int16_t orientationCode(const Project& project, int32_t member)
 {
     const int64_t number = std::llabs(static_cast<int64_t>(member));
     const int count = clampedCount(project.nCols, Project::maxCols);
     for (int c = 1; c <= count; ++c) {
         const auto& column = project.colRec[c];
-        if (static_cast<double>(column[rec::memberNo]) != static_cast<double>(number))
+        if (wholeMemberNo(column[rec::memberNo]) != number)
             continue;
         if (column[rec::sizeB] <= 0)
             return 0;

@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// The smallest design-record index 1..nDesign whose memberNo is member, or 0.
-int16_t designByMember(const Project& project, int32_t member);
-
 // The plan symbol of a member (its number taken without sign): 0 when it is
 // not among the physical columns or its sizeB is 0 or less; otherwise, with
 // B and D exchanged for a member in beta90List, 4 when D is 0 (circular),
