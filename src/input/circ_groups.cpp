@@ -27,18 +27,6 @@ int16_t rounded16(const Project& project, const char* what, float value, float m
     return *r;
 }
 
-// The provided main-steel area of a column, mm2: the product is formed in
-// double precision, stored as a 32-bit float, then rounded.
-int16_t providedArea(const Project& project, const std::array<float, 14>& column)
-{
-    const double barDia = column[rec::barDia];
-    const double area = barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);
-    const std::optional<float> stored = asFloat(area);
-    if (!stored)
-        refuseValue(project, "steel area", area, column[rec::memberNo]);
-    return rounded16(project, "steel area", *stored, column[rec::memberNo]);
-}
-
 CircGroup groupOfColumn(const Project& project, const std::array<float, 14>& column)
 {
     const float memberNo = column[rec::memberNo];
@@ -82,6 +70,16 @@ int16_t mergeEqualAreas(Project& project, int count)
 }
 
 } // namespace
+
+int16_t providedArea(const Project& project, const std::array<float, 14>& column)
+{
+    const double barDia = column[rec::barDia];
+    const double area = barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);
+    const std::optional<float> stored = asFloat(area);
+    if (!stored)
+        refuseValue(project, "steel area", area, column[rec::memberNo]);
+    return rounded16(project, "steel area", *stored, column[rec::memberNo]);
+}
 
 void buildCircGroups(Project& project)
 {

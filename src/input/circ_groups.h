@@ -2,7 +2,15 @@
 
 #include "input/project.h"
 
+#include <array>
 #include <cstdint>
+
+// The provided main-steel area of a circular column (a colRec row), mm2:
+// barDia x barDia x the float nearest to a quarter of pi x nBars, formed in
+// double precision, stored as a 32-bit float, then rounded half to even; the
+// area that decides the column's circular group. Throws InputError naming
+// the column when it leaves the 16-bit range.
+int16_t providedArea(const Project& project, const std::array<float, 14>& column);
 
 // Groups the circular columns of colRec (sizeD 0) into circGroup by provided
 // main-steel area, smallest area first. Throws InputError past 55 circular

@@ -1,0 +1,60 @@
+#include "grouping/column_heights.h"
+
+#include "input/numeric_range.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesign + 1)
+{
+    // The first design record of each member.
+    std::unordered_map<int32_t, int> firstRecord;
+    const int nDesign = std::clamp<int>(project.nDesign, 0, Project::maxDesign);
+    for (int i = 1; i <= nDesign; ++i)
+        if (const std::optional<int32_t> memberNo = wholeMemberNo(project.designRec[i][rec::memberNo]))
+            firstRecord.emplace(*memberNo, i);
+
+    const int nEntries = std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
+    int key = 0;  // the key record of the line being walked, 0 until one is met
+    for (int k = 1; k <= nEntries; ++k) {
+        const int32_t memberNo = project.colLines[k];
+        if (memberNo == 0) {
+            key = 0;
+            continue;
+        }
+        const auto found = firstRecord.find(memberNo);
+        if (found == firstRecord.end())
+            continue;
+        if (key == 0) {
+            key = found->second;
+            // A key record that opened a column earlier (the same member in
+            // two lines) keeps its first column.
+            if (m_column[key].count != 0) {
+                key = -1;
+                continue;
+            }
+            m_column[key].first = m_storeys.size();
+        }
+        if (key < 0)
+            continue;
+        const float length = project.designRec[found->second][rec::length];
+        m_storeys.push_back(length);
+        ++m_column[key].count;
+        m_column[key].height += static_cast<double>(length);
+    }
+}
+
+double ColumnHeights::height(int keyRecord) const
+{
+    if (keyRecord < 1 || keyRecord > Project::maxDesign)
+        return 0;
+    return m_column[static_cast<std::size_t>(keyRecord)].height;
+}
+
+std::span<const float> ColumnHeights::storeys(int keyRecord) const
+{
+    if (keyRecord < 1 || keyRecord > Project::maxDesign)
+        return {};
+    const Column& column = m_column[static_cast<std::size_t>(keyRecord)];
+    return std::span<const float>(m_storeys).subspan(column.first, column.count);
+}

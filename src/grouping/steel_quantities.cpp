@@ -1,0 +1,272 @@
+#include "grouping/steel_quantities.h"
+
+#include "grouping/group_numbering.h"
+#include "input/circ_groups.h"
+#include "input/numeric_range.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double clearCover = 40;
+constexpr int16_t noTieSpacing = 1000;
+
+int usedColumns(const SizeRow& row)
+{
+    return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
+}
+
+int usedCandidates(const SizeRow& row)
+{
+    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+}
+
+// The candidate that column c's key record names, when it is one of the
+// row's groups; 0 otherwise.
+int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r, int c)
+{
+    const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
+    if (idx < 1 || idx > Project::maxDesign)
+        return 0;
+    const std::array<float, 14>& design = project.designRec[static_cast<std::size_t>(idx)];
+    if (roundedInt16(design[rec::rowNo]).value_or(0) != r)
+        return 0;
+    const int16_t k = roundedInt16(design[rec::candNo]).value_or(0);
+    if (k < 1 || k > usedCandidates(row) || row.candCount[static_cast<std::size_t>(k)] <= 0)
+        return 0;
+    return k;
+}
+
+// The lowest candidate whose area covers the requirement, ticked or not.
+int16_t lightestCandidate(const SizeRow& row, int16_t reqSteel)
+{
+    for (int k = 1; k <= usedCandidates(row); ++k)
+        if (reqSteel <= row.candArea[static_cast<std::size_t>(k)])
+            return static_cast<int16_t>(k);
+    return 0;
+}
+
+// The circGroup record of the given area, 0 when there is none.
+int16_t circGroupOfArea(const Project& project, int16_t area)
+{
+    const int n = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    for (int g = 1; g <= n; ++g)
+        if (project.circGroup[static_cast<std::size_t>(g)].area == area)
+            return static_cast<int16_t>(g);
+    return 0;
+}
+
+bool isCircular(const std::array<float, 14>& column)
+{
+    return column[rec::sizeD] == 0;
+}
+
+std::optional<double> premium(double kg, double base, int assigned)
+{
+    if (assigned == 0 || !(base > 0))
+        return std::nullopt;
+    return (kg / base - 1) * 100;
+}
+
+} // namespace
+
+double mainSteelKg(double areaMm2, double heightMm)
+{
+    return areaMm2 * heightMm * steelKgPerMm3;
+}
+
+double tieLength(TieSection section, double t)
+{
+    const double c = clearCover - t / 2;
+    if (section.sizeD == 0)
+        return std::numbers::pi * (section.sizeB - 2 * c) + 24 * t;
+    return 2.0 * (section.sizeB + section.sizeD) - 8 * c + 24 * t;
+}
+
+TieSteel columnTieSteel(TieSection section, double heightMm, int16_t tieDia, int16_t tieSpacing)
+{
+    if (tieSpacing <= 0 || tieSpacing == noTieSpacing)
+        return {0, true};
+    const double t = tieDia;
+    const double n = std::floor(heightMm / tieSpacing) + 1;
+    const double barArea = std::numbers::pi * t * t / 4;
+    return {n * tieLength(section, t) * barArea * steelKgPerMm3, false};
+}
+
+void SteelSum::add(const ColumnSteel& column)
+{
+    ++columns;
+    heightMm += column.heightMm;
+    mainKg += column.mainKg;
+    requiredKg += column.requiredKg;
+    lightestKg += column.lightestKg;
+    tieKg += column.tieKg;
+    tieUnknown = tieUnknown || column.tieUnknown;
+    if (column.assigned) {
+        ++assignedColumns;
+        assignedLightestKg += column.lightestKg;
+        assignedRequiredKg += column.requiredKg;
+    } else {
+        missedRequiredKg += column.requiredKg;
+    }
+}
+
+void SteelSum::add(const SteelSum& other)
+{
+    columns += other.columns;
+    assignedColumns += other.assignedColumns;
+    heightMm += other.heightMm;
+    mainKg += other.mainKg;
+    requiredKg += other.requiredKg;
+    lightestKg += other.lightestKg;
+    tieKg += other.tieKg;
+    missedRequiredKg += other.missedRequiredKg;
+    assignedLightestKg += other.assignedLightestKg;
+    assignedRequiredKg += other.assignedRequiredKg;
+    tieUnknown = tieUnknown || other.tieUnknown;
+}
+
+std::optional<double> SteelSum::premiumOverLightestPct() const
+{
+    return premium(mainKg, assignedLightestKg, assignedColumns);
+}
+
+std::optional<double> SteelSum::premiumOverRequiredPct() const
+{
+    return premium(mainKg, assignedRequiredKg, assignedColumns);
+}
+
+ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights,
+                            const SizeRows& rows, int16_t r, int c)
+{
+    ColumnSteel steel;
+    if (r < 1 || r > SizeRows::maxRows)
+        return steel;
+    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+    if (c < 1 || c > usedColumns(row))
+        return steel;
+    const std::size_t at = static_cast<std::size_t>(c);
+    steel.heightMm = heights.height(row.designIdx[at]);
+    steel.requiredKg = mainSteelKg(row.reqSteel[at], steel.heightMm);
+    if (const int16_t k = lightestCandidate(row, row.reqSteel[at]); k > 0)
+        steel.lightestKg = mainSteelKg(row.candArea[static_cast<std::size_t>(k)], steel.heightMm);
+    const int16_t k = assignedCandidate(project, row, r, c);
+    if (k == 0) {
+        steel.tieUnknown = true;
+        return steel;
+    }
+    const std::size_t kk = static_cast<std::size_t>(k);
+    steel.assigned = true;
+    steel.mainKg = mainSteelKg(row.candArea[kk], steel.heightMm);
+    const TieSteel tie = columnTieSteel({row.sizeB, row.sizeD}, steel.heightMm,
+                                        row.candTie[0][kk], row.candTie[1][kk]);
+    steel.tieKg = tie.kg;
+    steel.tieUnknown = tie.unknown;
+    return steel;
+}
+
+ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights, int c)
+{
+    ColumnSteel steel;
+    if (c < 1 || c > Project::maxCols)
+        return steel;
+    const std::array<float, 14>& column = project.colRec[static_cast<std::size_t>(c)];
+    const int key = roundedInt32(column[rec::designIdx]).value_or(0);
+    steel.heightMm = heights.height(key);
+    steel.requiredKg = mainSteelKg(roundedInt16(column[rec::reqSteel]).value_or(0), steel.heightMm);
+    const int16_t g = circGroupOfArea(project, providedArea(project, column));
+    if (g == 0) {
+        steel.tieUnknown = true;
+        return steel;
+    }
+    const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
+    steel.assigned = true;
+    steel.mainKg = mainSteelKg(group.area, steel.heightMm);
+    steel.lightestKg = steel.mainKg;
+    const int16_t dia = roundedInt16(column[rec::sizeB]).value_or(0);
+    const TieSteel tie = columnTieSteel({dia, 0}, steel.heightMm, group.tieDia, group.tieSpacing);
+    steel.tieKg = tie.kg;
+    steel.tieUnknown = tie.unknown;
+    return steel;
+}
+
+SteelSum rowSteel(const Project& project, const ColumnHeights& heights, const SizeRows& rows,
+                  int16_t r)
+{
+    SteelSum sum;
+    if (r < 1 || r > rows.nRows || r > SizeRows::maxRows)
+        return sum;
+    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+    for (int c = 1; c <= usedColumns(row); ++c)
+        sum.add(rectColumnSteel(project, heights, rows, r, c));
+    return sum;
+}
+
+std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& heights,
+                                   const SizeRows& rows)
+{
+    std::vector<GroupSteel> groups;
+    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    for (int r = 1; r <= nRows; ++r) {
+        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        std::array<SteelSum, SizeRow::maxCandidates + 1> byCandidate{};
+        for (int c = 1; c <= usedColumns(row); ++c) {
+            const int16_t k = assignedCandidate(project, row, static_cast<int16_t>(r), c);
+            if (k > 0)
+                byCandidate[static_cast<std::size_t>(k)].add(
+                    rectColumnSteel(project, heights, rows, static_cast<int16_t>(r), c));
+        }
+        for (int k = 1; k <= usedCandidates(row); ++k) {
+            if (row.candCount[static_cast<std::size_t>(k)] <= 0)
+                continue;
+            GroupSteel group;
+            group.label = "C" + std::to_string(groups.size() + 1);
+            group.row = static_cast<int16_t>(r);
+            group.candidate = static_cast<int16_t>(k);
+            group.steel = byCandidate[static_cast<std::size_t>(k)];
+            groups.push_back(std::move(group));
+        }
+    }
+    const int nCircGroups = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    const std::size_t firstCircular = groups.size();
+    for (int g = 1; g <= nCircGroups; ++g) {
+        GroupSteel group;
+        group.label = "O" + std::to_string(g);
+        group.candidate = static_cast<int16_t>(g);
+        groups.push_back(std::move(group));
+    }
+    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    for (int c = 1; c <= nCols; ++c) {
+        const std::array<float, 14>& column = project.colRec[static_cast<std::size_t>(c)];
+        if (!isCircular(column))
+            continue;
+        const int16_t g = circGroupOfArea(project, providedArea(project, column));
+        if (g > 0)
+            groups[firstCircular + static_cast<std::size_t>(g) - 1].steel.add(
+                circColumnSteel(project, heights, c));
+    }
+    return groups;
+}
+
+BuildingSteel buildingSteel(const Project& project, const ColumnHeights& heights,
+                            const SizeRows& rows)
+{
+    BuildingSteel building;
+    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    for (int r = 1; r <= nRows; ++r) {
+        building.rectangular.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
+        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        building.groups += groupCount(row);
+        building.missed += missedCount(row);
+    }
+    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    for (int c = 1; c <= nCols; ++c)
+        if (isCircular(project.colRec[static_cast<std::size_t>(c)]))
+            building.circular.add(circColumnSteel(project, heights, c));
+    building.groups += std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    building.all = building.rectangular;
+    building.all.add(building.circular);
+    return building;
+}
