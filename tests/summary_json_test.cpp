@@ -2,6 +2,8 @@
 
 #include "input/anl_reader.h"
 #include "input/string_line_source.h"
+#include "output/quantities_json.h"
+#include "quantities_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -110,4 +112,62 @@ TEST(Summary, AMissingFileAndWrongUsageExitWith2)
     const ProcessResult usage = colgroup("--summary");
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.err.rfind("usage: colgroup", 0), 0u) << usage.err;
+}
+
+TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
+{
+    const QuantitiesFixture f;
+    const nlohmann::json q =
+        nlohmann::json::parse(quantitiesSummary(*f.project, ColumnHeights(*f.project), *f.rows).dump());
+    ASSERT_EQ(q["rows"].size(), 2U);
+    const nlohmann::json& empty = q["rows"][0];  // 150 X 300, no candidates
+    EXPECT_EQ(empty["sizeB"], 150);
+    EXPECT_EQ(empty["sizeD"], 300);
+    EXPECT_EQ(empty["mainKg"], 0.0);
+    EXPECT_NEAR(empty["missedRequiredKg"].get<double>(), 21.195, 1e-9);
+    EXPECT_TRUE(empty["premiumOverLightestPct"].is_null());
+    EXPECT_TRUE(empty["premiumOverRequiredPct"].is_null());
+    EXPECT_NEAR(q["rows"][1]["premiumOverRequiredPct"].get<double>(), 5.67337, 1e-5);
+    for (const char* key : {"requiredKg", "lightestKg", "tieKg"})
+        EXPECT_TRUE(q["rows"][1][key].is_number()) << key;
+
+    ASSERT_EQ(q["groups"].size(), 3U);
+    EXPECT_EQ(q["groups"][0]["label"], "C1");
+    EXPECT_EQ(q["groups"][2]["label"], "O1");
+    EXPECT_EQ(q["groups"][2]["columnCount"], 2);
+    EXPECT_EQ(q["groups"][2]["heightMm"], 6500.0);
+    EXPECT_EQ(q["groups"][2]["tieUnknown"], false);
+    EXPECT_NEAR(q["groups"][1]["mainKg"].get<double>(), 37.8684, 1e-9);
+    EXPECT_NEAR(q["groups"][1]["tieKg"].get<double>(), 15.30246, 1e-5);
+
+    const nlohmann::json& building = q["building"];
+    EXPECT_NEAR(building["mainKg"].get<double>(), 160.58274, 1e-9);
+    EXPECT_NEAR(building["requiredKg"].get<double>(), 168.6965, 1e-9);
+    EXPECT_NEAR(building["lightestKg"].get<double>(), 160.58274, 1e-9);
+    EXPECT_NEAR(building["tieKg"].get<double>(), 60.91511, 1e-5);
+    EXPECT_NEAR(building["premiumOverLightestPct"].get<double>(), 0, 1e-9);
+    EXPECT_NEAR(building["premiumOverRequiredPct"].get<double>(), 8.86855, 1e-5);
+}
+
+TEST(Summary, QuantitiesOfTheExampleAddUp)
+{
+    const ProcessResult run = colgroup("--summary '" + example() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json q = nlohmann::json::parse(run.out)["quantities"];
+    ASSERT_EQ(q["rows"].size(), nlohmann::json::parse(run.out)["sizeRows"].size());
+    // The groups share out the building's main steel; the rows carry the
+    // rectangular part of it, the "O" groups the rest.
+    double groupsKg = 0;
+    double circularKg = 0;
+    for (const nlohmann::json& group : q["groups"]) {
+        groupsKg += group["mainKg"].get<double>();
+        if (group["label"].get<std::string>()[0] == 'O')
+            circularKg += group["mainKg"].get<double>();
+    }
+    double rowsKg = 0;
+    for (const nlohmann::json& row : q["rows"])
+        rowsKg += row["mainKg"].get<double>();
+    EXPECT_GT(circularKg, 0);
+    EXPECT_NEAR(groupsKg, q["building"]["mainKg"].get<double>(), 1e-6);
+    EXPECT_NEAR(rowsKg + circularKg, q["building"]["mainKg"].get<double>(), 1e-6);
 }

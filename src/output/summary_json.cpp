@@ -4,6 +4,7 @@
 #include "input/input_error.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
+#include "output/quantities_json.h"
 
 #include <algorithm>
 #include <array>
@@ -142,6 +143,8 @@ int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err)
     numberGroups(tables->rows);
     nlohmann::json summary = projectSummary(tables->project);
     summary["sizeRows"] = sizeRowsSummary(tables->rows);
+    summary["quantities"] =
+        quantitiesSummary(tables->project, ColumnHeights(tables->project), tables->rows);
     out << summary.dump() << "\n";
     return 0;
 }

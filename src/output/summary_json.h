@@ -20,6 +20,7 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows);
 
 // Runs the start-up work on the ANL file (reading, size rows, candidates
 // all ticked, assignment) and numbers the groups, then prints the project
-// summary with a "sizeRows" array as one JSON object on out and gives 0. A
-// refused file prints its message on err and gives 2.
+// summary with a "sizeRows" array and the "quantities" object as one JSON
+// object on out and gives 0. A refused file prints its message on err and
+// gives 2.
 int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err);
