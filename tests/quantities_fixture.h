@@ -1,11 +1,8 @@
 #pragma once
 
-#include "grouping/assign_columns.h"
-#include "grouping/size_rows.h"
-#include "input/circ_groups.h"
+#include "grouping/start_up.h"
+#include "grouping/tables.h"
 #include "input/condensation.h"
-#include "input/project.h"
-#include "reinforcement/catalogue.h"
 
 #include <memory>
 #include <vector>
@@ -26,14 +23,13 @@
 // 1257, 1357, 1608: its 1200 column takes candidate 1, its 1500 column
 // candidate 4.
 struct QuantitiesFixture {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
-    Catalogue catalogue;
-    ViewState view;
+    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
+    Project& project = tables->project;
+    SizeRows& rows = tables->rows;
 
     QuantitiesFixture()
     {
-        Project& p = *project;
+        Project& p = project;
         p.anlPath = "frame.anl";
         for (const int32_t m : {0, 1, 2, 3, 0, 4, 0, 5, 6, 0, 7, 0, 8})
             p.colLines[++p.nColLineEntries] = m;
@@ -50,13 +46,10 @@ struct QuantitiesFixture {
             d = {static_cast<float>(100 + p.nDesign), r.member, r.length, r.sizeB, r.sizeD,
                  r.reqSteel, r.nBars, r.barDia, 1, r.tieDia, r.tieSpacing, 0, 0, 0};
         }
+        setStartOptions(*tables);
         condenseColumns(p);
-        makeSizeRows(p, *rows, {0, 1, 1, 1, 1, 1}, 1);
-        buildCircGroups(p);
-        makeBarTables(catalogue);
-        view.spacingIndex = 1;
-        assignAllRows(p, *rows, catalogue, view);
+        groupColumns(*tables);
     }
 
-    SizeRow& row(int r) { return rows->sizeRow[r]; }
+    SizeRow& row(int r) { return rows.sizeRow[r]; }
 };

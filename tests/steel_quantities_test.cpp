@@ -1,5 +1,6 @@
 #include "grouping/steel_quantities.h"
 
+#include "grouping/assign_columns.h"
 #include "quantities_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ void tickOnly(QuantitiesFixture& f, int16_t r, std::initializer_list<int> candid
         row.candOn[static_cast<std::size_t>(k)] = 0;
     for (const int k : candidates)
         row.candOn[static_cast<std::size_t>(k)] = 1;
-    assignColumns(*f.project, *f.rows, r, f.view);
+    assignColumns(f.project, f.rows, r, f.tables->view);
 }
 
 } // namespace
@@ -26,16 +27,16 @@ void tickOnly(QuantitiesFixture& f, int16_t r, std::initializer_list<int> candid
 TEST(SteelQuantities, FixtureStartsAsWorkedByHand)
 {
     QuantitiesFixture f;
-    ASSERT_EQ(f.rows->nRows, 2);
+    ASSERT_EQ(f.rows.nRows, 2);
     ASSERT_EQ(f.row(1).nCand, 0);
     ASSERT_EQ(f.row(2).candArea[1], 1257);
     ASSERT_EQ(f.row(2).candArea[3], 1357);
     ASSERT_EQ(f.row(2).candArea[4], 1608);
     ASSERT_EQ(f.row(2).candCount[1], 1);
     ASSERT_EQ(f.row(2).candCount[4], 1);
-    ASSERT_EQ(f.project->nCircGroups, 1);
-    ASSERT_EQ(f.project->circGroup[1].area, 1206);
-    const ColumnHeights heights(*f.project);
+    ASSERT_EQ(f.project.nCircGroups, 1);
+    ASSERT_EQ(f.project.circGroup[1].area, 1206);
+    const ColumnHeights heights(f.project);
     EXPECT_EQ(heights.height(1), 6200);  // 3000 + the first of member 3's blocks
     EXPECT_EQ(heights.storeys(1).size(), 2U);
     EXPECT_EQ(heights.height(4), 3000);
@@ -46,10 +47,10 @@ TEST(SteelQuantities, FixtureStartsAsWorkedByHand)
 TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
 {
     QuantitiesFixture f;
-    const ColumnHeights heights(*f.project);
+    const ColumnHeights heights(f.project);
 
     // Row 1 has no candidates: its one column is missed.
-    const SteelSum row1 = rowSteel(*f.project, heights, *f.rows, 1);
+    const SteelSum row1 = rowSteel(f.project, heights, f.rows, 1);
     EXPECT_EQ(row1.mainKg, 0);
     EXPECT_NEAR(row1.requiredKg, 21.195, gram);  // 450 x 6000 x 7.85e-6
     EXPECT_NEAR(row1.missedRequiredKg, 21.195, gram);
@@ -63,7 +64,7 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
     // 37.8684; required 1200 x 6200 and 1500 x 3000 give 93.729. Ties: 8 at
     // 150 over 6200 are 42 ties of 2(300 + 450) - 8 x 36 + 24 x 8 = 1404 mm,
     // 23.26783 kg; 10 at 180 over 3000 are 17 of 1460 mm, 15.30246 kg.
-    const SteelSum row2 = rowSteel(*f.project, heights, *f.rows, 2);
+    const SteelSum row2 = rowSteel(f.project, heights, f.rows, 2);
     EXPECT_NEAR(row2.mainKg, 99.04659, gram);
     EXPECT_NEAR(row2.requiredKg, 93.729, gram);
     EXPECT_NEAR(row2.lightestKg, 99.04659, gram);
@@ -75,7 +76,7 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
     // Circular group: 1206 over 3500 + 3000; ties 8 at 175 round each
     // column's own diameter: 21 of pi x (450 - 72) + 192 and 18 of
     // pi x (500 - 72) + 192.
-    const std::vector<GroupSteel> groups = groupSteel(*f.project, heights, *f.rows);
+    const std::vector<GroupSteel> groups = groupSteel(f.project, heights, f.rows);
     ASSERT_EQ(groups.size(), 3U);
     EXPECT_EQ(groups[0].label, "C1");
     EXPECT_EQ(groups[0].steel.columns, 1);
@@ -94,7 +95,7 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
     EXPECT_NEAR(groups[2].steel.tieKg, 22.34482, gram);
     EXPECT_FALSE(groups[2].steel.tieUnknown);
 
-    const BuildingSteel building = buildingSteel(*f.project, heights, *f.rows);
+    const BuildingSteel building = buildingSteel(f.project, heights, f.rows);
     EXPECT_NEAR(building.all.mainKg, 160.58274, gram);
     EXPECT_NEAR(building.all.requiredKg, 168.6965, gram);
     EXPECT_NEAR(building.all.lightestKg, 160.58274, gram);
@@ -109,9 +110,9 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
 TEST(SteelQuantities, ReassigningChangesProvidedButNotLightest)
 {
     QuantitiesFixture f;
-    const ColumnHeights heights(*f.project);
+    const ColumnHeights heights(f.project);
     tickOnly(f, 2, {3, 4});  // the 1200 column moves to 1357
-    const SteelSum row2 = rowSteel(*f.project, heights, *f.rows, 2);
+    const SteelSum row2 = rowSteel(f.project, heights, f.rows, 2);
     EXPECT_NEAR(row2.mainKg, 103.91359, gram);
     EXPECT_NEAR(row2.lightestKg, 99.04659, gram);
     EXPECT_NEAR(*row2.premiumOverLightestPct(), 4.91385, 1e-5);
@@ -119,7 +120,7 @@ TEST(SteelQuantities, ReassigningChangesProvidedButNotLightest)
     EXPECT_NEAR(row2.tieKg, 38.57029, gram);  // the group takes the column's tie
 
     tickOnly(f, 2, {});  // "Clear "
-    const SteelSum cleared = rowSteel(*f.project, heights, *f.rows, 2);
+    const SteelSum cleared = rowSteel(f.project, heights, f.rows, 2);
     ASSERT_EQ(cleared.assignedColumns, 0);
     EXPECT_EQ(cleared.mainKg, 0);
     EXPECT_NEAR(cleared.missedRequiredKg, 93.729, gram);

@@ -118,7 +118,7 @@ TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
 {
     const QuantitiesFixture f;
     const nlohmann::json q =
-        nlohmann::json::parse(quantitiesSummary(*f.project, ColumnHeights(*f.project), *f.rows).dump());
+        nlohmann::json::parse(quantitiesSummary(f.project, ColumnHeights(f.project), f.rows).dump());
     ASSERT_EQ(q["rows"].size(), 2U);
     const nlohmann::json& empty = q["rows"][0];  // 150 X 300, no candidates
     EXPECT_EQ(empty["sizeB"], 150);
