@@ -121,7 +121,7 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         files.refuseCreate = true;
         std::ostringstream err;
         EXPECT_EQ(runExport(out, examplePath(), files, ExportPictures{}, err), 1);
-        EXPECT_NE(err.str().find(out + ": export failed: error 13: cannot create a temporary file in "
+        EXPECT_NE(err.str().find(out + ": export failed: error 13 (system): cannot create a temporary file in "
                                  + folder.string() + ": Permission denied\n"),
                   std::string::npos)
             << err.str();
@@ -131,7 +131,7 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         files.failAfterBytes = 4000;
         std::ostringstream err;
         EXPECT_EQ(runExport(out, examplePath(), files, ExportPictures{}, err), 1);
-        EXPECT_NE(err.str().find(out + ": export failed: error 28: cannot write the file: "
+        EXPECT_NE(err.str().find(out + ": export failed: error 28 (system): cannot write the file: "
                                        "No space left on device\n"),
                   std::string::npos)
             << err.str();

@@ -17,7 +17,7 @@ public:
     std::string createTemp(const std::string& folder, const std::string& stem) override
     {
         if (refuseCreate)
-            throw WorkbookError(EACCES, "cannot create a temporary file in " + folder + ": "
+            throw WorkbookError(ErrorNumbering::system, EACCES, "cannot create a temporary file in " + folder + ": "
                                             + std::strerror(EACCES));
         return m_real.createTemp(folder, stem);
     }
@@ -27,7 +27,7 @@ public:
             const std::size_t part = static_cast<std::size_t>(failAfterBytes - m_written);
             m_real.write(data, part);
             m_written += static_cast<long>(part);
-            throw WorkbookError(ENOSPC, std::string("cannot write the file: ")
+            throw WorkbookError(ErrorNumbering::system, ENOSPC, std::string("cannot write the file: ")
                                             + std::strerror(ENOSPC));
         }
         m_real.write(data, size);

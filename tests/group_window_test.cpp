@@ -591,7 +591,7 @@ class FullDisk : public PosixFileLayer {
 public:
     std::string createTemp(const std::string&, const std::string&) override
     {
-        throw WorkbookError(28, "No space left on device");
+        throw WorkbookError(ErrorNumbering::system, 28, "No space left on device");
     }
 };
 
@@ -659,7 +659,7 @@ TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
     EXPECT_EQ(run.endCode, 1);
     EXPECT_TRUE(run.opened.empty());
     ASSERT_FALSE(run.messages.shown.empty());
-    EXPECT_EQ(run.messages.shown.back().text, "Error 28: No space left on device");
+    EXPECT_EQ(run.messages.shown.back().text, "Error 28 (system): No space left on device");
     EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()), 1);
 }
 

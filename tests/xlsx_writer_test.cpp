@@ -103,6 +103,7 @@ TEST(SaveWorkbook, AMissingFolderIsReportedWithTheSystemsError)
         FAIL() << "the save succeeded";
     } catch (const WorkbookError& error) {
         EXPECT_EQ(error.number(), ENOENT);
+        EXPECT_EQ(error.numbering(), ErrorNumbering::system);
         EXPECT_EQ(std::string(error.what()), "cannot create a temporary file in " + folder.string()
                                                  + ": No such file or directory");
     }
@@ -114,7 +115,13 @@ TEST(SaveWorkbook, ATooLongTextIsAnError)
     Workbook book;
     book.pasteText(1, 1, 1, std::string(40000, 'x'));
     PosixFileLayer files;
-    EXPECT_THROW(saveWorkbook(book, (folder / "out.xlsx").string(), files), WorkbookError);
+    try {
+        saveWorkbook(book, (folder / "out.xlsx").string(), files);
+        FAIL() << "the save succeeded";
+    } catch (const WorkbookError& error) {
+        EXPECT_EQ(error.numbering(), ErrorNumbering::xlsxwriter);
+        EXPECT_STREQ(error.numberingName(), "libxlsxwriter");
+    }
     EXPECT_TRUE(folderEntries(folder).empty());
 }
 

@@ -22,8 +22,8 @@ int runExport(const std::string& outPath, const std::string& anlPath, FileLayer&
         exportWorkbook(*tables, outPath, files, pictures,
                        [&err](const std::string& message) { err << message << '\n'; });
     } catch (const WorkbookError& error) {
-        err << outPath << ": export failed: error " << error.number() << ": " << error.what()
-            << '\n';
+        err << outPath << ": export failed: error " << error.number() << " ("
+            << error.numberingName() << "): " << error.what() << '\n';
         return 1;
     } catch (const std::exception& error) {
         err << outPath << ": export failed: " << error.what() << '\n';

@@ -289,8 +289,9 @@ void WindowSession::sendToExcel()
         exportWorkbook(*m_tables, target, *files, pictures, showMessage);
     } catch (const WorkbookError& error) {
         m_services.messages->show(applicationTitle(),
-                                  QStringLiteral("Error %1: %2")
+                                  QStringLiteral("Error %1 (%2): %3")
                                       .arg(error.number())
+                                      .arg(QLatin1String(error.numberingName()))
                                       .arg(QString::fromStdString(error.what())));
         end(1);
         return;

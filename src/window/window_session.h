@@ -37,7 +37,8 @@ inline constexpr const char* captionTail =
 // refuses the file, or after "Send to Excel": that writes the workbook beside
 // the ANL file under the first free name (exportTarget), hands it to the
 // opener (a message names the file when nothing opens it) and ends with 0;
-// a failure shows its error number and description and ends with 1.
+// a failure shows its error number, its numbering and description and ends
+// with 1.
 class WindowSession {
 public:
     explicit WindowSession(WindowServices services);

@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void fail(int number, const std::string& what)
 {
-    throw WorkbookError(number, what + ": " + std::strerror(number));
+    throw WorkbookError(ErrorNumbering::system, number, what + ": " + std::strerror(number));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ Workbook::Cell makeCell(std::string_view piece)
 void checkRow(int row)
 {
     if (row < 1 || row > Workbook::maxRow)
-        throw WorkbookError(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
                             "row " + std::to_string(row) + " is outside the sheet's rows 1 to "
                                 + std::to_string(Workbook::maxRow));
 }
@@ -53,7 +53,7 @@ void checkRow(int row)
 void checkCol(int col)
 {
     if (col < 1 || col > Workbook::maxCol)
-        throw WorkbookError(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
                             "column " + std::to_string(col)
                                 + " is outside the sheet's columns 1 to "
                                 + std::to_string(Workbook::maxCol));
@@ -64,7 +64,7 @@ void checkRange(int first, int last, void (*check)(int))
     check(first);
     check(last);
     if (first > last)
-        throw WorkbookError(LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
                             "the range " + std::to_string(first) + " to " + std::to_string(last)
                                 + " is empty");
 }
@@ -102,7 +102,7 @@ int Workbook::sheetCount() const
 void Workbook::checkSheet(int sheet) const
 {
     if (sheet < 1 || sheet > sheetCount())
-        throw WorkbookError(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
                             "sheet " + std::to_string(sheet)
                                 + " is outside the workbook's sheets 1 to "
                                 + std::to_string(sheetCount()));
@@ -172,7 +172,7 @@ void Workbook::setColumnWidth(int sheet, int firstCol, int lastCol, double width
     Sheet& target = sheetAt(sheet);
     checkRange(firstCol, lastCol, checkCol);
     if (!(width >= 0 && width <= 255))
-        throw WorkbookError(LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
                             "a column width of " + std::to_string(width)
                                 + " is outside 0 to 255 characters");
     for (int c = firstCol; c <= lastCol; ++c)
@@ -199,7 +199,7 @@ void Workbook::setBorder(int sheet, int row, int col, int edge)
     checkRow(row);
     checkCol(col);
     if (edge < 1 || edge > 4)
-        throw WorkbookError(LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
                             "edge " + std::to_string(edge) + " of " + cellName(row, col)
                                 + " is outside the edges 1 to 4");
     target.borders[{row, col}][static_cast<std::size_t>(edge)] = true;

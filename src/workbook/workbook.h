@@ -9,16 +9,29 @@
 #include <utility>
 #include <vector>
 
-// A failure to produce the workbook: an error number and a description.
+// Where the number of a WorkbookError comes from: the system's error numbers
+// (errno) or libxlsxwriter's (lxw_error).
+enum class ErrorNumbering { system, xlsxwriter };
+
+// A failure to produce the workbook: an error number, its numbering and a
+// description.
 class WorkbookError : public std::runtime_error {
 public:
-    WorkbookError(int number, const std::string& description)
-        : std::runtime_error(description), m_number(number)
+    WorkbookError(ErrorNumbering numbering, int number, const std::string& description)
+        : std::runtime_error(description), m_numbering(numbering), m_number(number)
     {
     }
+    ErrorNumbering numbering() const { return m_numbering; }
     int number() const { return m_number; }
 
+    // The numbering as the messages name it: "system" or "libxlsxwriter".
+    const char* numberingName() const
+    {
+        return m_numbering == ErrorNumbering::system ? "system" : "libxlsxwriter";
+    }
+
 private:
+    ErrorNumbering m_numbering;
     int m_number;
 };
 

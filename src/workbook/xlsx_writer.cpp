@@ -19,7 +19,7 @@ namespace {
 void check(lxw_error error, const std::string& what)
 {
     if (error != LXW_NO_ERROR)
-        throw WorkbookError(static_cast<int>(error), what + ": " + lxw_strerror(error));
+        throw WorkbookError(ErrorNumbering::xlsxwriter, static_cast<int>(error), what + ": " + lxw_strerror(error));
 }
 
 // A folder of our own under the system's temporary folder, removed with
@@ -30,7 +30,7 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "colgroup-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
-            throw WorkbookError(errno, "cannot create a temporary folder for the workbook: "
+            throw WorkbookError(ErrorNumbering::system, errno, "cannot create a temporary folder for the workbook: "
                                            + std::string(std::strerror(errno)));
         m_path = pattern;
     }
@@ -67,7 +67,7 @@ public:
             return found->second;
         lxw_format* made = workbook_add_format(m_workbook);
         if (made == nullptr)
-            throw WorkbookError(LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot add a cell format");
+            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot add a cell format");
         switch (format.align) {
         case HAlign::general: break;
         case HAlign::left: format_set_align(made, LXW_ALIGN_LEFT); break;
@@ -151,7 +151,7 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
     if (worksheet == nullptr)
-        throw WorkbookError(LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
                             "cannot add the sheet \"" + sheet.name + "\"");
     for (const auto& [col, width] : sheet.columnWidth)
         check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1),
@@ -179,7 +179,7 @@ void buildFile(const Workbook& workbook, const std::string& path, const std::str
     options.tmpdir = const_cast<char*>(tmpdir.c_str());
     std::unique_ptr<lxw_workbook, WorkbookFree> built(workbook_new_opt(path.c_str(), &options));
     if (!built)
-        throw WorkbookError(LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot start a new workbook");
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot start a new workbook");
     Formats formats(built.get());
     for (int s = 1; s <= workbook.sheetCount(); ++s)
         writeSheet(built.get(), workbook.sheet(s), formats);
@@ -196,7 +196,7 @@ void copyInPlace(const std::string& from, const std::string& target, FileLayer& 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
                                                            &std::fclose);
     if (!source)
-        throw WorkbookError(errno, "cannot read the built workbook: "
+        throw WorkbookError(ErrorNumbering::system, errno, "cannot read the built workbook: "
                                        + std::string(std::strerror(errno)));
     const std::string temp = files.createTemp(folder, targetPath.filename().string());
     try {
@@ -205,7 +205,7 @@ void copyInPlace(const std::string& from, const std::string& target, FileLayer& 
         while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
             files.write(buffer.data(), got);
         if (std::ferror(source.get()))
-            throw WorkbookError(EIO, "cannot read the built workbook: "
+            throw WorkbookError(ErrorNumbering::system, EIO, "cannot read the built workbook: "
                                          + std::string(std::strerror(EIO)));
         files.close();
         files.rename(temp, target);
