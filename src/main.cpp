@@ -1,8 +1,10 @@
 #include "draw/raster_surface.h"
+#include "output/batch_run.h"
 #include "output/cell_grid.h"
-#include "output/export_run.h"
+#include "output/command_line.h"
 #include "output/plan_axes.h"
-#include "output/summary_json.h"
+#include "output/prefixed_lines.h"
+#include "program_version.h"
 #include "window/anl_file_dialog.h"
 #include "window/display_check.h"
 #include "window/export_target.h"
@@ -15,17 +17,22 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+std::string messagePrefix()
+{
+    return std::string(programName) + ": ";
+}
+
 // The ANL file's full path, which the sheets print and beside which the
-// window's workbook goes; "" (no file given) stays "".
+// window's workbook goes; "" (no file given) stays "". The summary alone
+// reads the file under the name given, which its messages then show.
 std::string fullPath(const std::string& file)
 {
     if (file.empty())
@@ -35,28 +42,11 @@ std::string fullPath(const std::string& file)
     return error ? file : full.lexically_normal().string();
 }
 
-int usage()
+// Qt's messages on stderr, each line with the program's prefix.
+void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    std::cerr << "usage: colgroup [-platform NAME] [FILE.anl] | colgroup --summary FILE.anl"
-                 " | colgroup --export OUT.xlsx FILE.anl\n";
-    return 2;
-}
-
-// The ANL file of a window run: the one argument that is no Qt option, or
-// "" when none is given; nothing when the arguments are not understood.
-std::optional<std::string> windowFile(int argc, char** argv)
-{
-    std::string file;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 && i + 1 < argc) {
-            ++i;
-        } else if (argv[i][0] == '-' || !file.empty()) {
-            return std::nullopt;
-        } else {
-            file = argv[i];
-        }
-    }
-    return file;
+    PrefixedLines err(std::cerr, messagePrefix());
+    err << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
 }
 
 // The pictures are drawn on an image in memory, which needs no display.
@@ -66,14 +56,23 @@ void batchQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
         return;
-    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+    qtMessage(type, context, message);
 }
 
-int runBatchExport(int& argc, char** argv, const std::string& outPath, const std::string& anlPath)
+// Qt sees no argument but the program's name: the command line is ours, and
+// QT_QPA_PLATFORM chooses the platform.
+struct QtArguments {
+    int argc = 1;
+    std::vector<char*> argv;
+    explicit QtArguments(char* program) : argv{program, nullptr} {}
+};
+
+int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(batchQtMessage);
-    QGuiApplication app(argc, argv);
+    QtArguments qt(program);
+    QGuiApplication app(qt.argc, qt.argv.data());
     // The pictures use the cell grid of a 1920 x 1000 pixel drawing area.
     constexpr int areaWidth = 1920;
     constexpr int areaHeight = 1000;
@@ -81,14 +80,17 @@ int runBatchExport(int& argc, char** argv, const std::string& outPath, const std
     const CellGrid grid(areaWidth, areaHeight);
     PosixFileLayer files;
     const auto axes = std::make_unique<PlanAxes>();
-    return runExport(outPath, anlPath, files, drawnPictures(surface, grid.cellMargin, *axes),
-                     std::cerr);
+    return runBatch(command, files, drawnPictures(surface, grid.cellMargin, *axes), std::cout,
+                    err);
 }
 
-int runWindow(int& argc, char** argv, const std::string& file)
+int runWindow(const std::string& file, char* program)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("colgroup"));
+    qInstallMessageHandler(qtMessage);
+    QtArguments qt(program);
+    QApplication app(qt.argc, qt.argv.data());
+    QApplication::setApplicationName(QString::fromUtf8(programName));
+    QApplication::setApplicationVersion(QString::fromUtf8(programVersion));
     DesktopMessageBoxes messages;
     WindowServices services{&messages, openWithDesktop, [] { return chooseAnlFile(nullptr); },
                             [] { return std::make_unique<PosixFileLayer>(); }};
@@ -100,18 +102,18 @@ int runWindow(int& argc, char** argv, const std::string& file)
 
 // Without a display the window cannot open: the file is exported as the
 // window's "Send to Excel" would, with every row as start-up leaves it.
-int runWithoutDisplay(int& argc, char** argv, const std::string& file)
+int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
 {
-    std::cerr << "colgroup: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
-                 "not set); exporting the workbook instead\n";
-    if (file.empty()) {
-        std::cerr << "colgroup: no ANL file given\n";
+    err << "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+           "exporting the workbook instead\n";
+    if (command.anlFile.empty()) {
+        err << "no ANL file given\n";
         return 2;
     }
-    const std::string target = exportTarget(file).string();
-    const int code = runBatchExport(argc, argv, target, file);
+    command.exportPath = exportTarget(command.anlFile).string();
+    const int code = runBatchOutputs(command, program, err);
     if (code == 0)
-        std::cout << "colgroup: workbook written to " << target << '\n';
+        std::cout << messagePrefix() << "workbook written to " << command.exportPath << '\n';
     return code;
 }
 
@@ -119,14 +121,32 @@ int runWithoutDisplay(int& argc, char** argv, const std::string& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--summary") == 0)
-        return runSummary(argv[2], std::cout, std::cerr);
-    if (argc == 4 && std::strcmp(argv[1], "--export") == 0)
-        return runBatchExport(argc, argv, argv[2], fullPath(argv[3]));
-    const std::optional<std::string> file = windowFile(argc, argv);
-    if (!file)
-        return usage();
-    if (!displayAvailable(argc, argv))
-        return runWithoutDisplay(argc, argv, fullPath(*file));
-    return runWindow(argc, argv, fullPath(*file));
+    PrefixedLines err(std::cerr, messagePrefix());
+    CommandLine command;
+    try {
+        command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        err << error.what() << '\n' << usageLine() << '\n';
+        return 2;
+    } catch (const RefusedArguments& error) {
+        err << error.what() << '\n';
+        return 2;
+    }
+    switch (command.action) {
+    case CommandLine::Action::help:
+        std::cout << helpText();
+        return 0;
+    case CommandLine::Action::version:
+        std::cout << programName << ' ' << programVersion << '\n';
+        return 0;
+    case CommandLine::Action::run:
+        break;
+    }
+    if (!command.exportPath.empty() || !command.hasOutput())
+        command.anlFile = fullPath(command.anlFile);
+    if (command.hasOutput())
+        return runBatchOutputs(command, argv[0], err);
+    if (!displayAvailable())
+        return runWithoutDisplay(command, argv[0], err);
+    return runWindow(command.anlFile, argv[0]);
 }

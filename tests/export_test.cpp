@@ -1,4 +1,4 @@
-#include "output/export_run.h"
+#include "output/batch_run.h"
 
 #include "faulty_file_layer.h"
 #include "grouping/group_numbering.h"
@@ -69,6 +69,17 @@ std::string expectedCsv(const std::string& text)
     return csv;
 }
 
+// The batch run of the workbook alone, its stdout thrown away.
+int exportOnly(const std::string& outPath, const std::string& anlPath, FileLayer& files,
+               const ExportPictures& pictures, std::ostream& err)
+{
+    CommandLine command;
+    command.anlFile = anlPath;
+    command.exportPath = outPath;
+    std::ostringstream out;
+    return runBatch(command, files, pictures, out, err);
+}
+
 } // namespace
 
 TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
@@ -79,7 +90,7 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     const auto out = folder / "office_block.xlsx";
     PosixFileLayer files;
     std::ostringstream err;
-    ASSERT_EQ(runExport(out.string(), examplePath(), files, ExportPictures{}, err), 0)
+    ASSERT_EQ(exportOnly(out.string(), examplePath(), files, ExportPictures{}, err), 0)
         << err.str();
 
     const auto tables = std::make_unique<Tables>();
@@ -101,7 +112,7 @@ TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)
     const auto folder = freshTestFolder("export-messages");
     PosixFileLayer files;
     std::ostringstream err;
-    ASSERT_EQ(runExport((folder / "out.xlsx").string(), examplePath(), files, ExportPictures{},
+    ASSERT_EQ(exportOnly((folder / "out.xlsx").string(), examplePath(), files, ExportPictures{},
                         err),
               0);
     std::istringstream lines(err.str());
@@ -120,7 +131,7 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         FaultyFileLayer files;
         files.refuseCreate = true;
         std::ostringstream err;
-        EXPECT_EQ(runExport(out, examplePath(), files, ExportPictures{}, err), 1);
+        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures{}, err), 1);
         EXPECT_NE(err.str().find(out + ": export failed: error 13 (system): cannot create a temporary file in "
                                  + folder.string() + ": Permission denied\n"),
                   std::string::npos)
@@ -130,7 +141,7 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         FaultyFileLayer files;
         files.failAfterBytes = 4000;
         std::ostringstream err;
-        EXPECT_EQ(runExport(out, examplePath(), files, ExportPictures{}, err), 1);
+        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures{}, err), 1);
         EXPECT_NE(err.str().find(out + ": export failed: error 28 (system): cannot write the file: "
                                        "No space left on device\n"),
                   std::string::npos)
@@ -144,7 +155,7 @@ TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
     const auto folder = freshTestFolder("export-refused");
     PosixFileLayer files;
     std::ostringstream err;
-    EXPECT_EQ(runExport((folder / "out.xlsx").string(), (folder / "missing.anl").string(), files,
+    EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), (folder / "missing.anl").string(), files,
                         ExportPictures{}, err),
               2);
     EXPECT_NE(err.str().find("missing.anl: cannot be opened"), std::string::npos) << err.str();
@@ -168,7 +179,7 @@ TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
     };
     PosixFileLayer files;
     std::ostringstream err;
-    EXPECT_EQ(runExport((folder / "out.xlsx").string(), examplePath(), files, pictures, err), 0);
+    EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), examplePath(), files, pictures, err), 0);
     EXPECT_EQ(order, (std::vector<std::string>{"groups", "layout"}));
 }
 

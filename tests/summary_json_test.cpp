@@ -4,6 +4,7 @@
 #include "input/string_line_source.h"
 #include "output/quantities_json.h"
 #include "quantities_fixture.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,33 +18,14 @@
 
 namespace {
 
-struct ProcessResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs the colgroup executable with args; captures stdout and stderr.
-ProcessResult colgroup(const std::string& args)
+ProgramRun colgroup(const std::string& args)
 {
-    const std::string dir = std::getenv("COLGROUP_TEST_OUT");
-    std::filesystem::create_directories(dir);
     // Tests run in parallel: each writes files of its own name.
-    const std::string name = dir + "/" + testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = name + ".out";
-    const std::string err = name + ".err";
-    const std::string command = "'" + std::string(std::getenv("COLGROUP_BIN")) + "' " + args + " >'" + out + "' 2>'" +
-                                err + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    const std::filesystem::path folder = std::getenv("COLGROUP_TEST_OUT");
+    std::filesystem::create_directories(folder);
+    return runCaught(shellQuote(std::getenv("COLGROUP_BIN")) + " " + args, folder,
+                     testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 std::string example()
@@ -55,7 +37,7 @@ std::string example()
 
 TEST(Summary, PrintsWhatTheReaderFoundInTheExample)
 {
-    const ProcessResult run = colgroup("--summary '" + example() + "'");
+    const ProgramRun run = colgroup("--summary '" + example() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const nlohmann::json j = nlohmann::json::parse(run.out);
@@ -98,20 +80,20 @@ TEST(Summary, FloatsReadBackToTheSameValue)
 TEST(Summary, AWrongUnitIsRefusedWithTheUnitMessage)
 {
     const std::string path = std::string(std::getenv("COLGROUP_TEST_DATA")) + "/wrong_unit.anl";
-    const ProcessResult run = colgroup("--summary '" + path + "'");
+    const ProgramRun run = colgroup("--summary '" + path + "'");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, path + ": Change the units to Meter Or mm \n");
+    EXPECT_EQ(run.err, "colgroup: " + path + ": Change the units to Meter Or mm \n");
 }
 
 TEST(Summary, AMissingFileAndWrongUsageExitWith2)
 {
-    const ProcessResult missing = colgroup("--summary no-such-file.anl");
+    const ProgramRun missing = colgroup("--summary no-such-file.anl");
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "no-such-file.anl: cannot be opened: No such file or directory\n");
-    const ProcessResult usage = colgroup("--summary");
+    EXPECT_EQ(missing.err, "colgroup: no-such-file.anl: cannot be opened: No such file or directory\n");
+    const ProgramRun usage = colgroup("--summary");
     EXPECT_EQ(usage.status, 2);
-    EXPECT_EQ(usage.err.rfind("usage: colgroup", 0), 0u) << usage.err;
+    EXPECT_EQ(usage.err, "colgroup: --summary needs an ANL file\ncolgroup: usage: colgroup [OPTION]... [FILE.anl]\n");
 }
 
 TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
@@ -151,7 +133,7 @@ TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
 
 TEST(Summary, QuantitiesOfTheExampleAddUp)
 {
-    const ProcessResult run = colgroup("--summary '" + example() + "'");
+    const ProgramRun run = colgroup("--summary '" + example() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json q = nlohmann::json::parse(run.out)["quantities"];
     ASSERT_EQ(q["rows"].size(), nlohmann::json::parse(run.out)["sizeRows"].size());

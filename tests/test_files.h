@@ -69,3 +69,23 @@ inline std::string shellQuote(const std::string& text)
     }
     return quoted + "'";
 }
+
+// What a program run left: its exit status, its stdout and its stderr.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a shell command with stdout and stderr caught in files named stem
+// under folder (tests running in parallel give each a folder of its own).
+inline ProgramRun runCaught(const std::string& command, const std::filesystem::path& folder,
+                            const std::string& stem = "run")
+{
+    const std::filesystem::path out = folder / (stem + ".out");
+    const std::filesystem::path err = folder / (stem + ".err");
+    const int raw = std::system((command + " >" + shellQuote(out.string()) + " 2>"
+                                 + shellQuote(err.string()))
+                                    .c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWholeFile(out), readWholeFile(err)};
+}

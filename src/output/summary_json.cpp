@@ -1,9 +1,6 @@
 #include "output/summary_json.h"
 
 #include "grouping/group_numbering.h"
-#include "input/input_error.h"
-#include "grouping/start_up.h"
-#include "grouping/tables.h"
 #include "output/quantities_json.h"
 
 #include <algorithm>
@@ -131,20 +128,12 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows)
     return list;
 }
 
-int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err)
+void writeSummary(Tables& tables, std::ostream& out)
 {
-    const auto tables = std::make_unique<Tables>();
-    try {
-        startUp(*tables, anlPath);
-    } catch (const InputError& e) {
-        err << e.what() << "\n";
-        return 2;
-    }
-    numberGroups(tables->rows);
-    nlohmann::json summary = projectSummary(tables->project);
-    summary["sizeRows"] = sizeRowsSummary(tables->rows);
+    numberGroups(tables.rows);
+    nlohmann::json summary = projectSummary(tables.project);
+    summary["sizeRows"] = sizeRowsSummary(tables.rows);
     summary["quantities"] =
-        quantitiesSummary(tables->project, ColumnHeights(tables->project), tables->rows);
+        quantitiesSummary(tables.project, ColumnHeights(tables.project), tables.rows);
     out << summary.dump() << "\n";
-    return 0;
 }

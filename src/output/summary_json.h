@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grouping/size_rows.h"
+#include "grouping/tables.h"
 #include "input/project.h"
 
 #include <nlohmann/json.hpp>
@@ -18,9 +19,7 @@ nlohmann::json projectSummary(const Project& project);
 // and its group and missed figures.
 nlohmann::json sizeRowsSummary(const SizeRows& rows);
 
-// Runs the start-up work on the ANL file (reading, size rows, candidates
-// all ticked, assignment) and numbers the groups, then prints the project
-// summary with a "sizeRows" array and the "quantities" object as one JSON
-// object on out and gives 0. A refused file prints its message on err and
-// gives 2.
-int runSummary(const std::string& anlPath, std::ostream& out, std::ostream& err);
+// Numbers the groups of the size rows, then prints the project summary with
+// a "sizeRows" array and the "quantities" object as one JSON object and a
+// line end on out.
+void writeSummary(Tables& tables, std::ostream& out);

@@ -1,7 +1,6 @@
 #include "window/display_check.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -12,20 +11,17 @@ bool set(const char* name)
     return value != nullptr && *value != '\0';
 }
 
-std::string chosenPlatform(int argc, char** argv)
+std::string chosenPlatform()
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0)
-            return argv[i + 1];
     const char* value = std::getenv("QT_QPA_PLATFORM");
     return value != nullptr ? value : "";
 }
 
 } // namespace
 
-bool displayAvailable(int argc, char** argv)
+bool displayAvailable()
 {
-    const std::string chosen = chosenPlatform(argc, argv);
+    const std::string chosen = chosenPlatform();
     const std::string platform = chosen.substr(0, chosen.find(':'));
     for (const char* serverless : {"offscreen", "minimal", "vnc", "linuxfb", "eglfs"})
         if (platform == serverless)

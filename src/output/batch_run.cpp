@@ -1,0 +1,85 @@
+#include "output/batch_run.h"
+
+#include "grouping/start_up.h"
+#include "input/input_error.h"
+#include "output/summary_json.h"
+#include "workbook/workbook.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+// Puts the workbook on a stream instead of a file: everything written goes
+// straight to out, and there is no file to rename or remove.
+class StreamFileLayer : public FileLayer {
+public:
+    explicit StreamFileLayer(std::ostream& out) : m_out(out) {}
+
+    std::string createTemp(const std::string&, const std::string&) override { return "-"; }
+    void write(const char* data, std::size_t size) override
+    {
+        if (!m_out.write(data, static_cast<std::streamsize>(size)))
+            throw WorkbookError(ErrorNumbering::system, EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+    }
+    void close() override
+    {
+        if (!m_out.flush())
+            throw WorkbookError(ErrorNumbering::system, EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+    }
+    void rename(const std::string&, const std::string&) override {}
+    void remove(const std::string&) noexcept override {}
+
+private:
+    std::ostream& m_out;
+};
+
+// The workbook of tables at path ("-": out); gives 0, or 1 after saying why
+// on err.
+int writeWorkbook(Tables& tables, const std::string& path, FileLayer& files,
+                  const ExportPictures& pictures, std::ostream& out, std::ostream& err)
+{
+    StreamFileLayer stdoutFiles(out);
+    FileLayer& target = path == "-" ? stdoutFiles : files;
+    try {
+        exportWorkbook(tables, path, target, pictures,
+                       [&err](const std::string& message) { err << message << '\n'; });
+    } catch (const WorkbookError& error) {
+        err << path << ": export failed: error " << error.number() << " ("
+            << error.numberingName() << "): " << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        err << path << ": export failed: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
+             std::ostream& out, std::ostream& err)
+{
+    const auto tables = std::make_unique<Tables>();
+    try {
+        startUp(*tables, command.anlFile);
+    } catch (const InputError& error) {
+        err << error.what() << '\n';
+        return 2;
+    }
+    int code = 0;
+    if (command.summary) {
+        writeSummary(*tables, out);
+        if (!out.flush()) {
+            err << "-: the summary could not be written to stdout\n";
+            code = 1;
+        }
+    }
+    if (!command.exportPath.empty())
+        code = std::max(code, writeWorkbook(*tables, command.exportPath, files, pictures, out, err));
+    return code;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "output/command_line.h"
+#include "output/export_sequence.h"
+
+#include <iosfwd>
+
+// The batch run of command, which asks for at least one output: startUp
+// on its ANL file, then every output from that one grouping, in this order:
+// the summary on out; the workbook at exportPath through files, or on out
+// for "-", with the pictures given. The run's messages go to err as lines.
+// Gives 0 when every output is written, 2 when the ANL file is refused (its
+// message on err, no output written), 1 when an output fails ("OUT: export
+// failed: error N (system): description" on err, or "libxlsxwriter" for that
+// library's numbers, "-" naming stdout); the outputs after a failed one are
+// still written.
+int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
+             std::ostream& out, std::ostream& err);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What one run of the program is asked to do, read from its arguments.
+struct CommandLine {
+    enum class Action { run, help, version };
+    Action action = Action::run;
+    std::string anlFile;     // "" when none is given
+    bool summary = false;    // the JSON summary on stdout
+    std::string exportPath;  // the workbook; "" for none, "-" for stdout
+
+    // Whether any output is asked for; without one the window opens.
+    bool hasOutput() const;
+};
+
+// Arguments that do not follow the grammar; what() is the sentence that
+// says what was wrong, shown with the usage line.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Arguments that follow the grammar but name files the run cannot use (the
+// input "-", an empty output name, an output that is the input file);
+// what() is the sentence.
+class RefusedArguments : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads args (the arguments after the program's name) by the grammar
+//   colgroup [OPTION]... [FILE.anl]
+// options in any order, before or after the file; "--" ends the options;
+// an option's value is always the next argument, so "-" and "-1" are
+// values, and "--name=value" is "--name value"; "-h" is "--help". --help
+// and --version end the reading where they stand. Throws UsageError for an
+// unknown or repeated option, an option without its value or a flag with
+// one, a second file, two outputs on stdout, or an output without a file;
+// throws RefusedArguments as said there.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// "usage: colgroup [OPTION]... [FILE.anl]"
+std::string usageLine();
+
+// The usage line, what the program does, and one line per option; the
+// --help text.
+std::string helpText();

@@ -1,0 +1,115 @@
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string example()
+{
+    return std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
+}
+
+const std::string usage = "colgroup: usage: colgroup [OPTION]... [FILE.anl]\n";
+
+// One run of the executable and what it must leave: the exit status, the
+// beginning of stdout, and stderr, whole (err) or a part of it (errHas).
+struct Case {
+    std::string args;  // after the program's name, shell-quoted where needed
+    int status;
+    std::string outHead;
+    std::string err;
+    std::string errHas;
+};
+
+// Runs colgroup with args in folder (which holds a copy of the example as
+// a.anl and is the working folder).
+ProgramRun colgroupIn(const fs::path& folder, const std::string& args, const std::string& stem)
+{
+    return runCaught("cd " + shellQuote(folder.string()) + " && "
+                         + shellQuote(std::getenv("COLGROUP_BIN")) + " " + args,
+                     folder, stem);
+}
+
+void expectCase(const Case& c, const ProgramRun& run)
+{
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out.substr(0, c.outHead.size()), c.outHead) << c.args;
+    if (c.errHas.empty())
+        EXPECT_EQ(run.err, c.err) << c.args;
+    else
+        EXPECT_NE(run.err.find(c.errHas), std::string::npos) << c.args << "\n" << run.err;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("colgroup: ", 0), 0u) << c.args << ": " << line;
+}
+
+} // namespace
+
+TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
+{
+    const fs::path folder = freshTestFolder("command-line");
+    fs::copy_file(example(), folder / "a.anl");
+    fs::create_directory(folder / "sub");
+    const std::string missed = "colgroup: Missed Columns ";
+    const std::vector<Case> cases{
+        {"--version", 0, "colgroup 0.1.0\n", "", ""},
+        {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
+        {"-h --no-such-option", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
+        {"--summary a.anl", 0, "{\"beta90List\":", "", ""},
+        {"a.anl --summary", 0, "{\"beta90List\":", "", ""},
+        {"--summary -- a.anl", 0, "{\"beta90List\":", "", ""},
+        {"--export=sub/one.xlsx a.anl", 0, "", "", missed},
+        {"a.anl --export sub/two.xlsx --summary", 0, "{\"beta90List\":", "", missed},
+        {"--export - a.anl", 0, "PK", "", missed},
+        {"--export sub/no/such/folder.xlsx a.anl", 1, "", "",
+         "colgroup: sub/no/such/folder.xlsx: export failed: error 2 (system): cannot create a temporary "
+         "file in sub/no/such: No such file or directory\n"},
+        {"--summary missing.anl", 2, "", "colgroup: missing.anl: cannot be opened: "
+                                         "No such file or directory\n", ""},
+        {"--report a.anl", 2, "", "colgroup: unknown option \"--report\"\n" + usage, ""},
+        {"-platform offscreen a.anl", 2, "", "colgroup: unknown option \"-platform\"\n" + usage,
+         ""},
+        {"--summary --summary a.anl", 2, "", "colgroup: --summary is given twice\n" + usage, ""},
+        {"a.anl --export", 2, "", "colgroup: --export needs a value, OUT.xlsx\n" + usage, ""},
+        {"--summary=1 a.anl", 2, "", "colgroup: --summary takes no value\n" + usage, ""},
+        {"--export - --summary a.anl", 2, "",
+         "colgroup: --export - and --summary both write to stdout; only one output can\n" + usage,
+         ""},
+        {"--export out.xlsx", 2, "", "colgroup: --export needs an ANL file\n" + usage, ""},
+        {"a.anl b.anl", 2, "", "colgroup: more than one ANL file: \"a.anl\" and \"b.anl\"\n" + usage,
+         ""},
+        {"--summary -", 2, "", "colgroup: -: the ANL file must be a file, not stdin\n", ""},
+        {"--export '' a.anl", 2, "", "colgroup: the file name of --export is empty\n", ""},
+        {"--export ./a.anl a.anl", 2, "",
+         "colgroup: ./a.anl: --export would overwrite the ANL file\n", ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        expectCase(cases[i], colgroupIn(folder, cases[i].args, "case" + std::to_string(i)));
+    for (const char* workbook : {"sub/one.xlsx", "sub/two.xlsx"})
+        EXPECT_TRUE(fs::exists(folder / workbook)) << workbook;
+    EXPECT_FALSE(fs::exists(folder / "-"));
+    EXPECT_FALSE(fs::exists(folder / "out.xlsx"));
+}
+
+// The README's usage section is the help text, each line indented as code.
+TEST(ColgroupCommand, TheReadmeShowsTheHelp)
+{
+    const fs::path folder = freshTestFolder("command-help");
+    const ProgramRun help = colgroupIn(folder, "--help", "help");
+    ASSERT_EQ(help.status, 0);
+    std::string indented;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        indented += line.empty() ? "\n" : "    " + line + "\n";
+    const std::string readme = readWholeFile(fs::path(std::getenv("COLGROUP_EXAMPLES")) / ".."
+                                             / "README.md");
+    EXPECT_NE(readme.find(indented), std::string::npos) << indented;
+}

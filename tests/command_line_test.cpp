@@ -1,0 +1,117 @@
+#include "output/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct Accepted {
+    std::vector<std::string> args;
+    Action action;
+    std::string anlFile;
+    bool summary;
+    std::string exportPath;
+};
+
+enum class Refusal { usage, arguments };
+
+struct Refused {
+    std::vector<std::string> args;
+    Refusal kind;
+    std::string sentence;
+};
+
+} // namespace
+
+TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
+{
+    const std::vector<Accepted> cases{
+        {{}, Action::run, "", false, ""},
+        {{"a.anl"}, Action::run, "a.anl", false, ""},
+        {{"--summary", "a.anl"}, Action::run, "a.anl", true, ""},
+        {{"a.anl", "--summary"}, Action::run, "a.anl", true, ""},
+        {{"--export", "o.xlsx", "a.anl"}, Action::run, "a.anl", false, "o.xlsx"},
+        {{"a.anl", "--export=o.xlsx", "--summary"}, Action::run, "a.anl", true, "o.xlsx"},
+        // a value is always the next argument, whatever it looks like
+        {{"--export", "-", "a.anl"}, Action::run, "a.anl", false, "-"},
+        {{"--export", "-1", "a.anl"}, Action::run, "a.anl", false, "-1"},
+        {{"--export", "--summary", "a.anl"}, Action::run, "a.anl", false, "--summary"},
+        {{"--export=a=b.xlsx", "a.anl"}, Action::run, "a.anl", false, "a=b.xlsx"},
+        // "--" ends the options
+        {{"--", "--summary"}, Action::run, "--summary", false, ""},
+        {{"--summary", "--", "-a.anl"}, Action::run, "-a.anl", true, ""},
+        // --help and --version end the reading where they stand
+        {{"-h"}, Action::help, "", false, ""},
+        {{"a.anl", "--help", "--no-such-option"}, Action::help, "", false, ""},
+        {{"--version", "a.anl", "b.anl"}, Action::version, "", false, ""},
+    };
+    for (const Accepted& c : cases) {
+        const std::string args = testing::PrintToString(c.args);
+        const CommandLine command = parseCommandLine(c.args);
+        EXPECT_EQ(command.action, c.action) << args;
+        if (c.action != Action::run)
+            continue;
+        EXPECT_EQ(command.anlFile, c.anlFile) << args;
+        EXPECT_EQ(command.summary, c.summary) << args;
+        EXPECT_EQ(command.exportPath, c.exportPath) << args;
+        EXPECT_EQ(command.hasOutput(), c.summary || !c.exportPath.empty()) << args;
+    }
+}
+
+TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
+{
+    const std::string example = std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
+    const std::string sameFile = std::string(std::getenv("COLGROUP_EXAMPLES"))
+                                 + "/../examples/office_block.anl";
+    const std::vector<Refused> cases{
+        {{"--report", "a.anl"}, Refusal::usage, "unknown option \"--report\""},
+        {{"--export:o.xlsx", "a.anl"}, Refusal::usage, "unknown option \"--export:o.xlsx\""},
+        {{"-platform", "xcb", "a.anl"}, Refusal::usage, "unknown option \"-platform\""},
+        {{"-x"}, Refusal::usage, "unknown option \"-x\""},
+        {{"--summary", "a.anl", "--summary"}, Refusal::usage, "--summary is given twice"},
+        {{"--export=o.xlsx", "--export", "p.xlsx", "a.anl"}, Refusal::usage,
+         "--export is given twice"},
+        {{"a.anl", "--export"}, Refusal::usage, "--export needs a value, OUT.xlsx"},
+        {{"--summary=yes", "a.anl"}, Refusal::usage, "--summary takes no value"},
+        {{"--summary", "--export", "-", "a.anl"}, Refusal::usage,
+         "--summary and --export - both write to stdout; only one output can"},
+        {{"a.anl", "b.anl"}, Refusal::usage, "more than one ANL file: \"a.anl\" and \"b.anl\""},
+        {{"--summary"}, Refusal::usage, "--summary needs an ANL file"},
+        {{"--export", "o.xlsx"}, Refusal::usage, "--export needs an ANL file"},
+        {{"--summary", "-"}, Refusal::arguments, "-: the ANL file must be a file, not stdin"},
+        {{"-"}, Refusal::arguments, "-: the ANL file must be a file, not stdin"},
+        {{"--export=", "a.anl"}, Refusal::arguments, "the file name of --export is empty"},
+        {{"--export", "a.anl", "a.anl"}, Refusal::arguments,
+         "a.anl: --export would overwrite the ANL file"},
+        {{"--export", sameFile, example}, Refusal::arguments,
+         sameFile + ": --export would overwrite the ANL file"},
+    };
+    for (const Refused& c : cases) {
+        const std::string args = testing::PrintToString(c.args);
+        try {
+            parseCommandLine(c.args);
+            ADD_FAILURE() << args << " is accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(c.kind, Refusal::usage) << args;
+            EXPECT_EQ(error.what(), c.sentence) << args;
+        } catch (const RefusedArguments& error) {
+            EXPECT_EQ(c.kind, Refusal::arguments) << args;
+            EXPECT_EQ(error.what(), c.sentence) << args;
+        }
+    }
+}
+
+TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
+{
+    const std::string help = helpText();
+    EXPECT_EQ(help.rfind(usageLine() + "\n", 0), 0u);
+    EXPECT_EQ(usageLine(), "usage: colgroup [OPTION]... [FILE.anl]");
+    for (const char* line : {"\n  --summary          print", "\n  --export OUT.xlsx  write",
+                             "\n  -h, --help         print", "\n  --version          print"})
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+}
