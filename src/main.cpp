@@ -146,7 +146,15 @@ int main(int argc, char** argv)
         command.anlFile = fullPath(command.anlFile);
     if (command.hasOutput())
         return runBatchOutputs(command, argv[0], err);
-    if (!displayAvailable())
+    const DisplayCheck display = checkDisplay(systemDisplayProbe());
+    switch (display.state) {
+    case DisplayCheck::State::none:
         return runWithoutDisplay(command, argv[0], err);
+    case DisplayCheck::State::unreachable:
+        err << display.sentence << '\n';
+        return 2;
+    case DisplayCheck::State::reachable:
+        break;
+    }
     return runWindow(command.anlFile, argv[0]);
 }

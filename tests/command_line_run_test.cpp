@@ -99,6 +99,30 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     EXPECT_FALSE(fs::exists(folder / "out.xlsx"));
 }
 
+// A display that is named but does not answer is one sentence, before Qt
+// gets to abort.
+TEST(ColgroupCommand, SaysWhenTheDisplayCannotBeOpened)
+{
+    const fs::path folder = freshTestFolder("command-display");
+    fs::copy_file(example(), folder / "a.anl");
+    const std::vector<Case> cases{
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711", 2, "",
+         "colgroup: cannot open the X display \":4711\" named by DISPLAY: no X server accepts a "
+         "connection\n", ""},
+        {"env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="
+             + shellQuote(folder.string()), 2, "",
+         "colgroup: cannot open the Wayland display \"" + (folder / "wayland-9").string()
+             + "\" named by WAYLAND_DISPLAY: No such file or directory\n", ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        expectCase(c, runCaught("cd " + shellQuote(folder.string()) + " && " + c.args + " "
+                                    + shellQuote(std::getenv("COLGROUP_BIN")) + " a.anl",
+                                folder, "case" + std::to_string(i)));
+    }
+    EXPECT_FALSE(fs::exists(folder / "a.xlsx"));
+}
+
 // The README's usage section is the help text, each line indented as code.
 TEST(ColgroupCommand, TheReadmeShowsTheHelp)
 {
