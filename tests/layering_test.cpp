@@ -1,0 +1,215 @@
+// The layers of src/ hold: a folder includes only the folders above it, Qt
+// shows only where it draws or makes the window, libxlsxwriter and dxflib
+// types only behind their own folders, and each library links exactly the
+// libraries of the folders it includes.
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The layers from the top: a file includes only its own folder and the
+// folders before its own. main.cpp is the last layer.
+constexpr std::array<const char*, 9> layerOrder = {"draw",     "workbook",      "cad",
+                                                   "input",    "reinforcement", "grouping",
+                                                   "output",   "window",        "main.cpp"};
+
+int layerOf(const std::string& folder)
+{
+    const auto found = std::find(layerOrder.begin(), layerOrder.end(), folder);
+    return found == layerOrder.end() ? -1 : static_cast<int>(found - layerOrder.begin());
+}
+
+// The folder of a path relative to src/: "input" for "input/anl_reader.cpp",
+// "main.cpp" for "main.cpp".
+std::string folderOf(const std::string& path)
+{
+    return path.substr(0, path.find('/'));
+}
+
+// The files that may see Qt: the window, main.cpp and the drawing surfaces
+// built over Qt's painters.
+bool mayUseQt(const std::string& path)
+{
+    static const std::regex surfaces("draw/(raster|vector|svg)_surface(_image)?\\.(h|cpp)");
+    const std::string folder = folderOf(path);
+    return folder == "window" || folder == "main.cpp" || std::regex_match(path, surfaces);
+}
+
+bool mayUseLibraryTypes(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    return folder == "workbook" || folder == "cad";
+}
+
+// The text of a line before its // comment.
+std::string codeOf(const std::string& line)
+{
+    const auto comment = line.find("//");
+    return comment == std::string::npos ? line : line.substr(0, comment);
+}
+
+// What breaks the layers in one file of src/, path relative to src/: one
+// "path:line: ..." sentence per fault.
+std::vector<std::string> layerFaults(const std::string& path, const std::string& text)
+{
+    static const std::regex ownInclude("^\\s*#\\s*include\\s+\"([^\"/]+)/[^\"]*\"");
+    static const std::regex systemInclude("^\\s*#\\s*include\\s+<([^>]*)>");
+    static const std::regex qtHeader("(Qt[A-Za-z]*/)?Q[A-Za-z]*");
+    static const std::regex libraryHeader("(xlsxwriter|dxflib/|dl_).*");
+    static const std::regex libraryType("\\b(lxw_[a-z_]+|DL_[A-Za-z]+)\\b");
+    std::vector<std::string> faults;
+    const int layer = layerOf(folderOf(path));
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const std::string where = path + ":" + std::to_string(number) + ": ";
+        std::smatch match;
+        if (std::regex_search(line, match, ownInclude)) {
+            const std::string used = match[1];
+            const int usedLayer = layerOf(used);
+            if (usedLayer < 0 || usedLayer > layer || used == "main.cpp")
+                faults.push_back(where + folderOf(path) + " includes " + used +
+                                 ", which is not above it");
+        } else if (std::regex_search(line, match, systemInclude)) {
+            const std::string header = match[1];
+            if (std::regex_match(header, qtHeader) && !mayUseQt(path))
+                faults.push_back(where + "a Qt header <" + header + "> outside the window and "
+                                 "the Qt surfaces");
+            if (std::regex_match(header, libraryHeader) && !mayUseLibraryTypes(path))
+                faults.push_back(where + "<" + header + "> outside workbook/ and cad/");
+        }
+        const std::string code = codeOf(line);
+        if (std::regex_search(code, match, libraryType) && !mayUseLibraryTypes(path))
+            faults.push_back(where + "the type " + match[1].str() + " outside workbook/ and cad/");
+    }
+    return faults;
+}
+
+std::filesystem::path sourceRoot()
+{
+    const char* root = std::getenv("COLGROUP_SOURCE");
+    return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(".");
+}
+
+// Every header and source file under src/, relative to src/.
+std::vector<std::string> sourceFiles()
+{
+    const std::filesystem::path src = sourceRoot() / "src";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
+            files.push_back(std::filesystem::relative(entry.path(), src).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The libraries each colgroup_library call of CMakeLists.txt links, by
+// folder: colgroup_NAME stands for folder NAME, colgroup_raster for draw.
+std::map<std::string, std::set<std::string>> linkedFolders(const std::string& cmake)
+{
+    static const std::regex call("colgroup_library\\(colgroup_\\w+\\s+(\\w+)([^)]*)\\)");
+    static const std::regex library("colgroup_(\\w+)");
+    std::map<std::string, std::set<std::string>> links;
+    for (std::sregex_iterator it(cmake.begin(), cmake.end(), call), end; it != end; ++it) {
+        std::set<std::string>& folders = links[(*it)[1]];
+        const std::string arguments = (*it)[2];
+        for (std::sregex_iterator lib(arguments.begin(), arguments.end(), library); lib != end;
+             ++lib) {
+            const std::string name = (*lib)[1];
+            folders.insert(name == "raster" ? "draw" : name);
+        }
+    }
+    return links;
+}
+
+} // namespace
+
+TEST(Layering, FaultsOfOneFile)
+{
+    struct Case {
+        const char* path;
+        const char* text;
+        const char* fault;  // "" for none
+    };
+    const Case cases[] = {
+        {"output/plan.cpp", "#include \"grouping/size_rows.h\"\n#include \"draw/surface.h\"", ""},
+        {"input/anl_reader.cpp", "#include \"input/project.h\"", ""},
+        {"input/anl_reader.cpp", "\n#include \"grouping/size_rows.h\"",
+         "input/anl_reader.cpp:2: input includes grouping, which is not above it"},
+        {"draw/surface.h", "#include \"workbook/workbook.h\"",
+         "draw/surface.h:1: draw includes workbook, which is not above it"},
+        {"window/group_window.cpp", "#include \"main.cpp/x.h\"",
+         "window/group_window.cpp:1: window includes main.cpp, which is not above it"},
+        {"output/plan.cpp", "#include \"tools/x.h\"",
+         "output/plan.cpp:1: output includes tools, which is not above it"},
+        {"window/group_window.cpp", "#include <QWidget>\n#include <QtGui/QImage>", ""},
+        {"main.cpp", "#include <QApplication>", ""},
+        {"draw/raster_surface.cpp", "#include <QPainter>", ""},
+        {"draw/vector_surface.h", "#include <QSvgGenerator>", ""},
+        {"output/plan.cpp", "#include <QImage>",
+         "output/plan.cpp:1: a Qt header <QImage> outside the window and the Qt surfaces"},
+        {"draw/text_placing.cpp", "#include <QtGui/QFont>",
+         "draw/text_placing.cpp:1: a Qt header <QtGui/QFont> outside the window and the Qt "
+         "surfaces"},
+        {"grouping/x.h", "#include <queue>\n#include <string>", ""},
+        {"workbook/xlsx_writer.cpp", "#include <xlsxwriter.h>\nlxw_workbook* book;", ""},
+        {"cad/dxf_file.cpp", "#include <dxflib/dl_dxf.h>\nDL_Dxf dxf;", ""},
+        {"output/columns_sheet.h", "#include <xlsxwriter.h>",
+         "output/columns_sheet.h:1: <xlsxwriter.h> outside workbook/ and cad/"},
+        {"output/columns_sheet.h", "void f(lxw_worksheet* sheet);",
+         "output/columns_sheet.h:1: the type lxw_worksheet outside workbook/ and cad/"},
+        {"window/export.cpp", "  DL_Attributes attributes;",
+         "window/export.cpp:1: the type DL_Attributes outside workbook/ and cad/"},
+        {"output/plan.h", "// not a lxw_workbook, only a comment", ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = layerFaults(c.path, c.text);
+        const std::vector<std::string> expected =
+            *c.fault == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.fault};
+        EXPECT_EQ(faults, expected) << c.path << ": " << c.text;
+    }
+}
+
+TEST(Layering, EveryFileOfTheSourcesKeepsTheLayers)
+{
+    const std::vector<std::string> files = sourceFiles();
+    ASSERT_FALSE(files.empty()) << sourceRoot();
+    for (const std::string& path : files)
+        for (const std::string& fault : layerFaults(path, readWholeFile(sourceRoot() / "src" / path)))
+            ADD_FAILURE() << fault;
+}
+
+TEST(Layering, EachLibraryLinksTheFoldersItIncludes)
+{
+    static const std::regex ownInclude("#\\s*include\\s+\"([^\"/]+)/");
+    std::map<std::string, std::set<std::string>> included;
+    for (const std::string& path : sourceFiles()) {
+        const std::string folder = folderOf(path);
+        if (folder == "main.cpp")
+            continue;
+        std::set<std::string>& uses = included[folder];
+        const std::string text = readWholeFile(sourceRoot() / "src" / path);
+        for (std::sregex_iterator it(text.begin(), text.end(), ownInclude), end; it != end; ++it)
+            if ((*it)[1] != folder)
+                uses.insert((*it)[1]);
+    }
+    std::map<std::string, std::set<std::string>> linked =
+        linkedFolders(readWholeFile(sourceRoot() / "CMakeLists.txt"));
+    for (const auto& [folder, uses] : included)
+        EXPECT_EQ(linked[folder], uses) << "the libraries of src/" << folder;
+}
