@@ -1,19 +1,12 @@
 #include "grouping/column_heights.h"
 
-#include "input/numeric_range.h"
+#include "input/member_records.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesign + 1)
 {
-    // The first design record of each member.
-    std::unordered_map<int32_t, int> firstRecord;
-    const int nDesign = std::clamp<int>(project.nDesign, 0, Project::maxDesign);
-    for (int i = 1; i <= nDesign; ++i)
-        if (const std::optional<int32_t> memberNo = wholeMemberNo(project.designRec[i][rec::memberNo]))
-            firstRecord.emplace(*memberNo, i);
-
+    const MemberRecords records(project);
     const int nEntries = std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
     int key = 0;  // the key record of the line being walked, 0 until one is met
     for (int k = 1; k <= nEntries; ++k) {
@@ -22,11 +15,11 @@ ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesi
             key = 0;
             continue;
         }
-        const auto found = firstRecord.find(memberNo);
-        if (found == firstRecord.end())
+        const int first = records.first(memberNo);
+        if (first == 0)
             continue;
         if (key == 0) {
-            key = found->second;
+            key = first;
             // A key record that opened a column earlier (the same member in
             // two lines) keeps its first column.
             if (m_column[key].count != 0) {
@@ -37,7 +30,7 @@ ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesi
         }
         if (key < 0)
             continue;
-        const float length = project.designRec[found->second][rec::length];
+        const float length = project.designRec[first][rec::length];
         m_storeys.push_back(length);
         ++m_column[key].count;
         m_column[key].height += static_cast<double>(length);
