@@ -5,6 +5,7 @@
 #include "grouping/start_up.h"
 #include "libreoffice_csv.h"
 #include "output/columns_sheet.h"
+#include "output/quantities_json.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,23 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     EXPECT_NE(csv.find("     C1 ,"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder / "office_block-Groups.csv"));
     EXPECT_TRUE(std::filesystem::exists(folder / "office_block-Layout.csv"));
+
+    // The Quantities sheet's building line carries the summary's figure.
+    const std::string quantities = readWholeFile(folder / "office_block-Quantities.csv");
+    const std::size_t building = quantities.find("\"Building, ");
+    ASSERT_NE(building, std::string::npos) << quantities;
+    std::istringstream line(quantities.substr(building, quantities.find('\n', building) - building));
+    std::vector<std::string> cells;
+    for (std::string cell; std::getline(line, cell, ',');)
+        cells.push_back(cell);
+    ASSERT_GE(cells.size(), 8U);  // the label's comma splits it in two
+    const double mainKg = quantitiesSummary(tables->project, tables->heights, tables->rows)
+                              .at("building").at("mainKg").get<double>();
+    EXPECT_NEAR(std::stod(cells[7]), mainKg, mainKg * 1e-12) << cells[7];
+    int status = 0;
+    const std::string styles =
+        runCommand("unzip -p " + shellQuote(out.string()) + " xl/styles.xml", status);
+    EXPECT_NE(styles.find("formatCode=\"0.0\""), std::string::npos);
 }
 
 TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)

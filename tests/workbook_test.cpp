@@ -149,3 +149,33 @@ TEST(Workbook, RefusesPlacesOutsideTheSheetAndChangesNothing)
         EXPECT_GT(error.number(), 0);
     }
 }
+
+TEST(Workbook, AddedSheetsFollowTheLastAndNeedAFreeName)
+{
+    Workbook book;
+    EXPECT_EQ(book.addSheet("Quantities"), 4);
+    EXPECT_EQ(book.sheet(4).name, "Quantities");
+    for (const auto& [name, message] :
+         {std::pair<std::string, std::string>{"Layout", "the sheet name \"Layout\" is already taken"},
+          {"", "the sheet name \"\" is not 1 to 31 characters long"},
+          {std::string(32, 'x'), "the sheet name \"" + std::string(32, 'x') +
+                                     "\" is not 1 to 31 characters long"}}) {
+        try {
+            book.addSheet(name);
+            ADD_FAILURE() << name;
+        } catch (const WorkbookError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+    EXPECT_EQ(book.sheetCount(), 4);
+}
+
+TEST(Workbook, ANumberKeepsItsFormatUntilAPasteReplacesIt)
+{
+    Workbook book;
+    book.setNumber(1, 2, 2, 12.345, "0.0");
+    EXPECT_EQ(book.sheet(1).format(2, 2).numberFormat, "0.0");
+    EXPECT_EQ(cellAt(book, 1, 2, 2)->number, 12.345);
+    book.pasteText(1, 2, 2, "7");
+    EXPECT_EQ(book.sheet(1).format(2, 2).numberFormat, "");
+}

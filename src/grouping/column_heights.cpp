@@ -39,14 +39,14 @@ ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesi
 
 double ColumnHeights::height(int keyRecord) const
 {
-    if (keyRecord < 1 || keyRecord > Project::maxDesign)
+    if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
         return 0;
     return m_column[static_cast<std::size_t>(keyRecord)].height;
 }
 
 std::span<const float> ColumnHeights::storeys(int keyRecord) const
 {
-    if (keyRecord < 1 || keyRecord > Project::maxDesign)
+    if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
         return {};
     const Column& column = m_column[static_cast<std::size_t>(keyRecord)];
     return std::span<const float>(m_storeys).subspan(column.first, column.count);

@@ -14,6 +14,7 @@
 // condensation.
 class ColumnHeights {
 public:
+    ColumnHeights() = default;  // knows no column
     explicit ColumnHeights(const Project& project);
 
     // The column's height, mm: the sum of its storey lengths in double, 0
@@ -30,6 +31,6 @@ private:
         std::size_t count = 0;
         double height = 0;
     };
-    std::vector<Column> m_column;   // by key design record, 0..maxDesign
+    std::vector<Column> m_column;   // by key design record, 0..maxDesign; or empty
     std::vector<float> m_storeys;
 };

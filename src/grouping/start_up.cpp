@@ -21,6 +21,7 @@ Redraw groupColumns(Tables& tables)
 {
     makeSizeRows(tables.project, tables.rows, tables.view.diaBox, tables.view.spacingIndex);
     buildCircGroups(tables.project);
+    tables.heights = ColumnHeights(tables.project);
     makeBarTables(tables.catalogue);
     Redraw redraw = assignAllRows(tables.project, tables.rows, tables.catalogue, tables.view);
     redraw |= onSelect(tables, 1);

@@ -20,8 +20,9 @@ Redraw setStartOptions(Tables& tables);
 Redraw openProject(Tables& tables, const std::string& anlPath);
 
 // The start-up from the condensed columns on: the size rows with the view's
-// allowable diameters and spacing, the circular groups, the catalogue, every
-// row's candidates selected, all ticked and assigned, then row 1 selected.
+// allowable diameters and spacing, the circular groups, the column heights,
+// the catalogue, every row's candidates selected, all ticked and assigned,
+// then row 1 selected.
 // Throws InputError for columns the size rows or circular groups refuse.
 Redraw groupColumns(Tables& tables);
 

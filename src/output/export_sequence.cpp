@@ -4,6 +4,7 @@
 #include "output/columns_sheet.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
+#include "output/quantities_sheet.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_writer.h"
 
@@ -46,5 +47,6 @@ void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files
     placePicture(workbook, 2, pictures.groups, tables);
     writeColumnsSheet(workbook, tables.project, tables.rows, tables.catalogue);
     placePicture(workbook, 3, pictures.layout, tables);
+    writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
     saveWorkbook(workbook, outPath, files);
 }

@@ -35,7 +35,8 @@ ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axe
 
 // The export, in its order: the groups are numbered and the missed-columns
 // and missed-members messages handed to showMessage, the "Groups" picture,
-// the "Columns" sheet, the "Layout" picture; then the workbook is saved at
+// the "Columns" sheet, the "Layout" picture, the "Quantities" sheet after
+// the last sheet; then the workbook is saved at
 // outPath through files, replacing a file there only when complete. Throws
 // WorkbookError when the workbook cannot be made or saved.
 void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files,

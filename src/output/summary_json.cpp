@@ -134,6 +134,6 @@ void writeSummary(Tables& tables, std::ostream& out)
     nlohmann::json summary = projectSummary(tables.project);
     summary["sizeRows"] = sizeRowsSummary(tables.rows);
     summary["quantities"] =
-        quantitiesSummary(tables.project, ColumnHeights(tables.project), tables.rows);
+        quantitiesSummary(tables.project, tables.heights, tables.rows);
     out << summary.dump() << "\n";
 }

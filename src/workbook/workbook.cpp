@@ -82,6 +82,9 @@ Workbook::CellFormat Workbook::Sheet::format(int row, int col) const
     const auto found = borders.find({row, col});
     if (found != borders.end())
         format.border = found->second;
+    const auto cell = cells.find({row, col});
+    if (cell != cells.end())
+        format.numberFormat = cell->second.numberFormat;
     return format;
 }
 
@@ -97,6 +100,22 @@ Workbook::Workbook()
 int Workbook::sheetCount() const
 {
     return static_cast<int>(m_sheets.size());
+}
+
+int Workbook::addSheet(const std::string& name)
+{
+    constexpr std::size_t longestName = 31;
+    if (name.empty() || name.size() > longestName)
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED,
+                            "the sheet name \"" + name + "\" is not 1 to 31 characters long");
+    for (const Sheet& sheet : m_sheets)
+        if (sheet.name == name)
+            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_SHEETNAME_ALREADY_USED,
+                                "the sheet name \"" + name + "\" is already taken");
+    Sheet sheet;
+    sheet.name = name;
+    m_sheets.push_back(std::move(sheet));
+    return sheetCount();
 }
 
 void Workbook::checkSheet(int sheet) const
@@ -165,6 +184,29 @@ void Workbook::pasteText(int sheet, int row, int col, std::string_view text)
         else
             target.cells[{pieceRow, pieceCol}] = makeCell(piece);
     }
+}
+
+void Workbook::setNumber(int sheet, int row, int col, double value,
+                         const std::string& numberFormat)
+{
+    Sheet& target = sheetAt(sheet);
+    checkRow(row);
+    checkCol(col);
+    Cell cell;
+    cell.numeric = true;
+    cell.number = value;
+    cell.text = std::to_string(value);
+    cell.numberFormat = numberFormat;
+    target.cells[{row, col}] = std::move(cell);
+}
+
+void Workbook::setPageSetup(int sheet, const PageSetup& page)
+{
+    Sheet& target = sheetAt(sheet);
+    if (page.fitPagesWide < 0)
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+                            "a fit of " + std::to_string(page.fitPagesWide) + " pages is below 0");
+    target.page = page;
 }
 
 void Workbook::setColumnWidth(int sheet, int firstCol, int lastCol, double width)

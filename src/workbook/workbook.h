@@ -51,11 +51,18 @@ public:
     struct Cell {
         bool numeric = false;
         double number = 0;
-        std::string text;      // the piece exactly as it stood
+        std::string text;          // the piece exactly as it stood
+        std::string numberFormat;  // how a number shows ("0.0"); empty: general
     };
     struct CellFormat {
         HAlign align = HAlign::general;
         std::array<bool, 5> border{}; // edges 1..4: left, right, top, bottom
+        std::string numberFormat;
+    };
+    // How a sheet prints.
+    struct PageSetup {
+        bool landscape = false;
+        int fitPagesWide = 0;      // scaled to this many pages across; 0 unscaled
     };
     struct Picture {
         int row = 1;
@@ -68,6 +75,7 @@ public:
         std::map<std::pair<int, int>, std::array<bool, 5>> borders;  // (row, col), edges 1..4
         std::map<int, double> columnWidth;                           // col -> width in characters
         std::vector<Picture> pictures;
+        PageSetup page;
 
         // The format cell (row, col) has after every alignment and border
         // setting so far: the alignment of the last setting whose rows or
@@ -93,6 +101,11 @@ public:
     Workbook();
 
     int sheetCount() const;
+
+    // Adds a sheet named name after the last one and gives its number.
+    // Throws WorkbookError for a name that is empty, longer than 31
+    // characters or already taken.
+    int addSheet(const std::string& name);
     // Sheet 1..sheetCount; throws WorkbookError for any other number.
     const Sheet& sheet(int sheet) const;
 
@@ -103,6 +116,13 @@ public:
     // a point and more digits becomes a number; any other piece is text
     // exactly as it stands (never a formula).
     void pasteText(int sheet, int row, int col, std::string_view text);
+
+    // A number in cell (row, col), shown in numberFormat (a spreadsheet
+    // number format such as "0.0"; empty for the general format).
+    void setNumber(int sheet, int row, int col, double value, const std::string& numberFormat);
+
+    // How the sheet prints.
+    void setPageSetup(int sheet, const PageSetup& page);
 
     // Column width in characters of columns firstCol..lastCol.
     void setColumnWidth(int sheet, int firstCol, int lastCol, double width);

@@ -58,8 +58,8 @@ public:
 
     lxw_format* get(const Workbook::CellFormat& format)
     {
-        const Key key{format.align, format.border[1], format.border[2], format.border[3],
-                      format.border[4]};
+        const Key key{format.align,     format.border[1], format.border[2],
+                      format.border[3], format.border[4], format.numberFormat};
         if (key == Key{})
             return nullptr;
         const auto found = m_formats.find(key);
@@ -82,12 +82,14 @@ public:
             format_set_top(made, LXW_BORDER_THIN);
         if (format.border[4])
             format_set_bottom(made, LXW_BORDER_THIN);
+        if (!format.numberFormat.empty())
+            format_set_num_format(made, format.numberFormat.c_str());
         m_formats.emplace(key, made);
         return made;
     }
 
 private:
-    using Key = std::tuple<HAlign, bool, bool, bool, bool>;
+    using Key = std::tuple<HAlign, bool, bool, bool, bool, std::string>;
     lxw_workbook* m_workbook;
     std::map<Key, lxw_format*> m_formats;
 };
@@ -158,6 +160,10 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
                                    static_cast<lxw_col_t>(col - 1), width, nullptr),
               "cannot set the width of column " + std::to_string(col) + " of sheet " + sheet.name);
     writeCells(worksheet, sheet, formats);
+    if (sheet.page.landscape)
+        worksheet_set_landscape(worksheet);
+    if (sheet.page.fitPagesWide > 0)
+        worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(sheet.page.fitPagesWide), 0);
     for (const Workbook::Picture& picture : sheet.pictures) {
         const std::array<double, 2> dpi = pngDpi(picture.png);
         lxw_image_options options{};

@@ -1,0 +1,182 @@
+#include "output/quantities_sheet.h"
+
+#include "grouping/group_numbering.h"
+#include "grouping/steel_quantities.h"
+#include "reinforcement/arrangement_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* oneDecimal = "0.0";
+constexpr const char* twoDecimals = "0.00";
+constexpr const char* noFigure = "\u2013";
+
+// The table's columns.
+enum Col {
+    colGroup = 1,
+    colSection,
+    colArrangement,
+    colColumns,
+    colMissed,
+    colHeight,
+    colMain,
+    colTie,
+    colRequired,
+    colLightest,
+    colOverLightest,
+    colOverRequired,
+    lastCol = colOverRequired
+};
+
+constexpr std::array<const char*, lastCol + 1> headings = {
+    "",           "Group",       "Section",       "Arrangement",        "Columns",
+    "Missed",     "Height (m)",  "Main (kg)",     "Ties (kg)",          "Required (kg)",
+    "Lightest (kg)", "Over lightest (%)", "Over required (%)"};
+
+constexpr std::array<double, lastCol + 1> widths = {0, 22, 12, 24, 9, 8, 11, 11, 10, 14, 14, 17, 18};
+
+const std::array<const char*, 7> notes = {
+    "How the figures are found",
+    "Height of a column: the sum of the design lengths (LENGTH) of the first design record of "
+    "each of its members; a member without a record counts nothing.",
+    "Main steel: bar area (mm2) x height (mm) x 7.85e-6 kg (steel at 7850 kg/m3). Provided: the "
+    "area of the column's group; required: the column's required area; lightest: every candidate "
+    "ticked, each column at the lightest arrangement that covers it.",
+    "Premiums are taken over the columns assigned in the grouping: over lightest = main / "
+    "lightest - 1, over required = main / required - 1. Missed columns count only in the missed "
+    "column count and the required steel.",
+    "Ties: floor(height / spacing) + 1 ties of 2(B + D) - 8c + 24t mm (a circle: pi(dia - 2c) + "
+    "24t), c = 40 - t/2 with the group's tie of t mm; \u2013 where the group has no tie.",
+    "Ties are an estimate for take-off, not a bar bending schedule; overlapping hoops and "
+    "crossties are not counted.",
+    "Lengths are design lengths: no laps, no anchorage, no wastage."};
+
+class SheetWriter {
+public:
+    SheetWriter(Workbook& workbook, int sheet) : m_workbook(workbook), m_sheet(sheet) {}
+
+    void text(int row, int col, const std::string& value)
+    {
+        if (!value.empty())
+            m_workbook.pasteText(m_sheet, row, col, value);
+    }
+    void number(int row, int col, double value, const char* format)
+    {
+        m_workbook.setNumber(m_sheet, row, col, value, format);
+    }
+    void count(int row, int col, int value) { m_workbook.setNumber(m_sheet, row, col, value, ""); }
+    void percent(int row, int col, const std::optional<double>& value)
+    {
+        if (value)
+            number(row, col, *value, oneDecimal);
+        else
+            text(row, col, noFigure);
+    }
+
+    // The figures every line has: columns, height, main and tie steel.
+    void figures(int row, const SteelSum& steel)
+    {
+        count(row, colColumns, steel.columns);
+        number(row, colHeight, steel.heightMm / 1000, twoDecimals);
+        number(row, colMain, steel.mainKg, oneDecimal);
+        if (steel.tieUnknown && steel.tieKg == 0)
+            text(row, colTie, noFigure);
+        else
+            number(row, colTie, steel.tieKg, oneDecimal);
+    }
+
+    // A subtotal or total line: the figures with the missed columns, the
+    // required and lightest steel and the premiums.
+    void total(int row, const std::string& label, const SteelSum& steel)
+    {
+        text(row, colGroup, label);
+        figures(row, steel);
+        count(row, colMissed, steel.columns - steel.assignedColumns);
+        number(row, colRequired, steel.requiredKg, oneDecimal);
+        number(row, colLightest, steel.lightestKg, oneDecimal);
+        percent(row, colOverLightest, steel.premiumOverLightestPct());
+        percent(row, colOverRequired, steel.premiumOverRequiredPct());
+        for (int c = colGroup; c <= lastCol; ++c)
+            m_workbook.setBorder(m_sheet, row, c, 3);
+    }
+
+private:
+    Workbook& m_workbook;
+    int m_sheet;
+};
+
+// The arrangement text without its surrounding blanks.
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string circularArrangement(const CircGroup& group)
+{
+    return std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " (" +
+           std::to_string(group.area) + ")";
+}
+
+} // namespace
+
+int writeQuantitiesSheet(Workbook& workbook, const Project& project, const ColumnHeights& heights,
+                         const SizeRows& rows, const Catalogue& catalogue)
+{
+    const int sheet = workbook.addSheet(quantitiesSheetName);
+    SheetWriter out(workbook, sheet);
+    out.text(1, 1, "Steel quantities of " + project.anlPath);
+    int line = 3;
+    for (int c = colGroup; c <= lastCol; ++c) {
+        out.text(line, c, headings[static_cast<std::size_t>(c)]);
+        workbook.setBorder(sheet, line, c, 4);
+    }
+    ++line;
+
+    const std::vector<GroupSteel> groups = groupSteel(project, heights, rows);
+    auto group = groups.begin();
+    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    for (int16_t r = 1; r <= nRows; ++r) {
+        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const std::string section = sizeText(row.sizeB, row.sizeD);
+        for (; group != groups.end() && group->row == r; ++group, ++line) {
+            out.text(line, colGroup, group->label);
+            out.text(line, colSection, section);
+            const int16_t arrangement = row.candArr[static_cast<std::size_t>(group->candidate)];
+            out.text(line, colArrangement, trimmed(arrangementText(catalogue, arrangement, false)));
+            out.figures(line, group->steel);
+        }
+        out.total(line++, "Row " + section, rowSteel(project, heights, rows, r));
+        ++line;
+    }
+
+    const BuildingSteel building = buildingSteel(project, heights, rows);
+    if (building.circular.columns > 0) {
+        for (; group != groups.end(); ++group, ++line) {
+            const CircGroup& circ = project.circGroup[static_cast<std::size_t>(group->candidate)];
+            out.text(line, colGroup, group->label);
+            out.text(line, colSection, std::to_string(circ.dia) + " dia");
+            out.text(line, colArrangement, circularArrangement(circ));
+            out.figures(line, group->steel);
+        }
+        out.total(line++, "Circular columns", building.circular);
+        ++line;
+    }
+    out.total(line++, "Building, " + std::to_string(building.groups) + " groups", building.all);
+
+    line += 2;
+    for (const char* note : notes)
+        out.text(line++, 1, note);
+
+    for (int c = colGroup; c <= lastCol; ++c)
+        workbook.setColumnWidth(sheet, c, c, widths[static_cast<std::size_t>(c)]);
+    workbook.setColumnsAlignment(sheet, colColumns, lastCol, HAlign::right);
+    workbook.setPageSetup(sheet, {true, 1});
+    return sheet;
+}

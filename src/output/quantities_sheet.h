@@ -1,0 +1,23 @@
+#pragma once
+
+#include "grouping/column_heights.h"
+#include "grouping/size_rows.h"
+#include "input/project.h"
+#include "reinforcement/catalogue.h"
+#include "workbook/workbook.h"
+
+// The name of the steel quantities sheet.
+inline constexpr const char* quantitiesSheetName = "Quantities";
+
+// Adds the "Quantities" sheet after the workbook's last sheet and fills it
+// from the current grouping: a heading row, then per size row one line per
+// group (its label as the groups are numbered, section, arrangement,
+// columns, total height in m, main and tie kg) and the row's subtotal with
+// its missed columns, required and lightest steel and both premiums; the
+// circular groups and their subtotal; the building's totals; and, below the
+// table, the rules behind the figures. kg and percent show one decimal, a
+// premium without an assigned column shows "–", an unknown tie "–". The sheet
+// prints landscape, one page wide. Gives the sheet's number. Throws
+// WorkbookError when the workbook refuses a cell.
+int writeQuantitiesSheet(Workbook& workbook, const Project& project, const ColumnHeights& heights,
+                         const SizeRows& rows, const Catalogue& catalogue);

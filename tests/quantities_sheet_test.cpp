@@ -1,0 +1,88 @@
+#include "output/quantities_sheet.h"
+
+#include "grouping/steel_quantities.h"
+#include "quantities_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The cell's text, or its number when it holds one, with its format.
+struct Shown {
+    std::string text;
+    double number = 0;
+    std::string format;
+};
+
+Shown cellAt(const Workbook::Sheet& sheet, int row, int col)
+{
+    const auto found = sheet.cells.find({row, col});
+    if (found == sheet.cells.end())
+        return {};
+    const Workbook::Cell& cell = found->second;
+    return {cell.numeric ? "" : cell.text, cell.number, cell.numberFormat};
+}
+
+// The row whose column A reads label, 0 when none does.
+int rowOf(const Workbook::Sheet& sheet, const std::string& label)
+{
+    for (const auto& [place, cell] : sheet.cells)
+        if (place.second == 1 && cell.text == label)
+            return place.first;
+    return 0;
+}
+
+} // namespace
+
+TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
+{
+    const QuantitiesFixture f;
+    Workbook workbook;
+    const int sheet = writeQuantitiesSheet(workbook, f.project, f.tables->heights, f.rows,
+                                           f.tables->catalogue);
+    ASSERT_EQ(sheet, 4);
+    const Workbook::Sheet& q = workbook.sheet(sheet);
+    EXPECT_EQ(q.name, "Quantities");
+    EXPECT_TRUE(q.page.landscape);
+    EXPECT_EQ(q.page.fitPagesWide, 1);
+    EXPECT_EQ(workbook.sheet(3).name, "Layout");
+
+    // Row 1 has no candidates: a subtotal line without premiums.
+    const int empty = rowOf(q, "Row 150 X 300");
+    ASSERT_GT(empty, 0);
+    EXPECT_EQ(cellAt(q, empty, 5).number, 1);  // missed
+    EXPECT_EQ(cellAt(q, empty, 11).text, "\u2013");
+    EXPECT_EQ(cellAt(q, empty, 12).text, "\u2013");
+    EXPECT_NEAR(cellAt(q, empty, 9).number, 21.195, 1e-9);
+
+    const int c1 = rowOf(q, "C1");
+    ASSERT_GT(c1, empty);
+    EXPECT_EQ(cellAt(q, c1, 2).text, "300 X 450");
+    EXPECT_EQ(cellAt(q, c1, 3).text, "4-16  4-12  (1257)");
+    EXPECT_EQ(cellAt(q, c1, 4).number, 1);
+    EXPECT_EQ(cellAt(q, c1, 6).number, 6.2);
+    EXPECT_EQ(cellAt(q, c1, 6).format, "0.00");
+    EXPECT_NEAR(cellAt(q, c1, 7).number, 61.17819, 1e-9);
+    EXPECT_EQ(cellAt(q, c1, 7).format, "0.0");
+    EXPECT_EQ(rowOf(q, "C2"), c1 + 1);
+    const int row2 = rowOf(q, "Row 300 X 450");
+    EXPECT_EQ(row2, c1 + 2);
+    EXPECT_NEAR(cellAt(q, row2, 12).number, 5.67337, 1e-5);
+    EXPECT_EQ(cellAt(q, row2, 12).format, "0.0");
+
+    const int o1 = rowOf(q, "O1");
+    ASSERT_GT(o1, row2);
+    EXPECT_EQ(cellAt(q, o1, 2).text, "450 dia");
+    EXPECT_EQ(cellAt(q, o1, 3).text, "6 - 16 (1206)");
+    EXPECT_EQ(rowOf(q, "Circular columns"), o1 + 1);
+
+    const int building = rowOf(q, "Building, 3 groups");
+    ASSERT_GT(building, o1);
+    const SteelSum all = buildingSteel(f.project, f.tables->heights, f.rows).all;
+    EXPECT_EQ(cellAt(q, building, 7).number, all.mainKg);
+    EXPECT_EQ(cellAt(q, building, 8).number, all.tieKg);
+    EXPECT_EQ(cellAt(q, building, 9).number, all.requiredKg);
+    EXPECT_EQ(cellAt(q, building, 11).number, *all.premiumOverLightestPct());
+    // The rules stand below the table.
+    EXPECT_GT(rowOf(q, "Lengths are design lengths: no laps, no anchorage, no wastage."), building);
+}
