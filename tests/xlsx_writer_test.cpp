@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -123,6 +124,22 @@ TEST(SaveWorkbook, ATooLongTextIsAnError)
         EXPECT_STREQ(error.numberingName(), "libxlsxwriter");
     }
     EXPECT_TRUE(folderEntries(folder).empty());
+}
+
+// libxlsxwriter's own lines on stderr come out as the program's messages.
+TEST(SaveWorkbook, TheLibrarysLinesOnStderrGetTheProgramsName)
+{
+    const auto folder = freshTestFolder("save-library-lines");
+    Workbook book;
+    book.placePicture(2, 1, 1, std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    PosixFileLayer files;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(saveWorkbook(book, (folder / "out.xlsx").string(), files), WorkbookError);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(err, "");
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("colgroup: [", 0), 0u) << line;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "workbook/xlsx_writer.h"
 
+#include "program_version.h"
 #include "workbook/cell_name.h"
+#include "workbook/stderr_capture.h"
 
 #include <xlsxwriter.h>
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -221,12 +224,30 @@ void copyInPlace(const std::string& from, const std::string& target, FileLayer& 
     }
 }
 
+// buildFile, with the lines libxlsxwriter prints on stderr meanwhile written
+// again there as the program's own messages, after its name.
+void buildCaught(const Workbook& workbook, const std::string& path, const std::string& tmpdir)
+{
+    StderrCapture capture;
+    const auto writeAgain = [&capture] {
+        for (const std::string& line : capture.finish())
+            std::cerr << programName << ": " << line << '\n';
+    };
+    try {
+        buildFile(workbook, path, tmpdir);
+    } catch (...) {
+        writeAgain();
+        throw;
+    }
+    writeAgain();
+}
+
 } // namespace
 
 void saveWorkbook(const Workbook& workbook, const std::string& path, FileLayer& files)
 {
     const PrivateFolder folder;
     const std::string built = folder.path() + "/workbook.xlsx";
-    buildFile(workbook, built, folder.path());
+    buildCaught(workbook, built, folder.path());
     copyInPlace(built, path, files);
 }

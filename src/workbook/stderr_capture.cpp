@@ -1,0 +1,61 @@
+#include "workbook/stderr_capture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <fcntl.h>
+#include <unistd.h>
+
+StderrCapture::StderrCapture()
+{
+    std::fflush(stderr);
+    std::error_code error;
+    std::string name =
+        (std::filesystem::temp_directory_path(error) / "colgroup-stderr-XXXXXX").string();
+    const int file = error ? -1 : ::mkstemp(name.data());
+    if (file < 0)
+        return;
+    ::unlink(name.c_str());
+    const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved < 0 || ::dup2(file, STDERR_FILENO) < 0) {
+        if (saved >= 0)
+            ::close(saved);
+        ::close(file);
+        return;
+    }
+    m_saved = saved;
+    m_file = file;
+}
+
+StderrCapture::~StderrCapture()
+{
+    finish();
+}
+
+std::vector<std::string> StderrCapture::finish()
+{
+    std::vector<std::string> lines;
+    if (m_file < 0)
+        return lines;
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    ::lseek(m_file, 0, SEEK_SET);
+    while ((got = ::read(m_file, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(m_file);
+    m_saved = m_file = -1;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
