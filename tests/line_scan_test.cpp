@@ -29,13 +29,17 @@ std::string outPath(const std::string& name)
 
 // About 2.3 MB of lines of all lengths, some with CR, NUL or high bytes, and
 // keywords close to the block boundaries, some across them.
-std::string sampleText(unsigned seed)
+std::string sampleText(unsigned seed, size_t tooLongAt = 0)
 {
     std::mt19937 rnd(seed);
     std::string text;
     std::vector<size_t> marks = {block - 30, block - 9, block - 1, block + 5, 2 * block - 17, 2 * block + 3};
     size_t next = 0;
     while (text.size() < 2 * block + 300'000) {
+        if (tooLongAt > 0 && text.size() >= tooLongAt) {
+            text += std::string(LineSource::maxLineBytes + 1, 'L') + "\n";
+            tooLongAt = 0;
+        }
         if (next < marks.size() && text.size() + 120 > marks[next]) {
             text += std::string(marks[next] - std::min(marks[next], text.size()), 'x');
             text += rnd() % 2 ? beta : header;
@@ -49,7 +53,7 @@ std::string sampleText(unsigned seed)
         if (rnd() % 400 == 0)
             text += rnd() % 2 ? beta : header;
         if (rnd() % 400 == 0)
-            text += std::string(block + 1000, '7'); // a line longer than a block
+            text += std::string(LineSource::maxLineBytes - length, '7'); // a line as long as allowed
         text += rnd() % 3 == 0 ? "\r\n" : "\n";
     }
     if (seed % 2 == 0)
@@ -80,6 +84,36 @@ TEST(FileLineSource, FindsTheNextLineWithAKeywordAsALineByLineSearchDoes)
             ASSERT_EQ(fileLine, plainLine) << "seed " << seed << " step " << step;
             if (!fileGot)
                 break;
+        }
+    }
+}
+
+// A line one byte over the cap is refused at its own line number by both
+// sources, whether it is given or passed over by the search.
+TEST(FileLineSource, RefusesALineOverTheCapAsTheLineByLineSearchDoes)
+{
+    for (const size_t at : {size_t(0), block / 2, block + 7}) {
+        for (const bool scan : {false, true}) {
+            const std::string text = sampleText(5, at + 1);
+            const std::string path = outPath("line_cap.txt");
+            std::ofstream(path, std::ios::binary) << text;
+            FileLineSource file(path);
+            StringLineSource plain(text);
+            const auto refusedAt = [scan](LineSource& source) -> int64_t {
+                std::string_view line;
+                try {
+                    while (scan ? source.nextLineWith("no such", "word", line) : source.nextLine(line)) {
+                    }
+                } catch (const LineSourceError& error) {
+                    EXPECT_EQ(std::string(error.what()),
+                              "the line is longer than 1048576 bytes, the limit for a line of an ANL file");
+                    return error.line();
+                }
+                return 0;
+            };
+            const int64_t fileLine = refusedAt(file);
+            EXPECT_GT(fileLine, 0) << at << " " << scan;
+            EXPECT_EQ(fileLine, refusedAt(plain)) << at << " " << scan;
         }
     }
 }

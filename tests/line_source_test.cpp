@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +53,7 @@ TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
     std::string text;
     for (int i = 0; i < 60000; ++i)
         text += std::string(static_cast<size_t>(i % 97), static_cast<char>('a' + i % 26)) + (i % 3 ? "\r\n" : "\n");
-    text += std::string(2500000, 'L') + "\r\n";
+    text += std::string(LineSource::maxLineBytes, 'L') + "\r\n"; // as long as allowed
     text += std::string("nul\0byte\r\n", 10);
     text += "no line feed at the end";
     const std::string path = testOut() + "/blocks.txt";
@@ -66,15 +68,25 @@ TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
     EXPECT_FALSE(file.nextLine(line));
 }
 
-TEST(FileLineSource, RefusesAMissingFileAndADirectory)
+// Nothing is read from a file that is not a regular file: a named pipe
+// without a writer would block for ever, a device may never end.
+TEST(FileLineSource, RefusesAMissingFileADirectoryAPipeAndADevice)
 {
     const std::string dir = testOut();
+    const std::string fifo = dir + "/pipe.anl";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir + "/zero.anl";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/zero", link);
     struct Case {
         std::string path;
         std::string message;
     };
     for (const Case& c : {Case{dir + "/no-such.anl", dir + "/no-such.anl: cannot be opened: No such file or directory"},
-                          Case{dir, dir + ": cannot be opened: it is a directory"}}) {
+                          Case{dir, dir + ": cannot be opened: it is a directory"},
+                          Case{fifo, fifo + ": cannot be opened: it is a named pipe, not a regular file"},
+                          Case{link, link + ": cannot be opened: it is a device, not a regular file"}}) {
         try {
             FileLineSource source(c.path);
             ADD_FAILURE() << c.path << " opened";

@@ -10,8 +10,12 @@ AnlCursor::AnlCursor(LineSource& source, std::string path) : m_source(source), m
 bool AnlCursor::readLine()
 {
     std::string_view line;
-    if (!m_source.nextLine(line))
-        return false;
+    try {
+        if (!m_source.nextLine(line))
+            return false;
+    } catch (const LineSourceError& error) {
+        refuseSourceError(error);
+    }
     m_curLine = line;
     m_lineNumber = m_source.lineNumber();
     return true;
@@ -20,10 +24,27 @@ bool AnlCursor::readLine()
 bool AnlCursor::readLineWith(std::string_view first, std::string_view second)
 {
     std::string_view line = m_curLine;
-    const bool found = m_source.nextLineWith(first, second, line);
+    bool found = false;
+    try {
+        found = m_source.nextLineWith(first, second, line);
+    } catch (const LineSourceError& error) {
+        refuseSourceError(error);
+    }
     m_curLine = line;
     m_lineNumber = m_source.lineNumber();
     return found;
+}
+
+bool AnlCursor::onUnendedLastLine() const
+{
+    return m_source.lastLineUnended();
+}
+
+void AnlCursor::refuseSourceError(const LineSourceError& error) const
+{
+    if (error.line() == 0)
+        refuseFile(error.what());
+    refuseAt(error.line(), error.what());
 }
 
 void AnlCursor::refuse(const std::string& what) const

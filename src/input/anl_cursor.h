@@ -13,12 +13,17 @@ public:
     AnlCursor(LineSource& source, std::string path);
 
     // Reads the next line into curLine. False at the end of the file; curLine
-    // then keeps the last line read.
+    // then keeps the last line read. Refuses a text the source cannot hand
+    // out as lines ("PATH:LINE: ..." or "PATH: ...").
     bool readLine();
 
     // Reads on to the next line that contains first or second, into curLine.
     // False at the end of the file; curLine then keeps the last line read.
+    // Refuses as readLine does.
     bool readLineWith(std::string_view first, std::string_view second);
+
+    // True when curLine is the file's last line and no line end follows it.
+    bool onUnendedLastLine() const;
 
     std::string_view curLine() const { return m_curLine; }
     // Puts a changed text in place of curLine (same physical line).
@@ -41,6 +46,8 @@ public:
     double finiteNumber(double value) const;
 
 private:
+    [[noreturn]] void refuseSourceError(const LineSourceError& error) const;
+
     LineSource& m_source;
     std::string m_path;
     std::string_view m_curLine; // the source's line, or m_replaced

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -65,17 +67,66 @@ std::string errnoText(int error)
     return std::generic_category().message(error);
 }
 
+// What a file that is not a regular file is, for the refusal.
+std::string kindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device, not a regular file";
+    if (S_ISSOCK(mode))
+        return "a socket, not a regular file";
+    return "not a regular file";
+}
+
+// The start of the first line of data[from, to) that is longer than the
+// cap without its line end (a line feed, perhaps after a carriage return),
+// or to when none is; to follows a line feed (or is from). Each step looks
+// back over one cap's worth of bytes, so the cost is a short search per
+// megabyte.
+size_t firstLongLine(const char* data, size_t from, size_t to)
+{
+    constexpr size_t cap = LineSource::maxLineBytes;
+    size_t start = from;
+    while (to - start > cap + 1) {
+        const void* lf = memrchr(data + start, '\n', cap + 1);
+        if (lf != nullptr) {
+            start = static_cast<size_t>(static_cast<const char*>(lf) - data) + 1;
+            continue;
+        }
+        // The line holds more than cap bytes: it fits only with CR LF right after them.
+        if (data[start + cap] != '\r' || data[start + cap + 1] != '\n')
+            return start;
+        start += cap + 2;
+    }
+    return to;
+}
+
 } // namespace
 
 FileLineSource::FileLineSource(const std::string& path) : m_path(path), m_buffers{std::vector<char>(blockSize), std::vector<char>(blockSize)}
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw InputError(path + ": cannot be opened: it is a directory");
-    errno = 0;
-    m_file.reset(std::fopen(path.c_str(), "rb"));
-    if (!m_file)
+    // Opened without waiting, so that a named pipe with no writer is
+    // refused at once instead of blocking; nothing is read before the file
+    // is known to be a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw InputError(path + ": cannot be opened: " + errnoText(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const std::string kind = kindOfFile(status.st_mode);
+        ::close(fd);
+        throw InputError(path + ": cannot be opened: it is " + kind);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_file.reset(::fdopen(fd, "rb"));
+    if (!m_file) {
+        const int error = errno;
+        ::close(fd);
+        throw InputError(path + ": cannot be opened: " + errnoText(error));
+    }
 }
 
 // Copies the unread bytes to the front of the other buffer and reads the
@@ -101,6 +152,8 @@ bool FileLineSource::fillBuffer()
         m_atEof = true;
         return false;
     }
+    if (m_lineNumber == 0 && unread == 0)
+        checkTextForm(std::string_view(to.data(), std::min(got, maxLineBytes)));
     m_current = 1 - m_current;
     m_begin = 0;
     m_end = unread + got;
@@ -117,20 +170,26 @@ bool FileLineSource::nextLine(std::string_view& line)
             const size_t lfPos = static_cast<size_t>(static_cast<const char*>(lf) - data);
             line = std::string_view(data + m_begin, lfPos - m_begin);
             m_begin = lfPos + 1;
+            m_lastLineUnended = false;
             break;
         }
         const size_t unread = m_end - m_begin;
+        if (unread > maxLineBytes + 1) // too long even if it ends in CR LF
+            refuseLongLine(m_lineNumber + 1);
         if (!fillBuffer()) {
             if (unread == 0)
                 return false;
             line = std::string_view(m_buffers[size_t(m_current)].data() + m_begin, m_end - m_begin);
             m_begin = m_end;
+            m_lastLineUnended = true;
             break;
         }
         searched = m_begin + unread; // the copied bytes hold no line feed
     }
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
+    if (line.size() > maxLineBytes)
+        refuseLongLine(m_lineNumber + 1);
     ++m_lineNumber;
     return true;
 }
@@ -153,6 +212,9 @@ bool FileLineSource::nextLineWith(std::string_view first, std::string_view secon
             const void* before = stop > m_begin ? memrchr(data + m_begin, '\n', stop - m_begin) : nullptr;
             const size_t lineStart =
                 before == nullptr ? m_begin : static_cast<size_t>(static_cast<const char*>(before) - data) + 1;
+            const size_t longLine = firstLongLine(data, m_begin, lineStart);
+            if (longLine < lineStart)
+                refuseLongLine(m_lineNumber + countLineFeeds(data + m_begin, longLine - m_begin) + 1);
             m_lineNumber += countLineFeeds(data + m_begin, lineStart - m_begin);
             m_begin = lineStart;
             nextLine(line);

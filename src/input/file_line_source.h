@@ -16,7 +16,8 @@
 class FileLineSource : public LineSource {
 public:
     // Opens the file. Throws InputError "PATH: cannot be opened ..." when it
-    // cannot be opened for reading (also for a directory).
+    // cannot be opened for reading or is not a regular file (a directory, a
+    // named pipe, a device), before anything is read from it.
     explicit FileLineSource(const std::string& path);
 
     // Throws InputError "PATH: cannot be read ..." on a read error.
@@ -25,6 +26,7 @@ public:
     // counts the line feeds of the lines it passes over.
     bool nextLineWith(std::string_view first, std::string_view second, std::string_view& line) override;
     int64_t lineNumber() const override { return m_lineNumber; }
+    bool lastLineUnended() const override { return m_lastLineUnended; }
 
 private:
     struct FileCloser {
@@ -41,4 +43,5 @@ private:
     size_t m_end = 0;   // one past the last valid byte in the current buffer
     bool m_atEof = false;
     int64_t m_lineNumber = 0;
+    bool m_lastLineUnended = false;
 };
