@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -76,7 +77,7 @@ TEST(ReadUnits, MetresAndMillimetresGiveCentimetres)
     };
     for (const Case& c : {Case{"UNIT METER KN", "1 4.25 0 0", 100.0f, 425}, Case{"UNIT MMS KN", "1 250 0 0", 0.1f, 25},
                           Case{"UNIT MMS NEWTON", "1 -35 0 0", 0.1f, -4}, Case{"UNIT METER", "1 0.125 0 0", 100, 12},
-                          Case{"UNIT METER", "1 0.375 0 0", 100, 38}}) {
+                          Case{"UNIT METER", "1 0.375 0 0", 100, 38}, Case{"UNIT CM KN", "1 42.5 0 0", 1, 42}}) {
         Model m;
         m.unit = c.unit;
         m.joints = {c.joint};
@@ -87,18 +88,55 @@ TEST(ReadUnits, MetresAndMillimetresGiveCentimetres)
     }
 }
 
-TEST(ReadUnits, RefusesEveryOtherLengthUnit)
+// The length in force at the joint coordinates is that of the last echoed
+// UNIT command before them that names a length, its words in any order.
+TEST(ReadUnits, TheLastEchoedUnitCommandBeforeTheJointsDecides)
 {
-    for (const std::string unit : {"UNIT MMS", "UNIT KN METER", "UNIT FEET KIP", "UNIT CM KN", "UNIT"}) {
-        Model m;
-        m.unit = unit;
-        EXPECT_EQ(refusal(m.text()), "frame.anl: Change the units to Meter Or mm ") << unit;
+    struct Case {
+        std::vector<std::string> before; // echoed commands ahead of JOINT COORDINATES
+        std::string outcome;             // the factor, or the refusal
+    };
+    const Case cases[] = {
+        {{"STAAD SPACE COMMUNITY HALL", "UNIT METER KN"}, "100"},
+        {{"STAAD SPACE 120 RESIDENTIAL UNITS", "UNIT MMS KN"}, "0.1"},
+        {{"STAAD SPACE", "UNIT KN METER"}, "100"},
+        {{"STAAD SPACE", "UNIT MMS"}, "0.1"},
+        {{"STAAD SPACE", "unit kn metres"}, "100"},
+        {{"STAAD SPACE", "UNIT CM KN"}, "1"},
+        {{"STAAD SPACE", "UNIT FEET KIP"}, "frame.anl:2: the length unit is FEET; use METER, CM or MMS"},
+        {{"STAAD SPACE", "UNIT KIP IN"}, "frame.anl:2: the length unit is IN; use METER, CM or MMS"},
+        {{"STAAD SPACE", "UNIT METER KN", "UNIT KN"}, "100"},
+        {{"STAAD SPACE", "UNIT MMS KN", "UNIT METER KN"}, "100"},
+        {{"STAAD SPACE", "UNIT FEET", "UNIT MMS"}, "0.1"},
+        {{"STAAD SPACE", "UNIT KN", "UNIT NEWTON"},
+         "frame.anl:3: the UNIT commands before the joint coordinates name no length unit; use METER, CM or MMS"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> commands = c.before;
+        for (const char* line : {"JOINT COORDINATES", "1 0 0 0; 2 0 3 0", "MEMBER INCIDENCES", "1 1 2",
+                                        "UNIT FEET KIP", "FINISH"})
+            commands.push_back(line);
+        std::string outcome;
+        try {
+            std::ostringstream factor;
+            factor << read(echo(commands))->unitFactor;
+            outcome = factor.str();
+        } catch (const InputError& e) {
+            outcome = e.what();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.before.back();
     }
-    // The first line holding the letters UNIT decides, even inside a word.
-    Model m;
-    m.after.clear();
-    const std::string text = echo({"STAAD SPACE COMMUNITY HALL"}) + m.text();
-    EXPECT_EQ(refusal(text), "frame.anl: Change the units to Meter Or mm ");
+}
+
+// A file without an echoed UNIT command before its joints keeps the older
+// rule: the four letters after the first "UNIT" anywhere.
+TEST(ReadUnits, WithoutAnEchoedUnitCommandTheFirstUnitWordDecides)
+{
+    const std::string joints = "     2. JOINT COORDINATES\r\n     3. 1 0 0 0\r\n     4. MEMBER INCIDENCES\r\n"
+                               "     5. 1 1 1\r\n     6. FINISH\r\n";
+    EXPECT_EQ(refusal(" UNIT METER KN\r\n" + joints), "(read)");
+    EXPECT_EQ(refusal(" UNIT KN METER\r\n" + joints), "frame.anl: Change the units to Meter Or mm ");
+    EXPECT_EQ(refusal(" COMMUNITY HALL\r\n UNIT MMS KN\r\n" + joints), "frame.anl: Change the units to Meter Or mm ");
 }
 
 TEST(ReadAnlFile, RefusesAFileWithoutUnitJointsOrMembers)
@@ -293,6 +331,119 @@ TEST(ReadDesignBlocks, AFileEndingOnAHeaderEndsTheReading)
     EXPECT_EQ(p->nDesign, 1);
     m.design = "                 C O L U M N   N O.     3";
     EXPECT_EQ(read(m.text())->nDesign, 0);
+}
+
+// A design record holds its member number as a 32-bit float, which holds
+// every whole number only up to 16777216.
+TEST(ReadDesignBlocks, RefusesAMemberNumberThatIsNotAWholeNumberUpTo16777216)
+{
+    struct Case {
+        std::string header;
+        std::string outcome;
+    };
+    const std::string notWhole = " of the column design header is not a whole number from 1 to 16777216";
+    const Case cases[] = {
+        {"16777216", "(read)"},
+        {"16777217", "frame.anl:11: the member number \"16777217\"" + notWhole},
+        {"1.5", "frame.anl:11: the member number \"1.5\"" + notWhole},
+        {"1E20", "frame.anl:11: the member number \"1E20\"" + notWhole},
+        {"-3", "frame.anl:11: the member number \"-3\"" + notWhole},
+        {"0", "frame.anl:11: the member number \"0\"" + notWhole},
+        {"",
+         "frame.anl:11: the column design header has no member number; it must be a whole number from 1 to 16777216"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.design = designBlock(Block{});
+        const size_t number = m.design.find("N O.") + 4;
+        m.design.replace(number, m.design.find("  D E S I G N") - number, "     " + c.header);
+        EXPECT_EQ(refusal(m.text()), c.outcome) << c.header;
+    }
+}
+
+TEST(ReadDesignBlocks, RefusesANegativeSectionDimension)
+{
+    Model m;
+    Block b;
+    b.member = 4;
+    b.sizeD = "-450.0";
+    m.design = designBlock(b);
+    EXPECT_EQ(refusal(m.text()), "frame.anl:15: the cross section of member 4 has the negative dimension -450 mm");
+    b.sizeB = "-300.0";
+    b.sizeD = "0";
+    m.design = designBlock(b);
+    EXPECT_EQ(refusal(m.text()), "frame.anl:15: the cross section of member 4 has the negative dimension -300 mm");
+}
+
+// A file whose last line has no line end may be cut inside a figure: the
+// block read from that line is withdrawn and the note says so.
+TEST(ReadDesignBlocks, WithdrawsABlockCutOnALastLineWithoutLineEnd)
+{
+    struct Case {
+        std::string name;
+        std::string cutAfter; // the text of the second block the file ends with
+        std::string lineEnd;
+        int16_t kept;
+        std::string note;     // after "frame.anl:LINE: "
+    };
+    const Case cases[] = {
+        {"tie spacing", "ties @ 25", "", 1, "the file ends inside the design block of member 2, so it looks cut"},
+        {"tie spacing with a line end", "ties @ 25", "\r\n", 2, ""},
+        {"steel area", "AREA   :    10", "", 1, "the file ends inside the design block of member 2, so it looks cut"},
+        {"header", "N O.     2", "", 1, "the file ends inside the design block of member 2, so it looks cut"},
+        {"header without number", "N O.  ", "", 1, "the file ends inside a column design header, so it looks cut"},
+        // Figures read from lines with a line end stand.
+        {"last line after the figures", "66.30", "", 2, ""},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        Block second;
+        second.member = 2;
+        const std::string block = designBlock(second);
+        m.design = designBlock(Block{}) + block.substr(0, block.find(c.cutAfter) + c.cutAfter.size()) + c.lineEnd;
+        const std::string text = m.text();
+        const auto p = read(text);
+        EXPECT_EQ(p->nDesign, c.kept) << c.name;
+        const std::string line = std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
+        EXPECT_EQ(p->readNote, c.note.empty() ? "" : "frame.anl:" + line + ": " + c.note) << c.name;
+        if (p->nDesign == 2) {
+            EXPECT_EQ(p->designRec[2][rec::tieSpacing], c.cutAfter == "66.30" ? 255 : 25) << c.name;
+        }
+    }
+}
+
+// Text the reader cannot take as lines of an ANL file is refused with a
+// sentence that says what it is.
+TEST(ReadAnlFile, RefusesUtf16TextCarriageReturnLineEndsAndOverlongLines)
+{
+    Model m;
+    const std::string ascii = m.text();
+    std::string utf16le = "\xff\xfe";
+    std::string utf16be;
+    for (const char c : ascii) {
+        utf16le += std::string{c, '\0'};
+        utf16be += std::string{'\0', c};
+    }
+    std::string crOnly = ascii;
+    crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
+    const std::string utf16 =
+        "frame.anl: the file is UTF-16 text, which the reader cannot read; save it as ANSI or UTF-8 text";
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with BOM", utf16le, utf16},
+        {"UTF-16 BE", utf16be, utf16},
+        {"CR only", crOnly,
+         "frame.anl: the file ends its lines in carriage returns alone, which the reader cannot read; save it with "
+         "CR LF or LF line ends"},
+        {"long line", ascii.substr(0, 40) + std::string(LineSource::maxLineBytes + 1, '0') + "\r\n" + ascii,
+         "frame.anl:2: the line is longer than 1048576 bytes, the limit for a line of an ANL file"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(c.text), c.message) << c.name;
 }
 
 TEST(ReadAnlFile, OrientsMembersAndListsColumnLinesWithoutDesign)

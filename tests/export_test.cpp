@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -166,6 +168,31 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
             << err.str();
     }
     EXPECT_TRUE(folderEntries(folder).empty());
+}
+
+// The example cut inside the tie spacing of its last block, "ties @ 25"
+// with no line end: the batch run leaves that block out and says why.
+TEST(ExportRun, ACutFileIsReadWithoutItsLastBlockAndSaysSo)
+{
+    const auto folder = freshTestFolder("export-cut");
+    const std::string text = readWholeFile(examplePath());
+    const std::string cut = text.substr(0, text.rfind("ties @ 25") + 9);
+    const auto anl = folder / "cut.anl";
+    std::ofstream(anl, std::ios::binary) << cut;
+    CommandLine command;
+    command.anlFile = anl.string();
+    command.summary = true;
+    command.exportPath = (folder / "out.xlsx").string();
+    PosixFileLayer files;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0);
+    const std::string note = anl.string() + ":" + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1) +
+                             ": the file ends inside the design block of member ";
+    EXPECT_EQ(err.str().rfind(note, 0), 0u) << err.str();
+    const auto whole = std::make_unique<Tables>();
+    startUp(*whole, examplePath());
+    EXPECT_EQ(nlohmann::json::parse(out.str())["nDesign"].get<int>(), whole->project.nDesign - 1);
 }
 
 TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)

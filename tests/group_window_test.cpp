@@ -512,7 +512,7 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
     EXPECT_EQ(run.messages.shown[0].title, QCoreApplication::applicationName());
-    EXPECT_TRUE(run.messages.shown[0].text.contains("Change the units to Meter Or mm"))
+    EXPECT_TRUE(run.messages.shown[0].text.contains("the length unit is FEET; use METER, CM or MMS"))
         << run.messages.shown[0].text.toStdString();
     EXPECT_FALSE(run.messages.shown[0].overWindow);
 }

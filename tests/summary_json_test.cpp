@@ -77,13 +77,13 @@ TEST(Summary, FloatsReadBackToTheSameValue)
     EXPECT_EQ(j["designRec"][0][8].dump(), "1.19");
 }
 
-TEST(Summary, AWrongUnitIsRefusedWithTheUnitMessage)
+TEST(Summary, AWrongUnitIsRefusedWithItsLine)
 {
     const std::string path = std::string(std::getenv("COLGROUP_TEST_DATA")) + "/wrong_unit.anl";
     const ProgramRun run = colgroup("--summary '" + path + "'");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "colgroup: " + path + ": Change the units to Meter Or mm \n");
+    EXPECT_EQ(run.err, "colgroup: " + path + ":2: the length unit is FEET; use METER, CM or MMS\n");
 }
 
 TEST(Summary, AMissingFileAndWrongUsageExitWith2)

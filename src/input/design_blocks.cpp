@@ -1,6 +1,7 @@
 #include "input/design_blocks.h"
 
 #include "input/anl_keywords.h"
+#include "input/design_header.h"
 #include "input/number_scan.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
@@ -50,10 +51,14 @@ using DesignRow = std::array<float, 14>;
 // then holds the line where the reading stopped.
 bool readBlock(AnlCursor& cursor, DesignRow& row)
 {
-    row[rec::memberNo] = valueAfter(cursor, keyword::columnHeader, false);
+    row[rec::memberNo] = headerMemberNo(cursor);
     row[rec::length] = valueAfter(cursor, keyword::length, true);
     row[rec::sizeB] = valueAfter(cursor, keyword::crossSection, false);
     row[rec::sizeD] = valueAfter(cursor, keyword::sizeD, false);
+    for (const int size : {rec::sizeB, rec::sizeD})
+        if (row[size] < 0)
+            cursor.refuse("the cross section of member " + floatText(row[rec::memberNo]) +
+                          " has the negative dimension " + floatText(row[size]) + " mm");
     row[rec::reqSteel] = valueAfter(cursor, keyword::reqSteel, true);
     if (row[rec::reqSteel] == 0)
         return false;
@@ -67,6 +72,16 @@ bool readBlock(AnlCursor& cursor, DesignRow& row)
         return false;
     row[rec::tieSpacing] = valueAfter(cursor, keyword::tieSpacing, false);
     return true;
+}
+
+// The note that the file ends inside a design block: its last line has no
+// line end and the block's figures were being read from it.
+std::string cutBlockNote(const AnlCursor& cursor, const std::string& member)
+{
+    const std::string where = cursor.path() + ":" + std::to_string(cursor.lineNumber()) + ": ";
+    if (member.empty())
+        return where + "the file ends inside a column design header, so it looks cut";
+    return where + "the file ends inside the design block of member " + member + ", so it looks cut";
 }
 
 // Seeks the next design header from curLine on. False at the end of the file.
@@ -91,8 +106,20 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         if (cursor.lineNumber() == lastHeaderLine)
             return;
         lastHeaderLine = cursor.lineNumber();
+        // A block read from a last line without a line end may hold a cut
+        // figure (a tie spacing of 25 where the file said 255): it is
+        // withdrawn, and the user is told.
+        if (cursor.onUnendedLastLine()) {
+            project.readNote = cutBlockNote(cursor, writtenMemberNo(cursor.curLine()));
+            return;
+        }
         DesignRow row{};
-        if (!readBlock(cursor, row))
+        const bool complete = readBlock(cursor, row);
+        if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
+            project.readNote = cutBlockNote(cursor, floatText(row[rec::memberNo]));
+            return;
+        }
+        if (!complete)
             continue;
         if (project.nDesign >= Project::maxDesign)
             cursor.refuseAt(lastHeaderLine, "too many column design blocks, the limit is " +

@@ -16,6 +16,9 @@ float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
 
 // Reads every column design block from curLine on to the end of the file
 // into designRec columns 1 to 10, keeping only blocks whose required steel,
-// number of bars and tie diameter are all non-zero. Refuses more than 6000
-// kept blocks.
+// number of bars and tie diameter are all non-zero. A block whose figures
+// are read from the file's last line while no line end follows it is
+// withdrawn too, and readNote says that the file looks cut. Refuses a header
+// whose member number is not a whole number from 1 to 16777216, a negative
+// section dimension and more than 6000 kept blocks.
 void readDesignBlocks(AnlCursor& cursor, Project& project);

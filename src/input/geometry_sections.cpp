@@ -4,9 +4,11 @@
 #include "input/data_values.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/unit_command.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,20 @@ std::string zeroNegativeExponents(const std::string& line)
         out += '*';
         start = star + 1;
     }
+}
+
+// The unit of a line holding "UNIT" by the four characters that start five
+// positions after its "U": 100 for "METE", 0.1 for "MMS ", nullopt for any
+// other.
+std::optional<float> fourLetterUnit(std::string_view line)
+{
+    const size_t u = keywordPos(line, keyword::unit) - 1;
+    const std::string_view unit = u + 5 < line.size() ? line.substr(u + 5, 4) : std::string_view();
+    if (unit == "METE")
+        return 100.0f;
+    if (unit == "MMS ")
+        return 0.1f;
+    return std::nullopt;
 }
 
 // Reads lines until one contains word; false at the end of the file.
@@ -78,22 +94,51 @@ int32_t centimetres(const AnlCursor& cursor, double value, float unitFactor)
 
 void readUnit(AnlCursor& cursor, Project& project)
 {
-    if (!readUpTo(cursor, keyword::unit))
-        cursor.refuseFile("the file has no UNIT command, so it is not a STAAD analysis output");
-    const std::string_view line = cursor.curLine();
-    const size_t u = keywordPos(line, keyword::unit) - 1;
-    const std::string_view unit = u + 5 < line.size() ? line.substr(u + 5, 4) : std::string_view();
-    if (unit == "METE")
-        project.unitFactor = 100.0f;
-    else if (unit == "MMS ")
-        project.unitFactor = 0.1f;
-    else
+    std::optional<LengthUnit> unit;  // of the last UNIT command that names a length
+    int64_t unitLine = 0;
+    int64_t lastCommandLine = 0;     // of the last UNIT command
+    std::optional<float> firstUnitLine; // the older rule on the first line holding "UNIT"
+    bool seenUnitWord = false;
+    bool atJoints = false;
+    while (!atJoints && cursor.readLine()) {
+        const std::string_view line = cursor.curLine();
+        atJoints = keywordPos(line, keyword::jointCoordinates) > 0;
+        if (!atJoints && isUnitCommand(line)) {
+            lastCommandLine = cursor.lineNumber();
+            if (std::optional<LengthUnit> named = lengthUnitOf(line)) {
+                unit = std::move(named);
+                unitLine = cursor.lineNumber();
+            }
+        }
+        if (!atJoints && !seenUnitWord && keywordPos(line, keyword::unit) > 0) {
+            seenUnitWord = true;
+            firstUnitLine = fourLetterUnit(line);
+        }
+    }
+    if (lastCommandLine > 0) {
+        if (!unit)
+            cursor.refuseAt(lastCommandLine, "the UNIT commands before the joint coordinates name no length "
+                                             "unit; use METER, CM or MMS");
+        if (unit->factor == 0)
+            cursor.refuseAt(unitLine, "the length unit is " + unit->word + "; use METER, CM or MMS");
+        project.unitFactor = unit->factor;
+        return;
+    }
+    // No echoed UNIT command before the joints: the first line that holds
+    // the letters UNIT decides, by its four letters, wherever it stands.
+    if (!seenUnitWord) {
+        if (!atJoints || !readUpTo(cursor, keyword::unit))
+            cursor.refuseFile("the file has no UNIT command, so it is not a STAAD analysis output");
+        firstUnitLine = fourLetterUnit(cursor.curLine());
+    }
+    if (!firstUnitLine)
         cursor.refuseFile(unitMessage);
+    project.unitFactor = *firstUnitLine;
 }
 
 void readJoints(AnlCursor& cursor, Project& project)
 {
-    if (!readUpTo(cursor, keyword::jointCoordinates))
+    if (keywordPos(cursor.curLine(), keyword::jointCoordinates) == 0 && !readUpTo(cursor, keyword::jointCoordinates))
         cursor.refuseFile("the file has no JOINT COORDINATES section after its UNIT command, "
                           "so it is not a STAAD analysis output");
     project.nJoints = 1;

@@ -73,7 +73,7 @@ struct Project {
     static constexpr int maxCircGroups = 55;
 
     std::string anlPath;    // full path of the ANL file as given
-    float unitFactor = 0;   // 100 for metres, 0.1 for millimetres
+    float unitFactor = 0;   // 100 for metres, 1 for centimetres, 0.1 for millimetres
 
     int16_t nJoints = 0;
     std::array<std::array<int32_t, 4>, maxJoints + 1> jointCoord{};
@@ -99,4 +99,9 @@ struct Project {
     std::array<CircGroup, maxCircGroups + 1> circGroup{};
 
     std::string missedMembers;
+
+    // A line for the user about a file that was read but looks damaged ("the
+    // file ends inside the design block of member 12, so it looks cut");
+    // empty when there is none.
+    std::string readNote;
 };

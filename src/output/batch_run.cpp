@@ -71,6 +71,8 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
         err << error.what() << '\n';
         return 2;
     }
+    if (!tables->project.readNote.empty())
+        err << tables->project.readNote << '\n';
     int code = 0;
     if (command.summary) {
         writeSummary(*tables, out);
