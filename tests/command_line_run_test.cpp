@@ -74,7 +74,11 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
          "file in sub/no/such: No such file or directory\n"},
         {"--summary missing.anl", 2, "", "colgroup: missing.anl: cannot be opened: "
                                          "No such file or directory\n", ""},
-        {"--report a.anl", 2, "", "colgroup: unknown option \"--report\"\n" + usage, ""},
+        {"--report a.anl", 0, "size         columns  groups  missed", "", ""},
+        {"--reports a.anl", 2, "", "colgroup: unknown option \"--reports\"\n" + usage, ""},
+        {"--report --summary a.anl", 2, "",
+         "colgroup: --report and --summary both write to stdout; only one output can\n" + usage,
+         ""},
         {"-platform offscreen a.anl", 2, "", "colgroup: unknown option \"-platform\"\n" + usage,
          ""},
         {"--summary --summary a.anl", 2, "", "colgroup: --summary is given twice\n" + usage, ""},

@@ -69,7 +69,7 @@ TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
     const std::string sameFile = std::string(std::getenv("COLGROUP_EXAMPLES"))
                                  + "/../examples/office_block.anl";
     const std::vector<Refused> cases{
-        {{"--report", "a.anl"}, Refusal::usage, "unknown option \"--report\""},
+        {{"--reports", "a.anl"}, Refusal::usage, "unknown option \"--reports\""},
         {{"--export:o.xlsx", "a.anl"}, Refusal::usage, "unknown option \"--export:o.xlsx\""},
         {{"-platform", "xcb", "a.anl"}, Refusal::usage, "unknown option \"-platform\""},
         {{"-x"}, Refusal::usage, "unknown option \"-x\""},
@@ -111,7 +111,8 @@ TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
     const std::string help = helpText();
     EXPECT_EQ(help.rfind(usageLine() + "\n", 0), 0u);
     EXPECT_EQ(usageLine(), "usage: colgroup [OPTION]... [FILE.anl]");
-    for (const char* line : {"\n  --summary          print", "\n  --export OUT.xlsx  write",
+    for (const char* line : {"\n  --summary          print", "\n  --report           print",
+                             "\n  --export OUT.xlsx  write",
                              "\n  -h, --help         print", "\n  --version          print"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }

@@ -2,6 +2,7 @@
 
 #include "grouping/start_up.h"
 #include "input/input_error.h"
+#include "output/quantities_report.h"
 #include "output/summary_json.h"
 #include "workbook/workbook.h"
 
@@ -78,6 +79,13 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
         writeSummary(*tables, out);
         if (!out.flush()) {
             err << "-: the summary could not be written to stdout\n";
+            code = 1;
+        }
+    }
+    if (command.report) {
+        out << quantitiesReport(tables->project, tables->heights, tables->rows);
+        if (!out.flush()) {
+            err << "-: the report could not be written to stdout\n";
             code = 1;
         }
     }

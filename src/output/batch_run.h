@@ -7,7 +7,7 @@
 
 // The batch run of command, which asks for at least one output: startUp
 // on its ANL file, then every output from that one grouping, in this order:
-// the summary on out; the workbook at exportPath through files, or on out
+// the summary on out; the report on out; the workbook at exportPath through files, or on out
 // for "-", with the pictures given. The run's messages go to err as lines.
 // Gives 0 when every output is written, 2 when the ANL file is refused (its
 // message on err, no output written), 1 when an output fails ("OUT: export

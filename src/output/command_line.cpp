@@ -32,7 +32,7 @@ constexpr const char* outputs = "Outputs (at most one on stdout):";
 constexpr const char* other = "Other:";
 
 // Every option, in the order of the help. The outputs to come go with the
-// outputs: --report (stdoutOutput) after --summary; --dxf OUT.dxf
+// outputs: --dxf OUT.dxf
 // (fileOutput) and --svg DIR (a folder, "-" refused) after --export. The
 // modifiers --zones L1,L2,..., --choices FILE.json and --optimise P get a
 // section of their own between the outputs and the other options.
@@ -40,6 +40,9 @@ constexpr std::array options{
     Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
            "print what the reader found and the grouping, as JSON",
            [](CommandLine& command, const std::string&) { command.summary = true; }},
+    Option{outputs, nullptr, "--report", nullptr, Kind::stdoutOutput,
+           "print the steel quantities of the grouping as a table",
+           [](CommandLine& command, const std::string&) { command.report = true; }},
     Option{outputs, nullptr, "--export", "OUT.xlsx", Kind::fileOutput,
            "write the workbook to OUT.xlsx (- for stdout)",
            [](CommandLine& command, const std::string& value) { command.exportPath = value; }},
@@ -123,7 +126,7 @@ void finish(Reading& reading)
 
 bool CommandLine::hasOutput() const
 {
-    return summary || !exportPath.empty();
+    return summary || report || !exportPath.empty();
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)

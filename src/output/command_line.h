@@ -10,6 +10,7 @@ struct CommandLine {
     Action action = Action::run;
     std::string anlFile;     // "" when none is given
     bool summary = false;    // the JSON summary on stdout
+    bool report = false;     // the steel quantities as a table on stdout
     std::string exportPath;  // the workbook; "" for none, "-" for stdout
 
     // Whether any output is asked for; without one the window opens.
