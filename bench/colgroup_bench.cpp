@@ -12,7 +12,10 @@
 #include "grouping/size_rows.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
+#include "input/anl_reader.h"
+#include "input/input_error.h"
 #include "input/project.h"
+#include "input/string_line_source.h"
 #include "output/cell_grid.h"
 #include "output/row_detail.h"
 #include "reinforcement/catalogue.h"
@@ -261,6 +264,24 @@ int main(int argc, char** argv)
     const double changeMs = median(changeTimes);
     figures.push_back({"diameter change", fmt("%.2f ms median", changeMs) + fmt(", %.2f ms worst", worst(changeTimes)),
                        "under 16 ms", changeMs < 16});
+
+    // 6. A 10 MB echo line of "1E-5 " pieces under JOINT COORDINATES: the
+    // reader's number scan stays linear in the line's length.
+    std::string longLine = "     1. STAAD SPACE\r\n     2. UNIT METER KN\r\n     3. JOINT COORDINATES\r\n"
+                           "     4. ";
+    while (longLine.size() < 10'000'000)
+        longLine += "1E-5 ";
+    longLine += "\r\n     5. FINISH\r\n";
+    const double longLineSeconds = bestOf(1, [&] {
+        auto project = std::make_unique<Project>();
+        StringLineSource source(longLine);
+        try {
+            readAnlFile(*project, "long_line.anl", source);
+        } catch (const InputError&) {
+            // a refusal is as good as a reading: only the time counts
+        }
+    });
+    figures.push_back({"10 MB echo line", fmt("%.2f s", longLineSeconds), "under 30 s", longLineSeconds < 30});
 
     printFigures(figures);
     return 0;

@@ -5,6 +5,7 @@
 #include "input/condensation.h"
 #include "input/input_error.h"
 #include "input/string_line_source.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -564,10 +565,7 @@ TEST(ReadAnlFile, ATruncatedExampleIsReadOrRefusedAtEveryLine)
 {
     constexpr int everyLineUpTo = 1500;
     constexpr int laterStride = COLGROUP_SANITIZED ? 10 : 1;
-    std::ifstream in(std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl", std::ios::binary);
-    std::stringstream whole;
-    whole << in.rdbuf();
-    const std::string text = whole.str();
+    const std::string text = readWholeFile(examplePath());
     ASSERT_FALSE(text.empty());
     int readCount = 0;
     int refusedCount = 0;

@@ -7,17 +7,22 @@
 // Builders of ANL text for the reader tests, in the layout STAAD prints.
 namespace anl_text {
 
-// Echoed input lines: the line number right-aligned in six columns, a point
-// and a blank, then the command; CR LF line ends.
+// An echoed input line without its line end: the line number right-aligned
+// in six columns, a point and a blank, then the command.
+inline std::string echoLine(int number, const std::string& command)
+{
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%6d. ", number);
+    return prefix + command;
+}
+
+// Echoed input lines, numbered from firstNumber, with CR LF line ends.
 inline std::string echo(const std::vector<std::string>& commands, int firstNumber = 1)
 {
     std::string text;
     int number = firstNumber;
-    for (const std::string& command : commands) {
-        char prefix[16];
-        std::snprintf(prefix, sizeof prefix, "%6d. ", number++);
-        text += prefix + command + "\r\n";
-    }
+    for (const std::string& command : commands)
+        text += echoLine(number++, command) + "\r\n";
     return text;
 }
 
@@ -63,5 +68,69 @@ inline std::string designBlock(const Block& b)
             "        Puz :   2250.41    Muz1 :    108.12    Muy1 :     66.30\r\n";
     return text;
 }
+
+// Builds the text of a model in STAAD's layout: numbered echo lines, page
+// headings, one IS 456 design block per designed member.
+class ModelText {
+public:
+    ModelText()
+    {
+        raw(" \f                                                                 PAGE NO.    1");
+        raw("");
+        raw("             ****************************************************        ");
+        raw("             *           STAAD.Pro CONNECT Edition              *        ");
+        raw("             ****************************************************        ");
+        echo("STAAD SPACE");
+        raw("INPUT FILE: TEST.STD");
+    }
+
+    void echo(const std::string& command)
+    {
+        raw(echoLine(++m_echoNo, command));
+        if (m_echoNo % 50 == 0) {
+            raw(" \f    TEST MODEL                                               -- PAGE NO.    2");
+            raw("        ");
+        }
+    }
+
+    // Echo lines holding the items, separated by "; ", a few per line.
+    void list(const std::vector<std::string>& items)
+    {
+        std::string line;
+        for (const std::string& item : items) {
+            if (!line.empty() && line.size() + item.size() > 60) {
+                echo(line);
+                line.clear();
+            }
+            line += line.empty() ? item : "; " + item;
+        }
+        if (!line.empty())
+            echo(line);
+    }
+
+    void raw(const std::string& line) { m_text += line + m_lineEnd; }
+
+    void designBlock(const std::string& member, const std::string& section = "300.0 mm X  450.0 mm",
+                     const std::string& reqSteel = "1080.00")
+    {
+        raw("                 C O L U M N   N O. " + member + "  D E S I G N   R E S U L T S");
+        raw("");
+        raw("        LENGTH:  3000.0 mm   CROSS SECTION:  " + section + "  COVER: 40.0 mm");
+        raw("");
+        raw("        REQD. STEEL AREA   : " + reqSteel + " Sq.mm.");
+        raw("        MAIN REINFORCEMENT : Provide   8 - 16 dia. (1.19%,  1608.50 Sq.mm.)");
+        raw("                             (Equally distributed)");
+        raw("        TIE REINFORCEMENT  : Provide   8 mm dia. rectangular ties @ 255 mm c/c");
+        raw("");
+    }
+
+    void setCrLf(bool crLf) { m_lineEnd = crLf ? "\r\n" : "\n"; }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+    std::string m_lineEnd = "\r\n";
+    int m_echoNo = 0;
+};
 
 } // namespace anl_text

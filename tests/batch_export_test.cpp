@@ -8,14 +8,10 @@
 // holds two pictures, one on "Groups" (sheet 2) and one on "Layout" (sheet 3).
 TEST(BatchExport, PlacesTheGroupsPictureAndThePlan)
 {
-    const char* bin = std::getenv("COLGROUP_BIN");
-    const char* examples = std::getenv("COLGROUP_EXAMPLES");
-    ASSERT_NE(bin, nullptr);
-    ASSERT_NE(examples, nullptr);
     const auto out = freshTestFolder("batch-export") / "office_block.xlsx";
     int status = 0;
-    runCommand(shellQuote(bin) + " --export " + shellQuote(out.string()) + " " +
-                   shellQuote(std::string(examples) + "/office_block.anl") + " 2>/dev/null",
+    runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " " +
+                   shellQuote(examplePath()) + " 2>/dev/null",
                status);
     ASSERT_EQ(status, 0);
     const std::string workbook = readWholeFile(out);

@@ -1,5 +1,6 @@
 #include "input/circ_groups.h"
 
+#include "grouping_fixture.h"
 #include "input/input_error.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,14 @@ std::unique_ptr<Project> project(const std::vector<Col>& cols)
 {
     auto p = std::make_unique<Project>();
     p->anlPath = "frame.anl";
-    for (const Col& c : cols) {
-        auto& r = p->colRec[++p->nCols];
-        r[rec::memberNo] = c.member;
-        r[rec::sizeB] = c.sizeB;
-        r[rec::sizeD] = c.sizeD;
-        r[rec::nBars] = c.nBars;
-        r[rec::barDia] = c.barDia;
-        r[rec::tieDia] = c.tieDia;
-        r[rec::tieSpacing] = c.tieSpacing;
-    }
+    for (const Col& c : cols)
+        addColumn(*p, {.member = c.member,
+                       .sizeB = c.sizeB,
+                       .sizeD = c.sizeD,
+                       .tieDia = c.tieDia,
+                       .tieSpacing = c.tieSpacing,
+                       .nBars = c.nBars,
+                       .barDia = c.barDia});
     return p;
 }
 

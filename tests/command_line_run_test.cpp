@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string example()
-{
-    return std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
-}
-
 const std::string usage = "colgroup: usage: colgroup [OPTION]... [FILE.anl]\n";
 
 // One run of the executable and what it must leave: the exit status, the
@@ -34,7 +29,7 @@ struct Case {
 ProgramRun colgroupIn(const fs::path& folder, const std::string& args, const std::string& stem)
 {
     return runCaught("cd " + shellQuote(folder.string()) + " && "
-                         + shellQuote(std::getenv("COLGROUP_BIN")) + " " + args,
+                         + shellQuote(colgroupBinary()) + " " + args,
                      folder, stem);
 }
 
@@ -56,7 +51,7 @@ void expectCase(const Case& c, const ProgramRun& run)
 TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
 {
     const fs::path folder = freshTestFolder("command-line");
-    fs::copy_file(example(), folder / "a.anl");
+    fs::copy_file(examplePath(), folder / "a.anl");
     fs::create_directory(folder / "sub");
     const std::string missed = "colgroup: Missed Columns ";
     const std::vector<Case> cases{
@@ -108,7 +103,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
 TEST(ColgroupCommand, SaysWhenTheDisplayCannotBeOpened)
 {
     const fs::path folder = freshTestFolder("command-display");
-    fs::copy_file(example(), folder / "a.anl");
+    fs::copy_file(examplePath(), folder / "a.anl");
     const std::vector<Case> cases{
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711", 2, "",
          "colgroup: cannot open the X display \":4711\" named by DISPLAY: no X server accepts a "
@@ -121,7 +116,7 @@ TEST(ColgroupCommand, SaysWhenTheDisplayCannotBeOpened)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         expectCase(c, runCaught("cd " + shellQuote(folder.string()) + " && " + c.args + " "
-                                    + shellQuote(std::getenv("COLGROUP_BIN")) + " a.anl",
+                                    + shellQuote(colgroupBinary()) + " a.anl",
                                 folder, "case" + std::to_string(i)));
     }
     EXPECT_FALSE(fs::exists(folder / "a.xlsx"));
@@ -137,7 +132,6 @@ TEST(ColgroupCommand, TheReadmeShowsTheHelp)
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);)
         indented += line.empty() ? "\n" : "    " + line + "\n";
-    const std::string readme = readWholeFile(fs::path(std::getenv("COLGROUP_EXAMPLES")) / ".."
-                                             / "README.md");
+    const std::string readme = readWholeFile(examplesFolder() / ".." / "README.md");
     EXPECT_NE(readme.find(indented), std::string::npos) << indented;
 }

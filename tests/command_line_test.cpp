@@ -1,4 +1,5 @@
 #include "output/command_line.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,8 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
 
 TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
 {
-    const std::string example = std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
-    const std::string sameFile = std::string(std::getenv("COLGROUP_EXAMPLES"))
-                                 + "/../examples/office_block.anl";
+    const std::string example = examplePath().string();
+    const std::string sameFile = (examplesFolder() / ".." / "examples" / "office_block.anl").string();
     const std::vector<Refused> cases{
         {{"--reports", "a.anl"}, Refusal::usage, "unknown option \"--reports\""},
         {{"--export:o.xlsx", "a.anl"}, Refusal::usage, "unknown option \"--export:o.xlsx\""},

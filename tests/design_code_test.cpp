@@ -2,6 +2,7 @@
 
 #include "input/file_line_source.h"
 #include "input/string_line_source.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(DesignCode, FirstDesignCodeOfAFileIsThatOfItsFirstHeading)
     EXPECT_EQ(firstDesignCode(two), "ACI-318-14");
     EXPECT_EQ(two.lineNumber(), 2);
 
-    const std::string path = std::string(std::getenv("COLGROUP_REAL_MODELS")) + "/Tutorial2_RC_Frame.ANL";
+    const std::string path = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
     FileLineSource real(path);
     EXPECT_EQ(firstDesignCode(real), "ACI-318-14");
 }

@@ -18,13 +18,6 @@
 
 namespace {
 
-std::string examplePath()
-{
-    const char* examples = std::getenv("COLGROUP_EXAMPLES");
-    return (std::filesystem::path(examples != nullptr ? examples : "examples") / "office_block.anl")
-        .string();
-}
-
 // The CSV LibreOffice writes for a pasted text: the pieces of each row,
 // numbers and texts as they stand, every row filled up to the widest.
 std::string expectedCsv(const std::string& text)
@@ -230,11 +223,9 @@ TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
 
 TEST(Summary, ShowsTheStartUpAssignmentAndTheSizeRows)
 {
-    const char* bin = std::getenv("COLGROUP_BIN");
-    ASSERT_NE(bin, nullptr);
     int status = 0;
     const std::string output =
-        runCommand(shellQuote(bin) + " --summary " + shellQuote(examplePath()), status);
+        runCommand(shellQuote(colgroupBinary()) + " --summary " + shellQuote(examplePath()), status);
     ASSERT_EQ(status, 0);
     const nlohmann::json summary = nlohmann::json::parse(output);
     const nlohmann::json& rows = summary.at("sizeRows");

@@ -6,6 +6,7 @@
 #include "window/window_session.h"
 #include "workbook/file_layer.h"
 #include "workbook/workbook.h"
+#include "test_files.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,35 +38,12 @@ public:
     std::vector<Message> shown;
 };
 
-fs::path testOut(const std::string& name)
-{
-    const char* out = std::getenv("COLGROUP_TEST_OUT");
-    fs::path folder = fs::path(out != nullptr ? out : ".") / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 template <typename T>
 T* control(const QWidget& window, const char* name)
 {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
-}
-
-fs::path example()
-{
-    const char* examples = std::getenv("COLGROUP_EXAMPLES");
-    return fs::path(examples != nullptr ? examples : "examples") / "office_block.anl";
-}
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // One run of the window with its side effects recorded.
@@ -272,7 +250,7 @@ TEST(GroupWindowLayout, CheckBoxReportsTheReleaseAfterTheValueChange)
 
 TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
 {
-    const fs::path folder = testOut("export_target");
+    const fs::path folder = freshTestFolder("export_target");
     const fs::path anl = folder / "office block.anl";
     std::ofstream(anl) << "x";
     EXPECT_EQ(exportTarget(anl), folder / "office block.xlsx");
@@ -284,7 +262,7 @@ TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
 
 TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
 {
-    const fs::path folder = testOut("export_target_ro");
+    const fs::path folder = freshTestFolder("export_target_ro");
     const fs::path anl = folder / "tower.ANL";
     std::ofstream(anl) << "x";
     const fs::path target = exportTarget(anl, [&](const fs::path& f) { return f != folder; });
@@ -299,11 +277,11 @@ TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
 TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     GroupWindow& w = run.w();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(w.windowTitle(), QString::fromStdString(example().string()) +
+    EXPECT_EQ(w.windowTitle(), QString::fromStdString(examplePath().string()) +
                                    QLatin1String(captionTail));
     EXPECT_EQ(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(w.comboSpace()->currentIndex(), 1);
@@ -331,7 +309,7 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
 TEST(GroupWindowRun, SelectMovesTheFrameAndShowsTheRow)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     click(run.w().cmdSelect(2));
     EXPECT_EQ(run.session->rows().curRow, 2);
     expectShown(run);
@@ -343,7 +321,7 @@ TEST(GroupWindowRun, SelectMovesTheFrameAndShowsTheRow)
 TEST(GroupWindowRun, UntickingAGroupMovesItsColumnsOn)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     const int k = firstGroup(run.current());
     ASSERT_GT(k, 0);
     const int16_t carried = run.current().candCount[k];
@@ -369,7 +347,7 @@ TEST(GroupWindowRun, UntickingAGroupMovesItsColumnsOn)
 TEST(GroupWindowRun, ClearThenAutoSelectRestoresTheRow)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     const auto startCounts = run.counts(1);
     click(run.w().cmdClear());
     for (int k = 1; k <= run.current().nCand; ++k)
@@ -386,7 +364,7 @@ TEST(GroupWindowRun, ClearThenAutoSelectRestoresTheRow)
 TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     // The row with the most candidates; row 1 stays as it was.
     int r = 2;
     for (int i = 2; i <= run.session->rows().nRows; ++i)
@@ -445,7 +423,7 @@ TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
 TEST(GroupWindowRun, ClickedFiguresShowTheirColumns)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     const int k = firstGroup(run.current());
     ASSERT_GT(k, 0);
     const QString carried = QString::fromStdString(run.current().candCols[k]);
@@ -472,7 +450,7 @@ TEST(GroupWindowRun, ClickedFiguresShowTheirColumns)
 TEST(GroupWindowRun, ArrowKeysRedrawTheCellsAndKeepTheCountLabels)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     PictureBox* picture = run.w().picture1();
     picture->setFocus();
     QTest::keyClick(picture, Qt::Key_Down);
@@ -486,7 +464,7 @@ TEST(GroupWindowRun, ArrowKeysRedrawTheCellsAndKeepTheCountLabels)
 TEST(GroupWindowRun, TheMissedHeadingBlinksWhileColumnsAreMissed)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     click(run.w().cmdClear());
     ASSERT_TRUE(run.w().timer1().isActive());
     QLabel* heading = run.w().labMissed(0);
@@ -503,7 +481,7 @@ TEST(GroupWindowRun, TheMissedHeadingBlinksWhileColumnsAreMissed)
 
 TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
 {
-    const fs::path folder = testOut("refused_unit");
+    const fs::path folder = freshTestFolder("refused_unit");
     const fs::path anl = folder / "feet.anl";
     std::ofstream(anl) << "   1. STAAD SPACE\n   2. UNIT FEET KIP\n";
     WindowRun run;
@@ -529,7 +507,7 @@ TEST(GroupWindowRun, NoFileChosenEndsWithoutAMessage)
 TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
 {
     // Every design block of the example gets its own depth.
-    std::string text = readText(example());
+    std::string text = readWholeFile(examplePath());
     const std::regex section("CROSS SECTION:  ([0-9]{3})\\.0 mm X  [0-9]{3}\\.0 mm");
     std::string changed;
     int n = 0;
@@ -543,7 +521,7 @@ TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
     }
     changed += text.substr(last);
     ASSERT_GT(n, 15);
-    const fs::path anl = testOut("many_sizes") / "many_sizes.anl";
+    const fs::path anl = freshTestFolder("many_sizes") / "many_sizes.anl";
     std::ofstream(anl, std::ios::binary) << changed;
 
     WindowRun run;
@@ -558,9 +536,9 @@ TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
 TEST(GroupWindowRun, WindowPicture)
 {
     WindowRun run;
-    ASSERT_TRUE(run.session->start(example().string()));
+    ASSERT_TRUE(run.session->start(examplePath().string()));
     QApplication::processEvents();
-    const fs::path png = testOut("window_picture") / "group_window.png";
+    const fs::path png = freshTestFolder("window_picture") / "group_window.png";
     ASSERT_TRUE(run.w().grab().save(QString::fromStdString(png.string())));
     EXPECT_GT(fs::file_size(png), 1000u);
 }
@@ -597,8 +575,8 @@ public:
 
 fs::path exampleCopy(const std::string& name)
 {
-    const fs::path anl = testOut(name) / "office_block.anl";
-    fs::copy_file(example(), anl);
+    const fs::path anl = freshTestFolder(name) / "office_block.anl";
+    fs::copy_file(examplePath(), anl);
     return anl;
 }
 
@@ -619,12 +597,12 @@ TEST(GroupWindowExport, SendToExcelWritesTheWorkbookBesideTheFileAndEnds)
     const fs::path target = anl.parent_path() / "office_block (2).xlsx";
     ASSERT_EQ(run.opened, std::vector<std::string>{target.string()});
     EXPECT_GT(fs::file_size(target), 1000u);
-    EXPECT_EQ(readText(anl.parent_path() / "office_block.xlsx"), "an earlier export");
+    EXPECT_EQ(readWholeFile(anl.parent_path() / "office_block.xlsx"), "an earlier export");
     EXPECT_EQ(status.captions, (std::vector<QString>{"3", "2", "1", "0"}));
     EXPECT_TRUE(run.w().cmdPrint()->isHidden());
     EXPECT_FALSE(run.w().labKorvest()->isHidden());
     // The Groups and Layout pictures are in the workbook.
-    const std::string workbook = readText(target);
+    const std::string workbook = readWholeFile(target);
     EXPECT_NE(workbook.find("xl/media/image1.png"), std::string::npos);
     EXPECT_NE(workbook.find("xl/media/image2.png"), std::string::npos);
     ASSERT_GT(run.messages.shown.size(), before);
@@ -667,9 +645,9 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
 {
     // Every rectangular section of the example turned circular.
     const std::string text = std::regex_replace(
-        readText(example()), std::regex("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm"),
+        readWholeFile(examplePath()), std::regex("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm"),
         "CROSS SECTION:  500.0 mm dia.");
-    const fs::path anl = testOut("all_circular") / "all_circular.anl";
+    const fs::path anl = freshTestFolder("all_circular") / "all_circular.anl";
     std::ofstream(anl, std::ios::binary) << text;
 
     WindowRun run;
@@ -702,17 +680,14 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
 
 TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
 {
-    const char* bin = std::getenv("COLGROUP_BIN");
-    ASSERT_NE(bin, nullptr);
     const fs::path anl = exampleCopy("no_display");
-    const fs::path out = anl.parent_path() / "out.txt";
-    const fs::path err = anl.parent_path() / "err.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                std::string(bin) + "' '" + anl.string() + "' >'" + out.string() +
-                                "' 2>'" + err.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readText(err);
+    const ProgramRun run =
+        runCaught("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                      shellQuote(colgroupBinary()) + " " + shellQuote(anl),
+                  anl.parent_path());
+    ASSERT_EQ(run.status, 0) << run.err;
     const fs::path target = anl.parent_path() / "office_block.xlsx";
     EXPECT_TRUE(fs::exists(target));
-    EXPECT_EQ(readText(out), "colgroup: workbook written to " + target.string() + "\n");
-    EXPECT_NE(readText(err).find("no display"), std::string::npos);
+    EXPECT_EQ(run.out, "colgroup: workbook written to " + target.string() + "\n");
+    EXPECT_NE(run.err.find("no display"), std::string::npos);
 }

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "grouping/tables.h"
 #include "input/project.h"
 
 #include <memory>
+
+// The tables of a test, the catalogue made, and a name for each table.
+struct TestTables {
+    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
+    Project& project = tables->project;
+    SizeRows& rows = tables->rows;
+    Catalogue& catalogue = tables->catalogue;
+
+    TestTables() { makeBarTables(catalogue); }
+};
 
 // A project built by hand: each added column is one design record (its key
 // record) and one condensed record pointing at it.
@@ -14,6 +25,8 @@ struct ColumnSpec {
     float reqSteel = 0;
     float tieDia = 8;
     float tieSpacing = 200;
+    float nBars = 0;
+    float barDia = 0;
 };
 
 inline void addColumn(Project& project, const ColumnSpec& c)
@@ -27,6 +40,8 @@ inline void addColumn(Project& project, const ColumnSpec& c)
     design[rec::reqSteel] = c.reqSteel;
     design[rec::tieDia] = c.tieDia;
     design[rec::tieSpacing] = c.tieSpacing;
+    design[rec::nBars] = c.nBars;
+    design[rec::barDia] = c.barDia;
 
     const int i = ++project.nCols;
     auto& col = project.colRec[i];

@@ -1,7 +1,7 @@
 #include "output/groups_sheet.h"
 
 #include "draw/recording_surface.h"
-#include "grouping/tables.h"
+#include "grouping_fixture.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,7 @@ namespace {
 
 using Floats = std::vector<float>;
 
-struct GroupsFixture {
-    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-    Project& project = tables->project;
-    SizeRows& rows = tables->rows;
-    Catalogue& catalogue = tables->catalogue;
-
-    GroupsFixture() { makeBarTables(catalogue); }
+struct GroupsFixture : TestTables {
 
     // A size row whose candidates carry these column counts.
     SizeRow& addRow(int16_t b, int16_t d, std::vector<int16_t> counts)

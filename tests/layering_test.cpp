@@ -100,8 +100,7 @@ std::vector<std::string> layerFaults(const std::string& path, const std::string&
 
 std::filesystem::path sourceRoot()
 {
-    const char* root = std::getenv("COLGROUP_SOURCE");
-    return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(".");
+    return testPlace("COLGROUP_SOURCE", ".");
 }
 
 // Every header and source file under src/, relative to src/.

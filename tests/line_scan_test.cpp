@@ -3,6 +3,7 @@
 
 #include "input/file_line_source.h"
 #include "input/string_line_source.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,6 @@ namespace {
 constexpr std::string_view beta = "BETA 90 MEMB";
 constexpr std::string_view header = "C O L U M N   N O.";
 constexpr size_t block = size_t(1) << 20;
-
-std::string outPath(const std::string& name)
-{
-    const char* dir = std::getenv("COLGROUP_TEST_OUT");
-    std::filesystem::path path = dir != nullptr ? dir : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(path);
-    return (path / name).string();
-}
 
 // About 2.3 MB of lines of all lengths, some with CR, NUL or high bytes, and
 // keywords close to the block boundaries, some across them.
@@ -67,7 +60,7 @@ TEST(FileLineSource, FindsTheNextLineWithAKeywordAsALineByLineSearchDoes)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const std::string text = sampleText(seed);
-        const std::string path = outPath("line_scan_" + std::to_string(seed) + ".txt");
+        const std::string path = (testOutFolder() / ("line_scan_" + std::to_string(seed) + ".txt")).string();
         std::ofstream(path, std::ios::binary) << text;
         FileLineSource file(path);
         StringLineSource plain(text);
@@ -95,7 +88,7 @@ TEST(FileLineSource, RefusesALineOverTheCapAsTheLineByLineSearchDoes)
     for (const size_t at : {size_t(0), block / 2, block + 7}) {
         for (const bool scan : {false, true}) {
             const std::string text = sampleText(5, at + 1);
-            const std::string path = outPath("line_cap.txt");
+            const std::string path = (testOutFolder() / "line_cap.txt").string();
             std::ofstream(path, std::ios::binary) << text;
             FileLineSource file(path);
             StringLineSource plain(text);

@@ -1,6 +1,7 @@
 #include "input/file_line_source.h"
 #include "input/input_error.h"
 #include "input/string_line_source.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ std::vector<std::string> allLines(LineSource& source)
         EXPECT_EQ(source.lineNumber(), static_cast<int64_t>(lines.size()));
     }
     return lines;
-}
-
-std::string testOut()
-{
-    const char* dir = std::getenv("COLGROUP_TEST_OUT");
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 } // namespace
@@ -56,7 +50,7 @@ TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
     text += std::string(LineSource::maxLineBytes, 'L') + "\r\n"; // as long as allowed
     text += std::string("nul\0byte\r\n", 10);
     text += "no line feed at the end";
-    const std::string path = testOut() + "/blocks.txt";
+    const std::string path = (testOutFolder() / "blocks.txt").string();
     std::ofstream(path, std::ios::binary) << text;
 
     FileLineSource file(path);
@@ -72,7 +66,7 @@ TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
 // without a writer would block for ever, a device may never end.
 TEST(FileLineSource, RefusesAMissingFileADirectoryAPipeAndADevice)
 {
-    const std::string dir = testOut();
+    const std::string dir = testOutFolder().string();
     const std::string fifo = dir + "/pipe.anl";
     std::filesystem::remove(fifo);
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -98,7 +92,7 @@ TEST(FileLineSource, RefusesAMissingFileADirectoryAPipeAndADevice)
 
 TEST(FileLineSource, EmptyFileHasNoLines)
 {
-    const std::string path = testOut() + "/empty.txt";
+    const std::string path = (testOutFolder() / "empty.txt").string();
     std::ofstream(path, std::ios::binary).flush();
     FileLineSource source(path);
     EXPECT_TRUE(allLines(source).empty());

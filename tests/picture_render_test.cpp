@@ -5,6 +5,8 @@
 #include "output/export_sequence.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
+#include "grouping_fixture.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +20,16 @@ namespace {
 
 void writePng(const Surface& surface, const std::string& name)
 {
-    const char* out = std::getenv("COLGROUP_TEST_OUT");
-    ASSERT_NE(out, nullptr);
-    std::filesystem::create_directories(out);
     const std::vector<uint8_t> png = surface.png();
     ASSERT_GT(png.size(), 8u);
-    std::ofstream file(std::filesystem::path(out) / name, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    writeWholeFile(testOutFolder() / name, png);
 }
 
 // A four-bay, three-line frame: rectangular columns in two groups, a turned
 // one, two circular ones and one without a design record.
-struct Frame {
-    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-    Project& project = tables->project;
-    SizeRows& rows = tables->rows;
-    Catalogue& catalogue = tables->catalogue;
-
+struct Frame : TestTables {
     Frame()
     {
-        makeBarTables(catalogue);
         project.anlPath = "models/frame.anl";
         SizeRow& row = rows.sizeRow[++rows.nRows];
         row.sizeB = 300;
@@ -142,16 +134,12 @@ static void renderModel(const std::string& path, const std::string& name)
 
 TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
 {
-    const char* examples = std::getenv("COLGROUP_EXAMPLES");
-    ASSERT_NE(examples, nullptr);
-    renderModel(std::string(examples) + "/office_block.anl", "office_block");
+    renderModel(examplePath(), "office_block");
 }
 
 TEST(PictureRender, GroupsPictureAndPlanOfTheRealModel)
 {
-    const char* models = std::getenv("COLGROUP_REAL_MODELS");
-    ASSERT_NE(models, nullptr);
-    renderModel(std::string(models) + "/Tutorial2_RC_Frame.ANL", "tutorial2");
+    renderModel(realModelsFolder() / "Tutorial2_RC_Frame.ANL", "tutorial2");
 }
 
 namespace {
@@ -171,10 +159,8 @@ std::pair<int, int> pngSize(const std::vector<uint8_t>& png)
 
 TEST(PictureRender, ExportPicturesOfTheExample)
 {
-    const char* examples = std::getenv("COLGROUP_EXAMPLES");
-    ASSERT_NE(examples, nullptr);
     const auto tables = std::make_unique<Tables>();
-    startUp(*tables, std::string(examples) + "/office_block.anl");
+    startUp(*tables, examplePath());
     RasterSurface surface(1920, 1000);
     const auto planAxes = std::make_unique<PlanAxes>();
     const ExportPictures pictures =

@@ -1,7 +1,7 @@
 #include "output/plan.h"
 
 #include "draw/recording_surface.h"
-#include "grouping/tables.h"
+#include "grouping_fixture.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,8 @@ namespace {
 
 using Floats = std::vector<float>;
 
-struct PlanFixture {
-    std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-    Project& project = tables->project;
-    SizeRows& rows = tables->rows;
-    Catalogue& catalogue = tables->catalogue;
+struct PlanFixture : TestTables {
     std::unique_ptr<PlanAxes> axes = std::make_unique<PlanAxes>();
-
-    PlanFixture() { makeBarTables(catalogue); }
 
     int32_t addJoint(int32_t x, int32_t y, int32_t z)
     {

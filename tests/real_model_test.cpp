@@ -2,6 +2,7 @@
 
 #include "input/circ_groups.h"
 #include "input/condensation.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 // the American code, with CR LF line ends, form feeds, control and NUL bytes.
 TEST(RealModel, ReadsTheTutorialFrame)
 {
-    const std::string path = std::string(std::getenv("COLGROUP_REAL_MODELS")) + "/Tutorial2_RC_Frame.ANL";
+    const std::string path = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
     const auto p = std::make_unique<Project>();
     readAnlFile(*p, path);
     condenseColumns(*p);

@@ -2,6 +2,7 @@
 // InputError sentence naming the file, never in a crash, a hang or another
 // exception.
 
+#include "anl_text.h"
 #include "grouping/size_rows.h"
 #include "input/anl_reader.h"
 #include "input/circ_groups.h"
@@ -10,11 +11,11 @@
 #include "input/input_error.h"
 #include "input/project.h"
 #include "input/string_line_source.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,72 +69,6 @@ void expectOneSentence(const std::string& message, const std::string& file)
     EXPECT_LT(message.size(), 300u) << message;
 }
 
-// Builds the text of a model in STAAD's layout: numbered echo lines, page
-// headings, one IS 456 design block per designed member.
-class AnlText {
-public:
-    AnlText()
-    {
-        raw(" \f                                                                 PAGE NO.    1");
-        raw("");
-        raw("             ****************************************************        ");
-        raw("             *           STAAD.Pro CONNECT Edition              *        ");
-        raw("             ****************************************************        ");
-        echo("STAAD SPACE");
-        raw("INPUT FILE: TEST.STD");
-    }
-
-    void echo(const std::string& command)
-    {
-        char number[16];
-        std::snprintf(number, sizeof number, "%6d. ", ++m_echoNo);
-        raw(number + command);
-        if (m_echoNo % 50 == 0) {
-            raw(" \f    TEST MODEL                                               -- PAGE NO.    2");
-            raw("        ");
-        }
-    }
-
-    // Echo lines holding the items, separated by "; ", a few per line.
-    void list(const std::vector<std::string>& items)
-    {
-        std::string line;
-        for (const std::string& item : items) {
-            if (!line.empty() && line.size() + item.size() > 60) {
-                echo(line);
-                line.clear();
-            }
-            line += line.empty() ? item : "; " + item;
-        }
-        if (!line.empty())
-            echo(line);
-    }
-
-    void raw(const std::string& line) { m_text += line + m_lineEnd; }
-
-    void designBlock(const std::string& member, const std::string& section = "300.0 mm X  450.0 mm",
-                     const std::string& reqSteel = "1080.00")
-    {
-        raw("                 C O L U M N   N O. " + member + "  D E S I G N   R E S U L T S");
-        raw("");
-        raw("        LENGTH:  3000.0 mm   CROSS SECTION:  " + section + "  COVER: 40.0 mm");
-        raw("");
-        raw("        REQD. STEEL AREA   : " + reqSteel + " Sq.mm.");
-        raw("        MAIN REINFORCEMENT : Provide   8 - 16 dia. (1.19%,  1608.50 Sq.mm.)");
-        raw("                             (Equally distributed)");
-        raw("        TIE REINFORCEMENT  : Provide   8 mm dia. rectangular ties @ 255 mm c/c");
-        raw("");
-    }
-
-    void setCrLf(bool crLf) { m_lineEnd = crLf ? "\r\n" : "\n"; }
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-    std::string m_lineEnd = "\r\n";
-    int m_echoNo = 0;
-};
-
 // The shape of a generated model: a square plan of columns over storeys,
 // with optional extra members, BETA 90 entries and design blocks.
 struct Shape {
@@ -149,7 +84,7 @@ struct Shape {
 
 std::string modelText(const Shape& s)
 {
-    AnlText t;
+    anl_text::ModelText t;
     t.setCrLf(s.crLf);
     t.echo("UNIT METER KN");
     t.echo("JOINT COORDINATES");
@@ -214,15 +149,6 @@ size_t lineCount(const std::string& text)
     return size_t(std::count(text.begin(), text.end(), '\n'));
 }
 
-std::string testOut()
-{
-    const char* dir = std::getenv("COLGROUP_TEST_OUT");
-    std::filesystem::path path = dir != nullptr ? dir : std::filesystem::temp_directory_path();
-    path /= "robustness";
-    std::filesystem::create_directories(path);
-    return path.string();
-}
-
 void expectSameTables(const Project& a, const Project& b)
 {
     EXPECT_EQ(a.nJoints, b.nJoints);
@@ -243,7 +169,7 @@ void expectSameTables(const Project& a, const Project& b)
 
 TEST(Robustness, FilesThatCannotBeReadAreRefused)
 {
-    const std::string dir = testOut();
+    const std::string dir = testOutFolder("robustness").string();
     const std::string empty = dir + "/empty.anl";
     std::ofstream(empty).close();
     for (const std::string& path : {empty, dir, dir + "/no-such-file.anl", std::string("/proc/self/mem")}) {
@@ -331,10 +257,7 @@ TEST(Robustness, LongLinesOddBytesAndHalfBlocksEndCleanlyOrInOneSentence)
          model.substr(0, model.find("MAIN REINFORCEMENT", designAt) + 40)},
     };
     for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
         const Outcome out = readText(c.text);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 30) << c.name;
         if (out.refusal)
             expectOneSentence(*out.refusal, fileName);
     }
@@ -380,7 +303,7 @@ TEST(Robustness, NumbersJustInsideAndJustOutsideTheirRanges)
     // A small model with the given joint data, member data and BETA 90 list.
     auto model = [](const std::string& jointData, const std::string& memberData,
                     const std::string& betaList) {
-        AnlText t;
+        anl_text::ModelText t;
         t.echo("UNIT METER KN");
         t.echo("JOINT COORDINATES");
         t.echo(jointData);
@@ -434,7 +357,7 @@ TEST(Robustness, NumbersJustInsideAndJustOutsideTheirRanges)
 TEST(Robustness, DesignFiguresBeyondAFloatEndCleanlyOrInOneSentence)
 {
     for (const char* figure : {"3.4E38", "1E39", "-1E39", "1E-50", "99999999999999999999"}) {
-        AnlText t;
+        anl_text::ModelText t;
         t.echo("UNIT METER KN");
         t.echo("JOINT COORDINATES");
         t.echo("1 0 0 0; 2 0 3 0");
@@ -454,7 +377,7 @@ TEST(Robustness, DesignFiguresBeyondAFloatEndCleanlyOrInOneSentence)
 std::string columnsText(int count, const std::function<std::string(int)>& section,
                         const std::function<std::string(int)>& reqSteel)
 {
-    AnlText t;
+    anl_text::ModelText t;
     t.echo("UNIT METER KN");
     t.echo("JOINT COORDINATES");
     std::vector<std::string> items;

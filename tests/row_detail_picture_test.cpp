@@ -2,6 +2,7 @@
 
 #include "draw/raster_surface.h"
 #include "grouping/row_selection.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,10 @@ SizeRow realisticRow(const Catalogue& catalogue)
     return row;
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
 } // namespace
 
 TEST(RowDetailPicture, RendersARealisticRow)
 {
-    const char* outDir = std::getenv("COLGROUP_TEST_OUT");
-    ASSERT_NE(outDir, nullptr);
     Catalogue catalogue;
     makeBarTables(catalogue);
     const SizeRow row = realisticRow(catalogue);
@@ -53,7 +44,7 @@ TEST(RowDetailPicture, RendersARealisticRow)
     surface.setFontSize(8.25f);
     const RowDetailControls controls = showRowDetail(surface, grid, row, catalogue);
     ASSERT_EQ(controls.count, row.nCand);
-    writeFile(std::filesystem::path(outDir) / "row_detail.png", surface.png());
+    writeWholeFile(testOutFolder() / "row_detail.png", surface.png());
 
     // The right edge of every sketch outline: black up to the first fit, red after.
     for (int k = 1; k <= row.nCand; ++k) {
@@ -73,5 +64,5 @@ TEST(RowDetailPicture, RendersARealisticRow)
         surface.box(cand.label.left, cand.label.top, cand.label.left + 21, cand.label.top + 12,
                     false);
     }
-    writeFile(std::filesystem::path(outDir) / "row_detail_controls.png", surface.png());
+    writeWholeFile(testOutFolder() / "row_detail_controls.png", surface.png());
 }

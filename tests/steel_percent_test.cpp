@@ -1,7 +1,5 @@
 #include "output/steel_percent.h"
 
-#include "input/number_text.h"
-
 #include <gtest/gtest.h>
 
 TEST(AreaPercentText, WritesThePercentageWithTheDecimalsItHas)
@@ -25,13 +23,4 @@ TEST(RoundPercent, RoundsHalvesToEven)
     EXPECT_EQ(roundPercent(0.125), 0.12f);
     EXPECT_EQ(roundPercent(0.375), 0.38f);
     EXPECT_EQ(roundPercent(1.2144928), 1.21f);
-}
-
-TEST(FloatText, ShortestFormOfAtMostSevenDigits)
-{
-    EXPECT_EQ(floatText(1257), "1257");
-    EXPECT_EQ(floatText(1.21f), "1.21");
-    EXPECT_EQ(floatText(0), "0");
-    EXPECT_EQ(floatText(1.0f / 3), "0.3333333");
-    EXPECT_EQ(floatText(-2.5f), "-2.5");
 }

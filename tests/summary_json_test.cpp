@@ -22,22 +22,15 @@ namespace {
 ProgramRun colgroup(const std::string& args)
 {
     // Tests run in parallel: each writes files of its own name.
-    const std::filesystem::path folder = std::getenv("COLGROUP_TEST_OUT");
-    std::filesystem::create_directories(folder);
-    return runCaught(shellQuote(std::getenv("COLGROUP_BIN")) + " " + args, folder,
+    return runCaught(shellQuote(colgroupBinary()) + " " + args, testOutFolder(),
                      testing::UnitTest::GetInstance()->current_test_info()->name());
-}
-
-std::string example()
-{
-    return std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
 }
 
 } // namespace
 
 TEST(Summary, PrintsWhatTheReaderFoundInTheExample)
 {
-    const ProgramRun run = colgroup("--summary '" + example() + "'");
+    const ProgramRun run = colgroup("--summary '" + examplePath().string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const nlohmann::json j = nlohmann::json::parse(run.out);
@@ -79,7 +72,7 @@ TEST(Summary, FloatsReadBackToTheSameValue)
 
 TEST(Summary, AWrongUnitIsRefusedWithItsLine)
 {
-    const std::string path = std::string(std::getenv("COLGROUP_TEST_DATA")) + "/wrong_unit.anl";
+    const std::string path = (testDataFolder() / "wrong_unit.anl").string();
     const ProgramRun run = colgroup("--summary '" + path + "'");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
@@ -133,7 +126,7 @@ TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
 
 TEST(Summary, QuantitiesOfTheExampleAddUp)
 {
-    const ProgramRun run = colgroup("--summary '" + example() + "'");
+    const ProgramRun run = colgroup("--summary '" + examplePath().string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json q = nlohmann::json::parse(run.out)["quantities"];
     ASSERT_EQ(q["rows"].size(), nlohmann::json::parse(run.out)["sizeRows"].size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,16 +11,60 @@
 #include <string>
 #include <vector>
 
-// Helpers for tests that write files and run programs.
+// Helpers for tests that read the project's files, write files and run
+// programs.
+
+// The place a test variable names; ctest sets them all. A test binary run
+// by hand from the source folder falls back to fallback, taken from the
+// working folder.
+inline std::filesystem::path testPlace(const char* variable, const std::filesystem::path& fallback)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::absolute(fallback);
+}
+
+inline std::filesystem::path examplesFolder()
+{
+    return testPlace("COLGROUP_EXAMPLES", "examples");
+}
+
+// The example model, office_block.anl.
+inline std::filesystem::path examplePath()
+{
+    return examplesFolder() / "office_block.anl";
+}
+
+inline std::filesystem::path testDataFolder()
+{
+    return testPlace("COLGROUP_TEST_DATA", "tests/data");
+}
+
+inline std::filesystem::path realModelsFolder()
+{
+    return testPlace("COLGROUP_REAL_MODELS", "../shared/real-models");
+}
+
+// The colgroup executable.
+inline std::filesystem::path colgroupBinary()
+{
+    return testPlace("COLGROUP_BIN", "build/colgroup");
+}
+
+// The folder tests write to, COLGROUP_TEST_OUT, or sub below it; made when
+// missing, its files left as they are.
+inline std::filesystem::path testOutFolder(const std::string& sub = "")
+{
+    const std::filesystem::path folder =
+        testPlace("COLGROUP_TEST_OUT", std::filesystem::temp_directory_path() / "colgroup-test-out")
+        / sub;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 // A fresh, empty folder name under COLGROUP_TEST_OUT.
 inline std::filesystem::path freshTestFolder(const std::string& name)
 {
-    const char* out = std::getenv("COLGROUP_TEST_OUT");
-    const std::filesystem::path base =
-        out != nullptr ? std::filesystem::path(out)
-                       : std::filesystem::temp_directory_path() / "colgroup-test-out";
-    const std::filesystem::path folder = base / name;
+    const std::filesystem::path folder = testOutFolder() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -29,6 +74,14 @@ inline std::string readWholeFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes bytes as the whole file at path.
+inline void writeWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::vector<std::string> folderEntries(const std::filesystem::path& folder)
