@@ -1,6 +1,7 @@
 #include "grouping/column_heights.h"
 
 #include "input/member_records.h"
+#include "input/zones.h"
 
 #include <algorithm>
 
@@ -8,13 +9,14 @@ ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesi
 {
     const MemberRecords records(project);
     const int nEntries = std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
-    int key = 0;  // the key record of the line being walked, 0 until one is met
+    const std::vector<int16_t> zones = entryZones(project);
+    int key = 0;  // the key record of the zone being walked, 0 until one is met
     for (int k = 1; k <= nEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo == 0) {
+        if (memberNo == 0 || zones[static_cast<std::size_t>(k)] != zones[static_cast<std::size_t>(k - 1)])
             key = 0;
+        if (memberNo == 0)
             continue;
-        }
         const int first = records.first(memberNo);
         if (first == 0)
             continue;

@@ -6,11 +6,11 @@
 #include <vector>
 
 // The storeys of every physical column: for each member of its column line
-// that has a design record, the length (mm) of that member's first record.
+// (of its zone of the line, with height zones) that has a design record, the length (mm) of that member's first record.
 // A member with two design blocks counts its first; a member without a
 // record counts nothing. Columns are found by their key design record, as
 // the condensation keys them: the first record of the lowest member of a
-// line that has one. Made once from the tables as they stand after the
+// line (zone) that has one. Made once from the tables as they stand after the
 // condensation.
 class ColumnHeights {
 public:

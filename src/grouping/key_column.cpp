@@ -2,6 +2,7 @@
 
 #include "input/circ_groups.h"
 #include "input/numeric_range.h"
+#include "input/zones.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ int16_t circGroupOfColumn(const Project& project, int c)
         return 0;
     const std::array<float, 14>& column = project.colRec[static_cast<std::size_t>(c)];
     const int16_t g = findCircGroup(project, roundedInt16(column[rec::nBars]).value_or(0),
-                                    roundedInt16(column[rec::barDia]).value_or(0));
+                                    roundedInt16(column[rec::barDia]).value_or(0),
+                                    zoneOfColumn(project, c));
     return g >= 1 && g <= Project::maxCircGroups ? g : 0;
 }

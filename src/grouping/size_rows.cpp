@@ -3,6 +3,7 @@
 #include "input/input_error.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/zones.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +18,7 @@ struct SizeEntry {
     int16_t sizeB = 0;
     int16_t sizeD = 0;
     int16_t reqSteel = 0;
+    int16_t zone = 1;
 };
 
 // A colRec figure rounded half to even; refused when outside 16 bits.
@@ -59,18 +61,29 @@ std::vector<SizeEntry> sortedEntries(const Project& project)
 {
     std::vector<SizeEntry> entries;
     const int nCols = std::min<int>(project.nCols, Project::maxCols);
-    for (int i = 1; i <= nCols; ++i)
-        if (project.colRec[i][rec::sizeD] > 0)
+    for (int i = 1; i <= nCols; ++i) {
+        if (project.colRec[i][rec::sizeD] > 0) {
             entries.push_back(collectEntry(project, project.colRec[i]));
+            entries.back().zone = zoneOfColumn(project, i);
+        }
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const SizeEntry& a, const SizeEntry& b) {
+        if (a.zone != b.zone)
+            return a.zone < b.zone;
         return a.sizeB != b.sizeB ? a.sizeB < b.sizeB : a.sizeD < b.sizeD;
     });
     return entries;
 }
 
+
 // Appends the entry as the next column of the row.
 void addColumn(const Project& project, SizeRow& row, const SizeEntry& entry)
 {
+    if (row.colCount >= SizeRow::maxColumns && !project.zoneBreaks.empty())
+        throw zoningOverflow(entry.zone,
+                             std::to_string(SizeRow::maxColumns) + " rectangular columns of size " +
+                                 sizeText(entry.sizeB, entry.sizeD),
+                             std::to_string(SizeRow::maxColumns) + " columns of one size");
     if (row.colCount >= SizeRow::maxColumns)
         throw InputError(project.anlPath + ": the file has more than " +
                          std::to_string(SizeRow::maxColumns) +
@@ -103,6 +116,13 @@ std::string sizeText(int16_t sizeB, int16_t sizeD)
     return std::to_string(sizeB) + " X " + std::to_string(sizeD);
 }
 
+std::string rowCaption(const SizeRows& rows, int r)
+{
+    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(std::clamp(r, 0, SizeRows::maxRows))];
+    const std::string size = sizeText(row.sizeB, row.sizeD);
+    return rows.nZones > 1 ? "Z" + std::to_string(row.zone) + "  " + size : size;
+}
+
 void makeSizeRows(const Project& project, SizeRows& rows,
                   const std::array<int16_t, 6>& allowDia, int16_t spacingIdx)
 {
@@ -110,21 +130,32 @@ void makeSizeRows(const Project& project, SizeRows& rows,
         row = SizeRow{};
     rows.nRows = 0;
     rows.curRow = 0;
+    rows.nZones = zoneCount(project);
 
     const std::vector<SizeEntry> entries = sortedEntries(project);
+    int zoneRows = 0;
     for (std::size_t p = 0; p < entries.size(); ++p) {
         const SizeEntry& entry = entries[p];
-        const bool newSize = p == 0 || entry.sizeB != entries[p - 1].sizeB ||
+        const bool newZone = p == 0 || entry.zone != entries[p - 1].zone;
+        const bool newSize = newZone || entry.sizeB != entries[p - 1].sizeB ||
                              entry.sizeD != entries[p - 1].sizeD;
+        zoneRows = newZone ? 0 : zoneRows;
         if (newSize) {
-            if (rows.nRows >= SizeRows::maxRows)
+            if (zoneRows >= SizeRows::maxRowsPerZone && !project.zoneBreaks.empty())
+                throw zoningOverflow(entry.zone,
+                                     std::to_string(SizeRows::maxRowsPerZone) +
+                                         " sizes of rectangular column",
+                                     std::to_string(SizeRows::maxRowsPerZone) + " sizes");
+            if (zoneRows >= SizeRows::maxRowsPerZone)
                 throw InputError(project.anlPath + ": the file has more than " +
-                                 std::to_string(SizeRows::maxRows) +
+                                 std::to_string(SizeRows::maxRowsPerZone) +
                                  " sizes of rectangular column (the limit is " +
-                                 std::to_string(SizeRows::maxRows) + ").");
+                                 std::to_string(SizeRows::maxRowsPerZone) + ").");
+            ++zoneRows;
             ++rows.nRows;
             rows.sizeRow[rows.nRows].sizeB = entry.sizeB;
             rows.sizeRow[rows.nRows].sizeD = entry.sizeD;
+            rows.sizeRow[rows.nRows].zone = entry.zone;
         }
         addColumn(project, rows.sizeRow[rows.nRows], entry);
     }

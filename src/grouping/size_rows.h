@@ -34,13 +34,18 @@ struct SizeRow {
     std::array<std::array<int16_t, maxCandidates + 1>, 2> candTie{}; // [0] diameter, [1] spacing
     std::array<int16_t, 6> allowDia{};  // 1..5: 12, 16, 20, 25, 32 mm allowed
     int16_t spacingIdx = 0;             // 0..7 of the minimum-spacing list
+    int16_t zone = 1;                   // height zone of the row's columns
 };
 
+// The size rows of every zone, zone 1's first. Without zone breaks there is
+// one zone and every row has zone 1.
 struct SizeRows {
-    static constexpr int maxRows = 15;
+    static constexpr int maxRowsPerZone = 15;
+    static constexpr int maxRows = maxRowsPerZone * Project::maxZones;
     std::array<SizeRow, maxRows + 1> sizeRow;
     int16_t nRows = 0;
     int16_t curRow = 0;
+    int16_t nZones = 1;
 };
 
 // The minimum-spacing list, indexes 0..7.
@@ -50,14 +55,20 @@ inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50", "65", 
 // The caption of a size: sizeB " X " sizeD, as "230 X 450".
 std::string sizeText(int16_t sizeB, int16_t sizeD);
 
+// The caption of row r: its sizeText, after "Z" and its zone and two blanks
+// when the rows have more than one zone ("Z2  300 X 450").
+std::string rowCaption(const SizeRows& rows, int r);
+
 // Builds the size rows from the rectangular columns of colRec (sizeD above 0):
 // each column's figures rounded half to even, its two sides ordered so that
-// sizeB <= sizeD, the columns sorted by (sizeB, sizeD) keeping their colRec
-// order within one size, one row per size with maxSteel and minSteel, and
-// every row given allowDia(1..5) and spacingIdx, the values the window's
-// option controls hold. rows is reset first (curRow 0). No rectangular
-// column gives nRows = 0. Throws InputError naming project.anlPath for more
-// than 15 sizes, more than 156 columns of one size, a figure outside the
-// 16-bit range, or a key design record outside the design table.
+// sizeB <= sizeD, the columns sorted by (zone, sizeB, sizeD) keeping their
+// colRec order within one zone and size, one row per zone and size with
+// maxSteel and minSteel, and every row given allowDia(1..5) and spacingIdx,
+// the values the window's option controls hold. rows is reset first (curRow
+// 0, nZones from the project's breaks). No rectangular column gives
+// nRows = 0. Throws InputError naming project.anlPath for more than 15
+// sizes, more than 156 columns of one size, a figure outside the 16-bit
+// range, or a key design record outside the design table; with zones, the
+// first two limits hold per zone and their message names the zone.
 void makeSizeRows(const Project& project, SizeRows& rows,
                   const std::array<int16_t, 6>& allowDia, int16_t spacingIdx);

@@ -5,6 +5,7 @@
 #include "input/anl_reader.h"
 #include "input/circ_groups.h"
 #include "input/condensation.h"
+#include "input/zones.h"
 
 Redraw setStartOptions(Tables& tables)
 {
@@ -28,9 +29,10 @@ Redraw groupColumns(Tables& tables)
     return redraw;
 }
 
-void startUp(Tables& tables, const std::string& anlPath)
+void startUp(Tables& tables, const std::string& anlPath, const std::vector<double>& zoneBreaks)
 {
     openProject(tables, anlPath);
+    setZoneBreaks(tables.project, zoneBreaks);
     condenseColumns(tables.project);
     groupColumns(tables);
 }

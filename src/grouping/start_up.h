@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The start-up choice of the minimum-spacing list: "50". The allowable
 // diameters start all ticked, as ViewState holds them.
@@ -26,6 +27,9 @@ Redraw openProject(Tables& tables, const std::string& anlPath);
 // Throws InputError for columns the size rows or circular groups refuse.
 Redraw groupColumns(Tables& tables);
 
-// The whole start-up without a window: openProject, condenseColumns, then
-// groupColumns. Throws InputError for a file it cannot use.
-void startUp(Tables& tables, const std::string& anlPath);
+// The whole start-up without a window: openProject, the zone breaks
+// (metres; none gives one zone, see input/zones.h), condenseColumns zone
+// by zone, then groupColumns. Throws InputError for a file it cannot use
+// and for breaks or a zoning it refuses.
+void startUp(Tables& tables, const std::string& anlPath,
+             const std::vector<double>& zoneBreaks = {});

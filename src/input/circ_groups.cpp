@@ -3,6 +3,7 @@
 #include "input/input_error.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/zones.h"
 
 #include <algorithm>
 #include <optional>
@@ -41,21 +42,25 @@ CircGroup groupOfColumn(const Project& project, const std::array<float, 14>& col
     return g;
 }
 
-// Sorts records 1..count by ascending area; equal areas keep column order.
+// Sorts records 1..count by zone, then by ascending area; equal areas keep
+// column order.
 void sortByArea(Project& project, int count)
 {
     std::stable_sort(project.circGroup.begin() + 1, project.circGroup.begin() + 1 + count,
-                     [](const CircGroup& a, const CircGroup& b) { return a.area < b.area; });
+                     [](const CircGroup& a, const CircGroup& b) {
+                         return a.zone != b.zone ? a.zone < b.zone : a.area < b.area;
+                     });
 }
 
-// Merges records of equal area into the first; gives the number of groups.
+// Merges records of one zone and equal area into the first; gives the
+// number of groups.
 int16_t mergeEqualAreas(Project& project, int count)
 {
     int16_t m = 1;
     for (int i = 2; i <= count; ++i) {
         CircGroup& group = project.circGroup[m];
         const CircGroup& record = project.circGroup[i];
-        if (group.area != record.area) {
+        if (group.zone != record.zone || group.area != record.area) {
             ++m;
             project.circGroup[m] = project.circGroup[i];
             continue;
@@ -83,16 +88,24 @@ int16_t providedArea(const Project& project, const std::array<float, 14>& column
 
 void buildCircGroups(Project& project)
 {
+    project.nCircGroups = 0;
     int count = 0;
+    std::array<int, Project::maxZones + 1> inZone{};
     for (int c = 1; c <= project.nCols; ++c) {
         const auto& column = project.colRec[c];
         if (column[rec::sizeD] != 0)
             continue;
-        if (count >= Project::maxCircGroups)
+        const int16_t zone = std::min<int16_t>(zoneOfColumn(project, c), Project::maxZones);
+        if (inZone[zone] >= Project::maxCircPerZone && !project.zoneBreaks.empty())
+            throw zoningOverflow(zone, std::to_string(Project::maxCircPerZone) + " circular columns",
+                                 std::to_string(Project::maxCircPerZone));
+        if (inZone[zone] >= Project::maxCircPerZone)
             throw InputError(project.anlPath + ": too many circular columns, the limit is " +
-                             std::to_string(Project::maxCircGroups));
+                             std::to_string(Project::maxCircPerZone));
+        ++inZone[zone];
         ++count;
         project.circGroup[count] = groupOfColumn(project, column);
+        project.circGroup[count].zone = zone;
     }
     if (count == 0)
         return;
@@ -100,10 +113,11 @@ void buildCircGroups(Project& project)
     project.nCircGroups = mergeEqualAreas(project, count);
 }
 
-int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia)
+int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia, int16_t zone)
 {
     for (int16_t j = 1; j <= project.nCircGroups; ++j) {
-        if (project.circGroup[j].nBars == nBars && project.circGroup[j].barDia == barDia)
+        const CircGroup& group = project.circGroup[j];
+        if (group.zone == zone && group.nBars == nBars && group.barDia == barDia)
             return j;
     }
     return 0;

@@ -12,10 +12,12 @@
 // the column when it leaves the 16-bit range.
 int16_t providedArea(const Project& project, const std::array<float, 14>& column);
 
-// Groups the circular columns of colRec (sizeD 0) into circGroup by provided
-// main-steel area, smallest area first. Throws InputError past 55 circular
-// columns.
+// Groups the circular columns of colRec (sizeD 0) into circGroup by zone
+// and provided main-steel area: zone 1's groups first, within a zone the
+// smallest area first. nCircGroups starts from 0. Throws InputError past 55
+// circular columns (in one zone, when there are zones).
 void buildCircGroups(Project& project);
 
-// The first circGroup record 1..nCircGroups with these nBars and barDia, or 0.
-int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia);
+// The first circGroup record 1..nCircGroups of the zone with these nBars
+// and barDia, or 0.
+int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia, int16_t zone = 1);

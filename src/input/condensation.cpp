@@ -4,6 +4,7 @@
 #include "input/member_records.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/zones.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,21 +31,29 @@ int16_t sheetRow(int k)
 
 void condenseColumns(Project& project)
 {
+    // Key records of an earlier zoning name no column now.
+    for (int i = 1; i <= std::clamp<int>(project.nDesign, 0, Project::maxDesign); ++i)
+        for (const int cell : {rec::rowNo, rec::candNo, rec::arrangementNo})
+            project.designRec[i][cell] = 0;
     if (project.nColLineEntries < 1) {
         project.nCols = 0;
         return;
     }
     const MemberRecords records(project);
 
+    const std::vector<int16_t> zones = entryZones(project);
     int16_t count = 0;
     bool newColumn = true;
+    int16_t lineZone = 0;  // zone of the line's member entry before this one
     int16_t largestTieDia = 0;
     for (int k = 1; k <= project.nColLineEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo == 0) {
+        const int16_t zone = zones[static_cast<std::size_t>(k)];
+        if (memberNo == 0 || zone != lineZone)
             newColumn = true;
+        lineZone = zone;
+        if (memberNo == 0)
             continue;
-        }
         for (const int i : records.of(memberNo)) {
             const auto& record = project.designRec[i];
             if (newColumn) {
@@ -56,6 +65,7 @@ void condenseColumns(Project& project)
                 row[rec::designIdx] = static_cast<float>(i);
                 std::copy(record.begin() + rec::memberNo, record.begin() + rec::tieSpacing + 1,
                           row.begin() + rec::memberNo);
+                project.colZone[count] = zone;
                 auto& levels = project.colLevel[count];
                 levels[level::rowSteel] = levels[level::rowTieDia] = levels[level::rowTieSpacing] = sheetRow(k);
                 largestTieDia = roundedTieDia(project, record);

@@ -2,11 +2,14 @@
 
 #include "input/project.h"
 
-// Folds the design records of each column line into one colRec row: the key
-// record (the line's lowest member with a design record) gives designIdx,
+// Folds the design records of each zone of each column line (see
+// input/zones.h; without breaks a line is one zone) into one colRec row,
+// whose zone colZone keeps: the key record (the zone's lowest member with a
+// design record) gives designIdx,
 // memberNo, length, sizes and steelPct; the record with the largest reqSteel
 // gives reqSteel, nBars and barDia; the largest tieDia and the smallest
 // tieSpacing are kept. colLevel names each governing record by its
-// "Columns" sheet row (colLines index + 2). Throws InputError past 6000
-// columns or for a tie diameter outside 16 bits.
+// "Columns" sheet row (colLines index + 2). The group cells (rowNo, candNo,
+// arrangementNo) of every design record are cleared first. Throws
+// InputError past 6000 columns or for a tie diameter outside 16 bits.
 void condenseColumns(Project& project);

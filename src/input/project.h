@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The project tables: everything read from the ANL file and derived from it
 // before the engineer starts choosing reinforcement. Every table is 1-based:
@@ -61,6 +62,7 @@ struct CircGroup {
     int16_t tieDia = 0;
     int16_t tieSpacing = 0;
     std::string cols;
+    int16_t zone = 1;  // height zone of the group's columns
 };
 
 struct Project {
@@ -70,10 +72,17 @@ struct Project {
     static constexpr int maxDesign = 6000;
     static constexpr int maxColLineEntries = 6500;
     static constexpr int maxCols = 6000;
-    static constexpr int maxCircGroups = 55;
+    static constexpr int maxZones = 10;
+    static constexpr int maxCircPerZone = 55;  // circular columns of one zone
+    static constexpr int maxCircGroups = maxCircPerZone * maxZones;
 
     std::string anlPath;    // full path of the ANL file as given
     float unitFactor = 0;   // 100 for metres, 1 for centimetres, 0.1 for millimetres
+
+    // The height zones: break levels in metres, rising, as given. None gives
+    // one zone; zone z holds the column-line members whose lower joint lies
+    // at or above break z - 1 and below break z.
+    std::vector<double> zoneBreaks;
 
     int16_t nJoints = 0;
     std::array<std::array<int32_t, 4>, maxJoints + 1> jointCoord{};
@@ -94,6 +103,7 @@ struct Project {
     int16_t nCols = 0;
     std::array<std::array<float, 14>, maxCols + 1> colRec{};
     std::array<std::array<int16_t, 4>, maxCols + 1> colLevel{};
+    std::array<int16_t, maxCols + 1> colZone{};  // height zone of each colRec row
 
     int16_t nCircGroups = 0;
     std::array<CircGroup, maxCircGroups + 1> circGroup{};

@@ -1,0 +1,160 @@
+#include "input/zones.h"
+
+#include "input/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+// The stored level y of every joint, by joint number; the first row of a
+// joint number wins.
+std::unordered_map<int32_t, int32_t> jointLevels(const Project& project)
+{
+    std::unordered_map<int32_t, int32_t> levels;
+    const int count = std::clamp<int>(project.nJoints, 0, Project::maxJoints);
+    for (int j = 1; j <= count; ++j)
+        levels.emplace(project.jointCoord[j][joint::jointNo], project.jointCoord[j][joint::y]);
+    return levels;
+}
+
+int entryCount(const Project& project)
+{
+    return std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
+}
+
+// The lower-joint level of every member entry of the column lines, in cm.
+std::vector<int32_t> memberLevels(const Project& project)
+{
+    const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
+    std::vector<int32_t> found;
+    for (int k = 1; k <= entryCount(project); ++k) {
+        if (project.colLines[k] == 0)
+            continue;
+        const auto level = levels.find(project.colLineNode[k]);
+        found.push_back(level == levels.end() ? 0 : level->second);
+    }
+    return found;
+}
+
+// A break level in centimetres: 100 b freed of the binary noise of the
+// product (100 x 1.1 is 110.00000000000001 in double), so that a break
+// given at a storey level puts that storey's members above it.
+double breakCm(double b)
+{
+    return std::nearbyint(100 * b * 1e6) / 1e6;
+}
+
+std::string cmAsMetres(int32_t levelCm)
+{
+    return metresText(levelCm / 100.0);
+}
+
+// The place of zone z in a message: "zone 2 (from 9.5 m to 18 m)".
+std::string zoneRange(const std::vector<double>& breaks, int z)
+{
+    const auto zi = static_cast<std::size_t>(z);
+    std::string range = "zone " + std::to_string(z) + " (";
+    if (z == 1)
+        return range + "below " + metresText(breaks[0]) + " m)";
+    if (zi > breaks.size())
+        return range + "from " + metresText(breaks[zi - 2]) + " m up)";
+    return range + "from " + metresText(breaks[zi - 2]) + " m to " + metresText(breaks[zi - 1]) +
+           " m)";
+}
+
+void checkEachBreak(const std::vector<double>& breaks, const std::vector<int32_t>& levels)
+{
+    if (breaks.size() + 1 > static_cast<std::size_t>(Project::maxZones))
+        throw InputError(std::to_string(breaks.size()) + " zone breaks give " +
+                         std::to_string(breaks.size() + 1) + " zones; the limit is " +
+                         std::to_string(Project::maxZones) + " zones.");
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        if (!std::isfinite(breaks[i]))
+            throw InputError("The zone break " + std::to_string(i + 1) +
+                             " is not a level in metres.");
+        if (i > 0 && !(breaks[i] > breaks[i - 1]))
+            throw InputError("The zone break " + metresText(breaks[i]) +
+                             " m does not lie above the break before it, " +
+                             metresText(breaks[i - 1]) + " m.");
+    }
+    if (levels.empty())
+        throw InputError("Zone breaks need column lines, and the file has none.");
+    const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
+    for (const double b : breaks)
+        if (!(breakCm(b) > *lowest && breakCm(b) < *highest))
+            throw InputError("The zone break " + metresText(b) +
+                             " m does not lie strictly between the lowest and the highest storey "
+                             "level of the column lines, " + cmAsMetres(*lowest) + " m and " +
+                             cmAsMetres(*highest) + " m.");
+}
+
+} // namespace
+
+int16_t zoneCount(const Project& project)
+{
+    return static_cast<int16_t>(project.zoneBreaks.size() + 1);
+}
+
+int16_t zoneOfLevel(const std::vector<double>& breaks, int32_t levelCm)
+{
+    int16_t zone = 1;
+    for (const double b : breaks)
+        if (breakCm(b) <= static_cast<double>(levelCm))
+            ++zone;
+    return zone;
+}
+
+std::vector<int16_t> entryZones(const Project& project)
+{
+    std::vector<int16_t> zones(static_cast<std::size_t>(entryCount(project)) + 1, 0);
+    if (project.zoneBreaks.empty()) {
+        for (int k = 1; k <= entryCount(project); ++k)
+            zones[static_cast<std::size_t>(k)] = project.colLines[k] == 0 ? 0 : 1;
+        return zones;
+    }
+    const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
+    for (int k = 1; k <= entryCount(project); ++k) {
+        if (project.colLines[k] == 0)
+            continue;
+        const auto level = levels.find(project.colLineNode[k]);
+        zones[static_cast<std::size_t>(k)] =
+            zoneOfLevel(project.zoneBreaks, level == levels.end() ? 0 : level->second);
+    }
+    return zones;
+}
+
+int16_t zoneOfColumn(const Project& project, int c)
+{
+    if (c < 1 || c > Project::maxCols)
+        return 1;
+    return std::max<int16_t>(1, project.colZone[static_cast<std::size_t>(c)]);
+}
+
+void setZoneBreaks(Project& project, const std::vector<double>& breaks)
+{
+    if (!breaks.empty()) {
+        const std::vector<int32_t> levels = memberLevels(project);
+        checkEachBreak(breaks, levels);
+        std::vector<int> members(breaks.size() + 2, 0);
+        for (const int32_t level : levels)
+            ++members[static_cast<std::size_t>(zoneOfLevel(breaks, level))];
+        for (std::size_t z = 1; z <= breaks.size() + 1; ++z)
+            if (members[z] == 0)
+                throw InputError("The zone breaks leave " + zoneRange(breaks, static_cast<int>(z)) +
+                                 " without a column-line member.");
+    }
+    project.zoneBreaks = breaks;
+}
+
+InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit)
+{
+    return InputError("The zoning gives zone " + std::to_string(zone) + " more than " + what +
+                      " (the limit is " + limit + " per zone).");
+}
+
+std::string metresText(double metres)
+{
+    return numberText(metres);
+}

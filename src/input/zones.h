@@ -1,0 +1,45 @@
+#pragma once
+
+#include "input/input_error.h"
+#include "input/project.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Height zones: the engineer splits the building's height at break levels
+// (metres, whatever the file's unit) and each zone of each column line is
+// grouped on its own. Without breaks there is one zone, zone 1.
+
+// The number of zones the project's breaks give: one more than the breaks.
+int16_t zoneCount(const Project& project);
+
+// The zone of a member whose lower joint stands at levelCm (a stored
+// jointCoord y, whole centimetres): 1 plus the number of breaks b with
+// 100 b <= levelCm, compared in double after 100 b is rounded to a
+// millionth of a centimetre (so that 1.1 m is 110 cm, not a hair above).
+int16_t zoneOfLevel(const std::vector<double>& breaks, int32_t levelCm);
+
+// The zone of every colLines entry 1..nColLineEntries from the level of its
+// lower joint (colLineNode); separators and index 0 hold 0. Without breaks
+// every member entry is in zone 1.
+std::vector<int16_t> entryZones(const Project& project);
+
+// The zone of colRec row c: colZone(c), where 0 (a table filled without
+// zones) counts as zone 1.
+int16_t zoneOfColumn(const Project& project, int c);
+
+// Checks the breaks against the column lines and stores them in
+// project.zoneBreaks. Refused, with one sentence and the project left as
+// it was: more than maxZones zones, a break that is not a finite number, a
+// break not above the one before it, a break not strictly between the
+// lowest and the highest lower-joint level of the column-line members, and
+// a zone that holds no column-line member. Throws InputError.
+void setZoneBreaks(Project& project, const std::vector<double>& breaks);
+
+// The refusal of a zoning that overflows a table in one zone, as "The
+// zoning gives zone 2 more than " what " (the limit is " limit " per zone)."
+InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit);
+
+// A level in metres as messages and captions show it ("9.5", "18").
+std::string metresText(double metres);
