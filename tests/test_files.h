@@ -142,3 +142,13 @@ inline ProgramRun runCaught(const std::string& command, const std::filesystem::p
                                     .c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWholeFile(out), readWholeFile(err)};
 }
+
+// One member of a zip file (an .xlsx part) as text, through unzip.
+inline std::string unzipMember(const std::filesystem::path& zip, const std::string& member)
+{
+    int status = 0;
+    const std::string text = runCommand("unzip -p " + shellQuote(zip.string()) + " " + member, status);
+    if (status != 0)
+        return "(unzip failed on " + member + ")";
+    return text;
+}

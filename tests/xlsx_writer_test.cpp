@@ -198,15 +198,6 @@ std::vector<uint8_t> whitePng(uint32_t width, uint32_t height, uint32_t pixelsPe
     return std::vector<uint8_t>(png.begin(), png.end());
 }
 
-std::string unzipMember(const std::filesystem::path& xlsx, const std::string& member)
-{
-    int status = 0;
-    const std::string text =
-        runCommand("unzip -p " + shellQuote(xlsx.string()) + " " + member, status);
-    EXPECT_EQ(status, 0) << member;
-    return text;
-}
-
 } // namespace
 
 TEST(SaveWorkbook, PicturesShowOneImagePixelPerScreenPixel)
@@ -263,5 +254,30 @@ TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
     EXPECT_NE(styles.find("<border><left style=\"thin\"><color auto=\"1\"/></left><right style=\"thin\">"
                           "<color auto=\"1\"/></right><top style=\"thin\"><color auto=\"1\"/></top>"
                           "<bottom style=\"thin\"><color auto=\"1\"/></bottom>"),
+              std::string::npos) << styles;
+}
+
+// A heavy edge is a medium line and wins over a thin one on the same edge;
+// on a cell without content it still shows.
+TEST(SaveWorkbook, HeavyEdgesAreMediumLines)
+{
+    const auto folder = freshTestFolder("save-heavy-edges");
+    Workbook book;
+    book.pasteText(1, 1, 1, "a");
+    book.setBorder(1, 1, 1, 4);
+    book.setBorder(1, 1, 1, 1);
+    book.setHeavyBorder(1, 1, 1, 4);
+    book.setHeavyBorder(1, 2, 2, 4);
+    const auto xlsx = folder / "heavy.xlsx";
+    PosixFileLayer files;
+    saveWorkbook(book, xlsx.string(), files);
+
+    const std::string sheet = unzipMember(xlsx, "xl/worksheets/sheet1.xml");
+    const std::string styles = unzipMember(xlsx, "xl/styles.xml");
+    EXPECT_NE(sheet.find("<c r=\"B2\" s=\"2\"/>"), std::string::npos) << sheet;
+    EXPECT_NE(styles.find("<border><left style=\"thin\"><color auto=\"1\"/></left><right/><top/>"
+                          "<bottom style=\"medium\"><color auto=\"1\"/></bottom>"),
+              std::string::npos) << styles;
+    EXPECT_NE(styles.find("<border><left/><right/><top/><bottom style=\"medium\"><color auto=\"1\"/></bottom>"),
               std::string::npos) << styles;
 }

@@ -24,42 +24,6 @@ namespace {
 
 using anl_text::Block;
 
-// Two column lines over six storeys (levels 0 to 18.5 m). Line A (members
-// 101..106) steps down from 400 x 600 to 300 x 450 at the third storey;
-// line B (201..206) has no design at the ground storey, 300 x 450 above it
-// and a circular section in the top two storeys.
-ZonedModel twoLines()
-{
-    ZonedModel m;
-    m.levels = {"0", "3.5", "6.5", "9.5", "12.5", "15.5", "18.5"};
-    const Block big{.sizeB = "400.0", .sizeD = "600.0"};
-    auto rect = [&](const Block& size, const char* req, const char* tieDia, const char* spacing) {
-        Block b = size;
-        b.reqSteel = req;
-        b.tieDia = tieDia;
-        b.tieSpacing = spacing;
-        return std::optional<Block>(b);
-    };
-    auto circ = [](const char* req, const char* spacing) {
-        return std::optional<Block>(Block{.sizeB = "450.0", .sizeD = "0", .reqSteel = req, .nBars = "6",
-                                          .barDia = "16", .tieSpacing = spacing});
-    };
-    const Block small{};
-    m.lines = {{rect(big, "2400.00", "8", "200"), rect(big, "2600.00", "10", "180"),
-                rect(small, "1500.00", "8", "200"), rect(small, "1200.00", "8", "150"),
-                rect(small, "900.00", "8", "200"), rect(small, "950.00", "8", "200")},
-               {std::nullopt, rect(small, "2000.00", "8", "200"), rect(small, "1800.00", "8", "150"),
-                rect(small, "1900.00", "8", "200"), circ("1100.00", "200"), circ("1000.00", "180")}};
-    return m;
-}
-
-std::string writeModel(const std::string& name, const std::string& text)
-{
-    const auto path = freshTestFolder("zones-" + name) / "frame.anl";
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-}
-
 // The start-up refusal of the breaks, or "(accepted)".
 std::string refusal(const std::string& anlPath, const std::vector<double>& breaks)
 {

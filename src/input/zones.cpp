@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -104,6 +105,13 @@ int16_t zoneOfLevel(const std::vector<double>& breaks, int32_t levelCm)
         if (breakCm(b) <= static_cast<double>(levelCm))
             ++zone;
     return zone;
+}
+
+double zoneStartCm(const Project& project, int16_t zone)
+{
+    if (zone < 2 || static_cast<std::size_t>(zone) > project.zoneBreaks.size() + 1)
+        return -std::numeric_limits<double>::infinity();
+    return breakCm(project.zoneBreaks[static_cast<std::size_t>(zone) - 2]);
 }
 
 std::vector<int16_t> entryZones(const Project& project)

@@ -20,6 +20,11 @@ int16_t zoneCount(const Project& project);
 // millionth of a centimetre (so that 1.1 m is 110 cm, not a hair above).
 int16_t zoneOfLevel(const std::vector<double>& breaks, int32_t levelCm);
 
+// The level at which zone z starts, in centimetres (100 b of its lower
+// break, rounded as zoneOfLevel rounds it); minus infinity for zone 1 and
+// for a zone the breaks do not give.
+double zoneStartCm(const Project& project, int16_t zone);
+
 // The zone of every colLines entry 1..nColLineEntries from the level of its
 // lower joint (colLineNode); separators and index 0 hold 0. Without breaks
 // every member entry is in zone 1.

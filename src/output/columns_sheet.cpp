@@ -5,10 +5,12 @@
 #include "input/member_records.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/zones.h"
 #include "reinforcement/arrangement_text.h"
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,18 @@ void addRecord(std::string& text, const Project& project, int i,
     } else if (const int c = keyColumns.of(i); c > 0) {
         addCircularLabel(text, project, c);
     }
+}
+
+// The sheet rows after which a zone of a column line ends and the next one
+// of the same line begins.
+std::vector<int> zoneEndRows(const Project& project)
+{
+    std::vector<int> rows;
+    const std::vector<int16_t> zones = entryZones(project);
+    for (std::size_t k = 1; k + 1 < zones.size(); ++k)
+        if (zones[k] != 0 && zones[k + 1] != 0 && zones[k] != zones[k + 1])
+            rows.push_back(static_cast<int>(k) + 2);
+    return rows;
 }
 
 // Runs step; a format the workbook refuses is left out.
@@ -115,4 +129,10 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
             for (int edge = 1; edge <= 4; ++edge)
                 tryFormat([&] { workbook.setBorder(sheet, box[0], box[1], edge); });
     }
+    // A heavier line under the last member of each zone that another zone
+    // of the line follows.
+    constexpr int bottomEdge = 4;
+    for (const int row : zoneEndRows(project))
+        for (int col = 1; col <= 10; ++col)
+            tryFormat([&] { workbook.setHeavyBorder(sheet, row, col, bottomEdge); });
 }

@@ -20,7 +20,8 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
 
 // Writes the schedule on sheet 1 from cell A1, then its column widths,
 // alignments and the boxes round each column's governing area, tie diameter
-// and tie spacing. A format or box the workbook refuses is left out and the
+// and tie spacing, and a heavier line under the last member of a zone of a
+// column line (columns A to J) where the line's next zone begins. A format or box the workbook refuses is left out and the
 // rest is still written; a refused paste throws WorkbookError.
 void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRows& rows,
                        const Catalogue& catalogue);

@@ -4,6 +4,7 @@
 #include "output/columns_sheet.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
+#include "input/zones.h"
 #include "output/quantities_sheet.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_writer.h"
@@ -29,10 +30,11 @@ ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axe
         writeGroupsSheet(surface, cellMargin, tables.project, tables.rows, tables.catalogue, {});
         return surface.png();
     };
-    pictures.layout = [&surface, &axes](Tables& tables) {
-        makeColumns(surface, tables.project, tables.rows, tables.catalogue, axes);
+    pictures.zoneLayout = [&surface, &axes](Tables& tables, int16_t zone) {
+        makeColumns(surface, tables.project, tables.rows, tables.catalogue, axes, zone);
         return surface.png();
     };
+    pictures.layout = [draw = pictures.zoneLayout](Tables& tables) { return draw(tables, 1); };
     return pictures;
 }
 
@@ -47,6 +49,12 @@ void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files
     placePicture(workbook, 2, pictures.groups, tables);
     writeColumnsSheet(workbook, tables.project, tables.rows, tables.catalogue);
     placePicture(workbook, 3, pictures.layout, tables);
+    for (int16_t zone = 2; zone <= zoneCount(tables.project); ++zone) {
+        const int sheet = workbook.addSheet("Layout Z" + std::to_string(zone));
+        if (pictures.zoneLayout)
+            placePicture(workbook, sheet, [&](Tables& t) { return pictures.zoneLayout(t, zone); },
+                         tables);
+    }
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
     saveWorkbook(workbook, outPath, files);
 }

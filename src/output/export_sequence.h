@@ -14,16 +14,21 @@
 // is no picture to place.
 using SheetPicture = std::function<std::vector<uint8_t>(Tables& tables)>;
 
+// Draws the plan of one height zone (2 and up); PNG bytes as SheetPicture.
+using ZonePicture = std::function<std::vector<uint8_t>(Tables& tables, int16_t zone)>;
+
 // Hands a message of the export to the user ("Missed Columns ...",
 // "Missed Members ...") and returns once it is read.
 using ExportMessage = std::function<void(const std::string& text)>;
 
-// The pictures placed at A1 of "Groups" and "Layout". The Groups picture
-// is drawn after the groups are numbered, the Layout picture after the
-// "Columns" sheet is written; an empty function leaves its sheet empty.
+// The pictures placed at A1 of "Groups", "Layout" and, with height zones,
+// "Layout Z2", "Layout Z3" ... (one plan per zone above the first). The
+// Groups picture is drawn after the groups are numbered, the plans after
+// the "Columns" sheet is written; an empty function leaves its sheets empty.
 struct ExportPictures {
     SheetPicture groups;
     SheetPicture layout;
+    ZonePicture zoneLayout;
 };
 
 // The pictures of the export drawn on surface, which must outlive them: the
@@ -35,7 +40,8 @@ ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axe
 
 // The export, in its order: the groups are numbered and the missed-columns
 // and missed-members messages handed to showMessage, the "Groups" picture,
-// the "Columns" sheet, the "Layout" picture, the "Quantities" sheet after
+// the "Columns" sheet, the "Layout" picture, with zones a sheet "Layout Z"
+// z with its plan for each zone z from 2 on, the "Quantities" sheet after
 // the last sheet; then the workbook is saved at
 // outPath through files, replacing a file there only when complete. Throws
 // WorkbookError when the workbook cannot be made or saved.

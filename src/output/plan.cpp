@@ -7,6 +7,7 @@
 #include "input/member_records.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/zones.h"
 #include "output/grid.h"
 #include "output/plan_lookups.h"
 #include "reinforcement/arrangement_text.h"
@@ -193,8 +194,19 @@ void drawSymbol(Surface& surface, int16_t code, float px, float py)
     }
 }
 
+// The index in gridY of the lowest level at or above the zone's start, or
+// one past the list when no level is.
+int storeyIndex(const Project& project, const PlanAxes& axes, int16_t zone)
+{
+    const double start = zoneStartCm(project, zone);
+    int i = 1;
+    while (i <= axes.gridY.count && axes.gridY.value[i] < start)
+        ++i;
+    return i;
+}
+
 void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const SizeRows& rows,
-                 const Catalogue& catalogue, const JointPositions& positions)
+                 const Catalogue& catalogue, const JointPositions& positions, int storey)
 {
     const int countX = std::min<int>(axes.gridX.count, positionsPerAxis);
     const int countZ = std::min<int>(axes.gridZ.count, positionsPerAxis);
@@ -202,8 +214,8 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
     const MemberRecords records(project);
     for (int ix = 1; ix <= countX; ++ix) {
         for (int iz = 1; iz <= countZ; ++iz) {
-            const int32_t top = positions.at(ix, 2, iz);
-            const int32_t bottom = positions.at(ix, 1, iz);
+            const int32_t top = positions.at(ix, storey + 1, iz);
+            const int32_t bottom = positions.at(ix, storey, iz);
             if (top == 0 || bottom == 0)
                 continue;
             const int32_t member = memberByJoints(project, bottom, top);
@@ -225,7 +237,7 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
 } // namespace
 
 void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
-                 const Catalogue& catalogue, PlanAxes& axes)
+                 const Catalogue& catalogue, PlanAxes& axes, int16_t zone)
 {
     collectAxes(project, axes);
     surface.setForeColor({0, 0, 0});
@@ -236,7 +248,8 @@ void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
     surface.clear();
     axes.xLineUsed.fill(false);
     axes.zLineUsed.fill(false);
-    drawColumns(surface, project, axes, rows, catalogue, positions);
+    drawColumns(surface, project, axes, rows, catalogue, positions,
+                storeyIndex(project, axes, zone));
     drawGrid(surface, axes);
     printAligned(surface, project.anlPath, 10, static_cast<float>(surface.height() - 25), 0);
 }

@@ -1,6 +1,7 @@
 #include "output/summary_json.h"
 
 #include "grouping/group_numbering.h"
+#include "input/zones.h"
 #include "output/quantities_json.h"
 
 #include <algorithm>
@@ -94,6 +95,22 @@ nlohmann::json projectSummary(const Project& project)
     return j;
 }
 
+nlohmann::json zonesSummary(const Project& project, const SizeRows& rows)
+{
+    nlohmann::json zones = nlohmann::json::array();
+    const std::vector<double>& breaks = project.zoneBreaks;
+    for (int16_t z = 1; z <= zoneCount(project); ++z) {
+        const auto zi = static_cast<std::size_t>(z);
+        int zoneRows = 0;
+        for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r)
+            zoneRows += rows.sizeRow[static_cast<std::size_t>(r)].zone == z ? 1 : 0;
+        zones.push_back({{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
+                         {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
+                         {"rows", zoneRows}});
+    }
+    return zones;
+}
+
 nlohmann::json sizeRowsSummary(const SizeRows& rows)
 {
     nlohmann::json list = nlohmann::json::array();
@@ -124,6 +141,8 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows)
                         {"missed", missedCount(row)},
                         {"missedCols", row.missedCols},
                         {"groupNo", intList(row.groupNo, nCand)}});
+        if (rows.nZones > 1)
+            list.back()["zone"] = row.zone;
     }
     return list;
 }
@@ -133,6 +152,8 @@ void writeSummary(Tables& tables, std::ostream& out)
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
     summary["sizeRows"] = sizeRowsSummary(tables.rows);
+    if (!tables.project.zoneBreaks.empty())
+        summary["zones"] = zonesSummary(tables.project, tables.rows);
     summary["quantities"] =
         quantitiesSummary(tables.project, tables.heights, tables.rows);
     out << summary.dump() << "\n";

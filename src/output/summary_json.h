@@ -14,12 +14,18 @@
 // that they read back to the same 32-bit value.
 nlohmann::json projectSummary(const Project& project);
 
+// The height zones as a JSON array, one object per zone: "from" and "to",
+// its break levels in metres as given (null at the open ends), and "rows",
+// the number of its size rows.
+nlohmann::json zonesSummary(const Project& project, const SizeRows& rows);
+
 // The size rows 1..nRows as a JSON array: each row's sizes, columns,
 // steel limits, candidates with their counts, ticks, ties and group numbers,
-// and its group and missed figures.
+// and its group and missed figures; with more than one zone also its
+// "zone".
 nlohmann::json sizeRowsSummary(const SizeRows& rows);
 
 // Numbers the groups of the size rows, then prints the project summary with
-// a "sizeRows" array and the "quantities" object as one JSON object and a
-// line end on out.
+// a "sizeRows" array, the "quantities" object and with zone breaks a
+// "zones" array as one JSON object and a line end on out.
 void writeSummary(Tables& tables, std::ostream& out);

@@ -59,6 +59,17 @@ void checkCol(int col)
                                 + std::to_string(Workbook::maxCol));
 }
 
+// A cell and one of its edges 1..4.
+void checkEdge(int row, int col, int edge)
+{
+    checkRow(row);
+    checkCol(col);
+    if (edge < 1 || edge > 4)
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+                            "edge " + std::to_string(edge) + " of " + cellName(row, col)
+                                + " is outside the edges 1 to 4");
+}
+
 void checkRange(int first, int last, void (*check)(int))
 {
     check(first);
@@ -85,6 +96,9 @@ Workbook::CellFormat Workbook::Sheet::format(int row, int col) const
     const auto cell = cells.find({row, col});
     if (cell != cells.end())
         format.numberFormat = cell->second.numberFormat;
+    const auto heavy = heavyBorders.find({row, col});
+    if (heavy != heavyBorders.end())
+        format.heavy = heavy->second;
     return format;
 }
 
@@ -238,13 +252,15 @@ void Workbook::setRowsAlignment(int sheet, int firstRow, int lastRow, HAlign ali
 void Workbook::setBorder(int sheet, int row, int col, int edge)
 {
     Sheet& target = sheetAt(sheet);
-    checkRow(row);
-    checkCol(col);
-    if (edge < 1 || edge > 4)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
-                            "edge " + std::to_string(edge) + " of " + cellName(row, col)
-                                + " is outside the edges 1 to 4");
+    checkEdge(row, col, edge);
     target.borders[{row, col}][static_cast<std::size_t>(edge)] = true;
+}
+
+void Workbook::setHeavyBorder(int sheet, int row, int col, int edge)
+{
+    Sheet& target = sheetAt(sheet);
+    checkEdge(row, col, edge);
+    target.heavyBorders[{row, col}][static_cast<std::size_t>(edge)] = true;
 }
 
 void Workbook::placePicture(int sheet, int row, int col, std::vector<uint8_t> png)

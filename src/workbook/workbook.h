@@ -57,6 +57,7 @@ public:
     struct CellFormat {
         HAlign align = HAlign::general;
         std::array<bool, 5> border{}; // edges 1..4: left, right, top, bottom
+        std::array<bool, 5> heavy{};  // edges drawn as a medium line instead
         std::string numberFormat;
     };
     // How a sheet prints.
@@ -73,6 +74,7 @@ public:
         std::string name;
         std::map<std::pair<int, int>, Cell> cells;                   // (row, col)
         std::map<std::pair<int, int>, std::array<bool, 5>> borders;  // (row, col), edges 1..4
+        std::map<std::pair<int, int>, std::array<bool, 5>> heavyBorders;  // medium lines
         std::map<int, double> columnWidth;                           // col -> width in characters
         std::vector<Picture> pictures;
         PageSetup page;
@@ -135,6 +137,10 @@ public:
 
     // A continuous line on edge 1..4 (left, right, top, bottom) of a cell.
     void setBorder(int sheet, int row, int col, int edge);
+
+    // A medium (heavier) line on edge 1..4 of a cell; it wins over a
+    // continuous line on the same edge.
+    void setHeavyBorder(int sheet, int row, int col, int edge);
 
     // A PNG picture with its top-left corner at cell (row, col), one image
     // pixel to one screen pixel.

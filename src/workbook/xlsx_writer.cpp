@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -61,8 +62,8 @@ public:
 
     lxw_format* get(const Workbook::CellFormat& format)
     {
-        const Key key{format.align,     format.border[1], format.border[2],
-                      format.border[3], format.border[4], format.numberFormat};
+        const Key key{format.align,     edges(format, 1), edges(format, 2),
+                      edges(format, 3), edges(format, 4), format.numberFormat};
         if (key == Key{})
             return nullptr;
         const auto found = m_formats.find(key);
@@ -77,14 +78,14 @@ public:
         case HAlign::centre: format_set_align(made, LXW_ALIGN_CENTER); break;
         case HAlign::right: format_set_align(made, LXW_ALIGN_RIGHT); break;
         }
-        if (format.border[1])
-            format_set_left(made, LXW_BORDER_THIN);
-        if (format.border[2])
-            format_set_right(made, LXW_BORDER_THIN);
-        if (format.border[3])
-            format_set_top(made, LXW_BORDER_THIN);
-        if (format.border[4])
-            format_set_bottom(made, LXW_BORDER_THIN);
+        if (const uint8_t line = edges(format, 1))
+            format_set_left(made, line);
+        if (const uint8_t line = edges(format, 2))
+            format_set_right(made, line);
+        if (const uint8_t line = edges(format, 3))
+            format_set_top(made, line);
+        if (const uint8_t line = edges(format, 4))
+            format_set_bottom(made, line);
         if (!format.numberFormat.empty())
             format_set_num_format(made, format.numberFormat.c_str());
         m_formats.emplace(key, made);
@@ -92,7 +93,16 @@ public:
     }
 
 private:
-    using Key = std::tuple<HAlign, bool, bool, bool, bool, std::string>;
+    // The line of one edge: none, thin, or medium where it is heavy.
+    static uint8_t edges(const Workbook::CellFormat& format, int edge)
+    {
+        const auto e = static_cast<std::size_t>(edge);
+        if (format.heavy[e])
+            return LXW_BORDER_MEDIUM;
+        return format.border[e] ? LXW_BORDER_THIN : LXW_BORDER_NONE;
+    }
+
+    using Key = std::tuple<HAlign, uint8_t, uint8_t, uint8_t, uint8_t, std::string>;
     lxw_workbook* m_workbook;
     std::map<Key, lxw_format*> m_formats;
 };
@@ -141,10 +151,13 @@ void writeCells(lxw_worksheet* worksheet, const Workbook::Sheet& sheet, Formats&
             check(worksheet_write_string(worksheet, r, c, cell.text.c_str(), format),
                   "cannot write the text at " + cellName(row, col) + " of sheet " + sheet.name);
     }
-    for (const auto& [place, edges] : sheet.borders) {
+    std::set<std::pair<int, int>> blanks;
+    for (const auto* bordered : {&sheet.borders, &sheet.heavyBorders})
+        for (const auto& [place, edges] : *bordered)
+            if (sheet.cells.count(place) == 0)
+                blanks.insert(place);
+    for (const auto& place : blanks) {
         const auto [row, col] = place;
-        if (sheet.cells.count(place) != 0)
-            continue;
         check(worksheet_write_blank(worksheet, static_cast<lxw_row_t>(row - 1),
                                     static_cast<lxw_col_t>(col - 1),
                                     formats.get(sheet.format(row, col))),

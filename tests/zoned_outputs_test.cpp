@@ -1,0 +1,169 @@
+#include "draw/recording_surface.h"
+#include "grouping/group_numbering.h"
+#include "output/columns_sheet.h"
+#include "output/export_sequence.h"
+#include "workbook/file_layer.h"
+#include "output/plan.h"
+#include "output/summary_json.h"
+#include "zoned_model.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The hand-worked zoning of the two-line frame (breaks at 6.5 and 12.5 m),
+// its groups numbered as the export numbers them.
+std::unique_ptr<Tables> zonedTables(const std::string& name, const std::vector<double>& breaks = {6.5, 12.5})
+{
+    auto s = zonedStartUp(writeModel(name, twoLines().text()), breaks);
+    numberGroups(s->rows);
+    return s;
+}
+
+// Column I (the group label) of every sheet row of the schedule that has one.
+std::map<int, std::string> groupLabels(const std::string& text)
+{
+    std::map<int, std::string> labels;
+    std::istringstream lines(text);
+    std::string line;
+    int row = 0;
+    while (std::getline(lines, line, '\n')) {
+        // rows 1 and 2 end with CR alone, the others with CR LF
+        std::istringstream crRows(line);
+        std::string piece;
+        while (std::getline(crRows, piece, '\r')) {
+            ++row;
+            std::vector<std::string> cells;
+            std::istringstream cellText(piece);
+            for (std::string cell; std::getline(cellText, cell, '\t');)
+                cells.push_back(cell);
+            if (cells.size() > 8 && row > 2)
+                labels[row] = cells[8];
+        }
+    }
+    return labels;
+}
+
+// The rows of a sheet's border map that have edge e on column col.
+std::set<int> rowsWithEdge(const std::map<std::pair<int, int>, std::array<bool, 5>>& borders, int col, int e)
+{
+    std::set<int> rows;
+    for (const auto& [place, edges] : borders)
+        if (place.second == col && edges[static_cast<std::size_t>(e)])
+            rows.insert(place.first);
+    return rows;
+}
+
+// The group labels ("C3", "O1") the plan of a zone prints.
+std::set<std::string> planLabels(Tables& s, PlanAxes& axes, int16_t zone)
+{
+    RecordingSurface surface;
+    makeColumns(surface, s.project, s.rows, s.catalogue, axes, zone);
+    std::set<std::string> labels;
+    for (const auto& op : surface.opsOf("print"))
+        if (op.text.size() >= 2 && (op.text[0] == 'C' || op.text[0] == 'O') && std::isdigit(op.text[1]))
+            labels.insert(op.text);
+    return labels;
+}
+
+} // namespace
+
+// Each zone's label stands on the row of that zone's key record (line A at
+// sheet rows 4..9, line B at 11..16, member 201 without a design).
+TEST(ZonedSchedule, LabelsEachZoneOnItsKeyRecordRow)
+{
+    const auto s = zonedTables("schedule-labels");
+    const std::map<int, std::string> expected = {{4, "     C2 "},  {6, "     C3 "},  {8, "     C5 "},
+                                                 {12, "     C1 "}, {13, "     C4 "}, {15, "     O1"}};
+    EXPECT_EQ(groupLabels(columnsText(s->project, s->rows, s->catalogue)), expected);
+}
+
+TEST(ZonedSchedule, BoxesEachZoneAndMarksWhereAZoneEnds)
+{
+    struct Case {
+        std::vector<double> breaks;
+        std::set<int> area, tieDia, spacing, zoneEnds;
+    };
+    for (const Case& c : {Case{{6.5, 12.5}, {5, 6, 9, 12, 14, 15}, {5, 6, 8, 12, 13, 15}, {5, 7, 8, 12, 13, 16},
+                               {5, 7, 12, 14}},
+                          Case{{}, {5, 12}, {5, 12}, {7, 13}, {}}}) {
+        const auto s = zonedTables("schedule-boxes", c.breaks);
+        Workbook workbook;
+        writeColumnsSheet(workbook, s->project, s->rows, s->catalogue);
+        const Workbook::Sheet& sheet = workbook.sheet(1);
+        EXPECT_EQ(rowsWithEdge(sheet.borders, 6, 4), c.area);
+        EXPECT_EQ(rowsWithEdge(sheet.borders, 7, 1), c.tieDia);
+        EXPECT_EQ(rowsWithEdge(sheet.borders, 8, 3), c.spacing);
+        for (int col = 1; col <= 10; ++col) {
+            EXPECT_EQ(rowsWithEdge(sheet.heavyBorders, col, 4), c.zoneEnds) << col;
+            EXPECT_TRUE(rowsWithEdge(sheet.heavyBorders, col, 3).empty()) << col;
+        }
+        EXPECT_TRUE(rowsWithEdge(sheet.heavyBorders, 11, 4).empty());
+    }
+}
+
+// Each zone's plan draws the columns of its lowest storey with their zone
+// group marks; member 201 has no design and no mark.
+TEST(ZonedLayout, DrawsEachZonesLowestStorey)
+{
+    const auto s = zonedTables("plans");
+    const auto axes = std::make_unique<PlanAxes>();
+    EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string>{"C2"}));
+    EXPECT_EQ(planLabels(*s, *axes, 2), (std::set<std::string>{"C3", "C4"}));
+    EXPECT_EQ(planLabels(*s, *axes, 3), (std::set<std::string>{"C5", "O1"}));
+    // the joints shifted by the first drawing draw the same
+    EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string>{"C2"}));
+}
+
+TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
+{
+    const std::string path = writeModel("export", twoLines().text());
+    const auto out = freshTestFolder("zones-export-out") / "out.xlsx";
+    std::vector<int> drawn;
+    ExportPictures pictures;
+    pictures.layout = [&](Tables&) {
+        drawn.push_back(1);
+        return std::vector<uint8_t>{};
+    };
+    pictures.zoneLayout = [&](Tables&, int16_t zone) {
+        drawn.push_back(zone);
+        return std::vector<uint8_t>{};
+    };
+    PosixFileLayer files;
+    exportWorkbook(*zonedStartUp(path, {6.5, 12.5}), out.string(), files, pictures, {});
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3}));
+    const std::string book = unzipMember(out, "xl/workbook.xml");
+    std::vector<std::size_t> at;
+    for (const char* name :
+         {"\"Columns\"", "\"Groups\"", "\"Layout\"", "\"Layout Z2\"", "\"Layout Z3\"", "\"Quantities\""})
+        at.push_back(book.find(name));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << book;
+    EXPECT_NE(at.back(), std::string::npos) << book;
+}
+
+TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
+{
+    const std::string path = writeModel("summary", twoLines().text());
+    std::ostringstream out;
+    writeSummary(*zonedStartUp(path, {6.5, 12.5}), out);
+    const nlohmann::json summary = nlohmann::json::parse(out.str());
+    EXPECT_EQ(summary.at("zones"), nlohmann::json::parse(R"([{"from": null, "to": 6.5, "rows": 2},
+        {"from": 6.5, "to": 12.5, "rows": 1}, {"from": 12.5, "to": null, "rows": 1}])"));
+    std::vector<int> zones;
+    for (const auto& row : summary.at("sizeRows"))
+        zones.push_back(row.at("zone").get<int>());
+    EXPECT_EQ(zones, (std::vector<int>{1, 1, 2, 3}));
+
+    std::ostringstream plain;
+    writeSummary(*zonedStartUp(path, {}), plain);
+    const nlohmann::json one = nlohmann::json::parse(plain.str());
+    EXPECT_FALSE(one.contains("zones"));
+    EXPECT_FALSE(one.at("sizeRows").at(0).contains("zone"));
+}
