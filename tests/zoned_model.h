@@ -5,7 +5,6 @@
 #include "test_files.h"
 
 #include <deque>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +97,6 @@ inline ZonedModel twoLines()
 inline std::string writeModel(const std::string& name, const std::string& text)
 {
     const auto path = freshTestFolder("zones-" + name) / "frame.anl";
-    std::ofstream(path, std::ios::binary) << text;
+    writeWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
     return path.string();
 }

@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <random>
@@ -332,7 +330,7 @@ std::string breaksText(const std::vector<double>& breaks)
 // member gets an arrangement with less area than its own required steel.
 TEST(ZonedStartUp, NoMemberGetsLessSteelThanItNeeds)
 {
-    const std::string example = std::string(std::getenv("COLGROUP_EXAMPLES")) + "/office_block.anl";
+    const std::string example = examplePath().string();
     const std::string fixture = writeModel("safety", twoLines().text());
     std::mt19937 random(17);
     for (const std::string& path : {fixture, example}) {
