@@ -84,7 +84,7 @@ int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err
                     err);
 }
 
-int runWindow(const std::string& file, char* program)
+int runWindow(const CommandLine& command, char* program)
 {
     qInstallMessageHandler(qtMessage);
     QtArguments qt(program);
@@ -95,7 +95,7 @@ int runWindow(const std::string& file, char* program)
     WindowServices services{&messages, openWithDesktop, [] { return chooseAnlFile(nullptr); },
                             [] { return std::make_unique<PosixFileLayer>(); }};
     WindowSession session(std::move(services));
-    if (!session.start(file))
+    if (!session.start(command.anlFile, command.zoneBreaks))
         return session.exitCode();
     return QApplication::exec();
 }
@@ -156,5 +156,5 @@ int main(int argc, char** argv)
     case DisplayCheck::State::reachable:
         break;
     }
-    return runWindow(command.anlFile, argv[0]);
+    return runWindow(command, argv[0]);
 }

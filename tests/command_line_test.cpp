@@ -116,3 +116,32 @@ TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
                              "\n  -h, --help         print", "\n  --version          print"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }
+
+TEST(CommandLine, ZonesTakeLevelsSeparatedByCommasOrBlanks)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<double> breaks;
+        std::string refusal;
+    };
+    const std::string notLevels = "--zones needs levels in metres separated by commas, not ";
+    for (const Case& c : {Case{{"--zones", "9.5,18", "a.anl"}, {9.5, 18}, ""},
+                          Case{{"a.anl", "--zones=9.5, 18"}, {9.5, 18}, ""},
+                          Case{{"--zones", "-1.25", "a.anl"}, {-1.25}, ""},
+                          Case{{"--summary", "a.anl"}, {}, ""},
+                          Case{{"--zones", "9.5;18", "a.anl"}, {}, notLevels + "\"9.5;18\""},
+                          Case{{"--zones", "1e3", "a.anl"}, {}, notLevels + "\"1e3\""},
+                          Case{{"--zones", "inf", "a.anl"}, {}, notLevels + "\"inf\""},
+                          Case{{"--zones", " , ", "a.anl"}, {}, notLevels + "\" , \""},
+                          Case{{"--zones", "3", "--zones", "4", "a.anl"}, {}, "--zones is given twice"}}) {
+        const std::string args = testing::PrintToString(c.args);
+        try {
+            EXPECT_EQ(parseCommandLine(c.args).zoneBreaks, c.breaks) << args;
+            EXPECT_EQ(c.refusal, "") << args;
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), c.refusal) << args;
+        }
+    }
+    // A modifier is no output: alone it opens the window with its zones.
+    EXPECT_FALSE(parseCommandLine({"--zones", "3", "a.anl"}).hasOutput());
+}

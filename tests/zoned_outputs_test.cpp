@@ -167,3 +167,19 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
     EXPECT_FALSE(one.contains("zones"));
     EXPECT_FALSE(one.at("sizeRows").at(0).contains("zone"));
 }
+
+TEST(ZonedCommand, SummaryWithZonesAndARefusedZoning)
+{
+    const auto folder = freshTestFolder("zones-command");
+    const std::string model = writeModel("command", twoLines().text());
+    const ProgramRun zoned = runCaught(shellQuote(colgroupBinary()) + " --zones 6.5,12.5 --summary " +
+                                           shellQuote(model), folder, "zoned");
+    ASSERT_EQ(zoned.status, 0) << zoned.err;
+    EXPECT_EQ(nlohmann::json::parse(zoned.out).at("zones").size(), 3u);
+    const ProgramRun refused = runCaught(shellQuote(colgroupBinary()) + " --summary --zones=99 " +
+                                             shellQuote(model), folder, "refused");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "colgroup: The zone break 99 m does not lie strictly between the lowest and the "
+                           "highest storey level of the column lines, 0 m and 15.5 m.\n");
+}

@@ -3,6 +3,7 @@
 #include "input/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -154,6 +155,34 @@ void setZoneBreaks(Project& project, const std::vector<double>& breaks)
                                  " without a column-line member.");
     }
     project.zoneBreaks = breaks;
+}
+
+std::vector<double> zoneBreaksFromText(const std::string& text)
+{
+    std::vector<double> breaks;
+    std::size_t at = 0;
+    while (true) {
+        at = text.find_first_not_of(" \t,", at);
+        if (at == std::string::npos)
+            return breaks;
+        const std::size_t end = std::min(text.find_first_of(" \t,", at), text.size());
+        const std::string piece = text.substr(at, end - at);
+        double value = 0;
+        const auto [ptr, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value,
+                                                  std::chars_format::fixed);
+        if (error != std::errc() || ptr != piece.data() + piece.size() || !std::isfinite(value))
+            throw InputError("The zone level \"" + piece + "\" is not a number of metres.");
+        breaks.push_back(value);
+        at = end;
+    }
+}
+
+std::string zoneBreaksText(const std::vector<double>& breaks)
+{
+    std::string text;
+    for (const double b : breaks)
+        text += (text.empty() ? "" : ", ") + metresText(b);
+    return text;
 }
 
 InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit)

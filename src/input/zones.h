@@ -42,6 +42,16 @@ int16_t zoneOfColumn(const Project& project, int c);
 // a zone that holds no column-line member. Throws InputError.
 void setZoneBreaks(Project& project, const std::vector<double>& breaks);
 
+// The break levels of a text of numbers in metres separated by blanks or
+// commas ("9.5, 18", "9.5 18"; an empty text gives none). Throws
+// InputError for a piece that is not a finite decimal number: "The zone
+// level "abc" is not a number of metres."
+std::vector<double> zoneBreaksFromText(const std::string& text);
+
+// The break levels as a text that zoneBreaksFromText reads back:
+// "9.5, 18".
+std::string zoneBreaksText(const std::vector<double>& breaks);
+
 // The refusal of a zoning that overflows a table in one zone, as "The
 // zoning gives zone 2 more than " what " (the limit is " limit " per zone)."
 InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit);

@@ -67,7 +67,7 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
 {
     const auto tables = std::make_unique<Tables>();
     try {
-        startUp(*tables, command.anlFile);
+        startUp(*tables, command.anlFile, command.zoneBreaks);
     } catch (const InputError& error) {
         err << error.what() << '\n';
         return 2;

@@ -1,5 +1,7 @@
 #include "output/command_line.h"
 
+#include "input/input_error.h"
+#include "input/zones.h"
 #include "program_version.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@ enum class Kind {
     info,          // --help, --version: the reading ends there
     stdoutOutput,  // a flag whose output goes to stdout
     fileOutput,    // an output file; "-" is stdout
+    modifier,      // changes what the outputs and the window show
 };
 
 struct Option {
@@ -29,13 +32,13 @@ struct Option {
 };
 
 constexpr const char* outputs = "Outputs (at most one on stdout):";
+constexpr const char* modifiers = "Modifiers:";
 constexpr const char* other = "Other:";
 
 // Every option, in the order of the help. The outputs to come go with the
 // outputs: --dxf OUT.dxf
 // (fileOutput) and --svg DIR (a folder, "-" refused) after --export. The
-// modifiers --zones L1,L2,..., --choices FILE.json and --optimise P get a
-// section of their own between the outputs and the other options.
+// modifiers to come, --choices FILE.json and --optimise P, join --zones.
 constexpr std::array options{
     Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
            "print what the reader found and the grouping, as JSON",
@@ -46,6 +49,18 @@ constexpr std::array options{
     Option{outputs, nullptr, "--export", "OUT.xlsx", Kind::fileOutput,
            "write the workbook to OUT.xlsx (- for stdout)",
            [](CommandLine& command, const std::string& value) { command.exportPath = value; }},
+    Option{modifiers, nullptr, "--zones", "L1,L2,...", Kind::modifier,
+           "group height zones apart; breaks at levels L1 < L2 ... (m)",
+           [](CommandLine& command, const std::string& value) {
+               try {
+                   command.zoneBreaks = zoneBreaksFromText(value);
+               } catch (const InputError&) {
+                   command.zoneBreaks.clear();
+               }
+               if (command.zoneBreaks.empty())
+                   throw UsageError("--zones needs levels in metres separated by commas, not \""
+                                    + value + "\"");
+           }},
     Option{other, "-h", "--help", nullptr, Kind::info, "print this help and exit",
            [](CommandLine& command, const std::string&) {
                command.action = CommandLine::Action::help;
@@ -164,7 +179,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         option->set(reading.command, value);
         if (option->kind == Kind::info)
             return reading.command;
-        noteOutput(reading, *option, value);
+        if (option->kind != Kind::modifier)
+            noteOutput(reading, *option, value);
     }
     finish(reading);
     return reading.command;

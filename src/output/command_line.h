@@ -12,6 +12,7 @@ struct CommandLine {
     bool summary = false;    // the JSON summary on stdout
     bool report = false;     // the steel quantities as a table on stdout
     std::string exportPath;  // the workbook; "" for none, "-" for stdout
+    std::vector<double> zoneBreaks;  // --zones: height-zone breaks, metres
 
     // Whether any output is asked for; without one the window opens.
     bool hasOutput() const;

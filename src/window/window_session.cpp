@@ -6,6 +6,7 @@
 #include "grouping/start_up.h"
 #include "input/condensation.h"
 #include "input/input_error.h"
+#include "input/zones.h"
 #include "output/export_sequence.h"
 #include "output/row_detail.h"
 #include "window/export_target.h"
@@ -57,7 +58,7 @@ void WindowSession::refuse(const std::string& message, int exitCode)
     end(exitCode);
 }
 
-bool WindowSession::start(const std::string& anlPath)
+bool WindowSession::start(const std::string& anlPath, const std::vector<double>& zoneBreaks)
 {
     const std::string path = anlPath.empty() ? m_services.chooseFile() : anlPath;
     if (path.empty()) {
@@ -85,6 +86,7 @@ bool WindowSession::start(const std::string& anlPath)
     QApplication::processEvents();
     setUpCells();
     try {
+        setZoneBreaks(m_tables->project, zoneBreaks);
         condenseColumns(m_tables->project);
         const Redraw grouped = groupColumns(*m_tables);
         createRowStrips();

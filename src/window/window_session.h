@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class RasterSurface;
 
@@ -47,11 +48,12 @@ public:
     WindowSession& operator=(const WindowSession&) = delete;
 
     // The start-up sequence on anlPath, or on the file the dialog gives when
-    // anlPath is empty. False when the run has ended already: no file chosen
-    // (exit code 0), or a refused file, shown in a message box before the
-    // window appears when the reader refuses it and over the window for the
-    // refusals after (exit code 2).
-    bool start(const std::string& anlPath);
+    // anlPath is empty, with the height-zone breaks (metres; none gives one
+    // zone). False when the run has ended already: no file chosen (exit
+    // code 0), or a refused file or zoning, shown in a message box before
+    // the window appears when the reader refuses it and over the window for
+    // the refusals after (exit code 2).
+    bool start(const std::string& anlPath, const std::vector<double>& zoneBreaks = {});
 
     // Called once when the run ends, with the exit code; the default leaves
     // the application's event loop with it.
