@@ -177,10 +177,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             throw UsageError(name + " needs a value, " + option->value);
         }
         option->set(reading.command, value);
-        if (option->kind == Kind::info)
+        switch (option->kind) {
+        case Kind::info:
             return reading.command;
-        if (option->kind != Kind::modifier)
+        case Kind::stdoutOutput:
+        case Kind::fileOutput:
             noteOutput(reading, *option, value);
+            break;
+        case Kind::modifier:
+            break;
+        }
     }
     finish(reading);
     return reading.command;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-// What one run of the program is asked to do, read from its arguments.
+// What one run of the program is asked to do, read from its arguments. An
+// option is one entry in the option table of command_line.cpp (its help
+// line, its kind, where its value goes) plus a field here; the batch run
+// writes the outputs, and the window run and the batch run apply the
+// modifiers.
 struct CommandLine {
     enum class Action { run, help, version };
     Action action = Action::run;
