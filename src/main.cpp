@@ -25,14 +25,7 @@
 
 namespace {
 
-std::string messagePrefix()
-{
-    return std::string(programName) + ": ";
-}
-
-// The ANL file's full path, which the sheets print and beside which the
-// window's workbook goes; "" (no file given) stays "". The summary alone
-// reads the file under the name given, which its messages then show.
+// The ANL file's full path; "" (no file given) stays "".
 std::string fullPath(const std::string& file)
 {
     if (file.empty())
@@ -45,7 +38,7 @@ std::string fullPath(const std::string& file)
 // Qt's messages on stderr, each line with the program's prefix.
 void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    PrefixedLines err(std::cerr, messagePrefix());
+    PrefixedLines err(std::cerr, messagePrefix);
     err << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
 }
 
@@ -113,7 +106,7 @@ int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
     command.exportPath = exportTarget(command.anlFile).string();
     const int code = runBatchOutputs(command, program, err);
     if (code == 0)
-        std::cout << messagePrefix() << "workbook written to " << command.exportPath << '\n';
+        std::cout << messagePrefix << "workbook written to " << command.exportPath << '\n';
     return code;
 }
 
@@ -121,7 +114,7 @@ int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
 
 int main(int argc, char** argv)
 {
-    PrefixedLines err(std::cerr, messagePrefix());
+    PrefixedLines err(std::cerr, messagePrefix);
     CommandLine command;
     try {
         command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -142,6 +135,9 @@ int main(int argc, char** argv)
     case CommandLine::Action::run:
         break;
     }
+    // The workbook prints the ANL file's full path, and the window's workbook
+    // goes beside it; the other outputs read the file under the name given,
+    // which their messages then show.
     if (!command.exportPath.empty() || !command.hasOutput())
         command.anlFile = fullPath(command.anlFile);
     if (command.hasOutput())

@@ -244,7 +244,7 @@ void buildCaught(const Workbook& workbook, const std::string& path, const std::s
     StderrCapture capture;
     const auto writeAgain = [&capture] {
         for (const std::string& line : capture.finish())
-            std::cerr << programName << ": " << line << '\n';
+            std::cerr << messagePrefix << line << '\n';
     };
     try {
         buildFile(workbook, path, tmpdir);
