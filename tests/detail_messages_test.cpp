@@ -24,18 +24,20 @@ TEST(DetailMessages, ListsTheColumnsBehindAFigure)
     const DetailMessage count = onCountLabelClick(*rows, 1);
     EXPECT_TRUE(count.shown);
     EXPECT_EQ(count.text, "  12 ( 980 )  15 ( 1130 )");
-    EXPECT_EQ(count.title, "    by ZENTAK");
+    EXPECT_EQ(count.caption, "Columns (joint, required steel mm\u00b2)");
+    EXPECT_FALSE(count.warning);
     EXPECT_FALSE(onCountLabelClick(*rows, 2).shown);  // a candidate without columns
 
     const DetailMessage missed = onMissedFigureClick(*rows, 1);
     EXPECT_EQ(missed.text, "   44 ( 2900 )");
-    EXPECT_EQ(missed.title, "    by ZENTAK");
+    EXPECT_EQ(missed.caption, "Missed members (member, required steel mm\u00b2)");
+    EXPECT_TRUE(missed.warning);
     EXPECT_FALSE(onMissedFigureClick(*rows, 0).shown);  // the heading
 
     const DetailMessage all = onColumnCountClick(*project, *rows, 1);
     EXPECT_TRUE(all.shown);
     EXPECT_EQ(all.text, "  12 ( 980 )  15 ( 1130 )  17 ( 2900 )");
-    EXPECT_EQ(all.title, "");
+    EXPECT_EQ(all.caption, count.caption);
     EXPECT_FALSE(onColumnCountClick(*project, *rows, 0).shown);
     EXPECT_FALSE(onColumnCountClick(*project, *rows, 16).shown);
 }

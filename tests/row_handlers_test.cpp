@@ -245,6 +245,22 @@ TEST_F(RowHandlersTest, ArrowKeysLayOutTheCellsAgain)
     }
 }
 
+TEST_F(RowHandlersTest, RowStepsSelectTheNeighbourWithinTheTable)
+{
+    startUp();
+    ASSERT_GE(m_rows.nRows, 2);
+    EXPECT_FALSE(onRowStep(m_ctx, -1).rowDetail);
+    EXPECT_EQ(m_rows.curRow, 1);
+    EXPECT_TRUE(onRowStep(m_ctx, 1).rowDetail);
+    EXPECT_EQ(m_rows.curRow, 2);
+    EXPECT_TRUE(m_view.figure[2].groupFramed);
+    EXPECT_FALSE(m_view.figure[1].groupFramed);
+    while (m_rows.curRow < m_rows.nRows)
+        onRowStep(m_ctx, 1);
+    EXPECT_FALSE(onRowStep(m_ctx, 1).rowDetail);
+    EXPECT_EQ(m_rows.curRow, m_rows.nRows);
+}
+
 TEST_F(RowHandlersTest, TimerBlinksTheHeading)
 {
     startUp();
@@ -254,16 +270,25 @@ TEST_F(RowHandlersTest, TimerBlinksTheHeading)
             EXPECT_TRUE(onTimerTick(view).missedHeading);
         EXPECT_EQ(view.missedHeadingShown, ticks % 2 == 1) << ticks;
     }
-    // Switching the timer off leaves the heading as the last tick left it.
-    onTimerTick(m_view);
+    // Switching the timer off shows the heading steadily, whatever phase the
+    // last tick left it in, red while another row still has missed columns.
     onSelect(m_ctx, 1);
     onClear(m_ctx);
     EXPECT_TRUE(m_view.timerEnabled);
-    onAutoSelect(m_ctx);
+    onTimerTick(m_view);
+    onTimerTick(m_view);
+    ASSERT_FALSE(m_view.missedHeadingShown);
     onSelect(m_ctx, 2);
-    onAutoSelect(m_ctx);
+    const Redraw stop = onAutoSelect(m_ctx);
     EXPECT_FALSE(m_view.timerEnabled);
+    EXPECT_TRUE(stop.missedHeading);
     EXPECT_TRUE(m_view.missedHeadingShown);
+    EXPECT_TRUE(m_view.missedHeadingRed);
+    onSelect(m_ctx, 1);
+    onAutoSelect(m_ctx);
+    EXPECT_TRUE(m_view.missedHeadingShown);
+    EXPECT_EQ(m_view.missedHeadingRed, m_rows.sizeRow[1].missedCols.size() +
+                                           m_rows.sizeRow[2].missedCols.size() > 0);
 }
 
 TEST_F(RowHandlersTest, NoRowsNoReaction)

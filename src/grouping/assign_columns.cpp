@@ -68,6 +68,14 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
     return missed;
 }
 
+bool anyRowMissed(const SizeRows& rows)
+{
+    for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r)
+        if (missedCount(rows.sizeRow[r]) > 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view)
@@ -98,6 +106,12 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     RowFigures& figure = view.figure[r];
     const int missed = missedCount(row);
     view.timerEnabled = missed > 0;
+    view.missedHeadingRed = anyRowMissed(rows);
+    if (!view.timerEnabled) {
+        // The blinking stops on a steady heading.
+        view.missedHeadingShown = true;
+        redraw.missedHeading = true;
+    }
     figure.missedCaption = missed > 0 ? std::to_string(missed) : "";
     figure.missedShown = missed > 0;
     figure.groupCaption = std::to_string(groupCount(row));

@@ -19,7 +19,9 @@
 // - candOn(k) = 0 for a candidate left without columns;
 // - in view: cells 1..nCand (count caption, label shown for a group, box
 //   cleared otherwise), row r's group and missed figures, and the blink
-//   timer, which follows the row processed last.
+//   timer, which follows the row processed last; when the timer stops, the
+//   "Missed Columns" heading shows steadily, red when some row has missed
+//   columns.
 // A row number outside 1..nRows changes nothing; a column whose key record
 // lies outside the design table (makeSizeRows refuses such a file) is missed.
 Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view);

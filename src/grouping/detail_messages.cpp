@@ -4,12 +4,13 @@
 
 namespace {
 
-DetailMessage message(std::string text, std::string title)
+DetailMessage message(std::string text, const char* caption, bool warning)
 {
     DetailMessage m;
     m.shown = !text.empty();
+    m.caption = caption;
     m.text = std::move(text);
-    m.title = std::move(title);
+    m.warning = warning;
     return m;
 }
 
@@ -41,19 +42,19 @@ DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k)
 {
     if (k < 1 || k > SizeRow::maxCandidates || !validRow(rows.curRow))
         return {};
-    return message(rows.sizeRow[rows.curRow].candCols[k], detailTitle);
+    return message(rows.sizeRow[rows.curRow].candCols[k], columnsCaption, false);
 }
 
 DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r)
 {
     if (!validRow(r))
         return {};
-    return message(rows.sizeRow[r].missedCols, detailTitle);
+    return message(rows.sizeRow[r].missedCols, missedCaption, true);
 }
 
 DetailMessage onColumnCountClick(const Project& project, const SizeRows& rows, int16_t r)
 {
     if (!validRow(r))
         return {};
-    return message(columnListText(project, rows.sizeRow[r]), "");
+    return message(columnListText(project, rows.sizeRow[r]), columnsCaption, false);
 }

@@ -7,15 +7,18 @@
 #include <string>
 
 // A message box answering a click on a figure: shown only when its text is
-// not empty. An empty title means the toolkit's default title.
+// not empty, under the program's name as title, with a caption saying what
+// the list is; a warning (missed columns) shows with a warning icon.
 struct DetailMessage {
     bool shown = false;
+    std::string caption;
     std::string text;
-    std::string title;
+    bool warning = false;
 };
 
-// The title of the candidate and missed-column messages.
-inline constexpr const char* detailTitle = "    by ZENTAK";
+// The captions of the two kinds of list.
+inline constexpr const char* columnsCaption = "Columns (joint, required steel mm\u00b2)";
+inline constexpr const char* missedCaption = "Missed members (member, required steel mm\u00b2)";
 
 // One column of a column list: "  " node " ( " reqSteel " )".
 std::string columnEntryText(float node, int16_t reqSteel);
@@ -34,5 +37,5 @@ DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k);
 DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r);
 
 // Click on the column count of row r (0, the heading, shows nothing): all
-// columns of the row, under the toolkit's default title.
+// columns of the row.
 DetailMessage onColumnCountClick(const Project& project, const SizeRows& rows, int16_t r);

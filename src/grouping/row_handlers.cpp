@@ -190,6 +190,14 @@ Redraw onKeyPressed(Tables& ctx, int keyCode)
     return layOutRowCells(ctx.view, currentRow(ctx));
 }
 
+Redraw onRowStep(Tables& ctx, int step)
+{
+    const int next = ctx.rows.curRow + step;
+    if (!hasCurrentRow(ctx) || next < 1 || next > ctx.rows.nRows)
+        return {};
+    return onSelect(ctx, static_cast<int16_t>(next));
+}
+
 Redraw onTimerTick(ViewState& view)
 {
     view.blinkOn = !view.blinkOn;

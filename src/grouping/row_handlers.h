@@ -55,6 +55,10 @@ Redraw onCandidateTick(Tables& ctx, int16_t k, bool value);
 // key does nothing.
 Redraw onKeyPressed(Tables& ctx, int keyCode);
 
+// Left or right arrow key (step -1 or +1): the neighbouring row is selected
+// as its "Select" button would; nothing at either end of the row table.
+Redraw onRowStep(Tables& ctx, int step);
+
 // Timer tick: the "Missed Columns" heading is shown on odd ticks and hidden
 // on even ones.
 Redraw onTimerTick(ViewState& view);

@@ -50,6 +50,7 @@ struct ViewState {
 
     bool timerEnabled = false;        // Timer1 blinks the "Missed Columns" heading
     bool missedHeadingShown = true;   // LabMissed(0)
+    bool missedHeadingRed = true;     // in red, else in the window's text colour
 };
 
 // What a handler changed and the window must draw again.
@@ -57,7 +58,7 @@ struct Redraw {
     bool rowDetail = false;      // the candidate picture of curRow (sketches, texts)
     bool options = false;        // the diameter boxes or the spacing list
     bool timer = false;          // Timer1 was switched (see ViewState::timerEnabled)
-    bool missedHeading = false;  // the visibility of LabMissed(0)
+    bool missedHeading = false;  // the visibility or colour of LabMissed(0)
     std::bitset<ViewState::nCells + 1> cells;        // cells k whose box or label changed
     std::bitset<SizeRows::maxRows + 1> rowFigures;   // rows r whose figures changed
 
