@@ -1,6 +1,7 @@
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
 #include "grouping/detail_messages.h"
+#include "output/row_detail.h"
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/window_session.h"
@@ -10,6 +11,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <fstream>
 #include <regex>
@@ -20,22 +24,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Records the messages the window would show.
+// Records the messages the window would show, and answers its questions.
 class RecordedMessages : public MessageBoxes {
 public:
     struct Message {
         QString title;
         QString text;
         bool overWindow = false; // the main window was on the screen
+        QString caption;
+        WindowMessage::Icon icon = WindowMessage::Icon::none;
     };
-    void show(const QString& title, const QString& text) override
+    void show(const WindowMessage& message) override
+    {
+        shown.push_back({message.title, message.text, windowShown(), message.caption, message.icon});
+    }
+    bool ask(const QString& title, const QString& question) override
+    {
+        asked.push_back({title, question, windowShown(), QString(), WindowMessage::Icon::none});
+        return answer;
+    }
+    std::vector<Message> shown;
+    std::vector<Message> asked;
+    bool answer = true;
+
+private:
+    static bool windowShown()
     {
         bool visible = false;
         for (QWidget* widget : QApplication::topLevelWidgets())
             visible = visible || (widget->objectName() == "GROUP" && widget->isVisible());
-        shown.push_back({title, text, visible});
+        return visible;
     }
-    std::vector<Message> shown;
 };
 
 template <typename T>
@@ -136,35 +155,37 @@ int firstGroup(const SizeRow& row)
 
 } // namespace
 
-TEST(GroupWindowLayout, ControlsStandAtTheirDesignPlacesInPixels)
+TEST(GroupWindowLayout, ControlsKeepTheirCaptionsAndDesignPlaces)
 {
     GroupWindow window;
     struct Place {
         const char* name;
-        QRect geometry;
+        QRect geometry; // in the row table or in Frame1; empty where a layout places it
         QString caption;
     };
     const Place places[] = {
-        {"Frame1", {64, 0, 289, 49}, QStringLiteral("         Allowable Dia in mm")},
+        {"Frame1", {}, QStringLiteral("         Allowable Dia in mm")},
         {"Chk10mm_1", {8, 24, 33, 13}, QStringLiteral("12")},
         {"Chk10mm_5", {232, 24, 33, 13}, QStringLiteral("32")},
-        {"Label2", {368, 16, 97, 17}, QStringLiteral("Min Spacing in mm")},
-        {"CmdAuto", {776, 8, 81, 25}, QStringLiteral("Auto Select")},
-        {"CmdClear", {888, 8, 65, 25}, QStringLiteral("Clear ")},
-        {"CmdPrint", {984, 8, 113, 25}, QStringLiteral("Send to Excel")},
-        {"Label1", {1328, 16, 161, 17}, QStringLiteral("KORVEST  25 - 12 - 2021 ")},
-        {"LabColSize_0", {8, 56, 65, 17}, QStringLiteral("Col size")},
-        {"labNoc_0", {24, 72, 57, 17}, QStringLiteral("No. of Col")},
-        {"LabGdis_0", {8, 96, 96, 21}, QStringLiteral("No of Groups")},
-        {"CmdSelect_0", {160, 128, 41, 17}, QStringLiteral("Select")},
-        {"LabMissed_0", {0, 160, 89, 17}, QStringLiteral("Missed Columns")},
-        {"LabStatus", {408, 512, 121, 25}, QStringLiteral("000")},
-        {"LabKorvest", {536, 512, 241, 25}, QStringLiteral("KORVEST  1 Mar 2022")},
+        {"Label2", {}, QStringLiteral("Min S&pacing in mm")},
+        {"CmdAuto", {}, QStringLiteral("&Auto Select")},
+        {"CmdClear", {}, QStringLiteral("&Clear ")},
+        {"CmdPrint", {}, QStringLiteral("Send to E&xcel")},
+        {"CmdAbout", {}, QStringLiteral("A&bout")},
+        {"Label1", {}, QStringLiteral("colgroup 0.1.0")},
+        {"LabColSize_0", {8, 4, 65, 17}, QStringLiteral("Col size")},
+        {"labNoc_0", {24, 20, 57, 17}, QStringLiteral("No. of Col")},
+        {"LabGdis_0", {8, 44, 96, 21}, QStringLiteral("No of Groups")},
+        {"CmdSelect_0", {160, 76, 41, 17}, QStringLiteral("&Select")},
+        {"LabStatus", {}, QStringLiteral("000")},
+        {"LabKorvest", {}, QStringLiteral("colgroup 0.1.0")},
     };
     for (const Place& place : places) {
         QWidget* widget = control<QWidget>(window, place.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+        if (!place.geometry.isEmpty()) {
+            EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+        }
         QString caption;
         if (auto* label = qobject_cast<QLabel*>(widget))
             caption = label->text();
@@ -174,16 +195,58 @@ TEST(GroupWindowLayout, ControlsStandAtTheirDesignPlacesInPixels)
             caption = frame->title();
         EXPECT_EQ(caption, place.caption) << place.name;
     }
+    // The commands are at least as large as designed; the missed heading is
+    // wide enough for its caption.
+    EXPECT_EQ(control<QWidget>(window, "Frame1")->size(), QSize(289, 49));
+    EXPECT_GE(control<QWidget>(window, "CmdPrint")->minimumWidth(), 113);
+    QLabel* missed = control<QLabel>(window, "LabMissed_0");
+    EXPECT_EQ(missed->y(), 108);
+    EXPECT_GE(missed->x(), 0);
+    EXPECT_GE(missed->width(), missed->fontMetrics().horizontalAdvance("Missed Columns"));
     auto* combo = control<QComboBox>(window, "ComboSpace");
     ASSERT_EQ(combo->count(), 8);
     EXPECT_EQ(combo->itemText(0), "25");
     EXPECT_EQ(combo->itemText(7), "150");
+    EXPECT_EQ(control<QLabel>(window, "Label2")->buddy(), combo);
     EXPECT_EQ(control<QLabel>(window, "Label2")->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
     EXPECT_EQ(control<QLabel>(window, "LabGdis_0")->font().pointSizeF(), 9.75);
     EXPECT_EQ(control<QPushButton>(window, "CmdAuto")->font().family(), "Liberation Sans");
     EXPECT_TRUE(control<QCheckBox>(window, "Chk10mm_3")->isChecked());
     EXPECT_EQ(window.timer1().interval(), 500);
+    for (const char* name : {"ComboSpace", "CmdAuto", "CmdClear", "CmdPrint", "Chk10mm_2"})
+        EXPECT_FALSE(control<QWidget>(window, name)->toolTip().isEmpty()) << name;
+}
+
+TEST(GroupWindowLayout, TheOptionBandWrapsAndTakesNewControls)
+{
+    GroupWindow window;
+    auto* added = new QPushButton(QStringLiteral("Optimise"));
+    window.addToOptionBand(added);
+    window.resize(1600, 700);
+    window.show();
+    QApplication::processEvents();
+    QWidget* caption = control<QWidget>(window, "Label1");
+    QWidget* print = control<QWidget>(window, "CmdPrint");
+    const int oneLine = window.optionBand()->height();
+    EXPECT_EQ(added->parentWidget(), window.optionBand());
+    EXPECT_GT(added->x(), print->x());
+    EXPECT_GT(caption->x(), added->x()); // the caption stays last
+    EXPECT_NEAR(added->geometry().center().y(), print->geometry().center().y(), 1);
+
+    // Too narrow for one line: the band wraps, every control stays whole and
+    // inside the window, and the row table moves down below it.
+    window.resize(700, 700);
+    QApplication::processEvents();
+    EXPECT_GT(window.optionBand()->height(), oneLine);
+    for (QWidget* widget : window.optionBand()->findChildren<QWidget*>()) {
+        if (widget->parentWidget() != window.optionBand() || widget->isHidden())
+            continue;
+        EXPECT_LE(widget->geometry().right(), window.optionBand()->width()) << widget->objectName().toStdString();
+    }
+    EXPECT_GT(caption->y(), print->y());
+    EXPECT_GE(window.rowTable()->parentWidget()->mapTo(&window, QPoint(0, 0)).y(),
+              window.optionBand()->geometry().bottom());
 }
 
 TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
@@ -191,36 +254,38 @@ TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
     GroupWindow window;
     window.addRowStrip(1, "230 X 450", "7");
     window.addRowStrip(15, "600 X 600", "1");
-    EXPECT_EQ(window.labColSize(1)->geometry(), QRect(166, 56, 65, 17));
+    EXPECT_EQ(window.labColSize(1)->geometry(), QRect(166, 4, 65, 17));
     EXPECT_EQ(window.labColSize(1)->text(), "230 X 450");
-    EXPECT_EQ(window.labNoc(1)->geometry(), QRect(180, 72, 57, 17));
+    EXPECT_EQ(window.labNoc(1)->geometry(), QRect(180, 20, 57, 17));
     EXPECT_EQ(window.labNoc(1)->text(), "7");
-    EXPECT_EQ(window.labGdis(1)->geometry(), QRect(190, 96, 40, 21));
+    EXPECT_EQ(window.labGdis(1)->geometry(), QRect(190, 44, 40, 21));
     EXPECT_EQ(window.labGdis(1)->font().pointSizeF(), 9.75);
-    EXPECT_EQ(window.labMissed(15)->geometry(), QRect(1566, 160, 89, 17));
-    EXPECT_EQ(window.cmdSelect(15)->geometry(), QRect(1590, 128, 41, 17));
+    EXPECT_EQ(window.labMissed(15)->geometry(), QRect(1566, 108, 89, 17));
+    EXPECT_EQ(window.cmdSelect(15)->geometry(), QRect(1590, 76, 41, 17));
     EXPECT_EQ(window.cmdSelect(15)->objectName(), "CmdSelect_15");
     EXPECT_FALSE(window.cmdSelect(1)->isHidden());
     EXPECT_TRUE(window.cmdSelect(0)->isHidden());
+    EXPECT_GE(window.rowTable()->width(), window.labMissed(15)->geometry().right());
 }
 
-TEST(GroupWindowLayout, CellsFollowTheGridAndClearCellsHidesAll)
+TEST(GroupWindowLayout, CellsFollowTheGridOfTheFullWidthAndClearCellsHidesAll)
 {
     GroupWindow window;
     window.showMaximized();
     QApplication::processEvents();
     window.setUpCells();
-    const int width = window.picture1()->width();
-    EXPECT_GE(width, 1630);
-    EXPECT_EQ(window.picture1()->y(), 183);
+    const int width = window.pictureArea()->width();
+    EXPECT_EQ(width, window.width());
     EXPECT_EQ(window.cellGrid().cellCols, width / 100);
-    EXPECT_EQ(window.cellGrid().cellRows, window.picture1()->height() / 100);
+    EXPECT_EQ(window.cellGrid().cellMargin, (width % 100) / 2);
+    EXPECT_EQ(window.cellGrid().cellRows, window.pictureArea()->height() / 100);
     const int cols = window.cellGrid().cellCols;
     const QWidget* firstOfSecondLine = window.chkSubG(cols + 1);
     EXPECT_EQ(firstOfSecondLine->pos(), QPoint(window.cellGrid().cellMargin + 35, 136));
     EXPECT_EQ(window.labelCol(cols + 1)->pos(), QPoint(window.cellGrid().cellMargin + 55, 182));
     EXPECT_EQ(window.chkSubG(156)->objectName(), "ChkSubG_156");
     EXPECT_TRUE(window.chkSubG(156)->isChecked());
+    EXPECT_EQ(window.chkSubG(156)->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(window.labelCol(156)->frameShape(), QFrame::Box);
     for (int n : {1, 100, 156}) {
         window.chkSubG(n)->show();
@@ -242,7 +307,7 @@ TEST(GroupWindowLayout, CheckBoxReportsTheReleaseAfterTheValueChange)
     QObject::connect(box, &QCheckBox::toggled, [&](bool on) {
         events.push_back(on ? "toggled on" : "toggled off");
     });
-    box->onMouseReleased = [&] { events.push_back(box->isChecked() ? "released on" : "released off"); };
+    box->onReleased = [&] { events.push_back(box->isChecked() ? "released on" : "released off"); };
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 6));
     QTest::mouseClick(box, Qt::RightButton, {}, QPoint(5, 6));
     EXPECT_EQ(events, (std::vector<std::string>{"toggled off", "released off", "released off"}));
@@ -281,8 +346,8 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
     GroupWindow& w = run.w();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(w.windowTitle(), QString::fromStdString(examplePath().string()) +
-                                   QLatin1String(captionTail));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("office_block.anl \u2014 colgroup"));
+    EXPECT_EQ(w.statusLine()->text(), "Help : Click on the missed Col's / Group no's for Details");
     EXPECT_EQ(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(w.comboSpace()->currentIndex(), 1);
     const SizeRows& rows = run.session->rows();
@@ -301,9 +366,10 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
 
     // The candidate cells are drawn: the first sketch's square has a black edge.
     const QImage& image = surfaceImage(*run.session->surface());
-    EXPECT_EQ(image.size(), w.picture1()->size());
+    EXPECT_EQ(image.width(), w.pictureArea()->width());
+    EXPECT_GE(image.height(), w.picture1()->height());
     const int margin = w.cellGrid().cellMargin;
-    EXPECT_EQ(image.pixelColor(margin + 79 - 75, 5 + 30), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(margin + GroupWindow::spacingGutter + 79 - 75, 5 + 30), QColor(0, 0, 0));
 }
 
 TEST(GroupWindowRun, SelectMovesTheFrameAndShowsTheRow)
@@ -434,14 +500,17 @@ TEST(GroupWindowRun, ClickedFiguresShowTheirColumns)
     click(run.w().cmdClear());
     click(run.w().labMissed(1));
     ASSERT_EQ(run.messages.shown.size(), 3u);
-    EXPECT_EQ(run.messages.shown[0].title, "    by ZENTAK");
+    EXPECT_EQ(run.messages.shown[0].title, "colgroup");
+    EXPECT_EQ(run.messages.shown[0].caption, "Columns (joint, required steel mm\u00b2)");
     EXPECT_EQ(run.messages.shown[0].text, carried);
     EXPECT_TRUE(std::regex_match(run.messages.shown[0].text.toStdString(),
                                  std::regex("(  [0-9]+ \\( [0-9]+ \\))+")));
-    EXPECT_EQ(run.messages.shown[1].title, QCoreApplication::applicationName());
+    EXPECT_EQ(run.messages.shown[1].title, QStringLiteral("colgroup"));
     EXPECT_EQ(run.messages.shown[1].text,
               QString::fromStdString(columnListText(run.session->project(), run.current())));
-    EXPECT_EQ(run.messages.shown[2].title, "    by ZENTAK");
+    EXPECT_EQ(run.messages.shown[2].title, "colgroup");
+    EXPECT_EQ(run.messages.shown[2].caption, "Missed members (member, required steel mm\u00b2)");
+    EXPECT_EQ(run.messages.shown[2].icon, WindowMessage::Icon::warning);
     EXPECT_EQ(run.messages.shown[2].text, QString::fromStdString(run.current().missedCols));
     EXPECT_TRUE(std::regex_match(run.messages.shown[2].text.toStdString(),
                                  std::regex("(   [0-9]+ \\( [0-9]+ \\))+")));
@@ -458,25 +527,170 @@ TEST(GroupWindowRun, ArrowKeysRedrawTheCellsAndKeepTheCountLabels)
     QTest::keyClick(picture, Qt::Key_Up);
     expectShown(run);
     QTest::keyClick(picture, Qt::Key_Right);
+    EXPECT_EQ(run.session->rows().curRow, 2);
+    expectShown(run);
+    QTest::keyClick(picture, Qt::Key_Left);
+    QTest::keyClick(picture, Qt::Key_Left);
+    EXPECT_EQ(run.session->rows().curRow, 1);
     expectShown(run);
 }
 
-TEST(GroupWindowRun, TheMissedHeadingBlinksWhileColumnsAreMissed)
+namespace {
+
+// The benchmark's large model without its padding (a few MB), made once.
+fs::path largeModel()
+{
+    static const fs::path anl = [] {
+        const fs::path tool = testPlace("COLGROUP_MAKE_LARGE", "build/bench/make_large_anl");
+        const fs::path path = freshTestFolder("large_model") / "large.anl";
+        const std::string command = "'" + tool.string() + "' '" + path.string() + "' 0 2 >/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }();
+    return anl;
+}
+
+} // namespace
+
+TEST(GroupWindowRun, EveryCandidateOfALongRowCanBeSeenAndTicked)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(largeModel().string()));
+    GroupWindow& w = run.w();
+    int r = 1;
+    while (r <= run.session->rows().nRows && run.row(r).nCand != 151)
+        ++r;
+    ASSERT_LE(r, run.session->rows().nRows) << "no row of 151 candidates";
+    click(w.cmdSelect(r));
+    const SizeRow& row = run.current();
+    ReleaseCheckBox* last = w.chkSubG(row.nCand);
+    ASSERT_TRUE(last->isVisible());
+    EXPECT_TRUE(w.picture1()->rect().contains(last->geometry()));
+    EXPECT_TRUE(w.picture1()->rect().contains(w.labelCol(row.nCand)->geometry()));
+    EXPECT_GE(w.picture1()->height(), GroupWindow::rowDetailHeight(151));
+    EXPECT_LE(surfaceImage(*run.session->surface()).height() , 2000);
+    // Alone, the last (largest) candidate takes every column.
+    click(w.cmdClear());
+    w.pictureArea()->ensureWidgetVisible(last);
+    click(last);
+    EXPECT_EQ(run.current().candOn[row.nCand], 1);
+    EXPECT_GT(run.current().candCount[row.nCand], row.colCount / 2);
+    expectShown(run);
+
+    // The wheel over the drawing area scrolls it alone: the option band and
+    // the row table stay where they are.
+    w.pictureArea()->verticalScrollBar()->setValue(0);
+    const QPoint band = w.optionBand()->mapTo(&w, QPoint(0, 0));
+    const QPoint table = w.rowTable()->mapTo(&w, QPoint(0, 0));
+    const QPoint at = w.picture1()->rect().center();
+    QWheelEvent wheel(at, w.picture1()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As from the window system (sendEvent would make it non-spontaneous,
+    // which does not propagate to the parents).
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(w.picture1(), &wheel);
+    ASSERT_GT(w.pictureArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(w.pictureArea()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.optionBand()->mapTo(&w, QPoint(0, 0)), band);
+    EXPECT_EQ(w.rowTable()->mapTo(&w, QPoint(0, 0)), table);
+}
+
+TEST(GroupWindowRun, SpaceTicksTheFocusedCandidate)
 {
     WindowRun run;
     ASSERT_TRUE(run.session->start(examplePath().string()));
-    click(run.w().cmdClear());
-    ASSERT_TRUE(run.w().timer1().isActive());
-    QLabel* heading = run.w().labMissed(0);
+    const int k = firstGroup(run.current());
+    ASSERT_GT(k, 0);
+    ReleaseCheckBox* box = run.w().chkSubG(k);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(run.current().candOn[k], 0);
+    EXPECT_EQ(run.current().candCount[k], 0);
+    expectShown(run);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(run.current().candOn[k], 1);
+    expectShown(run);
+
+    // The tab order runs from the option band through the row table to the
+    // drawing area and its candidates.
+    GroupWindow& w = run.w();
+    const auto nextTab = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible()))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextTab(w.chk10mm(1)), w.chk10mm(2));
+    EXPECT_EQ(nextTab(w.chk10mm(5)), w.comboSpace());
+    EXPECT_EQ(nextTab(w.comboSpace()), w.cmdAuto());
+    EXPECT_EQ(nextTab(w.cmdAbout()), w.cmdSelect(1));
+    EXPECT_EQ(nextTab(w.cmdSelect(run.session->rows().nRows)), w.picture1());
+    EXPECT_EQ(nextTab(w.picture1()), w.chkSubG(1));
+}
+
+TEST(GroupWindowRun, TheMissedHeadingBlinksThenStaysTruthfully)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    const SizeRows& rows = run.session->rows();
+    // The example has a row that always misses (no candidate at 50 mm) and
+    // rows that miss nothing once every candidate is ticked.
+    int blank = 0;
+    int whole = 0;
+    for (int r = 1; r <= rows.nRows; ++r) {
+        if (run.row(r).nCand == 0)
+            blank = r;
+        else if (run.row(r).missedCols.empty() && whole == 0)
+            whole = r;
+    }
+    ASSERT_GT(blank, 0);
+    ASSERT_GT(whole, 0);
+    click(w.cmdSelect(whole));
+    click(w.cmdClear());
+    ASSERT_TRUE(w.timer1().isActive());
+    QLabel* heading = w.labMissed(0);
+    const auto red = [heading] { return heading->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
     const bool shown = heading->isVisible();
     EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isVisible() != shown; }, 1500));
-    click(run.w().cmdAuto());
-    if (run.w().labMissed(1)->isHidden()) {
-        EXPECT_FALSE(run.w().timer1().isActive());
-        const bool stays = heading->isVisible();
-        QTest::qWait(600);
-        EXPECT_EQ(heading->isVisible(), stays);
+    // Stopped in either phase, the heading shows steadily, red while a row misses.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isHidden(); }, 1500));
+    click(w.cmdAuto());
+    EXPECT_FALSE(w.timer1().isActive());
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_TRUE(red());
+    QTest::qWait(600);
+    EXPECT_TRUE(heading->isVisible());
+
+    // The blank row says why it has no candidates and what to try.
+    click(w.cmdSelect(blank));
+    QLabel* hint = w.noCandidateHint();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text().toStdString(), noCandidateHint(run.row(blank)));
+    EXPECT_TRUE(hint->text().contains("choose a smaller minimum spacing"));
+    EXPECT_TRUE(w.picture1()->rect().contains(hint->geometry()));
+    click(w.cmdSelect(whole));
+    EXPECT_TRUE(hint->isHidden());
+}
+
+TEST(GroupWindowRun, WithoutMissedColumnsTheHeadingIsNotRed)
+{
+    // A spacing of 25 mm gives every row of the example candidates.
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    for (int r = 1; r <= run.session->rows().nRows; ++r) {
+        click(w.cmdSelect(r));
+        w.comboSpace()->setCurrentIndex(0);
     }
+    bool missing = false;
+    for (int r = 1; r <= run.session->rows().nRows; ++r)
+        missing = missing || !run.row(r).missedCols.empty();
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(w.timer1().isActive());
+    EXPECT_TRUE(w.labMissed(0)->isVisible());
+    EXPECT_NE(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
@@ -489,7 +703,7 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
     EXPECT_FALSE(run.w().isVisible());
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
-    EXPECT_EQ(run.messages.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(run.messages.shown[0].title, QStringLiteral("colgroup"));
     EXPECT_TRUE(run.messages.shown[0].text.contains("the length unit is FEET; use METER, CM or MMS"))
         << run.messages.shown[0].text.toStdString();
     EXPECT_FALSE(run.messages.shown[0].overWindow);
@@ -582,7 +796,7 @@ fs::path exampleCopy(const std::string& name)
 
 } // namespace
 
-TEST(GroupWindowExport, SendToExcelWritesTheWorkbookBesideTheFileAndEnds)
+TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNextExport)
 {
     const fs::path anl = exampleCopy("send_to_excel");
     WindowRun run;
@@ -590,41 +804,68 @@ TEST(GroupWindowExport, SendToExcelWritesTheWorkbookBesideTheFileAndEnds)
     PaintLog status(run.w().labStatus());
     std::ofstream(anl.parent_path() / "office_block.xlsx") << "an earlier export";
     const size_t before = run.messages.shown.size();
+    const SizeRows rowsBefore = run.session->rows();
+    const auto jointsBefore = run.session->project().jointCoord;
+    const int k = firstGroup(run.current());
+    ASSERT_GT(k, 0);
     click(run.w().cmdPrint());
 
-    EXPECT_EQ(run.endCode, 0);
-    EXPECT_FALSE(run.w().isVisible());
     const fs::path target = anl.parent_path() / "office_block (2).xlsx";
     ASSERT_EQ(run.opened, std::vector<std::string>{target.string()});
     EXPECT_GT(fs::file_size(target), 1000u);
     EXPECT_EQ(readWholeFile(anl.parent_path() / "office_block.xlsx"), "an earlier export");
     EXPECT_EQ(status.captions, (std::vector<QString>{"3", "2", "1", "0"}));
-    EXPECT_TRUE(run.w().cmdPrint()->isHidden());
-    EXPECT_FALSE(run.w().labKorvest()->isHidden());
     // The Groups and Layout pictures are in the workbook.
     const std::string workbook = readWholeFile(target);
     EXPECT_NE(workbook.find("xl/media/image1.png"), std::string::npos);
     EXPECT_NE(workbook.find("xl/media/image2.png"), std::string::npos);
     ASSERT_GT(run.messages.shown.size(), before);
-    EXPECT_EQ(run.messages.shown[before].title, "KORVEST");
     EXPECT_TRUE(run.messages.shown[before].text.startsWith("Missed Columns "));
     for (const auto& shown : run.messages.shown)
-        EXPECT_EQ(shown.title, "KORVEST");
+        EXPECT_EQ(shown.title, "colgroup");
+
+    // The window is still there as it was, and says where the workbook went.
+    EXPECT_FALSE(run.endCode.has_value());
+    EXPECT_TRUE(run.w().isVisible());
+    EXPECT_FALSE(run.w().cmdPrint()->isHidden());
+    EXPECT_TRUE(run.w().labKorvest()->isHidden());
+    EXPECT_EQ(run.w().statusLine()->text(),
+              QStringLiteral("Workbook saved as %1; opened in the desktop's spreadsheet application.")
+                  .arg(QString::fromStdString(target.string())));
+    EXPECT_EQ(run.session->rows().sizeRow[1].candCount, rowsBefore.sizeRow[1].candCount);
+    EXPECT_EQ(run.session->project().jointCoord, jointsBefore); // the plan shifts a copy
+    expectShown(run);
+
+    // A change and a second export: the next free name, the same pictures'
+    // place, and the change in the workbook.
+    click(run.w().chkSubG(k));
+    click(run.w().cmdPrint());
+    const fs::path second = anl.parent_path() / "office_block (3).xlsx";
+    ASSERT_EQ(run.opened.size(), 2u);
+    EXPECT_EQ(run.opened[1], second.string());
+    EXPECT_TRUE(fs::exists(second));
+    EXPECT_TRUE(run.w().statusLine()->text().contains(QString::fromStdString(second.string())));
+    expectShown(run);
 }
 
-TEST(GroupWindowExport, AWorkbookNoApplicationOpensIsNamed)
+TEST(GroupWindowExport, AWorkbookNoApplicationOpensKeepsItsPathInView)
 {
     const fs::path anl = exampleCopy("send_unopened");
     WindowRun run;
     run.openerWorks = false;
     ASSERT_TRUE(run.session->start(anl.string()));
+    const size_t before = run.messages.shown.size();
     click(run.w().cmdPrint());
-    EXPECT_EQ(run.endCode, 0);
+    EXPECT_FALSE(run.endCode.has_value());
     const fs::path target = anl.parent_path() / "office_block.xlsx";
     EXPECT_TRUE(fs::exists(target));
-    ASSERT_FALSE(run.messages.shown.empty());
-    EXPECT_EQ(run.messages.shown.back().title, QCoreApplication::applicationName());
-    EXPECT_TRUE(run.messages.shown.back().text.contains(QString::fromStdString(target.string())));
+    EXPECT_EQ(run.w().statusLine()->text(),
+              QStringLiteral("Workbook saved as %1; no application opened it: open it from its folder.")
+                  .arg(QString::fromStdString(target.string())));
+    EXPECT_EQ(run.w().statusLine()->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    // Only the export's own missed messages: the path stays in the status line.
+    for (size_t i = before; i < run.messages.shown.size(); ++i)
+        EXPECT_TRUE(run.messages.shown[i].text.startsWith("Missed ")) << i;
 }
 
 TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
@@ -634,11 +875,15 @@ TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
     run.files = [] { return std::make_unique<FullDisk>(); };
     ASSERT_TRUE(run.session->start(anl.string()));
     click(run.w().cmdPrint());
-    EXPECT_EQ(run.endCode, 1);
+    EXPECT_FALSE(run.endCode.has_value());
     EXPECT_TRUE(run.opened.empty());
     ASSERT_FALSE(run.messages.shown.empty());
     EXPECT_EQ(run.messages.shown.back().text, "Error 28 (system): No space left on device");
+    EXPECT_EQ(run.w().statusLine()->text(),
+              "The workbook was not written: Error 28 (system): No space left on device");
+    EXPECT_FALSE(run.w().cmdPrint()->isHidden());
     EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()), 1);
+    expectShown(run);
 }
 
 TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
@@ -674,7 +919,7 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
     EXPECT_TRUE(run.messages.shown.empty());
 
     click(w.cmdPrint());
-    EXPECT_EQ(run.endCode, 0);
+    EXPECT_FALSE(run.endCode.has_value());
     EXPECT_TRUE(fs::exists(anl.parent_path() / "all_circular.xlsx"));
 }
 

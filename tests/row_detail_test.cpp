@@ -167,3 +167,40 @@ TEST(ShowRowDetail, ACandidateCountPastTheCapacityStopsAtTheLastCandidate)
     EXPECT_EQ(controls.count, SizeRow::maxCandidates);
     EXPECT_EQ(surface.opsOf("box").size(), static_cast<size_t>(SizeRow::maxCandidates));
 }
+
+TEST(ShowRowDetail, AGutterMovesTheCellsClearOfTheHeading)
+{
+    RecordingSurface surface;
+    const RowDetailControls controls =
+        showRowDetail(surface, CellGrid(1000, 800), rowOf(1, 0), sketchCatalogue(), 30);
+    const std::vector<RecordingSurface::Op> turned = surface.opsOf("printTurned");
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_EQ(turned[0].args, (std::vector<float>{5, 70, 11, 900})); // "Spacing" stays
+    EXPECT_EQ(turned[1].args[0], 30 + 79 - 88);                        // the first figure moves
+    EXPECT_EQ(controls.cand[1].check, (CellPlace{30 + 32, 37}));
+}
+
+TEST(NoCandidateHint, SaysWhyAndWhatToTry)
+{
+    struct Case {
+        int16_t spacingIdx;
+        std::array<int16_t, 6> allowDia;
+        const char* advice;
+    };
+    const std::string start = "No arrangement of the allowed bars fits 350 X 750 with a clear spacing of at least ";
+    for (const Case& c : {
+             Case{1, {0, 1, 1, 1, 1, 1}, "50 mm: choose a smaller minimum spacing."},
+             Case{1, {0, 1, 0, 1, 1, 1}, "50 mm: choose a smaller minimum spacing or allow more bar diameters."},
+             Case{0, {0, 0, 1, 1, 1, 1}, "25 mm: allow more bar diameters."},
+             Case{0, {0, 1, 1, 1, 1, 1}, "25 mm and a cover of 40 mm: the section is too small for the catalogue."},
+         }) {
+        SizeRow row;
+        row.sizeB = 350;
+        row.sizeD = 750;
+        row.spacingIdx = c.spacingIdx;
+        row.allowDia = c.allowDia;
+        EXPECT_EQ(noCandidateHint(row), start + c.advice) << c.advice;
+        row.nCand = 1;
+        EXPECT_EQ(noCandidateHint(row), "");
+    }
+}

@@ -24,7 +24,7 @@ int pixelOf(float value)
 } // namespace
 
 RowDetailControls showRowDetail(Surface& surface, const CellGrid& grid, const SizeRow& row,
-                                const Catalogue& catalogue)
+                                const Catalogue& catalogue, int gutter)
 {
     surface.setForeColor(black);
     printRotated(surface, "Spacing", 5, 70, upwards);
@@ -35,7 +35,7 @@ RowDetailControls showRowDetail(Surface& surface, const CellGrid& grid, const Si
         // (cellX, cellY) is the top-right corner of the cell's sketch.
         const int i = (k - 1) % cellsPerLine;
         const int j = (k - 1) / cellsPerLine;
-        const float cellX = static_cast<float>(grid.cellMargin + 79 + 100 * i);
+        const float cellX = static_cast<float>(grid.cellMargin + gutter + 79 + 100 * i);
         const float cellY = static_cast<float>(5 + 150 * j);
 
         if (row.firstFit != 0 && k > row.firstFit)
@@ -56,4 +56,26 @@ RowDetailControls showRowDetail(Surface& surface, const CellGrid& grid, const Si
         cand.label = {pixelOf(cellX - 9), pixelOf(cellY + 75)};
     }
     return controls;
+}
+
+std::string noCandidateHint(const SizeRow& row)
+{
+    if (row.nCand > 0)
+        return {};
+    const bool smallerSpacing = row.spacingIdx > 0;
+    bool moreDiameters = false;
+    for (int d = 1; d <= 5; ++d)
+        moreDiameters = moreDiameters || row.allowDia[d] != 1;
+    const int index = std::clamp<int>(row.spacingIdx, 0, static_cast<int>(spacingChoices.size()) - 1);
+    std::string text = "No arrangement of the allowed bars fits " + sizeText(row.sizeB, row.sizeD) +
+                       " with a clear spacing of at least " + spacingChoices[index] + " mm";
+    if (smallerSpacing && moreDiameters)
+        text += ": choose a smaller minimum spacing or allow more bar diameters.";
+    else if (smallerSpacing)
+        text += ": choose a smaller minimum spacing.";
+    else if (moreDiameters)
+        text += ": allow more bar diameters.";
+    else
+        text += " and a cover of 40 mm: the section is too small for the catalogue.";
+    return text;
 }

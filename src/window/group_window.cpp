@@ -1,19 +1,31 @@
 #include "window/group_window.h"
 
+#include "window/flow_layout.h"
+#include "window/program_identity.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
-// The design's extent in twips: the last row strip's group figure ends at
-// 24450, the export status labels at 8055.
-constexpr int designRight = 24450;
-constexpr int designBottom = 8055;
+// The row table's strips stand at their design Tops less this, so that the
+// table starts right under the option band.
+constexpr int rowTableTop = 780;
+// Below the last heading ("Missed Columns", Top 2400, Height 255).
+constexpr int rowTableBottom = 2730;
+// Candidates are drawn 12 to a line, lines 150 pixels apart; the texts of
+// a line reach 120 pixels below its top (5 pixels from the area's top).
+constexpr int cellsPerLine = 12;
+constexpr int linePitch = 150;
+constexpr int lineReach = 125;
 
 QFont designFont(double points)
 {
@@ -31,6 +43,12 @@ void place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(W::px(left), W::px(top), W::px(width), W::px(height));
 }
 
+// In the row table: the design's place moved up to the table's top.
+void placeInTable(QWidget* widget, int left, int top, int width, int height)
+{
+    place(widget, left, top - rowTableTop, width, height);
+}
+
 template <typename T>
 T* named(T* widget, const QString& name)
 {
@@ -43,25 +61,37 @@ QString indexed(const char* name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
+// A push button of the option band: at least its design size.
+QPushButton* commandButton(const QString& caption, const char* name, int width, int height,
+                           const QString& tip)
+{
+    auto* button = named(new QPushButton(caption), QString::fromLatin1(name));
+    button->setFont(designFont(9.75));
+    button->setMinimumSize(GroupWindow::px(width), GroupWindow::px(height));
+    button->setToolTip(tip);
+    return button;
+}
+
 } // namespace
 
 GroupWindow::GroupWindow()
 {
     setObjectName(QStringLiteral("GROUP"));
     setFont(designFont(8.25));
-    m_scroll = named(new QScrollArea(this), QStringLiteral("scroll"));
-    m_scroll->setWidgetResizable(false);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_canvas = named(new QWidget, QStringLiteral("canvas"));
-    m_canvas->setAutoFillBackground(true);
-    m_canvas->resize(px(designRight), px(designBottom));
-    m_scroll->setWidget(m_canvas);
-    setCentralWidget(m_scroll);
-    resize(px(13755), px(7500));
+    auto* central = named(new QWidget, QStringLiteral("central"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
 
     buildOptionBand();
     buildRowTable();
-    buildPictureAndStatus();
+    buildPicture();
+    buildStatusLine();
+    column->addWidget(m_optionBand);
+    column->addWidget(m_rowScroll);
+    column->addWidget(m_pictureArea, 1);
+    resize(px(13755), px(7500));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(500);
@@ -71,90 +101,114 @@ GroupWindow::~GroupWindow() = default;
 
 void GroupWindow::buildOptionBand()
 {
-    m_frame1 = named(new QGroupBox(QStringLiteral("         Allowable Dia in mm"), m_canvas),
+    m_optionBand = named(new QWidget, QStringLiteral("optionBand"));
+    m_flow = new FlowLayout(m_optionBand, 16, 4);
+    m_flow->setContentsMargins(8, 4, 8, 4);
+
+    m_frame1 = named(new QGroupBox(QStringLiteral("         Allowable Dia in mm")),
                      QStringLiteral("Frame1"));
-    place(m_frame1, 960, 0, 4335, 735);
+    m_frame1->setFixedSize(px(4335), px(735));
+    m_frame1->setToolTip(QStringLiteral("The bar diameters the current row's arrangements may use"));
     static constexpr std::array<const char*, 6> captions = {"", "12", "16", "20", "25", "32"};
     for (int d = 1; d <= 5; ++d) {
         auto* box = named(new ReleaseCheckBox(QString::fromLatin1(captions[d]), m_frame1),
                           indexed("Chk10mm", d));
         place(box, 120 + 840 * (d - 1), 360, 495, 195);
         box->setChecked(true);
+        box->setToolTip(QStringLiteral("Allow %1 mm bars in the current row").arg(captions[d]));
         m_chk10mm[d] = box;
     }
+    m_flow->addWidget(m_frame1);
 
-    m_label2 = named(new QLabel(QStringLiteral("Min Spacing in mm"), m_canvas),
-                     QStringLiteral("Label2"));
-    place(m_label2, 5520, 240, 1455, 255);
-    m_label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-
-    m_comboSpace = named(new QComboBox(m_canvas), QStringLiteral("ComboSpace"));
-    place(m_comboSpace, 7080, 240, 735, 315);
+    auto* spacing = named(new QWidget, QStringLiteral("spacingBox"));
+    auto* spacingLine = new QHBoxLayout(spacing);
+    spacingLine->setContentsMargins(0, 0, 0, 0);
+    spacingLine->setSpacing(px(105));
+    m_label2 = named(new QLabel(QStringLiteral("Min S&pacing in mm")), QStringLiteral("Label2"));
+    m_label2->setMinimumSize(px(1455), px(255));
+    m_label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_comboSpace = named(new QComboBox, QStringLiteral("ComboSpace"));
+    m_comboSpace->setMinimumSize(px(735), px(315));
     for (const char* choice : spacingChoices)
         m_comboSpace->addItem(QString::fromLatin1(choice));
+    m_comboSpace->setToolTip(
+        QStringLiteral("The smallest clear spacing between bars in the current row's arrangements"));
+    m_label2->setBuddy(m_comboSpace);
+    spacingLine->addWidget(m_label2);
+    spacingLine->addWidget(m_comboSpace);
+    m_flow->addWidget(spacing);
 
-    const QFont buttonFont = designFont(9.75);
-    m_cmdAuto = named(new QPushButton(QStringLiteral("Auto Select"), m_canvas),
-                      QStringLiteral("CmdAuto"));
-    place(m_cmdAuto, 11640, 120, 1215, 375);
-    m_cmdClear = named(new QPushButton(QStringLiteral("Clear "), m_canvas),
-                       QStringLiteral("CmdClear"));
-    place(m_cmdClear, 13320, 120, 975, 375);
-    m_cmdPrint = named(new QPushButton(QStringLiteral("Send to Excel"), m_canvas),
-                       QStringLiteral("CmdPrint"));
-    place(m_cmdPrint, 14760, 120, 1695, 375);
-    for (QPushButton* button : {m_cmdAuto, m_cmdClear, m_cmdPrint})
-        button->setFont(buttonFont);
+    m_cmdAuto = commandButton(QStringLiteral("&Auto Select"), "CmdAuto", 1215, 375,
+                              QStringLiteral("Tick every candidate of the current row"));
+    m_cmdClear = commandButton(QStringLiteral("&Clear "), "CmdClear", 975, 375,
+                               QStringLiteral("Clear every candidate of the current row"));
+    m_cmdPrint = commandButton(QStringLiteral("Send to E&xcel"), "CmdPrint", 1695, 375,
+                               QStringLiteral("Write the workbook beside the ANL file and open it"));
+    m_cmdAbout = commandButton(QStringLiteral("A&bout"), "CmdAbout", 975, 375,
+                               QStringLiteral("The program's version and licence"));
+    for (QPushButton* button : {m_cmdAuto, m_cmdClear, m_cmdPrint, m_cmdAbout})
+        m_flow->addWidget(button);
 
-    m_label1 = named(new QLabel(QStringLiteral("KORVEST  25 - 12 - 2021 "), m_canvas),
-                     QStringLiteral("Label1"));
-    place(m_label1, 19920, 240, 2415, 255);
+    m_label1 = named(new QLabel(programCaption()), QStringLiteral("Label1"));
+    m_label1->setMinimumHeight(px(255));
+    m_flow->addWidget(m_label1);
+}
+
+void GroupWindow::addToOptionBand(QWidget* widget)
+{
+    m_flow->insertWidget(m_flow->indexOf(m_label1), widget);
 }
 
 void GroupWindow::buildRowTable()
 {
+    m_rowScroll = named(new QScrollArea, QStringLiteral("rowTableArea"));
+    m_rowScroll->setFrameShape(QFrame::NoFrame);
+    m_rowScroll->setWidgetResizable(false);
+    m_rowScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_rowTable = named(new QWidget, QStringLiteral("rowTable"));
+    m_rowScroll->setWidget(m_rowTable);
+
     auto heading = [this](const char* name, const QString& caption, Qt::Alignment align) {
-        auto* label = named(new ClickLabel(caption, m_canvas), indexed(name, 0));
+        auto* label = named(new ClickLabel(caption, m_rowTable), indexed(name, 0));
         label->setAlignment(align | Qt::AlignTop);
         return label;
     };
     m_labColSize[0] = heading("LabColSize", QStringLiteral("Col size"), Qt::AlignRight);
-    place(m_labColSize[0], 120, 840, 975, 255);
+    placeInTable(m_labColSize[0], 120, 840, 975, 255);
     m_labNoc[0] = heading("labNoc", QStringLiteral("No. of Col"), Qt::AlignHCenter);
-    place(m_labNoc[0], 360, 1080, 855, 255);
+    placeInTable(m_labNoc[0], 360, 1080, 855, 255);
     m_labGdis[0] = heading("LabGdis", QStringLiteral("No of Groups"), Qt::AlignHCenter);
-    place(m_labGdis[0], 120, 1440, 1440, 315);
+    placeInTable(m_labGdis[0], 120, 1440, 1440, 315);
     m_labGdis[0]->setFont(designFont(9.75));
     QPalette windowText = m_labGdis[0]->palette();
     windowText.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     m_labGdis[0]->setPalette(windowText);
     m_labMissed[0] = heading("LabMissed", QStringLiteral("Missed Columns"), Qt::AlignHCenter);
-    place(m_labMissed[0], 0, 2400, 1335, 255);
+    placeInTable(m_labMissed[0], 0, 2400, 1335, 255);
     m_labMissed[0]->setFont(designFont(9.75));
+    // Wide enough for its caption, which the design's width clips at both ends.
+    const int captionWidth = m_labMissed[0]->fontMetrics().horizontalAdvance(m_labMissed[0]->text()) + 8;
+    m_labMissed[0]->resize(std::max(m_labMissed[0]->width(), captionWidth), m_labMissed[0]->height());
 
-    m_cmdSelect[0] = named(new QPushButton(QStringLiteral("Select"), m_canvas),
+    m_cmdSelect[0] = named(new QPushButton(QStringLiteral("&Select"), m_rowTable),
                            indexed("CmdSelect", 0));
-    place(m_cmdSelect[0], 2400, 1920, 615, 255);
+    placeInTable(m_cmdSelect[0], 2400, 1920, 615, 255);
     m_cmdSelect[0]->hide();
+    m_rowTable->resize(px(1500 + 1000), px(rowTableBottom - rowTableTop));
 }
 
-void GroupWindow::buildPictureAndStatus()
+void GroupWindow::buildPicture()
 {
-    // The export's status labels lie under Picture1, as on the design; the
-    // export raises them.
-    m_labStatus = named(new QLabel(QStringLiteral("000"), m_canvas), QStringLiteral("LabStatus"));
-    place(m_labStatus, 6120, 7680, 1815, 375);
-    m_labStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_labStatus->setFont(designFont(14.25));
-    m_labKorvest = named(new QLabel(QStringLiteral("KORVEST  1 Mar 2022"), m_canvas),
-                         QStringLiteral("LabKorvest"));
-    place(m_labKorvest, 8040, 7680, 3615, 375);
-    m_labKorvest->setFont(designFont(14.25));
-    m_labKorvest->hide();
-
-    m_picture1 = named(new PictureBox(m_canvas), QStringLiteral("Picture1"));
-    place(m_picture1, 1200, 6000, 2775, 3735);
+    m_pictureArea = named(new QScrollArea, QStringLiteral("pictureArea"));
+    m_pictureArea->setFrameShape(QFrame::NoFrame);
+    m_pictureArea->setWidgetResizable(false);
+    m_pictureArea->setBackgroundRole(QPalette::Base);
+    m_picture1 = named(new PictureBox(nullptr), QStringLiteral("Picture1"));
     m_picture1->setFont(designFont(8.25));
+    m_picture1->resize(px(2775), px(3735));
+    m_pictureArea->setWidget(m_picture1);
+    m_pictureArea->installEventFilter(this);
 
     m_chkSubG[0] = named(new ReleaseCheckBox(m_picture1), indexed("ChkSubG", 0));
     place(m_chkSubG[0], 0, 240, 300, 195);
@@ -165,6 +219,31 @@ void GroupWindow::buildPictureAndStatus()
     m_labelCol[0]->setLineWidth(1);
     m_labelCol[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_labelCol[0]->hide();
+
+    m_hint = named(new QLabel(m_picture1), QStringLiteral("noCandidateHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setFont(designFont(9.75));
+    m_hint->move(spacingGutter + 8, 8);
+    m_hint->hide();
+}
+
+void GroupWindow::buildStatusLine()
+{
+    m_statusLine = named(new QLabel, QStringLiteral("statusLine"));
+    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_statusLine, 1);
+
+    // The export's countdown and caption, shown while it runs.
+    m_labStatus = named(new QLabel(QStringLiteral("000")), QStringLiteral("LabStatus"));
+    m_labStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_labStatus->setFont(designFont(14.25));
+    m_labStatus->setMinimumWidth(px(1815));
+    m_labStatus->hide();
+    m_labKorvest = named(new QLabel(programCaption()), QStringLiteral("LabKorvest"));
+    m_labKorvest->setFont(designFont(14.25));
+    m_labKorvest->hide();
+    statusBar()->addPermanentWidget(m_labStatus);
+    statusBar()->addPermanentWidget(m_labKorvest);
 }
 
 ClickLabel* GroupWindow::copyLabel(const ClickLabel* original, const QString& name, QWidget* parent)
@@ -184,62 +263,147 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
 {
     const int left = 1500 * r;
     auto strip = [&](std::array<ClickLabel*, maxRows + 1>& labels, const char* name, int x) {
-        ClickLabel* label = copyLabel(labels[0], indexed(name, r), m_canvas);
+        ClickLabel* label = copyLabel(labels[0], indexed(name, r), m_rowTable);
         label->move(px(left + x), label->y());
         labels.at(r) = label;
         return label;
     };
     strip(m_labColSize, "LabColSize", 1000)->setText(sizeCaption);
-    strip(m_labNoc, "labNoc", 1200)->setText(countCaption);
+    ClickLabel* count = strip(m_labNoc, "labNoc", 1200);
+    count->setText(countCaption);
+    count->setToolTip(QStringLiteral("Columns of this size; click for the list"));
     ClickLabel* groups = strip(m_labGdis, "LabGdis", 1350);
     groups->resize(px(600), groups->height());
     groups->setText(QString());
-    strip(m_labMissed, "LabMissed", 1000)->setText(QString());
+    groups->setToolTip(QStringLiteral("Groups: candidates that carry columns"));
+    ClickLabel* missed = strip(m_labMissed, "LabMissed", 1000);
+    missed->resize(px(1335), missed->height());
+    missed->setText(QString());
+    missed->setToolTip(QStringLiteral("Columns no ticked candidate carries; click for the list"));
     for (auto* labels : {&m_labColSize, &m_labNoc, &m_labGdis, &m_labMissed})
         (*labels)[r]->show();
 
-    auto* select = named(new QPushButton(m_cmdSelect[0]->text(), m_canvas), indexed("CmdSelect", r));
+    auto* select = named(new QPushButton(m_cmdSelect[0]->text(), m_rowTable), indexed("CmdSelect", r));
     select->setGeometry(px(left + 1350), m_cmdSelect[0]->y(), m_cmdSelect[0]->width(),
                         m_cmdSelect[0]->height());
     select->setFont(m_cmdSelect[0]->font());
+    select->setToolTip(QStringLiteral("Show the candidates of %1").arg(sizeCaption));
     select->show();
     m_cmdSelect.at(r) = select;
+
+    const int right = std::max({missed->geometry().right(), groups->geometry().right(),
+                                select->geometry().right()}) + 8;
+    m_rowTable->resize(std::max(m_rowTable->width(), right), m_rowTable->height());
+    fitRowTable();
+}
+
+void GroupWindow::orderTabs()
+{
+    std::vector<QWidget*> order;
+    for (int d = 1; d <= 5; ++d)
+        order.push_back(m_chk10mm[d]);
+    for (int i = 0; i < m_flow->count(); ++i) {
+        QWidget* widget = m_flow->itemAt(i)->widget();
+        if (widget == nullptr || widget == m_frame1)
+            continue;
+        if (widget->focusPolicy() & Qt::TabFocus)
+            order.push_back(widget);
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() & Qt::TabFocus)
+                order.push_back(child);
+    }
+    for (int r = 1; r <= maxRows && m_cmdSelect[r] != nullptr; ++r)
+        order.push_back(m_cmdSelect[r]);
+    order.push_back(m_picture1);
+    for (int k = 1; k <= maxCells && m_chkSubG[k] != nullptr; ++k)
+        order.push_back(m_chkSubG[k]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void GroupWindow::setUpCells()
 {
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-    // A window manager may maximize the window only after a while: the inner
-    // size is at least what the screen leaves inside the window's frame.
+    // A window manager may maximize the window only after a while: the
+    // window is at least what the screen leaves inside its frame.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize viewport = m_scroll->maximumViewportSize().expandedTo(
-        screen()->availableGeometry().size() - frame);
-    const int innerWidth = std::max(viewport.width() - scrollBar, px(designRight));
-    const int innerHeight = std::max(viewport.height(), px(designBottom));
-    m_picture1->setGeometry(0, px(2750), innerWidth, innerHeight - px(750));
-    fitCanvas();
-
-    m_grid = std::make_unique<CellGrid>(static_cast<float>(m_picture1->width()),
-                                        static_cast<float>(m_picture1->height()));
+    const QSize inner = size().expandedTo(screen()->availableGeometry().size() - frame);
+    if (inner != size())
+        resize(inner);
+    if (QLayout* outer = layout())
+        outer->activate();
+    const int width = std::max(m_pictureArea->width(), 1);
+    const int height = std::max(m_pictureArea->height(), 1);
+    m_grid = std::make_unique<CellGrid>(static_cast<float>(width), static_cast<float>(height));
     for (int n = 1; n <= maxCells; ++n) {
         const CellPlace check = m_grid->checkPlace[n];
         auto* box = named(new ReleaseCheckBox(m_picture1), indexed("ChkSubG", n));
         box->setGeometry(check.left, check.top, m_chkSubG[0]->width(), m_chkSubG[0]->height());
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::StrongFocus);
         box->setChecked(true);
+        box->setToolTip(QStringLiteral("Candidate %1: ticked, it may take columns").arg(n));
         box->hide();
         m_chkSubG[n] = box;
         ClickLabel* label = copyLabel(m_labelCol[0], indexed("LabelCol", n), m_picture1);
         label->move(m_grid->labelPlace[n].left, m_grid->labelPlace[n].top);
+        label->setToolTip(QStringLiteral("Columns this candidate carries; click for the list"));
         m_labelCol[n] = label;
     }
+    fitPicture(0);
 }
 
-void GroupWindow::fitCanvas()
+QSize GroupWindow::pictureCanvasSize() const
 {
-    const QRect picture = m_picture1->geometry();
-    m_canvas->resize(std::max(px(designRight), picture.right() + 1),
-                     std::max(px(designBottom), picture.bottom() + 1));
+    const int width = m_grid ? m_grid->cellMargin * 2 + 100 * m_grid->cellCols : m_picture1->width();
+    const int shownWidth = std::max(m_pictureArea->width(), width);
+    return {shownWidth, std::max(m_pictureArea->height(), rowDetailHeight(maxCells))};
+}
+
+int GroupWindow::rowDetailHeight(int count)
+{
+    const int lines = (std::max(count, 1) + cellsPerLine - 1) / cellsPerLine;
+    return 5 + linePitch * (lines - 1) + lineReach;
+}
+
+void GroupWindow::fitPicture(int count)
+{
+    m_shownCount = count;
+    const int margin = m_grid ? m_grid->cellMargin : 0;
+    const int cellsRight = margin + spacingGutter + 100 * std::min(std::max(count, 1), cellsPerLine) + 4;
+    // The viewport without scroll bars; a vertical bar narrows it when the
+    // lines are higher than it.
+    const QSize shown = m_pictureArea->maximumViewportSize();
+    const int height = std::max(shown.height(), rowDetailHeight(count));
+    const int barWidth = height > shown.height()
+                             ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                    m_pictureArea->verticalScrollBar())
+                             : 0;
+    const int width = std::max(shown.width() - barWidth, cellsRight);
+    if (m_picture1->size() != QSize(width, height))
+        m_picture1->resize(width, height);
+    if (m_hint->isVisible())
+        m_hint->setFixedWidth(std::max(200, width - m_hint->x() - 16));
+}
+
+bool GroupWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pictureArea && event->type() == QEvent::Resize)
+        fitPicture(m_shownCount);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GroupWindow::fitRowTable()
+{
+    const int barHeight =
+        m_rowTable->width() > width()
+            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rowScroll->horizontalScrollBar())
+            : 0;
+    m_rowScroll->setFixedHeight(m_rowTable->height() + barHeight);
+}
+
+void GroupWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitRowTable();
 }
 
 void GroupWindow::clearCells()
@@ -250,6 +414,7 @@ void GroupWindow::clearCells()
         if (m_labelCol[n] != nullptr)
             m_labelCol[n]->hide();
     }
+    m_hint->hide();
     m_picture1->setImage(nullptr);
 }
 
@@ -263,12 +428,27 @@ void GroupWindow::beginExport()
 {
     m_cmdPrint->hide();
     m_labKorvest->show();
-    m_labStatus->raise();
-    m_labKorvest->raise();
+    m_labStatus->show();
 }
 
 void GroupWindow::showExportStep(int step)
 {
     m_labStatus->setText(QString::number(step));
     m_labStatus->repaint();
+}
+
+void GroupWindow::endExport()
+{
+    m_cmdPrint->show();
+    m_labKorvest->hide();
+    m_labStatus->hide();
+}
+
+void GroupWindow::showStatus(const QString& text, bool warning)
+{
+    QPalette palette = m_statusLine->palette();
+    palette.setColor(QPalette::WindowText, warning ? QColor(192, 0, 0)
+                                                   : QApplication::palette().color(QPalette::WindowText));
+    m_statusLine->setPalette(palette);
+    m_statusLine->setText(text);
 }

@@ -15,15 +15,24 @@
 #include <array>
 #include <memory>
 
-// The main window: the option band, the row table with one strip per size
-// row, and the drawing area Picture1 with the 156 candidate cells. Controls
-// stand where the design puts them (twips at 15 per pixel) on a canvas that
-// scrolls when the screen is smaller. Every control carries its design name
-// as object name, array elements with their index ("ChkSubG_12").
+class FlowLayout;
+
+// The main window, top to bottom: the option band, which wraps onto further
+// lines when the window is too narrow for it; the row table with one strip
+// per size row, scrolling sideways only when it is wider than the window;
+// the drawing area Picture1 with the 156 candidate cells, which grows with
+// the current row's candidate lines and scrolls on its own; the status line.
+// The option band and the row table never scroll away. Inside the row table
+// and the drawing area controls stand where the design puts them (twips at
+// 15 per pixel). Every control carries its design name as object name, array
+// elements with their index ("ChkSubG_12").
 class GroupWindow : public QMainWindow {
 public:
     static constexpr int maxRows = SizeRows::maxRows;
     static constexpr int maxCells = ViewState::nCells;
+    // Pixels between the "Spacing" heading and the first cell in the drawing
+    // area, so that the first cell's spacing figure stands clear of it.
+    static constexpr int spacingGutter = 30;
 
     GroupWindow();
     ~GroupWindow() override;
@@ -31,17 +40,35 @@ public:
     // Twips of the design to pixels.
     static constexpr int px(int twips) { return twips / 15; }
 
+    // Adds a control to the option band, after the commands and before the
+    // program's caption, which stays last. The band takes ownership; the
+    // control keeps its size hint and wraps with the others.
+    void addToOptionBand(QWidget* widget);
+
     // Creates element r (1..15) of the five row-strip arrays as copies of
     // element 0, placed at the strip's Left and shown.
     void addRowStrip(int r, const QString& sizeCaption, const QString& countCaption);
+    // Sets the tab order to follow the screen: the option band left to
+    // right, the row strips' "Select" buttons, the drawing area and its
+    // candidate boxes.
+    void orderTabs();
 
-    // Places Picture1 at Left 0, Top 2750 twips, as wide as the window's
-    // inner width and 750 twips less high than its inner height (the inner
-    // size being at least the extent of the design), and creates the 156
-    // cell check boxes and labels hidden at their first places.
+    // Measures the cell grid on the drawing area's full width (the scroll
+    // bar does not narrow it) and the height it shows, the window being at
+    // least as large as the screen leaves it, and creates the 156 cell check
+    // boxes and labels hidden at their first places.
     void setUpCells();
-    // The cell grid measured on Picture1 by setUpCells.
+    // The cell grid measured by setUpCells.
     const CellGrid& cellGrid() const { return *m_grid; }
+    // The size of the image the drawing area shows: the grid's full width
+    // and the height of the tallest row detail view, at least the shown one.
+    QSize pictureCanvasSize() const;
+    // Sizes Picture1 for a row detail view of candidates 1..count: as high as
+    // their lines need, at least the height shown; as wide as the shown width
+    // or the cells, whichever is more.
+    void fitPicture(int count);
+    // The height a row detail view of candidates 1..count takes.
+    static int rowDetailHeight(int count);
 
     // Hides ChkSubG(1..156) and LabelCol(1..156) and shows Picture1 blank.
     void clearCells();
@@ -52,31 +79,47 @@ public:
     QPushButton* cmdAuto() const { return m_cmdAuto; }
     QPushButton* cmdClear() const { return m_cmdClear; }
     QPushButton* cmdPrint() const { return m_cmdPrint; }
+    QPushButton* cmdAbout() const { return m_cmdAbout; }
     ClickLabel* labColSize(int r) const { return m_labColSize.at(r); }
     ClickLabel* labNoc(int r) const { return m_labNoc.at(r); }
     ClickLabel* labGdis(int r) const { return m_labGdis.at(r); }
     ClickLabel* labMissed(int r) const { return m_labMissed.at(r); }
     QPushButton* cmdSelect(int r) const { return m_cmdSelect.at(r); }
     PictureBox* picture1() const { return m_picture1; }
+    QScrollArea* pictureArea() const { return m_pictureArea; }
+    QWidget* optionBand() const { return m_optionBand; }
+    QWidget* rowTable() const { return m_rowTable; }
     ReleaseCheckBox* chkSubG(int k) const { return m_chkSubG.at(k); }
     ClickLabel* labelCol(int k) const { return m_labelCol.at(k); }
+    QLabel* noCandidateHint() const { return m_hint; }
     QLabel* labStatus() const { return m_labStatus; }
     QLabel* labKorvest() const { return m_labKorvest; }
+    QLabel* statusLine() const { return m_statusLine; }
     QTimer& timer1() { return m_timer1; }
 
     // Frames (single line) or unframes a label, as the group figure of the
     // selected row is framed.
     static void setFramed(QLabel* label, bool framed);
 
-    // The export has begun: CmdPrint hidden, LabKorvest shown, both status
-    // labels raised above the drawing area.
+    // The export has begun: CmdPrint hidden, LabKorvest and LabStatus shown.
     void beginExport();
     // LabStatus shows step and is painted at once.
     void showExportStep(int step);
+    // The export is over: CmdPrint shown again, the export's labels hidden.
+    void endExport();
+    // The status line says text; a warning shows in red.
+    void showStatus(const QString& text, bool warning = false);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_canvas;
-    QScrollArea* m_scroll;
+    QWidget* m_optionBand;
+    FlowLayout* m_flow;
+    QScrollArea* m_rowScroll;
+    QWidget* m_rowTable;
+    QScrollArea* m_pictureArea;
     QGroupBox* m_frame1;
     std::array<ReleaseCheckBox*, 6> m_chk10mm{};
     QLabel* m_label2;
@@ -84,6 +127,7 @@ private:
     QPushButton* m_cmdAuto;
     QPushButton* m_cmdClear;
     QPushButton* m_cmdPrint;
+    QPushButton* m_cmdAbout;
     QLabel* m_label1;
     std::array<ClickLabel*, maxRows + 1> m_labColSize{};
     std::array<ClickLabel*, maxRows + 1> m_labNoc{};
@@ -93,14 +137,20 @@ private:
     PictureBox* m_picture1;
     std::array<ReleaseCheckBox*, maxCells + 1> m_chkSubG{};
     std::array<ClickLabel*, maxCells + 1> m_labelCol{};
+    QLabel* m_hint;
     QLabel* m_labStatus;
     QLabel* m_labKorvest;
+    QLabel* m_statusLine;
     QTimer m_timer1;
     std::unique_ptr<CellGrid> m_grid;
+    int m_shownCount = 0;
 
     void buildOptionBand();
     void buildRowTable();
-    void buildPictureAndStatus();
+    void buildPicture();
+    void buildStatusLine();
     ClickLabel* copyLabel(const ClickLabel* original, const QString& name, QWidget* parent);
-    void fitCanvas();
+    // The row table's scroll area as high as the table and, when it is
+    // wider than the window, its scroll bar.
+    void fitRowTable();
 };

@@ -23,8 +23,16 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 void ReleaseCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QCheckBox::mouseReleaseEvent(event);
-    if (onMouseReleased)
-        onMouseReleased();
+    if (onReleased)
+        onReleased();
+}
+
+void ReleaseCheckBox::keyReleaseEvent(QKeyEvent* event)
+{
+    const bool space = event->key() == Qt::Key_Space && !event->isAutoRepeat();
+    QCheckBox::keyReleaseEvent(event);
+    if (space && onReleased)
+        onReleased();
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)

@@ -21,16 +21,17 @@ private:
     bool m_pressed = false;
 };
 
-// A check box that reports the release of any mouse button over it, after
-// the box has handled the release (so a click has already changed its value
-// and raised toggled).
+// A check box that reports the release of any mouse button over it, and of
+// the Space key that ticks it from the keyboard, after the box has handled
+// the release (so a click has already changed its value and raised toggled).
 class ReleaseCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
-    std::function<void()> onMouseReleased;
+    std::function<void()> onReleased;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 // The drawing area: shows an image at its top-left corner, holds the cell

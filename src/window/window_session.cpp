@@ -10,12 +10,16 @@
 #include "output/export_sequence.h"
 #include "output/row_detail.h"
 #include "window/export_target.h"
+#include "window/program_identity.h"
 #include "workbook/workbook.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+
+#include <filesystem>
 
 namespace {
 
@@ -24,13 +28,26 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The title of messages that have none of their own.
+// The title of every message of the window.
 QString applicationTitle()
 {
-    return QCoreApplication::applicationName();
+    return programName();
+}
+
+WindowMessage plainMessage(const QString& text, WindowMessage::Icon icon = WindowMessage::Icon::none)
+{
+    return {applicationTitle(), QString(), text, icon};
 }
 
 } // namespace
+
+QString windowTitleFor(const std::string& anlPath, const std::string& designCode)
+{
+    QString title = QString::fromStdString(std::filesystem::path(anlPath).filename().string());
+    if (!designCode.empty())
+        title += QStringLiteral(" \u2014 ") + QString::fromStdString(designCode);
+    return title + QStringLiteral(" \u2014 ") + programName();
+}
 
 WindowSession::WindowSession(WindowServices services)
     : m_services(std::move(services)),
@@ -54,7 +71,7 @@ void WindowSession::end(int exitCode)
 
 void WindowSession::refuse(const std::string& message, int exitCode)
 {
-    m_services.messages->show(applicationTitle(), qs(message));
+    m_services.messages->show(plainMessage(qs(message), WindowMessage::Icon::warning));
     end(exitCode);
 }
 
@@ -72,7 +89,8 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         refuse(error.what(), 2);
         return false;
     }
-    m_window->setWindowTitle(qs(path) + QLatin1String(captionTail));
+    m_window->setWindowTitle(windowTitleFor(path, ""));
+    m_window->showStatus(QLatin1String(helpHint));
 
     QPalette red = m_window->labMissed(0)->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -91,6 +109,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         const Redraw grouped = groupColumns(*m_tables);
         createRowStrips();
         apply(grouped);
+        m_window->orderTabs();
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -101,9 +120,9 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
 void WindowSession::setUpCells()
 {
     m_window->setUpCells();
-    PictureBox* picture = m_window->picture1();
-    m_surface = std::make_unique<RasterSurface>(picture->width(), picture->height());
-    picture->setImage(&surfaceImage(*m_surface));
+    const QSize canvas = m_window->pictureCanvasSize();
+    m_surface = std::make_unique<RasterSurface>(canvas.width(), canvas.height());
+    m_window->picture1()->setImage(&surfaceImage(*m_surface));
     connectCells();
 }
 
@@ -125,7 +144,7 @@ void WindowSession::connectEvents()
         QObject::connect(box, &QCheckBox::toggled, box, [this, d](bool ticked) {
             apply(onDiameterChanged(*m_tables, d, ticked ? 1 : 0));
         });
-        box->onMouseReleased = [this, d] { apply(onDiameterMouseUp(*m_tables, d)); };
+        box->onReleased = [this, d] { apply(onDiameterMouseUp(*m_tables, d)); };
     }
     QObject::connect(w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
                      [this](int index) {
@@ -136,11 +155,18 @@ void WindowSession::connectEvents()
     QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
                      [this] { apply(onClear(*m_tables)); });
     w.picture1()->onKeyPressed = [this](int keyCode) {
+        constexpr int keyLeft = 37;
+        constexpr int keyRight = 39;
+        if (keyCode == keyLeft || keyCode == keyRight) {
+            apply(onRowStep(*m_tables, keyCode == keyLeft ? -1 : 1));
+            return;
+        }
         Redraw redraw = onKeyPressed(*m_tables, keyCode);
         showCountLabelsAgain(redraw);
         apply(redraw);
     };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
+    QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });
     QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_tables->view)); });
     connectRowStrip(0);
 }
@@ -161,7 +187,7 @@ void WindowSession::connectCells()
 {
     for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
         ReleaseCheckBox* box = m_window->chkSubG(k);
-        box->onMouseReleased = [this, k, box] { apply(onCandidateTick(*m_tables, k, box->isChecked())); };
+        box->onReleased = [this, k, box] { apply(onCandidateTick(*m_tables, k, box->isChecked())); };
         m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(m_tables->rows, k)); };
     }
 }
@@ -186,7 +212,18 @@ void WindowSession::apply(const Redraw& redraw)
             timer.start();
     }
     if (redraw.missedHeading)
-        m_window->labMissed(0)->setVisible(m_tables->view.missedHeadingShown);
+        showMissedHeading();
+}
+
+void WindowSession::showMissedHeading()
+{
+    QLabel* heading = m_window->labMissed(0);
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, m_tables->view.missedHeadingRed
+                                               ? QColor(255, 0, 0)
+                                               : QApplication::palette().color(QPalette::WindowText));
+    heading->setPalette(palette);
+    heading->setVisible(m_tables->view.missedHeadingShown);
 }
 
 void WindowSession::drawRowDetail()
@@ -194,14 +231,21 @@ void WindowSession::drawRowDetail()
     const int16_t r = m_tables->rows.curRow;
     if (m_surface == nullptr || r < 1 || r > m_tables->rows.nRows)
         return;
+    const SizeRow& row = m_tables->rows.sizeRow[r];
     m_surface->clear();
-    const RowDetailControls controls =
-        showRowDetail(*m_surface, m_window->cellGrid(), m_tables->rows.sizeRow[r], m_tables->catalogue);
+    const RowDetailControls controls = showRowDetail(*m_surface, m_window->cellGrid(), row,
+                                                     m_tables->catalogue, GroupWindow::spacingGutter);
     for (int k = 1; k <= controls.count; ++k) {
         const CandidateControls& cell = controls.cand[k];
         m_window->chkSubG(k)->move(cell.check.left, cell.check.top);
         m_window->labelCol(k)->move(cell.label.left, cell.label.top);
     }
+    QLabel* hint = m_window->noCandidateHint();
+    hint->setText(qs(noCandidateHint(row)));
+    hint->move(m_window->cellGrid().cellMargin + GroupWindow::spacingGutter + 8, 8);
+    hint->setVisible(!hint->text().isEmpty());
+    m_window->fitPicture(controls.count);
+    hint->adjustSize();
     m_window->picture1()->update();
 }
 
@@ -259,8 +303,19 @@ void WindowSession::showDetail(const DetailMessage& message)
 {
     if (!message.shown)
         return;
-    const QString title = message.title.empty() ? applicationTitle() : qs(message.title);
-    m_services.messages->show(title, qs(message.text));
+    m_services.messages->show({applicationTitle(), qs(message.caption), qs(message.text),
+                               message.warning ? WindowMessage::Icon::warning
+                                               : WindowMessage::Icon::none});
+}
+
+void WindowSession::showAbout()
+{
+    QMessageBox::about(m_window.get(), QStringLiteral("About %1").arg(programName()),
+                       QStringLiteral("<b>%1</b><p>Groups the column reinforcement of a STAAD "
+                                      "concrete design (ANL file) into bar arrangements and "
+                                      "writes the schedule as a workbook.</p><p>Licence: "
+                                      "GPL-3.0-or-later.</p>")
+                           .arg(programCaption()));
 }
 
 void WindowSession::sendToExcel()
@@ -269,45 +324,66 @@ void WindowSession::sendToExcel()
     w.beginExport();
     const std::string target = exportTarget(m_tables->project.anlPath).string();
     w.clearCells();
-    m_surface->clear();
     w.showExportStep(3);
 
+    // The export numbers the groups and shifts the plan's coordinates: it
+    // works on a copy, so that the window's tables stay as they are and the
+    // next export starts from the same state.
+    const auto tables = std::make_unique<Tables>(*m_tables);
+    RasterSurface surface(m_surface->width(), m_surface->height());
     const auto axes = std::make_unique<PlanAxes>();
-    ExportPictures pictures = drawnPictures(*m_surface, w.cellGrid().cellMargin, *axes);
-    pictures.groups = [&w, draw = pictures.groups](Tables& tables) {
-        std::vector<uint8_t> png = draw(tables);
+    ExportPictures pictures = drawnPictures(surface, w.cellGrid().cellMargin, *axes);
+    pictures.groups = [&w, draw = pictures.groups](Tables& exported) {
+        std::vector<uint8_t> png = draw(exported);
         w.showExportStep(2);
         return png;
     };
-    pictures.layout = [&w, draw = pictures.layout](Tables& tables) {
+    pictures.layout = [&w, draw = pictures.layout](Tables& exported) {
         w.showExportStep(1);
-        return draw(tables);
+        return draw(exported);
     };
     const auto showMessage = [this](const std::string& text) {
-        m_services.messages->show(QStringLiteral("KORVEST"), qs(text));
+        m_services.messages->show(plainMessage(qs(text), WindowMessage::Icon::warning));
     };
+    QString failure;
     try {
         const std::unique_ptr<FileLayer> files = m_services.files();
-        exportWorkbook(*m_tables, target, *files, pictures, showMessage);
+        exportWorkbook(*tables, target, *files, pictures, showMessage);
     } catch (const WorkbookError& error) {
-        m_services.messages->show(applicationTitle(),
-                                  QStringLiteral("Error %1 (%2): %3")
-                                      .arg(error.number())
-                                      .arg(QLatin1String(error.numberingName()))
-                                      .arg(QString::fromStdString(error.what())));
-        end(1);
-        return;
+        failure = QStringLiteral("Error %1 (%2): %3")
+                      .arg(error.number())
+                      .arg(QLatin1String(error.numberingName()))
+                      .arg(qs(error.what()));
     } catch (const std::exception& error) {
-        m_services.messages->show(applicationTitle(),
-                                  QStringLiteral("Error 0: %1").arg(QString::fromStdString(error.what())));
-        end(1);
+        failure = QStringLiteral("Error 0: %1").arg(qs(error.what()));
+    }
+    if (failure.isEmpty())
+        w.showExportStep(0);
+    w.endExport();
+    const int16_t r = m_tables->rows.curRow;
+    if (r >= 1 && r <= m_tables->rows.nRows) {
+        Redraw restore = layOutRowCells(m_tables->view, m_tables->rows.sizeRow[r]);
+        restore |= showCountLabels(m_tables->view, m_tables->rows.sizeRow[r]);
+        apply(restore);
+    }
+    if (!failure.isEmpty()) {
+        w.showStatus(QStringLiteral("The workbook was not written: %1").arg(failure), true);
+        m_services.messages->show(plainMessage(failure, WindowMessage::Icon::warning));
         return;
     }
-    w.showExportStep(0);
-    if (!m_services.opener(target))
-        m_services.messages->show(applicationTitle(),
-                                  QStringLiteral("The workbook is saved as %1; no application "
-                                                 "opened it.")
-                                      .arg(qs(target)));
-    end(0);
+    reportExport(target, m_services.opener(target));
+}
+
+void WindowSession::reportExport(const std::string& target, bool opened)
+{
+    const QString path = qs(target);
+    if (opened)
+        m_window->showStatus(QStringLiteral("Workbook saved as %1; opened in the desktop's "
+                                            "spreadsheet application.")
+                                 .arg(path));
+    else
+        m_window->showStatus(QStringLiteral("Workbook saved as %1; no application opened it: "
+                                            "open it from its folder.")
+                                 .arg(path),
+                             true);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QString;
 class RasterSurface;
 
 // The window's side effects, replaceable for tests.
@@ -27,19 +28,25 @@ struct WindowServices {
     std::function<std::unique_ptr<FileLayer>()> files;  // where the workbook is saved
 };
 
-// The window text after the file name.
-inline constexpr const char* captionTail =
-    "      STAAD Tenvora                    Help : Click on the missed Col's / Group no's for Detals";
+// The hint the status line shows until something else is said there.
+inline constexpr const char* helpHint =
+    "Help : Click on the missed Col's / Group no's for Details";
+
+// The window title: the ANL file's name, the design code when there is one,
+// then the program's name.
+QString windowTitleFor(const std::string& anlPath, const std::string& designCode);
 
 // One run of the program's window: the tables, the size rows, the catalogue
 // and the window that shows them. start runs the start-up sequence; the
 // window's events then go to the handlers of the size rows, and the window
-// draws what they report. The run ends when the window closes, when start-up
-// refuses the file, or after "Send to Excel": that writes the workbook beside
-// the ANL file under the first free name (exportTarget), hands it to the
-// opener (a message names the file when nothing opens it) and ends with 0;
-// a failure shows its error number, its numbering and description and ends
-// with 1.
+// draws what they report. The run ends when the window closes or when
+// start-up refuses the file. "Send to Excel" writes the workbook beside the
+// ANL file under the first free name (exportTarget), from a copy of the
+// tables so that the window's stay as they are, hands it to the opener and
+// says in the status line where it went and whether an application opened
+// it; the window stays open for more changes and further exports. A failed
+// export shows its error number, its numbering and description and leaves
+// no file.
 class WindowSession {
 public:
     explicit WindowSession(WindowServices services);
@@ -86,6 +93,7 @@ private:
 
     // Draws what a handler reported.
     void apply(const Redraw& redraw);
+    void showMissedHeading();
     void drawRowDetail();
     void showOptions();
     void showFigure(int r);
@@ -94,5 +102,9 @@ private:
     // current row's count labels are shown again, as a selection shows them.
     void showCountLabelsAgain(Redraw& redraw);
     void showDetail(const DetailMessage& message);
+    void showAbout();
     void sendToExcel();
+    // The export's outcome in the status line: where the workbook went and
+    // whether the opener took it.
+    void reportExport(const std::string& target, bool opened);
 };
