@@ -126,6 +126,23 @@ TEST(ColumnsText, EmptyTablesGiveTheHeadingsOnly)
               "    a.anl\rNode\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r");
 }
 
+// A path with a line break and a Latin-1 byte stays one cell of valid
+// UTF-8, and every row below it stays where it was.
+TEST(WriteColumnsSheet, ThePathIsOneCellOfValidUtf8)
+{
+    auto t = sampleTables();
+    Workbook plain;
+    writeColumnsSheet(plain, t->project, t->rows, t->catalogue);
+    t->project.anlPath = "/models/caf\xe9\ntower\r.anl";
+    Workbook odd;
+    writeColumnsSheet(odd, t->project, t->rows, t->catalogue);
+    const Workbook::Sheet& sheet = odd.sheet(1);
+    EXPECT_EQ(sheet.cells.at({1, 1}).text, "    /models/caf\xef\xbf\xbd\xe2\x90\x8atower\xe2\x90\x8d.anl");
+    EXPECT_EQ(sheet.cells.size(), plain.sheet(1).cells.size());
+    EXPECT_EQ(sheet.borders, plain.sheet(1).borders);
+    EXPECT_EQ(sheet.cells.at({4, 9}).text, "     C7 ");
+}
+
 TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
 {
     auto t = sampleTables();

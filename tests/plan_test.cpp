@@ -225,3 +225,34 @@ TEST(MakeColumns, CoordinatesBeyondSixteenBitsAreNotDrawn)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].args, (Floats{86, 131, 94, 139}));
 }
+
+// Two columns 654 m apart would need some 870 million pixels at 0.45 pixel
+// per cm: the plan is drawn at the scale that keeps it within 60 million,
+// its texts and symbols at their size, and the Layout note says so.
+TEST(MakeColumns, AHugeExtentIsDrawnAtASmallerScaleWithinTheLimit)
+{
+    PlanFixture plan;
+    plan.addMember(1, -32700, -32700);
+    plan.addMember(2, 32700, 32700);
+    RecordingSurface surface;
+    plan.draw(surface);
+    const double pixels = double{static_cast<double>(surface.width())} * surface.height();
+    EXPECT_LE(pixels, maxPlanPixels);
+    EXPECT_GT(pixels, 0.99 * maxPlanPixels);
+    EXPECT_LT(plan.axes->pixelsPerCm, 0.45 / 3.5);
+    EXPECT_EQ(plan.axes->gridXPix[2] - plan.axes->gridXPix[1], static_cast<float>(65400 * plan.axes->pixelsPerCm));
+    for (const auto& op : surface.opsOf("print"))
+        EXPECT_EQ(op.fontSize, 12);
+    const auto boxes = surface.opsOf("box");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].args[2] - boxes[0].args[0], 8);
+    EXPECT_EQ(planScaleNote(*plan.axes).rfind("The plan is drawn at 0.1161 pixel per cm instead of 0.45", 0), 0u) << planScaleNote(*plan.axes);
+
+    PlanFixture small;
+    small.addMember(1, 0, 0);
+    small.addMember(2, 600, 500);
+    RecordingSurface usual;
+    small.draw(usual);
+    EXPECT_EQ(small.axes->pixelsPerCm, 0.45);
+    EXPECT_EQ(planScaleNote(*small.axes), "");
+}

@@ -40,6 +40,14 @@ TEST(Workbook, PasteSplitsAtTabsAndEveryLineEnd)
     EXPECT_EQ(book.sheet(1).cells.size(), 6u);
 }
 
+TEST(Workbook, PastedTextIsKeptAsValidUtf8)
+{
+    Workbook book;
+    book.pasteText(1, 1, 1, "caf\xe9\tcaf\xc3\xa9");
+    EXPECT_EQ(cellAt(book, 1, 1, 1)->text, "caf\xef\xbf\xbd");
+    EXPECT_EQ(cellAt(book, 1, 1, 2)->text, "caf\xc3\xa9");
+}
+
 TEST(Workbook, OnlyPlainDecimalsBecomeNumbers)
 {
     struct Case {

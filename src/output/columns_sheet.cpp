@@ -7,6 +7,7 @@
 #include "input/numeric_range.h"
 #include "input/zones.h"
 #include "reinforcement/arrangement_text.h"
+#include "workbook/cell_text.h"
 
 #include <cmath>
 #include <functional>
@@ -83,7 +84,7 @@ void tryFormat(const std::function<void()>& step)
 
 std::string columnsText(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
 {
-    std::string text = "    " + project.anlPath + "\r";
+    std::string text = "    " + oneCellText(project.anlPath) + "\r";
     text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r";
 
     const MemberRecords records(project);

@@ -11,13 +11,18 @@
 
 namespace {
 
-void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw, Tables& tables)
+// Draws a sheet's picture and places it at A1, or below its note at A2.
+void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw,
+                  const std::function<std::string()>& note, Tables& tables)
 {
     if (!draw)
         return;
     std::vector<uint8_t> png = draw(tables);
+    const std::string text = note ? note() : std::string();
+    if (!text.empty())
+        workbook.pasteText(sheet, 1, 1, text);
     if (!png.empty())
-        workbook.placePicture(sheet, 1, 1, std::move(png));
+        workbook.placePicture(sheet, text.empty() ? 1 : 2, 1, std::move(png));
 }
 
 } // namespace
@@ -35,6 +40,7 @@ ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axe
         return surface.png();
     };
     pictures.layout = [draw = pictures.zoneLayout](Tables& tables) { return draw(tables, 1); };
+    pictures.layoutNote = [&axes] { return planScaleNote(axes); };
     return pictures;
 }
 
@@ -46,14 +52,14 @@ void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files
     if (showMessage)
         for (const std::string& message : missedMessages(tables.project, tables.rows))
             showMessage(message);
-    placePicture(workbook, 2, pictures.groups, tables);
+    placePicture(workbook, 2, pictures.groups, {}, tables);
     writeColumnsSheet(workbook, tables.project, tables.rows, tables.catalogue);
-    placePicture(workbook, 3, pictures.layout, tables);
+    placePicture(workbook, 3, pictures.layout, pictures.layoutNote, tables);
     for (int16_t zone = 2; zone <= zoneCount(tables.project); ++zone) {
         const int sheet = workbook.addSheet("Layout Z" + std::to_string(zone));
         if (pictures.zoneLayout)
             placePicture(workbook, sheet, [&](Tables& t) { return pictures.zoneLayout(t, zone); },
-                         tables);
+                         pictures.layoutNote, tables);
     }
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
     saveWorkbook(workbook, outPath, files);

@@ -25,16 +25,20 @@ using ExportMessage = std::function<void(const std::string& text)>;
 // "Layout Z2", "Layout Z3" ... (one plan per zone above the first). The
 // Groups picture is drawn after the groups are numbered, the plans after
 // the "Columns" sheet is written; an empty function leaves its sheets empty.
+// layoutNote, asked once each plan is drawn, gives a note about it ("" for
+// none); a note stands in A1 and the plan then at A2.
 struct ExportPictures {
     SheetPicture groups;
     SheetPicture layout;
     ZonePicture zoneLayout;
+    std::function<std::string()> layoutNote;
 };
 
 // The pictures of the export drawn on surface, which must outlive them: the
 // Groups picture (its cells from cellMargin, the cell grid's margin) and the
 // plan, which fills axes (they too must outlive the pictures), each handed
-// over as the surface's PNG. The missed-columns and
+// over as the surface's PNG, with the note of a plan drawn at a smaller
+// scale (planScaleNote). The missed-columns and
 // missed-members messages are the export's to show.
 ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axes);
 

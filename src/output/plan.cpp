@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double pixelsPerCm = 0.45;
 constexpr int positionsPerAxis = 100;   // room of the joint-position table per axis
 constexpr float labelShift = 12.5f;     // each plan position carries one column
 constexpr float planFontSize = 12;
@@ -86,7 +86,7 @@ int16_t offsetFor(const AxisList& list, int32_t start)
 
 // Shifts an ascending list by offset; values the shift would carry out of
 // 16 bits (the largest ones) leave the list.
-void shiftList(AxisList& list, int16_t offset, std::array<float, PlanAxes::capacity + 1>& pix)
+void shiftList(AxisList& list, int16_t offset)
 {
     for (int i = 1; i <= list.count; ++i) {
         const std::optional<int16_t> shifted = roundedInt16(int32_t{list.value[i]} + offset);
@@ -96,6 +96,10 @@ void shiftList(AxisList& list, int16_t offset, std::array<float, PlanAxes::capac
         }
         list.value[i] = *shifted;
     }
+}
+
+void placeLines(const AxisList& list, double pixelsPerCm, std::array<float, PlanAxes::capacity + 1>& pix)
+{
     for (int i = 1; i <= list.count; ++i)
         pix[i] = static_cast<float>(pixelsPerCm * list.value[i]);
 }
@@ -110,17 +114,51 @@ void shiftPlan(Project& project, PlanAxes& axes)
         row[joint::x] = static_cast<int32_t>(int64_t{row[joint::x]} + axes.offsetX);
         row[joint::z] = static_cast<int32_t>(int64_t{row[joint::z]} + axes.offsetZ);
     }
-    shiftList(axes.gridX, axes.offsetX, axes.gridXPix);
-    shiftList(axes.gridZ, axes.offsetZ, axes.gridZPix);
+    shiftList(axes.gridX, axes.offsetX);
+    shiftList(axes.gridZ, axes.offsetZ);
 }
 
-void sizeSurface(Surface& surface, const PlanAxes& axes)
+// The surface size of the plan at a scale: the spans of the lines plus the
+// margins, 200 cm and 130 pixels across, 300 cm and 100 pixels down.
+std::array<int, 2> planSize(const PlanAxes& axes, double pixelsPerCm)
 {
-    const float spanX = axes.gridXPix[axes.gridX.count] - axes.gridXPix[1];
-    const float spanZ = axes.gridZPix[axes.gridZ.count] - axes.gridZPix[1];
-    const int width = static_cast<int>(std::nearbyint(spanX + 200 * pixelsPerCm + 130));
-    const int height = static_cast<int>(std::nearbyint(spanZ + 300 * pixelsPerCm + 100));
-    surface.resize(width, height);
+    const auto pix = [pixelsPerCm](int16_t value) { return static_cast<float>(pixelsPerCm * value); };
+    const float spanX = pix(axes.gridX.value[axes.gridX.count]) - pix(axes.gridX.value[1]);
+    const float spanZ = pix(axes.gridZ.value[axes.gridZ.count]) - pix(axes.gridZ.value[1]);
+    return {static_cast<int>(std::nearbyint(spanX + 200 * pixelsPerCm + 130)),
+            static_cast<int>(std::nearbyint(spanZ + 300 * pixelsPerCm + 100))};
+}
+
+double pixelCount(const std::array<int, 2>& size)
+{
+    return static_cast<double>(size[0]) * size[1];
+}
+
+// planPixelsPerCm, or the largest smaller scale at which the plan keeps
+// within maxPlanPixels: the root of the area's quadratic in the scale,
+// then lowered a step at a time past the roundings.
+double planScale(const PlanAxes& axes)
+{
+    if (pixelCount(planSize(axes, planPixelsPerCm)) <= maxPlanPixels)
+        return planPixelsPerCm;
+    const double cmX = static_cast<double>(axes.gridX.value[axes.gridX.count]) - axes.gridX.value[1] + 200;
+    const double cmZ = static_cast<double>(axes.gridZ.value[axes.gridZ.count]) - axes.gridZ.value[1] + 300;
+    const double a = cmX * cmZ;
+    const double b = 100 * cmX + 130 * cmZ;
+    const double c = 130.0 * 100 - maxPlanPixels;
+    double scale = std::min(planPixelsPerCm, (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a));
+    while (scale > 0 && pixelCount(planSize(axes, scale)) > maxPlanPixels)
+        scale *= 0.999;
+    return scale;
+}
+
+void sizeSurface(Surface& surface, PlanAxes& axes)
+{
+    axes.pixelsPerCm = planScale(axes);
+    placeLines(axes.gridX, axes.pixelsPerCm, axes.gridXPix);
+    placeLines(axes.gridZ, axes.pixelsPerCm, axes.gridZPix);
+    const std::array<int, 2> size = planSize(axes, axes.pixelsPerCm);
+    surface.resize(size[0], size[1]);
     surface.setFontSize(planFontSize);
 }
 
@@ -252,4 +290,14 @@ void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
                 storeyIndex(project, axes, zone));
     drawGrid(surface, axes);
     printAligned(surface, project.anlPath, 10, static_cast<float>(surface.height() - 25), 0);
+}
+
+std::string planScaleNote(const PlanAxes& axes)
+{
+    if (axes.pixelsPerCm >= planPixelsPerCm)
+        return {};
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.4g", axes.pixelsPerCm);
+    return "The plan is drawn at " + std::string(scale) + " pixel per cm instead of 0.45, so that its picture "
+           "keeps within 60000000 pixels; its texts keep their size.";
 }

@@ -24,6 +24,7 @@ struct PlanAxes {
     std::array<bool, capacity + 1> zLineUsed{};  // a column was drawn on z line i
     int16_t offsetX = 0;  // 200 - smallest x at the last drawing
     int16_t offsetZ = 0;  // 300 - smallest z at the last drawing
+    double pixelsPerCm = 0.45;  // the scale of the last drawing
 };
 
 // Stores value at list(count + 1) unless list(1..count) already holds it or

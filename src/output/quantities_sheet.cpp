@@ -3,6 +3,7 @@
 #include "grouping/group_numbering.h"
 #include "grouping/steel_quantities.h"
 #include "reinforcement/arrangement_text.h"
+#include "workbook/cell_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -131,7 +132,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
 {
     const int sheet = workbook.addSheet(quantitiesSheetName);
     SheetWriter out(workbook, sheet);
-    out.text(1, 1, "Steel quantities of " + project.anlPath);
+    out.text(1, 1, "Steel quantities of " + oneCellText(project.anlPath));
     int line = 3;
     for (int c = colGroup; c <= lastCol; ++c) {
         out.text(line, c, headings[static_cast<std::size_t>(c)]);

@@ -1,6 +1,7 @@
 #include "workbook/workbook.h"
 
 #include "workbook/cell_name.h"
+#include "workbook/cell_text.h"
 
 #include <xlsxwriter.h>
 
@@ -34,7 +35,7 @@ bool isPlainNumber(std::string_view piece)
 Workbook::Cell makeCell(std::string_view piece)
 {
     Workbook::Cell cell;
-    cell.text = std::string(piece);
+    cell.text = validUtf8(piece);
     if (isPlainNumber(piece)) {
         cell.numeric = true;
         std::from_chars(piece.data(), piece.data() + piece.size(), cell.number);

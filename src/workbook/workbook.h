@@ -51,7 +51,7 @@ public:
     struct Cell {
         bool numeric = false;
         double number = 0;
-        std::string text;          // the piece exactly as it stood
+        std::string text;          // the piece as it stood, as valid UTF-8
         std::string numberFormat;  // how a number shows ("0.0"); empty: general
     };
     struct CellFormat {
@@ -116,7 +116,7 @@ public:
     // text ends its last row, no row follows it. An empty piece empties its
     // cell. A piece that is entirely an optional "-", digits, and optionally
     // a point and more digits becomes a number; any other piece is text
-    // exactly as it stands (never a formula).
+    // as it stands (never a formula), made valid UTF-8 (validUtf8).
     void pasteText(int sheet, int row, int col, std::string_view text);
 
     // A number in cell (row, col), shown in numberFormat (a spreadsheet
