@@ -1,5 +1,6 @@
 #include "workbook/file_layer.h"
 
+#include "workbook/temp_names.h"
 #include "workbook/workbook.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,16 +30,19 @@ std::string PosixFileLayer::createTemp(const std::string& folder, const std::str
 {
     if (m_fd >= 0)
         fail(EBUSY, "cannot create a temporary file while " + m_path + " is open");
+    sweepTargetTemps(folder, stem);
     std::random_device random;
     int number = EEXIST;
     for (int attempt = 0; attempt < 100 && number == EEXIST; ++attempt) {
-        const std::string path = folder + "/." + stem + "." + std::to_string(random() % 1000000)
-                                 + ".tmp";
-        // 0666 less the umask: the finished file gets the permissions of any new file.
+        const std::string path =
+            folder + "/" + targetTempName(stem, ::getpid(), static_cast<int>(random() % 1000000));
+        // 0666 less the umask: a new workbook gets the permissions of any new
+        // file; one that replaces a file takes that file's (see rename).
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_path = path;
+            m_registered = std::make_unique<RegisteredTemp>(path);
             return path;
         }
         number = errno;
@@ -74,8 +79,13 @@ void PosixFileLayer::close()
 
 void PosixFileLayer::rename(const std::string& from, const std::string& to)
 {
+    struct stat replaced {};
+    if (::stat(to.c_str(), &replaced) == 0 && ::chmod(from.c_str(), replaced.st_mode & 07777) != 0)
+        fail(errno, "cannot give " + from + " the permissions of " + to);
     if (std::rename(from.c_str(), to.c_str()) != 0)
         fail(errno, "cannot replace " + to);
+    if (from == m_path)
+        m_registered.reset();
 }
 
 void PosixFileLayer::remove(const std::string& path) noexcept
@@ -85,4 +95,6 @@ void PosixFileLayer::remove(const std::string& path) noexcept
         m_fd = -1;
     }
     ::unlink(path.c_str());
+    if (path == m_path)
+        m_registered.reset();
 }

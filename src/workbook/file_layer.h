@@ -1,6 +1,9 @@
 #pragma once
 
+#include "workbook/temp_registry.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // The file operations that put a finished workbook in place. saveWorkbook
@@ -13,7 +16,8 @@ public:
     virtual ~FileLayer() = default;
 
     // Creates a new, empty file in folder, with a name no other file has,
-    // and opens it for writing; returns its path.
+    // and opens it for writing; returns its path. stem is the target's file
+    // name.
     virtual std::string createTemp(const std::string& folder, const std::string& stem) = 0;
 
     // Appends size bytes to the open file.
@@ -22,14 +26,18 @@ public:
     // Puts the open file's bytes on the disk and closes it.
     virtual void close() = 0;
 
-    // Renames from to to, replacing any file at to in one step.
+    // Renames from to to, replacing any file at to in one step; the file
+    // then keeps the permission bits of the file it replaces.
     virtual void rename(const std::string& from, const std::string& to) = 0;
 
     // Closes the open file, if any, and deletes path; never fails.
     virtual void remove(const std::string& path) noexcept = 0;
 };
 
-// The FileLayer over the operating system's files.
+// The FileLayer over the operating system's files. Its temporary file,
+// ".NAME.PID-NUMBER.tmp" beside the target, is registered for removal on
+// SIGTERM, SIGHUP and SIGINT until it is renamed or removed; creating one
+// first sweeps the folder of such files of processes that no longer run.
 class PosixFileLayer : public FileLayer {
 public:
     PosixFileLayer() = default;
@@ -46,4 +54,5 @@ public:
 private:
     int m_fd = -1;
     std::string m_path;
+    std::unique_ptr<RegisteredTemp> m_registered;
 };

@@ -3,6 +3,8 @@
 #include "program_version.h"
 #include "workbook/cell_name.h"
 #include "workbook/stderr_capture.h"
+#include "workbook/temp_names.h"
+#include "workbook/temp_registry.h"
 
 #include <xlsxwriter.h>
 
@@ -17,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -26,17 +29,22 @@ void check(lxw_error error, const std::string& what)
         throw WorkbookError(ErrorNumbering::xlsxwriter, static_cast<int>(error), what + ": " + lxw_strerror(error));
 }
 
-// A folder of our own under the system's temporary folder, removed with
-// everything in it when this goes.
+// A folder of our own under the system's temporary folder, named with the
+// process id and registered for removal on a signal, removed with
+// everything in it when this goes. Making one first sweeps the folders that
+// ended processes left.
 class PrivateFolder {
 public:
     PrivateFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "colgroup-XXXXXX").string();
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        sweepBuildFolders(temp.string());
+        std::string pattern = (temp / buildFolderPattern(::getpid())).string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw WorkbookError(ErrorNumbering::system, errno, "cannot create a temporary folder for the workbook: "
                                            + std::string(std::strerror(errno)));
         m_path = pattern;
+        m_registered = std::make_unique<RegisteredTemp>(m_path);
     }
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
@@ -49,6 +57,7 @@ public:
 
 private:
     std::string m_path;
+    std::unique_ptr<RegisteredTemp> m_registered;
 };
 
 struct WorkbookFree {
@@ -261,6 +270,7 @@ void saveWorkbook(const Workbook& workbook, const std::string& path, FileLayer& 
 {
     const PrivateFolder folder;
     const std::string built = folder.path() + "/workbook.xlsx";
+    const RegisteredTemp builtFile(built);
     buildCaught(workbook, built, folder.path());
     copyInPlace(built, path, files);
 }

@@ -1,0 +1,122 @@
+#include "test_files.h"
+#include "workbook/file_layer.h"
+#include "workbook/temp_names.h"
+#include "workbook/temp_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The id of a process that has just ended.
+pid_t deadPid()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+fs::perms permsOf(const fs::path& path)
+{
+    return fs::status(path).permissions();
+}
+
+} // namespace
+
+TEST(PosixFileLayer, AReplacedFileKeepsItsPermissionBits)
+{
+    const fs::path folder = freshTestFolder("temp-perms");
+    const fs::path target = folder / "out.xlsx";
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
+        writeFile(target, "old");
+        fs::permissions(target, mode);
+        PosixFileLayer files;
+        const std::string temp = files.createTemp(folder.string(), "out.xlsx");
+        EXPECT_EQ(fs::path(temp).filename().string().rfind(".out.xlsx." + std::to_string(getpid()) + "-", 0), 0u)
+            << temp;
+        files.write("new", 3);
+        files.close();
+        files.rename(temp, target.string());
+        EXPECT_EQ(permsOf(target), mode);
+        EXPECT_EQ(readWholeFile(target), "new");
+    }
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"out.xlsx"});
+}
+
+// The signal ends the process as it would have, and takes its registered
+// temporary files and folders with it.
+TEST(RegisteredTemp, ASignalRemovesTheRegisteredPathsAndEndsTheProcess)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        const fs::path folder = freshTestFolder("temp-signal-" + std::to_string(signal));
+        const fs::path build = folder / "colgroup-build";
+        const fs::path inside = build / "workbook.xlsx";
+        const fs::path beside = folder / ".out.xlsx.tmp";
+        const fs::path unregistered = folder / "kept";
+        const pid_t child = fork();
+        if (child == 0) {
+            fs::create_directory(build);
+            writeFile(inside, "x");
+            writeFile(beside, "x");
+            writeFile(unregistered, "x");
+            const RegisteredTemp a(build.string());
+            const RegisteredTemp b(inside.string());
+            const RegisteredTemp c(beside.string());
+            {
+                const RegisteredTemp released(unregistered.string());
+            }
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"kept"}) << signal;
+    }
+}
+
+TEST(TempNames, TheSweepRemovesOnlyOurLeftoversOfEndedProcesses)
+{
+    const fs::path folder = freshTestFolder("temp-sweep");
+    const std::string dead = std::to_string(deadPid());
+    const std::string self = std::to_string(getpid());
+    const std::string parent = std::to_string(getppid());
+    const std::vector<std::string> gone = {"colgroup-" + dead + "-a1B2c3", ".out.xlsx." + dead + "-012345.tmp"};
+    const std::vector<std::string> kept = {
+        "colgroup-" + self + "-a1B2c3",     // this process
+        "colgroup-" + parent + "-a1B2c3",   // a running process
+        "colgroup-" + dead + "-a1B2",       // not our pattern
+        "colgroup-x" + dead + "-a1B2c3",
+        ".out.xlsx." + parent + "-012345.tmp",
+        ".other.xlsx." + dead + "-012345.tmp", // another target
+        ".out.xlsx." + dead + "-0123.tmp",
+        "out.xlsx",
+    };
+    for (const std::string& name : {gone[0], kept[0], kept[1], kept[2], kept[3]}) {
+        fs::create_directory(folder / name);
+        writeFile(folder / name / "workbook.xlsx", "x");
+    }
+    for (const std::string& name : {gone[1], kept[4], kept[5], kept[6], kept[7]})
+        writeFile(folder / name, "x");
+    sweepBuildFolders(folder.string());
+    sweepTargetTemps(folder.string(), "out.xlsx");
+    std::vector<std::string> left = folderEntries(folder);
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
