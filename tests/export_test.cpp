@@ -200,6 +200,34 @@ TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
     EXPECT_TRUE(folderEntries(folder).empty());
 }
 
+TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
+{
+    // The tutorial frame is designed to the American code.
+    const std::string anl = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
+    const std::string sentence =
+        anl + ": the file holds no column design to IS 456 (its design is to ACI-318-14); run the "
+              "concrete column design to IS 456 in STAAD and open the ANL file it writes.\n";
+    const auto folder = freshTestFolder("export-no-design");
+    PosixFileLayer files;
+    std::ostringstream err;
+    EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), anl, files, ExportPictures{}, err), 2);
+    EXPECT_EQ(err.str(), sentence);
+    EXPECT_TRUE(folderEntries(folder).empty());
+
+    // The summary and the report still print, with the sentence on stderr.
+    for (const bool summary : {true, false}) {
+        CommandLine command;
+        command.anlFile = anl;
+        command.summary = summary;
+        command.report = !summary;
+        std::ostringstream out;
+        std::ostringstream summaryErr;
+        EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, summaryErr), 0) << summary;
+        EXPECT_EQ(summaryErr.str(), sentence);
+        EXPECT_FALSE(out.str().empty());
+    }
+}
+
 TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
 {
     const auto folder = freshTestFolder("export-pictures");

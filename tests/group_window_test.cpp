@@ -346,7 +346,7 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
     GroupWindow& w = run.w();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("office_block.anl \u2014 colgroup"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("office_block.anl \u2014 IS 456 \u2014 colgroup"));
     EXPECT_EQ(w.statusLine()->text(), "Help : Click on the missed Col's / Group no's for Details");
     EXPECT_EQ(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(w.comboSpace()->currentIndex(), 1);
@@ -706,6 +706,22 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
     EXPECT_EQ(run.messages.shown[0].title, QStringLiteral("colgroup"));
     EXPECT_TRUE(run.messages.shown[0].text.contains("the length unit is FEET; use METER, CM or MMS"))
         << run.messages.shown[0].text.toStdString();
+    EXPECT_FALSE(run.messages.shown[0].overWindow);
+}
+
+TEST(GroupWindowRun, AFileWithoutColumnDesignIsSaidBeforeTheWindowShows)
+{
+    const std::string anl = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
+    WindowRun run;
+    EXPECT_FALSE(run.session->start(anl));
+    EXPECT_FALSE(run.w().isVisible());
+    EXPECT_EQ(run.endCode, 2);
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_EQ(run.messages.shown[0].text.toStdString(),
+              anl + ": the file holds no column design to IS 456 (its design is to ACI-318-14); "
+                    "run the concrete column design to IS 456 in STAAD and open the ANL file it "
+                    "writes.");
+    EXPECT_EQ(run.messages.shown[0].icon, WindowMessage::Icon::warning);
     EXPECT_FALSE(run.messages.shown[0].overWindow);
 }
 

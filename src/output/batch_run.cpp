@@ -2,6 +2,7 @@
 
 #include "grouping/start_up.h"
 #include "input/input_error.h"
+#include "input/no_design.h"
 #include "output/quantities_report.h"
 #include "output/summary_json.h"
 #include "workbook/workbook.h"
@@ -74,6 +75,9 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
     }
     if (!tables->project.readNote.empty())
         err << tables->project.readNote << '\n';
+    const std::string noDesign = noDesignSentence(tables->project);
+    if (!noDesign.empty())
+        err << noDesign << '\n';
     int code = 0;
     if (command.summary) {
         writeSummary(*tables, out);
@@ -89,6 +93,8 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
             code = 1;
         }
     }
+    if (!command.exportPath.empty() && !noDesign.empty())
+        return 2; // a schedule without design values is no output
     if (!command.exportPath.empty())
         code = std::max(code, writeWorkbook(*tables, command.exportPath, files, pictures, out, err));
     return code;

@@ -13,6 +13,8 @@
 // message on err, no output written), 1 when an output fails ("OUT: export
 // failed: error N (system): description" on err, or "libxlsxwriter" for that
 // library's numbers, "-" naming stdout); the outputs after a failed one are
-// still written.
+// still written. A file without column design (noDesignSentence) gives its
+// sentence on err; the summary and the report are still written, and the
+// run gives 0 with them alone; a file output is refused with 2.
 int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
              std::ostream& out, std::ostream& err);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "program_version.h"
+
 #include <QString>
 
 // The program's own name, as captions and message titles show it.
-QString programName();
-// Its version, "0.1.0".
-QString programVersion();
+inline QString shownProgramName()
+{
+    return QString::fromUtf8(programName);
+}
+
 // Name and version, the caption of the option band and of the export.
-QString programCaption();
+inline QString programCaption()
+{
+    return shownProgramName() + QLatin1Char(' ') + QString::fromUtf8(programVersion);
+}

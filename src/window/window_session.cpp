@@ -6,6 +6,7 @@
 #include "grouping/start_up.h"
 #include "input/condensation.h"
 #include "input/input_error.h"
+#include "input/no_design.h"
 #include "input/zones.h"
 #include "output/export_sequence.h"
 #include "output/row_detail.h"
@@ -31,7 +32,7 @@ QString qs(const std::string& text)
 // The title of every message of the window.
 QString applicationTitle()
 {
-    return programName();
+    return shownProgramName();
 }
 
 WindowMessage plainMessage(const QString& text, WindowMessage::Icon icon = WindowMessage::Icon::none)
@@ -46,7 +47,7 @@ QString windowTitleFor(const std::string& anlPath, const std::string& designCode
     QString title = QString::fromStdString(std::filesystem::path(anlPath).filename().string());
     if (!designCode.empty())
         title += QStringLiteral(" \u2014 ") + QString::fromStdString(designCode);
-    return title + QStringLiteral(" \u2014 ") + programName();
+    return title + QStringLiteral(" \u2014 ") + shownProgramName();
 }
 
 WindowSession::WindowSession(WindowServices services)
@@ -89,7 +90,12 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         refuse(error.what(), 2);
         return false;
     }
-    m_window->setWindowTitle(windowTitleFor(path, ""));
+    const std::string noDesign = noDesignSentence(m_tables->project);
+    if (!noDesign.empty()) {
+        refuse(noDesign, 2);
+        return false;
+    }
+    m_window->setWindowTitle(windowTitleFor(path, projectDesignCode(m_tables->project)));
     m_window->showStatus(QLatin1String(helpHint));
 
     QPalette red = m_window->labMissed(0)->palette();
@@ -310,7 +316,7 @@ void WindowSession::showDetail(const DetailMessage& message)
 
 void WindowSession::showAbout()
 {
-    QMessageBox::about(m_window.get(), QStringLiteral("About %1").arg(programName()),
+    QMessageBox::about(m_window.get(), QStringLiteral("About %1").arg(shownProgramName()),
                        QStringLiteral("<b>%1</b><p>Groups the column reinforcement of a STAAD "
                                       "concrete design (ANL file) into bar arrangements and "
                                       "writes the schedule as a workbook.</p><p>Licence: "

@@ -58,8 +58,9 @@ public:
     // anlPath is empty, with the height-zone breaks (metres; none gives one
     // zone). False when the run has ended already: no file chosen (exit
     // code 0), or a refused file or zoning, shown in a message box before
-    // the window appears when the reader refuses it and over the window for
-    // the refusals after (exit code 2).
+    // the window appears when the reader refuses it or finds no column
+    // design (noDesignSentence) and over the window for the refusals after
+    // (exit code 2).
     bool start(const std::string& anlPath, const std::vector<double>& zoneBreaks = {});
 
     // Called once when the run ends, with the exit code; the default leaves

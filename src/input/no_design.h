@@ -1,0 +1,16 @@
+#pragma once
+
+#include "input/project.h"
+
+#include <string>
+
+// For a project whose reader found no column design record (nDesign = 0):
+// the one sentence that says so, naming the design code of the file's
+// design heading where it has one and what to do instead; "" for a project
+// with design records. Reads the file at project.anlPath again to find the
+// heading; a file that can no longer be read names no code.
+std::string noDesignSentence(const Project& project);
+
+// The design code the window's title names: the Indian code for a project
+// with design records (the reader takes no other), else "".
+std::string projectDesignCode(const Project& project);
