@@ -1,9 +1,11 @@
 #include "draw/recording_surface.h"
 #include "grouping/group_numbering.h"
+#include "grouping/zone_steel.h"
 #include "output/columns_sheet.h"
 #include "output/export_sequence.h"
 #include "workbook/file_layer.h"
 #include "output/plan.h"
+#include "output/quantities_sheet.h"
 #include "output/summary_json.h"
 #include "zoned_model.h"
 
@@ -154,8 +156,19 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
     std::ostringstream out;
     writeSummary(*zonedStartUp(path, {6.5, 12.5}), out);
     const nlohmann::json summary = nlohmann::json::parse(out.str());
-    EXPECT_EQ(summary.at("zones"), nlohmann::json::parse(R"([{"from": null, "to": 6.5, "rows": 2},
-        {"from": 6.5, "to": 12.5, "rows": 1}, {"from": 12.5, "to": null, "rows": 1}])"));
+    const nlohmann::json& zoneList = summary.at("zones");
+    const nlohmann::json expected = nlohmann::json::parse(R"([{"from": null, "to": 6.5, "rows": 2},
+        {"from": 6.5, "to": 12.5, "rows": 1}, {"from": 12.5, "to": null, "rows": 1}])");
+    ASSERT_EQ(zoneList.size(), 3u);
+    double mainKg = 0;
+    for (std::size_t z = 0; z < 3; ++z) {
+        for (const char* key : {"from", "to", "rows"})
+            EXPECT_EQ(zoneList[z].at(key), expected[z].at(key)) << z << key;
+        mainKg += zoneList[z].at("mainKg").get<double>();
+        EXPECT_GE(zoneList[z].at("mainKg").get<double>(), zoneList[z].at("lightestKg").get<double>());
+    }
+    const nlohmann::json& building = summary.at("quantities").at("building");
+    EXPECT_NEAR(mainKg, building.at("mainKg").get<double>(), 1e-9);
     std::vector<int> zones;
     for (const auto& row : summary.at("sizeRows"))
         zones.push_back(row.at("zone").get<int>());
@@ -166,6 +179,17 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
     const nlohmann::json one = nlohmann::json::parse(plain.str());
     EXPECT_FALSE(one.contains("zones"));
     EXPECT_FALSE(one.at("sizeRows").at(0).contains("zone"));
+    EXPECT_FALSE(one.at("quantities").at("building").contains("zoningSavingKg"));
+    // The saving is the lightest steel of the building without zones less
+    // that with them; the quantities rows carry their zone too.
+    EXPECT_NEAR(building.at("zoningSavingKg").get<double>(),
+                one.at("quantities").at("building").at("lightestKg").get<double>() -
+                    building.at("lightestKg").get<double>(),
+                1e-9);
+    std::vector<int> quantityZones;
+    for (const auto& row : summary.at("quantities").at("rows"))
+        quantityZones.push_back(row.at("zone").get<int>());
+    EXPECT_EQ(quantityZones, zones);
 }
 
 TEST(ZonedCommand, SummaryWithZonesAndARefusedZoning)
@@ -182,4 +206,44 @@ TEST(ZonedCommand, SummaryWithZonesAndARefusedZoning)
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "colgroup: The zone break 99 m does not lie strictly between the lowest and the "
                            "highest storey level of the column lines, 0 m and 15.5 m.\n");
+}
+
+// On the example, three zones need less of the lightest main steel than
+// one: the saving shows in the summary and in the Quantities sheet.
+TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
+{
+    const auto zoned = zonedStartUp(examplePath().string(), {7.9, 14.3});
+    const auto whole = zonedStartUp(examplePath().string(), {});
+    const double withZones = buildingSteel(zoned->project, zoned->heights, zoned->rows).all.lightestKg;
+    const double without = buildingSteel(whole->project, whole->heights, whole->rows).all.lightestKg;
+    EXPECT_LT(withZones, without);
+    const std::optional<double> saving =
+        zoningSavingKg(zoned->project, zoned->heights, zoned->rows, zoned->catalogue);
+    ASSERT_TRUE(saving);
+    EXPECT_NEAR(*saving, without - withZones, 1e-6);
+
+    double zoneSum = 0;
+    for (int16_t z = 1; z <= 3; ++z)
+        zoneSum += zoneSteel(zoned->project, zoned->heights, zoned->rows, z).lightestKg;
+    EXPECT_NEAR(zoneSum, withZones, 1e-6);
+
+    Workbook workbook;
+    const int sheet = writeQuantitiesSheet(workbook, zoned->project, zoned->heights, zoned->rows,
+                                           zoned->catalogue);
+    std::vector<std::string> totals;
+    std::optional<double> shown;
+    for (const auto& [place, cell] : workbook.sheet(sheet).cells) {
+        if (place.second != 1)
+            continue;
+        if (cell.text.rfind("Zone ", 0) == 0 || cell.text.rfind("Row Z3", 0) == 0)
+            totals.push_back(cell.text);
+        if (cell.text == "Zoning saves (lightest steel)")
+            shown = workbook.sheet(sheet).cells.at({place.first, 10}).number;
+    }
+    EXPECT_EQ(totals.front(), "Row Z3  300 X 450") << testing::PrintToString(totals);
+    EXPECT_EQ(std::vector<std::string>(totals.end() - 3, totals.end()),
+              (std::vector<std::string>{"Zone 1, below 7.9 m", "Zone 2, from 7.9 m to 14.3 m",
+                                        "Zone 3, from 14.3 m up"}));
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(*shown, *saving, 1e-9);
 }

@@ -53,19 +53,6 @@ std::string cmAsMetres(int32_t levelCm)
     return metresText(levelCm / 100.0);
 }
 
-// The place of zone z in a message: "zone 2 (from 9.5 m to 18 m)".
-std::string zoneRange(const std::vector<double>& breaks, int z)
-{
-    const auto zi = static_cast<std::size_t>(z);
-    std::string range = "zone " + std::to_string(z) + " (";
-    if (z == 1)
-        return range + "below " + metresText(breaks[0]) + " m)";
-    if (zi > breaks.size())
-        return range + "from " + metresText(breaks[zi - 2]) + " m up)";
-    return range + "from " + metresText(breaks[zi - 2]) + " m to " + metresText(breaks[zi - 1]) +
-           " m)";
-}
-
 void checkEachBreak(const std::vector<double>& breaks, const std::vector<int32_t>& levels)
 {
     if (breaks.size() + 1 > static_cast<std::size_t>(Project::maxZones))
@@ -151,8 +138,9 @@ void setZoneBreaks(Project& project, const std::vector<double>& breaks)
             ++members[static_cast<std::size_t>(zoneOfLevel(breaks, level))];
         for (std::size_t z = 1; z <= breaks.size() + 1; ++z)
             if (members[z] == 0)
-                throw InputError("The zone breaks leave " + zoneRange(breaks, static_cast<int>(z)) +
-                                 " without a column-line member.");
+                throw InputError("The zone breaks leave zone " + std::to_string(z) + " (" +
+                                 zoneLevelsText(breaks, static_cast<int16_t>(z)) +
+                                 ") without a column-line member.");
     }
     project.zoneBreaks = breaks;
 }
@@ -189,6 +177,18 @@ InputError zoningOverflow(int16_t zone, const std::string& what, const std::stri
 {
     return InputError("The zoning gives zone " + std::to_string(zone) + " more than " + what +
                       " (the limit is " + limit + " per zone).");
+}
+
+std::string zoneLevelsText(const std::vector<double>& breaks, int16_t zone)
+{
+    const auto zi = static_cast<std::size_t>(std::max<int16_t>(zone, 1));
+    if (breaks.empty())
+        return "the whole height";
+    if (zi == 1)
+        return "below " + metresText(breaks[0]) + " m";
+    if (zi > breaks.size())
+        return "from " + metresText(breaks.back()) + " m up";
+    return "from " + metresText(breaks[zi - 2]) + " m to " + metresText(breaks[zi - 1]) + " m";
 }
 
 std::string metresText(double metres)

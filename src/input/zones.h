@@ -56,5 +56,9 @@ std::string zoneBreaksText(const std::vector<double>& breaks);
 // zoning gives zone 2 more than " what " (the limit is " limit " per zone)."
 InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit);
 
+// The levels of zone z as captions and messages give them: "below 9.5 m",
+// "from 9.5 m to 18 m", "from 18 m up"; "the whole height" without breaks.
+std::string zoneLevelsText(const std::vector<double>& breaks, int16_t zone);
+
 // A level in metres as messages and captions show it ("9.5", "18").
 std::string metresText(double metres);

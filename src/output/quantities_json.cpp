@@ -26,6 +26,8 @@ nlohmann::json rowsJson(const Project& project, const ColumnHeights& heights, co
                         {"missedRequiredKg", steel.missedRequiredKg},
                         {"premiumOverLightestPct", optionalJson(steel.premiumOverLightestPct())},
                         {"premiumOverRequiredPct", optionalJson(steel.premiumOverRequiredPct())}});
+        if (rows.nZones > 1)
+            list.back()["zone"] = row.zone;
     }
     return list;
 }

@@ -2,6 +2,8 @@
 
 #include "grouping/group_numbering.h"
 #include "grouping/steel_quantities.h"
+#include "grouping/zone_steel.h"
+#include "input/zones.h"
 #include "reinforcement/arrangement_text.h"
 #include "workbook/cell_text.h"
 
@@ -153,7 +155,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
             out.text(line, colArrangement, trimmed(arrangementText(catalogue, arrangement, false)));
             out.figures(line, group->steel);
         }
-        out.total(line++, "Row " + section, rowSteel(project, heights, rows, r));
+        out.total(line++, "Row " + rowCaption(rows, r), rowSteel(project, heights, rows, r));
         ++line;
     }
 
@@ -169,7 +171,20 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
         out.total(line++, "Circular columns", building.circular);
         ++line;
     }
+    for (int16_t zone = 1; rows.nZones > 1 && zone <= zoneCount(project); ++zone)
+        out.total(line++, "Zone " + std::to_string(zone) + ", " + zoneLevelsText(project.zoneBreaks, zone),
+                  zoneSteel(project, heights, rows, zone));
+    line += rows.nZones > 1 ? 1 : 0;
     out.total(line++, "Building, " + std::to_string(building.groups) + " groups", building.all);
+    if (rows.nZones > 1) {
+        out.text(line, colGroup, "Zoning saves (lightest steel)");
+        const std::optional<double> saving = zoningSavingKg(project, heights, rows, catalogue);
+        if (saving)
+            out.number(line, colLightest, *saving, oneDecimal);
+        else
+            out.text(line, colLightest, noFigure);
+        ++line;
+    }
 
     line += 2;
     for (const char* note : notes)

@@ -14,8 +14,10 @@ inline constexpr const char* quantitiesSheetName = "Quantities";
 // group (its label as the groups are numbered, section, arrangement,
 // columns, total height in m, main and tie kg) and the row's subtotal with
 // its missed columns, required and lightest steel and both premiums; the
-// circular groups and their subtotal; the building's totals; and, below the
-// table, the rules behind the figures. kg and percent show one decimal, a
+// circular groups and their subtotal; with height zones one total per zone;
+// the building's totals, with zones followed by what zoning saves in
+// lightest steel (zoningSavingKg); and, below the table, the rules behind
+// the figures. kg and percent show one decimal, a
 // premium without an assigned column shows "–", an unknown tie "–". The sheet
 // prints landscape, one page wide. Gives the sheet's number. Throws
 // WorkbookError when the workbook refuses a cell.

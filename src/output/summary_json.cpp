@@ -1,6 +1,7 @@
 #include "output/summary_json.h"
 
 #include "grouping/group_numbering.h"
+#include "grouping/zone_steel.h"
 #include "input/zones.h"
 #include "output/quantities_json.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -95,7 +97,7 @@ nlohmann::json projectSummary(const Project& project)
     return j;
 }
 
-nlohmann::json zonesSummary(const Project& project, const SizeRows& rows)
+nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights, const SizeRows& rows)
 {
     nlohmann::json zones = nlohmann::json::array();
     const std::vector<double>& breaks = project.zoneBreaks;
@@ -107,6 +109,9 @@ nlohmann::json zonesSummary(const Project& project, const SizeRows& rows)
         zones.push_back({{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
                          {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
                          {"rows", zoneRows}});
+        const SteelSum steel = zoneSteel(project, heights, rows, z);
+        zones.back()["mainKg"] = steel.mainKg;
+        zones.back()["lightestKg"] = steel.lightestKg;
     }
     return zones;
 }
@@ -152,9 +157,14 @@ void writeSummary(Tables& tables, std::ostream& out)
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
     summary["sizeRows"] = sizeRowsSummary(tables.rows);
-    if (!tables.project.zoneBreaks.empty())
-        summary["zones"] = zonesSummary(tables.project, tables.rows);
     summary["quantities"] =
         quantitiesSummary(tables.project, tables.heights, tables.rows);
+    if (!tables.project.zoneBreaks.empty()) {
+        summary["zones"] = zonesSummary(tables.project, tables.heights, tables.rows);
+        const std::optional<double> saving =
+            zoningSavingKg(tables.project, tables.heights, tables.rows, tables.catalogue);
+        summary["quantities"]["building"]["zoningSavingKg"] =
+            saving ? nlohmann::json(*saving) : nlohmann::json();
+    }
     out << summary.dump() << "\n";
 }

@@ -1,0 +1,52 @@
+#include "grouping/zone_steel.h"
+
+#include "grouping/row_selection.h"
+#include "grouping/start_up.h"
+#include "input/circ_groups.h"
+#include "input/condensation.h"
+#include "input/input_error.h"
+#include "input/zones.h"
+
+#include <algorithm>
+#include <memory>
+
+SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const SizeRows& rows,
+                   int16_t zone)
+{
+    SteelSum sum;
+    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    for (int r = 1; r <= nRows; ++r)
+        if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
+            sum.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
+    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    for (int c = 1; c <= nCols; ++c)
+        if (project.colRec[static_cast<std::size_t>(c)][rec::sizeD] == 0 && zoneOfColumn(project, c) == zone)
+            sum.add(circColumnSteel(project, heights, c));
+    return sum;
+}
+
+std::optional<double> lightestWithoutZonesKg(const Project& project, const Catalogue& catalogue)
+{
+    const auto whole = std::make_unique<Project>(project);
+    whole->zoneBreaks.clear();
+    const auto rows = std::make_unique<SizeRows>();
+    try {
+        condenseColumns(*whole);
+        makeSizeRows(*whole, *rows, ViewState{}.diaBox, startSpacingIdx);
+        buildCircGroups(*whole);
+    } catch (const InputError&) {
+        return std::nullopt;
+    }
+    for (int r = 1; r <= rows->nRows; ++r)
+        selectRowArrangements(rows->sizeRow[static_cast<std::size_t>(r)], catalogue);
+    return buildingSteel(*whole, ColumnHeights(*whole), *rows).all.lightestKg;
+}
+
+std::optional<double> zoningSavingKg(const Project& project, const ColumnHeights& heights,
+                                     const SizeRows& rows, const Catalogue& catalogue)
+{
+    const std::optional<double> whole = lightestWithoutZonesKg(project, catalogue);
+    if (!whole)
+        return std::nullopt;
+    return *whole - buildingSteel(project, heights, rows).all.lightestKg;
+}
