@@ -275,8 +275,8 @@ TEST(ReadDesignBlocks, TakesTheNumbersAfterTheKeywords)
     m.design = designBlock(rect) + designBlock(circle);
     const auto p = read(m.text());
     ASSERT_EQ(p->nDesign, 2);
-    EXPECT_EQ(p->designRec[1], (std::array<float, 14>{4, 3, 3000, 300, 450, 1080, 8, 16, 1.19f, 8, 255, 0, 0, 0}));
-    EXPECT_EQ(p->designRec[2], (std::array<float, 14>{1, 1, 3000, 450, 0, 1080, 12, 12, 1.19f, 8, 190, 0, 0, 0}));
+    EXPECT_EQ(p->designRec[1], (DesignRow{4, 3, 3000, 300, 450, 1080, 8, 16, 1.19f, 8, 255, 0, 0, 0}));
+    EXPECT_EQ(p->designRec[2], (DesignRow{1, 1, 3000, 450, 0, 1080, 12, 12, 1.19f, 8, 190, 0, 0, 0}));
 }
 
 TEST(ReadDesignBlocks, WithdrawsIncompleteBlocksAndReadsTheNextOne)
@@ -445,6 +445,184 @@ TEST(ReadAnlFile, RefusesUtf16TextCarriageReturnLineEndsAndOverlongLines)
     };
     for (const Case& c : cases)
         EXPECT_EQ(refusal(c.text), c.message) << c.name;
+}
+
+// text with the first occurrence of from replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ReadDuctileBlocks, TakesTheConfiningFiguresFromTheLinesBeforeTheTieLine)
+{
+    Model m;
+    Block rect;
+    rect.member = 3;
+    Block circle;
+    circle.member = 1;
+    circle.sizeB = "450.0";
+    circle.sizeD = "0";
+    circle.tieSpacing = "160";
+    anl_text::Hoops plain;
+    plain.dia = "8";
+    plain.spacing = " 75";
+    plain.length = "450.0";
+    plain.notes = false;
+    m.design = "   IS-13920:2016   C O L U M N   D E S I G N   R E S U L T S\r\n" +
+               anl_text::ductileBlock(rect, anl_text::Hoops{}) + anl_text::ductileBlock(circle, plain);
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 2);
+    EXPECT_EQ(p->designRec[1], (DesignRow{4, 3, 3000, 300, 450, 1080, 8, 16, 1.19f, 8, 255, 0, 0, 0, 10, 90, 600}));
+    EXPECT_EQ(p->designRec[2], (DesignRow{1, 1, 3000, 450, 0, 1080, 8, 16, 1.19f, 8, 160, 0, 0, 0, 8, 75, 450}));
+    EXPECT_EQ(p->blockCode[1], BlockCode::is13920);
+    EXPECT_EQ(p->blockCode[2], BlockCode::is13920);
+    EXPECT_EQ(p->designCode, "IS 13920");
+    EXPECT_EQ(p->missedMembers, " 2");
+}
+
+TEST(ReadDuctileBlocks, TheTieKeywordTakesAnyRunOfBlanksBeforeTheColon)
+{
+    const std::string classicTie = "        TIE REINFORCEMENT  : Provide";
+    const struct {
+        const char* tieKeyword;
+        float tieDia; // 0: the block is withdrawn
+    } cases[] = {
+        {"        TIE REINFORCEMENT : Provide", 8},
+        {"        TIE REINFORCEMENT  : Provide", 8},
+        {"        TIE REINFORCEMENT        : Provide", 8},
+        {"TIE REINFORCEMENT          : Provide", 8},
+        {"        TIE REINFORCEMENT: Provide", 0},
+        {"        TIE REINFORCEMENT  :  Provide", 0},
+        {"        TIE REINFORCEMENT\t: Provide", 0},
+        {"        TIE  REINFORCEMENT  : Provide", 0},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        Block next;
+        next.member = 2;
+        m.design = replaced(designBlock(Block{}), classicTie, c.tieKeyword) + designBlock(next);
+        const auto p = read(m.text());
+        if (c.tieDia == 0) {
+            ASSERT_EQ(p->nDesign, 1) << c.tieKeyword;
+            EXPECT_EQ(p->designRec[1][rec::memberNo], 2) << c.tieKeyword;
+            continue;
+        }
+        ASSERT_EQ(p->nDesign, 2) << c.tieKeyword;
+        EXPECT_EQ(p->designRec[1][rec::tieDia], c.tieDia) << c.tieKeyword;
+        EXPECT_EQ(p->designRec[1][rec::tieSpacing], 255) << c.tieKeyword;
+        EXPECT_EQ(p->blockCode[1], BlockCode::is456) << c.tieKeyword;
+    }
+}
+
+TEST(ReadDuctileBlocks, TheConfiningLineIsNeverTakenForTheTieLine)
+{
+    // Without its tie line the ductile block is withdrawn; its confining
+    // figures go nowhere and the next block is read on its own.
+    Block first;
+    first.member = 3;
+    std::string noTie = anl_text::ductileBlock(first, anl_text::Hoops{});
+    noTie.erase(noTie.find("   TIE REINFORCEMENT"));
+    Model m;
+    Block next;
+    next.member = 2;
+    m.design = noTie + designBlock(next);
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 1);
+    EXPECT_EQ(p->designRec[1][rec::memberNo], 2);
+    EXPECT_FALSE(hasConfining(p->designRec[1]));
+    EXPECT_EQ(p->blockCode[1], BlockCode::is456);
+    EXPECT_EQ(p->designCode, "IS 456");
+
+    // A confining line that names a tie line is still the confining line.
+    Model both;
+    both.design = replaced(anl_text::ductileBlock(first, anl_text::Hoops{}), " 90 mm c/c\r\n",
+                           " 90 mm c/c, not TIE REINFORCEMENT  : Provide 12\r\n");
+    const auto q = read(both.text());
+    ASSERT_EQ(q->nDesign, 1);
+    EXPECT_EQ(q->designRec[1][rec::tieDia], 8);
+    EXPECT_EQ(q->designRec[1][rec::confDia], 10);
+}
+
+TEST(ReadDuctileBlocks, AClassicBlockTakesNoConfiningFiguresFromTheNextBlock)
+{
+    Model m;
+    Block classic;
+    classic.member = 3;
+    Block ductile;
+    ductile.member = 1;
+    m.design = designBlock(classic) + anl_text::ductileBlock(ductile, anl_text::Hoops{});
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 2);
+    EXPECT_FALSE(hasConfining(p->designRec[1]));
+    EXPECT_EQ(p->blockCode[1], BlockCode::is456);
+    EXPECT_EQ(p->designRec[2][rec::confSpacing], 90);
+    EXPECT_EQ(p->blockCode[2], BlockCode::is13920);
+    EXPECT_EQ(p->designCode, "IS 456 and IS 13920");
+}
+
+TEST(ReadDuctileBlocks, NoticeLinesArePassedOver)
+{
+    Block b;
+    b.member = 3;
+    const std::string notices =
+        "   ERROR: CONFINING REINFORCEMENT  : Provide 12 mm dia. rectangular ties @  50 mm c/c\r\n"
+        "                              over a length   900.0 mm from each joint face towards\r\n"
+        "   *** WARNING: TIE REINFORCEMENT  : Provide 16 mm dia. rectangular ties @ 40 mm c/c\r\n";
+    Model m;
+    m.design = anl_text::ductileBlock(b, anl_text::Hoops{}, notices);
+    // A notice before the main reinforcement names no bars.
+    m.design = replaced(m.design, "   MAIN REINFORCEMENT",
+                        "   ERROR: MAIN REINFORCEMENT : Provide  40 - 32 dia. (9.99%)\r\n   MAIN REINFORCEMENT");
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 1);
+    EXPECT_EQ(p->designRec[1], (DesignRow{4, 3, 3000, 300, 450, 1080, 8, 16, 1.19f, 8, 255, 0, 0, 0, 10, 90, 600}));
+}
+
+TEST(ReadDuctileBlocks, FiguresAConfiningLineLeavesOutAreZero)
+{
+    Block b;
+    b.member = 3;
+    Model m;
+    // No "over a length" line before the tie line; the one after it belongs
+    // to no confining line of this block.
+    std::string block = anl_text::ductileBlock(b, anl_text::Hoops{});
+    block = replaced(block, "over a length   600.0 mm", "from each joint");
+    block += "                              over a length   700.0 mm\r\n";
+    m.design = block;
+    auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 1);
+    EXPECT_EQ(p->designRec[1][rec::confDia], 10);
+    EXPECT_EQ(p->designRec[1][rec::confSpacing], 90);
+    EXPECT_EQ(p->designRec[1][rec::confLength], 0);
+
+    // A confining line without "Provide" and "ties @".
+    m.design = replaced(anl_text::ductileBlock(b, anl_text::Hoops{}),
+                        "CONFINING REINFORCEMENT  : Provide 10 mm dia. rectangular ties @  90 mm c/c",
+                        "CONFINING REINFORCEMENT  : see below");
+    p = read(m.text());
+    ASSERT_EQ(p->nDesign, 1);
+    EXPECT_EQ(p->designRec[1][rec::confDia], 0);
+    EXPECT_EQ(p->designRec[1][rec::confSpacing], 0);
+    EXPECT_EQ(p->designRec[1][rec::confLength], 600);
+}
+
+TEST(ReadDuctileBlocks, ALineNamingIS13920MakesABlockDuctile)
+{
+    Model m;
+    m.design = replaced(designBlock(Block{}), "        TIE REINFORCEMENT",
+                        "        (Detailed as per IS-13920)\r\n        TIE REINFORCEMENT");
+    const auto p = read(m.text());
+    ASSERT_EQ(p->nDesign, 1);
+    EXPECT_EQ(p->blockCode[1], BlockCode::is13920);
+    EXPECT_FALSE(hasConfining(p->designRec[1]));
+    EXPECT_EQ(p->designCode, "IS 13920");
+    // A line after the tie line does not count.
+    m.design = designBlock(Block{}) + "        (Detailed as per IS-13920)\r\n";
+    EXPECT_EQ(read(m.text())->designCode, "IS 456");
 }
 
 TEST(ReadAnlFile, OrientsMembersAndListsColumnLinesWithoutDesign)

@@ -133,4 +133,43 @@ private:
     int m_echoNo = 0;
 };
 
+// The confining hoops of a ductile block; notes adds the lines about
+// overlapping hoops that STAAD prints after some confining lines.
+struct Hoops {
+    const char* dia = "10";
+    const char* spacing = " 90";
+    const char* length = "600.0";
+    bool notes = true;
+};
+
+// One ductile (IS 13920) column design block, with extra lines (notices,
+// say) between its main-reinforcement and confining lines.
+inline std::string ductileBlock(const Block& b, const Hoops& h, const std::string& extra = "")
+{
+    const bool circular = std::string(b.sizeD) == "0";
+    const char* kind = circular ? "circular" : "rectangular";
+    std::string text = "   ============================================================================\r\n"
+                       "               IS-13920   L I M I T    S T A T E    D E S I G N\r\n"
+                       "            C O L U M N   N O.     " +
+                       std::to_string(b.member) + "  D E S I G N   R E S U L T S\r\n\r\n";
+    text += std::string("   LENGTH:  ") + b.length + " mm   CROSS SECTION:  " + b.sizeB +
+            (circular ? std::string(" mm dia.") : std::string(" mm X  ") + b.sizeD + " mm") + "  COVER: 40.0 mm\r\n";
+    text += std::string("   REQD. STEEL AREA   :     ") + b.reqSteel + " Sq.mm.\r\n";
+    text += std::string("   MAIN REINFORCEMENT : Provide  ") + b.nBars + " - " + b.barDia + " dia. (" + b.pct +
+            "%,   2010.62 Sq.mm.)\r\n";
+    text += "                        (Equally distributed)\r\n" + extra;
+    text += std::string("   CONFINING REINFORCEMENT  : Provide ") + h.dia + " mm dia. " + kind + " ties @ " +
+            h.spacing + " mm c/c\r\n";
+    text += std::string("                              over a length   ") + h.length +
+            " mm from each joint face towards\r\n"
+            "                              midspan as per IS-13920.\r\n";
+    if (h.notes)
+        text += "                               2 number overlapping hoops or a single hoop\r\n"
+                "                              with crossties are provided along Y direction.\r\n"
+                "                              (As per IS-13920)\r\n";
+    text += std::string("   TIE REINFORCEMENT        : Provide  ") + b.tieDia + " mm dia. " + kind + " ties @ " +
+            b.tieSpacing + " mm c/c\r\n\r\n";
+    return text;
+}
+
 } // namespace anl_text

@@ -35,7 +35,7 @@ struct Fixture {
         makeSizeRows(*project, *rows, allDia, 1);
     }
     SizeRow& row(int r) { return rows->sizeRow[r]; }
-    const std::array<float, 14>& design(int d) const { return project->designRec[d]; }
+    const DesignRow& design(int d) const { return project->designRec[d]; }
 };
 
 } // namespace
@@ -161,3 +161,33 @@ TEST(AssignAllRows, SelectsTicksAndAssignsEveryRow)
     EXPECT_EQ(f.row(1).candOn[static_cast<int>(f.design(1)[rec::candNo])], 1);
     EXPECT_EQ(f.row(1).candOn[f.row(1).nCand], 0);
 }
+
+TEST(AssignColumns, AGroupsHoopIsThatOfItsClosestSpacedColumnWithTheLongestLength)
+{
+    // Member 42 has no confining figures and takes no part; 43 and 44 have
+    // the same closest spacing, so the earlier column's diameter stays.
+    Fixture f({{41, 101, 300, 300, 1200, 8, 200, 0, 0, 8, 100, 700},
+               {42, 102, 300, 300, 1200, 8, 150},
+               {43, 103, 300, 300, 1200, 8, 200, 0, 0, 10, 90, 450},
+               {44, 104, 300, 300, 1200, 8, 200, 0, 0, 12, 90, 500},
+               {45, 105, 300, 300, 1900, 8, 200}});
+    setCandidates(f.row(1), {1200, 2000}, {1, 1});
+    assignColumns(*f.project, *f.rows, 1, f.view);
+    const SizeRow& row = f.row(1);
+    ASSERT_EQ(row.candCount[1], 4);
+    EXPECT_EQ(row.candConf[0][1], 10);
+    EXPECT_EQ(row.candConf[1][1], 90);
+    EXPECT_EQ(row.candConf[2][1], 700);
+    EXPECT_TRUE(hasCandConf(row, 1));
+    EXPECT_EQ(row.candTie[1][1], 150);
+    // A group none of whose columns has confining figures has no hoop.
+    EXPECT_FALSE(hasCandConf(row, 2));
+
+    // Each assignment starts afresh: with candidate 1 unticked all go to 2.
+    f.row(1).candOn[1] = 0;
+    f.row(1).candOn[2] = 1;
+    assignColumns(*f.project, *f.rows, 1, f.view);
+    EXPECT_FALSE(hasCandConf(f.row(1), 1));
+    EXPECT_EQ(f.row(1).candConf[2][2], 700);
+}
+

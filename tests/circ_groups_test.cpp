@@ -104,3 +104,36 @@ TEST(BuildCircGroups, RefusesMoreThan55CircularColumns)
                   "frame.anl: the steel area 188495.6 of circular column 9 is outside the 16-bit integer range");
     }
 }
+
+TEST(BuildCircGroups, AGroupsHoopIsThatOfItsClosestSpacedColumnWithTheLongestLength)
+{
+    // Four columns of one area, in colRec order; the second has no hoop.
+    auto p = project({{1, 450, 0, 6, 16, 8, 200}, {2, 450, 0, 6, 16, 8, 150}, {3, 450, 0, 6, 16, 8, 200},
+                      {4, 450, 0, 6, 16, 8, 200}, {5, 450, 0, 8, 16, 8, 200}});
+    const float hoops[][3] = {{8, 100, 450}, {0, 0, 0}, {10, 85, 400}, {12, 85, 500}, {0, 0, 0}};
+    for (int c = 1; c <= 5; ++c) {
+        p->colRec[c][rec::confDia] = hoops[c - 1][0];
+        p->colRec[c][rec::confSpacing] = hoops[c - 1][1];
+        p->colRec[c][rec::confLength] = hoops[c - 1][2];
+    }
+    buildCircGroups(*p);
+    ASSERT_EQ(p->nCircGroups, 2);
+    const CircGroup& g = p->circGroup[1];
+    EXPECT_EQ(g.cols, "1  2  3  4");
+    EXPECT_EQ(g.tieSpacing, 150);
+    EXPECT_EQ(g.confDia, 10);
+    EXPECT_EQ(g.confSpacing, 85);
+    EXPECT_EQ(g.confLength, 500);
+    EXPECT_FALSE(p->circGroup[2].hasConfining());
+
+    // A group whose first column has no hoop takes the first that has one.
+    p = project({{1, 450, 0, 6, 16, 8, 200}, {2, 450, 0, 6, 16, 8, 200}});
+    p->colRec[2][rec::confDia] = 8;
+    p->colRec[2][rec::confSpacing] = 100;
+    p->colRec[2][rec::confLength] = 450;
+    buildCircGroups(*p);
+    EXPECT_EQ(p->circGroup[1].confDia, 8);
+    EXPECT_EQ(p->circGroup[1].confSpacing, 100);
+    EXPECT_EQ(p->circGroup[1].confLength, 450);
+}
+

@@ -43,7 +43,7 @@ TEST(CondenseColumns, KeepsTheGoverningValueOfEachQuantity)
                                        {12, 3000, 300, 450, 2000, 8, 20, 1.8f, 8, 150}});
     condenseColumns(*p);
     ASSERT_EQ(p->nCols, 1);
-    EXPECT_EQ(p->colRec[1], (std::array<float, 14>{2, 11, 1500, 400, 600, 2000, 8, 20, 1.2f, 10, 150, 0, 0, 0}));
+    EXPECT_EQ(p->colRec[1], (DesignRow{2, 11, 1500, 400, 600, 2000, 8, 20, 1.2f, 10, 150, 0, 0, 0}));
     EXPECT_EQ(levels(*p, 1), (std::vector<int16_t>{5, 6, 5}));
 }
 
@@ -102,3 +102,43 @@ TEST(CondenseColumns, RefusesATieDiameterOutside16Bits)
                   "frame.anl: the tie diameter 40000 of member 1 is outside the 16-bit integer range");
     }
 }
+
+TEST(CondenseColumns, ConfiningFiguresGovernOverTheRecordsThatHaveThem)
+{
+    // Line 1-2-3-4 at colLines 2 to 5 (sheet rows 4 to 7); member 2 has no
+    // confining figures. Largest diameter and longest length on 3 (4's equal
+    // figures do not replace them), smallest spacing on 4.
+    auto p = project({0, 1, 2, 3, 4, 0, 5}, {{1, 3000, 400, 600, 1200, 8, 16, 1, 8, 200},
+                                             {2, 3000, 400, 600, 1200, 8, 16, 1, 8, 200},
+                                             {3, 3000, 400, 600, 1200, 8, 16, 1, 8, 200},
+                                             {4, 3000, 400, 600, 1200, 8, 16, 1, 8, 200},
+                                             {5, 3000, 400, 600, 1200, 8, 16, 1, 8, 200}});
+    const float hoops[][3] = {{8, 100, 500}, {0, 0, 0}, {10, 100, 600}, {10, 80, 600}, {0, 0, 0}};
+    for (int i = 1; i <= 5; ++i)
+        for (int f = 0; f < 3; ++f)
+            p->designRec[i][rec::confDia + f] = hoops[i - 1][f];
+    condenseColumns(*p);
+    ASSERT_EQ(p->nCols, 2);
+    EXPECT_EQ(p->colRec[1][rec::confDia], 10);
+    EXPECT_EQ(p->colRec[1][rec::confSpacing], 80);
+    EXPECT_EQ(p->colRec[1][rec::confLength], 600);
+    const auto& l = p->colLevel[1];
+    EXPECT_EQ((std::vector<int16_t>{l[level::rowConfDia], l[level::rowConfSpacing], l[level::rowConfLength]}),
+              (std::vector<int16_t>{6, 7, 6}));
+    // A column without confining records has none, and no governing rows.
+    EXPECT_FALSE(hasConfining(p->colRec[2]));
+    EXPECT_EQ(p->colLevel[2], (LevelRow{0, 9, 9, 9, 0, 0, 0}));
+
+    // The first record with figures sets all three, even when the key
+    // record has none: 2-1 bottom to top, 2 without figures.
+    auto q = project({0, 2, 1}, {{1, 3000, 400, 600, 1200, 8, 16, 1, 8, 200},
+                                 {2, 3000, 400, 600, 1200, 8, 16, 1, 8, 200}});
+    q->designRec[1][rec::confDia] = 8;
+    q->designRec[1][rec::confSpacing] = 120;
+    q->designRec[1][rec::confLength] = 450;
+    condenseColumns(*q);
+    EXPECT_EQ(q->colRec[1][rec::designIdx], 2);
+    EXPECT_EQ(q->colRec[1][rec::confSpacing], 120);
+    EXPECT_EQ(q->colLevel[1], (LevelRow{0, 4, 4, 4, 5, 5, 5}));
+}
+

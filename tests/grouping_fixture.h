@@ -27,6 +27,9 @@ struct ColumnSpec {
     float tieSpacing = 200;
     float nBars = 0;
     float barDia = 0;
+    float confDia = 0;
+    float confSpacing = 0;
+    float confLength = 0;
 };
 
 inline void addColumn(Project& project, const ColumnSpec& c)
@@ -42,6 +45,9 @@ inline void addColumn(Project& project, const ColumnSpec& c)
     design[rec::tieSpacing] = c.tieSpacing;
     design[rec::nBars] = c.nBars;
     design[rec::barDia] = c.barDia;
+    design[rec::confDia] = c.confDia;
+    design[rec::confSpacing] = c.confSpacing;
+    design[rec::confLength] = c.confLength;
 
     const int i = ++project.nCols;
     auto& col = project.colRec[i];

@@ -6,6 +6,8 @@
 #include "grouping/row_selection.h"
 #include "input/numeric_range.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int16_t noTieSpacing = 1000;
@@ -19,7 +21,7 @@ int16_t fittingCandidate(const SizeRow& row, int16_t reqSteel)
     return 0;
 }
 
-void setGroupCells(std::array<float, 14>& design, int16_t r, int16_t k, int16_t arrangement)
+void setGroupCells(DesignRow& design, int16_t r, int16_t k, int16_t arrangement)
 {
     design[rec::rowNo] = r;
     design[rec::candNo] = k;
@@ -41,6 +43,26 @@ void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& ro
     }
 }
 
+// Takes the column's confining hoop for the group when its spacing is the
+// smallest yet, and its confining length when it is the longest yet.
+void updateConf(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c,
+                int16_t k)
+{
+    const int i = keyColumns.of(row.designIdx[c]);
+    if (i == 0 || !hasConfining(project.colRec[i]))
+        return;
+    const DesignRow& column = project.colRec[i];
+    // The size rows refuse confining figures beyond 16 bits.
+    const int16_t dia = roundedInt16(column[rec::confDia]).value_or(0);
+    const int16_t spacing = roundedInt16(column[rec::confSpacing]).value_or(0);
+    const int16_t length = roundedInt16(column[rec::confLength]).value_or(0);
+    if (!hasCandConf(row, k) || spacing < row.candConf[1][k]) {
+        row.candConf[0][k] = dia;
+        row.candConf[1][k] = spacing;
+    }
+    row.candConf[2][k] = std::max(row.candConf[2][k], length);
+}
+
 // Assigns the row's columns; returns the missed-columns text.
 std::string assignEach(Project& project, SizeRow& row, int16_t r)
 {
@@ -59,9 +81,10 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
                       std::to_string(row.reqSteel[c]) + " )";
             continue;
         }
-        std::array<float, 14>& design = project.designRec[idx];
+        DesignRow& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
         updateTie(project, keyColumns, row, c, k);
+        updateConf(project, keyColumns, row, c, k);
         ++row.candCount[k];
         row.candCols[k] += columnEntryText(design[rec::node], row.reqSteel[c]);
     }
@@ -89,6 +112,8 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
         row.candCount[k] = 0;
         row.candCols[k].clear();
         row.candTie[1][k] = noTieSpacing;
+        for (auto& figure : row.candConf)
+            figure[k] = 0;
     }
     row.missedCols = assignEach(project, row, r);
 

@@ -15,6 +15,9 @@
 // - candCount(k), candCols(k) ("  " node " ( " reqSteel " )" per column),
 //   candTie(k): the tie of the group's column with the smallest tie spacing
 //   below 1000 (tie spacing 1000 and the old diameter when there is none);
+//   candConf(k): the confining hoop of the group's column with the smallest
+//   confining spacing and the longest confining length of its columns, over
+//   the columns with confining figures (0, 0, 0 when there are none);
 // - missedCols ("   " member " ( " reqSteel " )" per missed column);
 // - candOn(k) = 0 for a candidate left without columns;
 // - in view: cells 1..nCand (count caption, label shown for a group, box

@@ -44,7 +44,7 @@ int16_t numberGroups(SizeRows& rows)
     return g;
 }
 
-int16_t recordGroupNo(const std::array<float, 14>& record, const SizeRows& rows)
+int16_t recordGroupNo(const DesignRow& record, const SizeRows& rows)
 {
     const int16_t r = roundedInt16(record[rec::rowNo]).value_or(0);
     const int16_t k = roundedInt16(record[rec::candNo]).value_or(0);

@@ -22,4 +22,4 @@ int16_t numberGroups(SizeRows& rows);
 // The group number of the candidate that a design record's rowNo and candNo
 // name (assignColumns writes them on a column's key record), or 0 when they
 // name none.
-int16_t recordGroupNo(const std::array<float, 14>& record, const SizeRows& rows);
+int16_t recordGroupNo(const DesignRow& record, const SizeRows& rows);

@@ -28,7 +28,7 @@ int16_t circGroupOfColumn(const Project& project, int c)
 {
     if (c < 1 || c > Project::maxCols)
         return 0;
-    const std::array<float, 14>& column = project.colRec[static_cast<std::size_t>(c)];
+    const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
     const int16_t g = findCircGroup(project, roundedInt16(column[rec::nBars]).value_or(0),
                                     roundedInt16(column[rec::barDia]).value_or(0),
                                     zoneOfColumn(project, c));

@@ -22,7 +22,7 @@ struct SizeEntry {
 };
 
 // A colRec figure rounded half to even; refused when outside 16 bits.
-int16_t figure16(const Project& project, const std::array<float, 14>& col, int column,
+int16_t figure16(const Project& project, const DesignRow& col, int column,
                  const char* name)
 {
     const float value = col[column];
@@ -34,7 +34,7 @@ int16_t figure16(const Project& project, const std::array<float, 14>& col, int c
     return *rounded;
 }
 
-SizeEntry collectEntry(const Project& project, const std::array<float, 14>& col)
+SizeEntry collectEntry(const Project& project, const DesignRow& col)
 {
     SizeEntry entry;
     entry.designIdx = figure16(project, col, rec::designIdx, "key design record");
@@ -42,9 +42,12 @@ SizeEntry collectEntry(const Project& project, const std::array<float, 14>& col)
     entry.sizeB = figure16(project, col, rec::sizeB, "section width");
     entry.sizeD = figure16(project, col, rec::sizeD, "section depth");
     entry.reqSteel = figure16(project, col, rec::reqSteel, "required steel area");
-    // The ties are read when the column is assigned to a group.
+    // The ties and hoops are read when the column is assigned to a group.
     figure16(project, col, rec::tieDia, "tie diameter");
     figure16(project, col, rec::tieSpacing, "tie spacing");
+    figure16(project, col, rec::confDia, "confining diameter");
+    figure16(project, col, rec::confSpacing, "confining spacing");
+    figure16(project, col, rec::confLength, "confining length");
     if (entry.designIdx < 1 || entry.designIdx > Project::maxDesign)
         throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) +
                          " has the key design record " + std::to_string(entry.designIdx) +

@@ -32,10 +32,19 @@ struct SizeRow {
     std::array<std::string, maxCandidates + 1> candCols;
     std::array<int16_t, maxCandidates + 1> candOn{};
     std::array<std::array<int16_t, maxCandidates + 1>, 2> candTie{}; // [0] diameter, [1] spacing
+    // The confining hoop of candidate k: [0] diameter, [1] spacing, [2] length,
+    // mm; all 0 when none of its columns has confining figures.
+    std::array<std::array<int16_t, maxCandidates + 1>, 3> candConf{};
     std::array<int16_t, 6> allowDia{};  // 1..5: 12, 16, 20, 25, 32 mm allowed
     int16_t spacingIdx = 0;             // 0..7 of the minimum-spacing list
     int16_t zone = 1;                   // height zone of the row's columns
 };
+
+// True when candidate k of row has a confining hoop.
+inline bool hasCandConf(const SizeRow& row, int k)
+{
+    return row.candConf[0][k] != 0 || row.candConf[1][k] != 0 || row.candConf[2][k] != 0;
+}
 
 // The size rows of every zone, zone 1's first. Without zone breaks there is
 // one zone and every row has zone 1.

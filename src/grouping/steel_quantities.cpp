@@ -30,7 +30,7 @@ int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r,
     const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
     if (idx < 1 || idx > Project::maxDesign)
         return 0;
-    const std::array<float, 14>& design = project.designRec[static_cast<std::size_t>(idx)];
+    const DesignRow& design = project.designRec[static_cast<std::size_t>(idx)];
     if (roundedInt16(design[rec::rowNo]).value_or(0) != r)
         return 0;
     const int16_t k = roundedInt16(design[rec::candNo]).value_or(0);
@@ -58,7 +58,7 @@ int16_t circGroupOfArea(const Project& project, int16_t area)
     return 0;
 }
 
-bool isCircular(const std::array<float, 14>& column)
+bool isCircular(const DesignRow& column)
 {
     return column[rec::sizeD] == 0;
 }
@@ -172,7 +172,7 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
     ColumnSteel steel;
     if (c < 1 || c > Project::maxCols)
         return steel;
-    const std::array<float, 14>& column = project.colRec[static_cast<std::size_t>(c)];
+    const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
     const int key = roundedInt32(column[rec::designIdx]).value_or(0);
     steel.heightMm = heights.height(key);
     steel.requiredKg = mainSteelKg(roundedInt16(column[rec::reqSteel]).value_or(0), steel.heightMm);
@@ -239,7 +239,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
     }
     const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
     for (int c = 1; c <= nCols; ++c) {
-        const std::array<float, 14>& column = project.colRec[static_cast<std::size_t>(c)];
+        const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
         if (!isCircular(column))
             continue;
         const int16_t g = circGroupOfArea(project, providedArea(project, column));

@@ -17,9 +17,30 @@ constexpr std::string_view reqSteel = "REQD. STEEL AREA   :";
 constexpr std::string_view mainBars = "MAIN REINFORCEMENT : Provide";
 constexpr std::string_view barDia = "-";
 constexpr std::string_view steelPct = "dia. (";
+// The tie line as the classic (IS 456) block prints it; tieKeyword also
+// matches the ductile block's wider spacing before the colon.
 constexpr std::string_view ties = "TIE REINFORCEMENT  : Provide";
 constexpr std::string_view tieSpacing = "ties @";
+constexpr std::string_view confining = "CONFINING REINFORCEMENT";
+constexpr std::string_view confiningDia = "Provide";
+constexpr std::string_view confiningLength = "over a length";
+constexpr std::string_view error = "ERROR:";
+constexpr std::string_view warning = "*** WARNING";
 }
+
+// Where a keyword stands in a line: the 1-based position of its first
+// character (0 when the line does not hold it) and the number of characters
+// it covers there.
+struct KeyMatch {
+    size_t pos = 0;
+    size_t length = 0;
+};
+
+// The tie keyword in line: "TIE REINFORCEMENT", one or more blanks, then
+// ": Provide"; its first occurrence. Not found (pos 0, length that of the
+// classic keyword) in a line that holds "CONFINING REINFORCEMENT", so the
+// confining line is never taken for the tie line.
+KeyMatch tieKeyword(std::string_view line);
 
 // The 1-based position of the first occurrence of word in line, 0 when the
 // line does not contain it.

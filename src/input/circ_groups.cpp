@@ -28,7 +28,7 @@ int16_t rounded16(const Project& project, const char* what, float value, float m
     return *r;
 }
 
-CircGroup groupOfColumn(const Project& project, const std::array<float, 14>& column)
+CircGroup groupOfColumn(const Project& project, const DesignRow& column)
 {
     const float memberNo = column[rec::memberNo];
     CircGroup g;
@@ -39,6 +39,11 @@ CircGroup groupOfColumn(const Project& project, const std::array<float, 14>& col
     g.tieDia = rounded16(project, "tie diameter", column[rec::tieDia], memberNo);
     g.tieSpacing = rounded16(project, "tie spacing", column[rec::tieSpacing], memberNo);
     g.area = providedArea(project, column);
+    if (hasConfining(column)) {
+        g.confDia = rounded16(project, "confining diameter", column[rec::confDia], memberNo);
+        g.confSpacing = rounded16(project, "confining spacing", column[rec::confSpacing], memberNo);
+        g.confLength = rounded16(project, "confining length", column[rec::confLength], memberNo);
+    }
     return g;
 }
 
@@ -50,6 +55,19 @@ void sortByArea(Project& project, int count)
                      [](const CircGroup& a, const CircGroup& b) {
                          return a.zone != b.zone ? a.zone < b.zone : a.area < b.area;
                      });
+}
+
+// The group takes record's confining hoop when its spacing is the smallest
+// yet, and its length when it is the longest yet.
+void mergeConfining(CircGroup& group, const CircGroup& record)
+{
+    if (!record.hasConfining())
+        return;
+    if (!group.hasConfining() || group.confSpacing > record.confSpacing) {
+        group.confSpacing = record.confSpacing;
+        group.confDia = record.confDia;
+    }
+    group.confLength = std::max(group.confLength, record.confLength);
 }
 
 // Merges records of one zone and equal area into the first; gives the
@@ -70,13 +88,14 @@ int16_t mergeEqualAreas(Project& project, int count)
             group.tieSpacing = record.tieSpacing;
             group.tieDia = record.tieDia;
         }
+        mergeConfining(group, record);
     }
     return m;
 }
 
 } // namespace
 
-int16_t providedArea(const Project& project, const std::array<float, 14>& column)
+int16_t providedArea(const Project& project, const DesignRow& column)
 {
     const double barDia = column[rec::barDia];
     const double area = barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);

@@ -10,12 +10,15 @@
 // double precision, stored as a 32-bit float, then rounded half to even; the
 // area that decides the column's circular group. Throws InputError naming
 // the column when it leaves the 16-bit range.
-int16_t providedArea(const Project& project, const std::array<float, 14>& column);
+int16_t providedArea(const Project& project, const DesignRow& column);
 
 // Groups the circular columns of colRec (sizeD 0) into circGroup by zone
 // and provided main-steel area: zone 1's groups first, within a zone the
-// smallest area first. nCircGroups starts from 0. Throws InputError past 55
-// circular columns (in one zone, when there are zones).
+// smallest area first. A group's tie is that of its column with the smallest
+// tie spacing; its confining hoop that of its column with the smallest
+// confining spacing (among those with confining figures), with the longest
+// confining length of its columns. nCircGroups starts from 0. Throws
+// InputError past 55 circular columns (in one zone, when there are zones).
 void buildCircGroups(Project& project);
 
 // The first circGroup record 1..nCircGroups of the zone with these nBars

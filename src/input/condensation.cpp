@@ -12,7 +12,7 @@
 
 namespace {
 
-int16_t roundedTieDia(const Project& project, const std::array<float, 14>& record)
+int16_t roundedTieDia(const Project& project, const DesignRow& record)
 {
     const std::optional<int16_t> r = roundedInt16(record[rec::tieDia]);
     if (!r)
@@ -25,6 +25,29 @@ int16_t roundedTieDia(const Project& project, const std::array<float, 14>& recor
 int16_t sheetRow(int k)
 {
     return static_cast<int16_t>(k + 2);
+}
+
+// Merges record's confining figures, taken on colLines entry k, into the
+// column row: the largest diameter, the smallest spacing and the longest
+// length, each with its governing row; the first record with figures sets
+// all three. Strictly larger (smaller) replaces.
+void mergeConfining(DesignRow& row, LevelRow& levels, const DesignRow& record, int k)
+{
+    if (!hasConfining(record))
+        return;
+    const bool first = levels[level::rowConfDia] == 0;
+    if (first || row[rec::confDia] < record[rec::confDia]) {
+        row[rec::confDia] = record[rec::confDia];
+        levels[level::rowConfDia] = sheetRow(k);
+    }
+    if (first || row[rec::confSpacing] > record[rec::confSpacing]) {
+        row[rec::confSpacing] = record[rec::confSpacing];
+        levels[level::rowConfSpacing] = sheetRow(k);
+    }
+    if (first || row[rec::confLength] < record[rec::confLength]) {
+        row[rec::confLength] = record[rec::confLength];
+        levels[level::rowConfLength] = sheetRow(k);
+    }
 }
 
 } // namespace
@@ -69,6 +92,7 @@ void condenseColumns(Project& project)
                 auto& levels = project.colLevel[count];
                 levels[level::rowSteel] = levels[level::rowTieDia] = levels[level::rowTieSpacing] = sheetRow(k);
                 largestTieDia = roundedTieDia(project, record);
+                mergeConfining(row, levels, record, k);
                 newColumn = false;
                 continue;
             }
@@ -89,6 +113,7 @@ void condenseColumns(Project& project)
                 row[rec::barDia] = record[rec::barDia];
                 levels[level::rowSteel] = sheetRow(k);
             }
+            mergeConfining(row, levels, record, k);
         }
     }
     project.nCols = count;

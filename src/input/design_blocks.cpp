@@ -1,13 +1,13 @@
 #include "input/design_blocks.h"
 
 #include "input/anl_keywords.h"
+#include "input/design_code.h"
 #include "input/design_header.h"
 #include "input/number_scan.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
@@ -18,22 +18,25 @@ bool isHeader(std::string_view line)
     return keywordPos(line, keyword::columnHeader) > 0;
 }
 
-} // namespace
-
-float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
+// An "ERROR:" or "*** WARNING" line that STAAD prints inside a block (a size
+// check of the ductile code, say): no keyword is sought in it.
+bool isNotice(std::string_view line)
 {
-    size_t keyPos = 0;
-    if (!searchForward) {
-        keyPos = keywordPos(cursor.curLine(), word);
-    } else {
-        while (keyPos == 0 && cursor.readLine()) {
-            if (isHeader(cursor.curLine()))
-                return 0;
-            keyPos = keywordPos(cursor.curLine(), word);
-        }
-    }
+    return keywordPos(line, keyword::error) > 0 || keywordPos(line, keyword::warning) > 0;
+}
+
+KeyMatch exactMatch(std::string_view line, std::string_view word)
+{
+    return {keywordPos(line, word), word.size()};
+}
+
+// The number that follows match in curLine (from the position equal to the
+// match's length when it was not found), as a 32-bit float. word names the
+// keyword in a refusal.
+float numberAfter(AnlCursor& cursor, KeyMatch match, std::string_view word)
+{
     const std::string_view line = cursor.curLine();
-    const size_t start = std::min(keyPos + word.size() - 1, line.size());
+    const size_t start = std::min(match.pos + match.length - 1, line.size());
     const double value = cursor.finiteNumber(leadingNumber(line.substr(start)));
     const std::optional<float> f = asFloat(value);
     if (!f)
@@ -42,35 +45,132 @@ float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
     return *f;
 }
 
-namespace {
+// The number after word in curLine, 0 when the line does not hold word.
+float numberAfterIfThere(AnlCursor& cursor, std::string_view word)
+{
+    const KeyMatch match = exactMatch(cursor.curLine(), word);
+    return match.pos == 0 ? 0 : numberAfter(cursor, match, word);
+}
 
-using DesignRow = std::array<float, 14>;
+// Reads lines until find matches one, which stays in curLine; every line
+// read on the way is handed to seen first. A column design header met on the
+// way stops the search (pos 0) and stays in curLine; the end of the file
+// leaves the last line in curLine (pos 0). Notice lines are passed over.
+template <typename Find, typename Seen>
+KeyMatch seekForward(AnlCursor& cursor, Find find, Seen seen)
+{
+    KeyMatch match = find(std::string_view{}); // not found: the fallback length
+    while (match.pos == 0 && cursor.readLine()) {
+        const std::string_view line = cursor.curLine();
+        if (isHeader(line))
+            return match;
+        seen(line);
+        if (!isNotice(line))
+            match = find(line);
+    }
+    return match;
+}
+
+// The confining reinforcement of a ductile block: its "CONFINING
+// REINFORCEMENT" line gives the diameter (after "Provide") and the spacing
+// (after "ties @"); the first "over a length" line from it on gives the
+// length. Each figure is 0 where its keyword is missing.
+struct Confining {
+    bool lineMet = false;
+    bool lengthRead = false;
+    float dia = 0;
+    float spacing = 0;
+    float length = 0;
+
+    void take(AnlCursor& cursor)
+    {
+        const std::string_view line = cursor.curLine();
+        if (isNotice(line))
+            return;
+        if (!lineMet && keywordPos(line, keyword::confining) > 0) {
+            lineMet = true;
+            dia = numberAfterIfThere(cursor, keyword::confiningDia);
+            spacing = numberAfterIfThere(cursor, keyword::tieSpacing);
+        }
+        if (lineMet && !lengthRead && keywordPos(line, keyword::confiningLength) > 0) {
+            lengthRead = true;
+            length = numberAfterIfThere(cursor, keyword::confiningLength);
+        }
+    }
+};
+
+// One block being read: its record and what its lines say of its code.
+class BlockReader {
+public:
+    explicit BlockReader(AnlCursor& cursor) : m_cursor(cursor) { noteCode(cursor.curLine()); }
+
+    // The number after word: in curLine, or with searchForward on the next
+    // line that holds it (0 at a header), as valueAfter.
+    float valueAfter(std::string_view word, bool searchForward)
+    {
+        const auto find = [word](std::string_view line) { return exactMatch(line, word); };
+        const KeyMatch match = searchForward
+                                   ? seekForward(m_cursor, find, [this](std::string_view line) { noteCode(line); })
+                                   : find(m_cursor.curLine());
+        return numberAfter(m_cursor, match, word);
+    }
+
+    // The tie diameter from the next tie line, reading the confining
+    // reinforcement from the lines met on the way.
+    float tieDia()
+    {
+        const KeyMatch match = seekForward(m_cursor, tieKeyword, [this](std::string_view line) {
+            noteCode(line);
+            m_confining.take(m_cursor);
+        });
+        return numberAfter(m_cursor, match, keyword::ties);
+    }
+
+    BlockCode code() const { return m_ductile ? BlockCode::is13920 : BlockCode::is456; }
+    const Confining& confining() const { return m_confining; }
+
+private:
+    void noteCode(std::string_view line)
+    {
+        if (!m_ductile)
+            m_ductile = designCodeOf(line) == designCode::is13920;
+    }
+
+    AnlCursor& m_cursor;
+    bool m_ductile = false;
+    Confining m_confining;
+};
 
 // Reads the fields of the block whose header is curLine. False when the block
 // is withdrawn (its required steel, bar count or tie diameter is 0); curLine
 // then holds the line where the reading stopped.
-bool readBlock(AnlCursor& cursor, DesignRow& row)
+bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code)
 {
+    BlockReader block(cursor);
     row[rec::memberNo] = headerMemberNo(cursor);
-    row[rec::length] = valueAfter(cursor, keyword::length, true);
-    row[rec::sizeB] = valueAfter(cursor, keyword::crossSection, false);
-    row[rec::sizeD] = valueAfter(cursor, keyword::sizeD, false);
+    row[rec::length] = block.valueAfter(keyword::length, true);
+    row[rec::sizeB] = block.valueAfter(keyword::crossSection, false);
+    row[rec::sizeD] = block.valueAfter(keyword::sizeD, false);
     for (const int size : {rec::sizeB, rec::sizeD})
         if (row[size] < 0)
             cursor.refuse("the cross section of member " + floatText(row[rec::memberNo]) +
                           " has the negative dimension " + floatText(row[size]) + " mm");
-    row[rec::reqSteel] = valueAfter(cursor, keyword::reqSteel, true);
+    row[rec::reqSteel] = block.valueAfter(keyword::reqSteel, true);
     if (row[rec::reqSteel] == 0)
         return false;
-    row[rec::nBars] = valueAfter(cursor, keyword::mainBars, true);
+    row[rec::nBars] = block.valueAfter(keyword::mainBars, true);
     if (row[rec::nBars] == 0)
         return false;
-    row[rec::barDia] = valueAfter(cursor, keyword::barDia, false);
-    row[rec::steelPct] = valueAfter(cursor, keyword::steelPct, false);
-    row[rec::tieDia] = valueAfter(cursor, keyword::ties, true);
+    row[rec::barDia] = block.valueAfter(keyword::barDia, false);
+    row[rec::steelPct] = block.valueAfter(keyword::steelPct, false);
+    row[rec::tieDia] = block.tieDia();
     if (row[rec::tieDia] == 0)
         return false;
-    row[rec::tieSpacing] = valueAfter(cursor, keyword::tieSpacing, false);
+    row[rec::tieSpacing] = block.valueAfter(keyword::tieSpacing, false);
+    row[rec::confDia] = block.confining().dia;
+    row[rec::confSpacing] = block.confining().spacing;
+    row[rec::confLength] = block.confining().length;
+    code = block.code();
     return true;
 }
 
@@ -94,7 +194,21 @@ bool seekHeader(AnlCursor& cursor)
     return true;
 }
 
+// The design code of the kept blocks.
+std::string designCodeOfBlocks(const Project& project)
+{
+    const auto first = project.blockCode.begin() + 1;
+    const auto last = first + project.nDesign;
+    return fileDesignCode(std::find(first, last, BlockCode::is456) != last,
+                          std::find(first, last, BlockCode::is13920) != last);
+}
+
 } // namespace
+
+float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
+{
+    return BlockReader(cursor).valueAfter(word, searchForward);
+}
 
 void readDesignBlocks(AnlCursor& cursor, Project& project)
 {
@@ -104,20 +218,21 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         // A file that ends during a block leaves its header in curLine: it has
         // been read once and must not be read again.
         if (cursor.lineNumber() == lastHeaderLine)
-            return;
+            break;
         lastHeaderLine = cursor.lineNumber();
         // A block read from a last line without a line end may hold a cut
         // figure (a tie spacing of 25 where the file said 255): it is
         // withdrawn, and the user is told.
         if (cursor.onUnendedLastLine()) {
             project.readNote = cutBlockNote(cursor, writtenMemberNo(cursor.curLine()));
-            return;
+            break;
         }
         DesignRow row{};
-        const bool complete = readBlock(cursor, row);
+        BlockCode code = BlockCode::is456;
+        const bool complete = readBlock(cursor, row, code);
         if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
             project.readNote = cutBlockNote(cursor, floatText(row[rec::memberNo]));
-            return;
+            break;
         }
         if (!complete)
             continue;
@@ -125,7 +240,8 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
             cursor.refuseAt(lastHeaderLine, "too many column design blocks, the limit is " +
                                                  std::to_string(Project::maxDesign));
         ++project.nDesign;
-        std::copy(row.begin() + rec::memberNo, row.begin() + rec::tieSpacing + 1,
-                  project.designRec[project.nDesign].begin() + rec::memberNo);
+        std::copy(row.begin() + rec::memberNo, row.end(), project.designRec[project.nDesign].begin() + rec::memberNo);
+        project.blockCode[project.nDesign] = code;
     }
+    project.designCode = designCodeOfBlocks(project);
 }

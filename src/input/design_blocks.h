@@ -10,15 +10,24 @@
 // contains word; a column design header met on the way gives 0 at once and
 // stays in curLine, and the end of the file leaves the last line in curLine.
 // When word is not found the number is read from the position equal to
-// word's length (so for "X" the whole line). Refuses a number outside the
+// word's length (so for "X" the whole line). "ERROR:" and "*** WARNING"
+// lines are passed over by the forward search. Refuses a number outside the
 // float range.
 float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
 
 // Reads every column design block from curLine on to the end of the file
-// into designRec columns 1 to 10, keeping only blocks whose required steel,
-// number of bars and tie diameter are all non-zero. A block whose figures
-// are read from the file's last line while no line end follows it is
-// withdrawn too, and readNote says that the file looks cut. Refuses a header
-// whose member number is not a whole number from 1 to 16777216, a negative
-// section dimension and more than 6000 kept blocks.
+// into designRec columns 1 to 10 and 14 to 16 and blockCode, keeping only
+// blocks whose required steel, number of bars and tie diameter are all
+// non-zero; then sets designCode from the kept blocks. The tie line is
+// "TIE REINFORCEMENT", one or more blanks, ": Provide" (two blanks in a
+// classic block, eight in a ductile one). The confining reinforcement
+// (columns 14 to 16) comes from the lines met while seeking the tie line:
+// the "CONFINING REINFORCEMENT" line and the "over a length" line after it.
+// A block is IS 13920 when a line from its header to its tie line names that
+// code (designCodeOf), otherwise IS 456. "ERROR:" and "*** WARNING" lines are
+// passed over. A block whose figures are read from the file's last line
+// while no line end follows it is withdrawn too, and readNote says that the
+// file looks cut. Refuses a header whose member number is not a whole number
+// from 1 to 16777216, a negative section dimension and more than 6000 kept
+// blocks.
 void readDesignBlocks(AnlCursor& cursor, Project& project);

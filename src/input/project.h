@@ -26,7 +26,9 @@ constexpr int jointB = 2;
 }
 
 // Column numbers of designRec rows, and of colRec rows (where column 0 is
-// designIdx and columns 11 to 13 are unused).
+// designIdx and columns 11 to 13 are unused). Columns 14 to 16 hold the
+// confining reinforcement of a ductile (IS 13920) block: the closer hoops
+// near each joint; all three are 0 where a record has no confining line.
 namespace rec {
 constexpr int node = 0;
 constexpr int designIdx = 0; // colRec only: the column's key design record
@@ -43,6 +45,18 @@ constexpr int tieSpacing = 10;
 constexpr int rowNo = 11;
 constexpr int candNo = 12;
 constexpr int arrangementNo = 13;
+constexpr int confDia = 14;     // hoop diameter, mm
+constexpr int confSpacing = 15; // hoop spacing, mm
+constexpr int confLength = 16;  // length from each joint face the hoops run over, mm
+}
+
+// A designRec or colRec row.
+using DesignRow = std::array<float, 17>;
+
+// True when the row holds confining figures.
+inline bool hasConfining(const DesignRow& row)
+{
+    return row[rec::confDia] != 0 || row[rec::confSpacing] != 0 || row[rec::confLength] != 0;
 }
 
 // Column numbers of colLevel rows: the "Columns" sheet row of the record
@@ -51,7 +65,19 @@ namespace level {
 constexpr int rowSteel = 1;
 constexpr int rowTieDia = 2;
 constexpr int rowTieSpacing = 3;
+constexpr int rowConfDia = 4;     // 0 for a column without confining figures
+constexpr int rowConfSpacing = 5;
+constexpr int rowConfLength = 6;
 }
+
+// A colLevel row.
+using LevelRow = std::array<int16_t, 7>;
+
+// The design code of one design block.
+enum class BlockCode : uint8_t {
+    is456,   // a classic block
+    is13920, // a ductile block: a line from its header to its tie line names IS 13920
+};
 
 // One group of circular columns that share a provided main-steel area.
 struct CircGroup {
@@ -63,6 +89,14 @@ struct CircGroup {
     int16_t tieSpacing = 0;
     std::string cols;
     int16_t zone = 1;  // height zone of the group's columns
+    // The confining hoop of the group's column with the smallest confining
+    // spacing, and the longest confining length of its columns; all 0 when
+    // no column of the group has confining figures.
+    int16_t confDia = 0;
+    int16_t confSpacing = 0;
+    int16_t confLength = 0;
+
+    bool hasConfining() const { return confDia != 0 || confSpacing != 0 || confLength != 0; }
 };
 
 struct Project {
@@ -94,15 +128,19 @@ struct Project {
     std::array<int32_t, maxBeta90 + 1> beta90List{};
 
     int16_t nDesign = 0;
-    std::array<std::array<float, 14>, maxDesign + 1> designRec{};
+    std::array<DesignRow, maxDesign + 1> designRec{};
+    std::array<BlockCode, maxDesign + 1> blockCode{}; // parallel to designRec
+    // The design code of the file's blocks: "IS 456", "IS 13920", "IS 456 and
+    // IS 13920", or "" when no block was kept.
+    std::string designCode;
 
     int16_t nColLineEntries = 0;
     std::array<int32_t, maxColLineEntries + 1> colLines{};
     std::array<int32_t, maxColLineEntries + 1> colLineNode{};
 
     int16_t nCols = 0;
-    std::array<std::array<float, 14>, maxCols + 1> colRec{};
-    std::array<std::array<int16_t, 4>, maxCols + 1> colLevel{};
+    std::array<DesignRow, maxCols + 1> colRec{};
+    std::array<LevelRow, maxCols + 1> colLevel{};
     std::array<int16_t, maxCols + 1> colZone{};  // height zone of each colRec row
 
     int16_t nCircGroups = 0;
@@ -115,3 +153,13 @@ struct Project {
     // empty when there is none.
     std::string readNote;
 };
+
+// True when some design record holds confining figures: only then do the
+// outputs show confining reinforcement.
+inline bool hasConfiningData(const Project& project)
+{
+    for (int i = 1; i <= project.nDesign && i <= Project::maxDesign; ++i)
+        if (hasConfining(project.designRec[static_cast<size_t>(i)]))
+            return true;
+    return false;
+}

@@ -19,7 +19,7 @@ constexpr char tab = '\t';
 
 constexpr const char* crLf = "\r\n";
 
-void addRectangularLabel(std::string& text, const std::array<float, 14>& record,
+void addRectangularLabel(std::string& text, const DesignRow& record,
                          const SizeRows& rows, const Catalogue& catalogue)
 {
     const int16_t g = recordGroupNo(record, rows);
@@ -48,7 +48,7 @@ void addRecord(std::string& text, const Project& project, int i,
                const KeyColumns& keyColumns, const SizeRows& rows,
                const Catalogue& catalogue)
 {
-    const std::array<float, 14>& record = project.designRec[static_cast<std::size_t>(i)];
+    const DesignRow& record = project.designRec[static_cast<std::size_t>(i)];
     for (const int column : {rec::length, rec::sizeB, rec::sizeD, rec::reqSteel, rec::tieDia,
                              rec::tieSpacing})
         text += floatText(record[static_cast<std::size_t>(column)]) + tab;
@@ -122,7 +122,7 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
 
     // Boxes round the governing area, tie diameter and tie spacing.
     for (int c = 1; c <= project.nCols && c <= Project::maxCols; ++c) {
-        const std::array<int16_t, 4>& levels = project.colLevel[static_cast<std::size_t>(c)];
+        const LevelRow& levels = project.colLevel[static_cast<std::size_t>(c)];
         const int boxes[3][2] = {{levels[level::rowSteel], 6},
                                  {levels[level::rowTieDia], 7},
                                  {levels[level::rowTieSpacing], 8}};

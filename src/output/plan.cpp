@@ -187,7 +187,7 @@ std::string trimmed(const std::string& text)
 }
 
 void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
-                      const std::array<float, 14>& design, ColumnTexts& texts)
+                      const DesignRow& design, ColumnTexts& texts)
 {
     const int16_t g = recordGroupNo(design, rows);
     if (g <= 0)

@@ -26,13 +26,14 @@ nlohmann::json floatJson(float value)
 }
 
 template <size_t N>
-nlohmann::json floatRows(const std::array<std::array<float, 14>, N>& table, int count)
+nlohmann::json floatRows(const std::array<DesignRow, N>& table, int count)
 {
     nlohmann::json rows = nlohmann::json::array();
     for (int i = 1; i <= count; ++i) {
         nlohmann::json row = nlohmann::json::array();
-        for (const float v : table[i])
-            row.push_back(floatJson(v));
+        // Columns 0 to 13; the confining figures are not part of a row.
+        for (int column = 0; column <= rec::arrangementNo; ++column)
+            row.push_back(floatJson(table[i][static_cast<size_t>(column)]));
         rows.push_back(std::move(row));
     }
     return rows;
