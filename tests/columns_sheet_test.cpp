@@ -179,3 +179,63 @@ TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
                                                     {12, 8}};
     EXPECT_EQ(boxed, expected);
 }
+
+namespace {
+
+// The sample tables with confining figures on members 101, 102 and 301.
+std::unique_ptr<Tables> confiningTables()
+{
+    auto t = sampleTables();
+    Project& p = t->project;
+    const float hoops[][3] = {{10, 100, 600}, {10, 90, 600}, {0, 0, 0}, {0, 0, 0}, {8, 85, 450.5f}};
+    for (int i = 1; i <= 5; ++i)
+        for (int f = 0; f < 3; ++f)
+            p.designRec[static_cast<std::size_t>(i)][static_cast<std::size_t>(rec::confDia + f)] = hoops[i - 1][f];
+    p.colLevel[1] = {0, 5, 5, 5, 4, 5, 4};
+    p.colLevel[3] = {0, 11, 11, 12, 11, 11, 11};
+    return t;
+}
+
+} // namespace
+
+TEST(ColumnsText, ConfiningFiguresStandInColumnsKToM)
+{
+    const auto t = confiningTables();
+    const std::string reinforcement = arrangementText(t->catalogue, 30, false);
+    EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
+              "    /models/tower.anl\r"
+              "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \t\t\tConf. Dia\tConf. Space\tConf. L\r"
+              "\r\n"
+              "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t" + reinforcement + "\t10\t100\t600\r\n"
+              " \t102\t3000\t300\t450\t2100\t10\t150\t\t\t10\t90\t600\r\n"
+              " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
+              "\r\n"
+              "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
+              " \t202\t\r\n"
+              "\r\n"
+              "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\t8\t85\t450.5\r\n"
+              " \t302\t3000\t450\t0\t1000\t8\t175\t\r\n");
+}
+
+TEST(WriteColumnsSheet, BoxesTheGoverningConfiningFigures)
+{
+    auto t = confiningTables();
+    Workbook book;
+    writeColumnsSheet(book, t->project, t->rows, t->catalogue);
+    const Workbook::Sheet& sheet = book.sheet(1);
+    EXPECT_EQ(sheet.cells.at({2, 11}).text, "Conf. Dia");
+    EXPECT_EQ(sheet.cells.at({2, 12}).text, "Conf. Space");
+    EXPECT_EQ(sheet.cells.at({2, 13}).text, "Conf. L");
+    EXPECT_EQ(sheet.cells.at({5, 12}).number, 90);
+    EXPECT_EQ(sheet.cells.count({6, 11}), 0u);
+    EXPECT_EQ(sheet.format(4, 12).align, HAlign::centre);
+
+    std::vector<std::pair<int, int>> boxed;
+    for (const auto& [place, edges] : sheet.borders)
+        boxed.push_back(place);
+    // Column 2 (member 201) has no confining figures and gets no K to M box.
+    const std::vector<std::pair<int, int>> expected{{4, 11}, {4, 13}, {5, 6},   {5, 7},   {5, 8},   {5, 12},
+                                                    {8, 6},  {8, 7},  {8, 8},   {11, 6},  {11, 7},  {11, 11},
+                                                    {11, 12}, {11, 13}, {12, 8}};
+    EXPECT_EQ(boxed, expected);
+}

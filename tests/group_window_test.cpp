@@ -372,6 +372,17 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
     EXPECT_EQ(image.pixelColor(margin + GroupWindow::spacingGutter + 79 - 75, 5 + 30), QColor(0, 0, 0));
 }
 
+TEST(GroupWindowRun, TheTitleNamesTheFilesDesignCode)
+{
+    const char* data = std::getenv("COLGROUP_TEST_DATA");
+    const std::string ductile = (fs::path(data != nullptr ? data : "tests/data") / "ductile_frame.anl").string();
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(ductile));
+    EXPECT_EQ(run.w().windowTitle(), QStringLiteral("ductile_frame.anl \u2014 IS 13920 \u2014 colgroup"));
+    EXPECT_EQ(windowTitleFor("/m/a.anl", "IS 456 and IS 13920"),
+              QStringLiteral("a.anl \u2014 IS 456 and IS 13920 \u2014 colgroup"));
+}
+
 TEST(GroupWindowRun, SelectMovesTheFrameAndShowsTheRow)
 {
     WindowRun run;

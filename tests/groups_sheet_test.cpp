@@ -164,3 +164,46 @@ TEST(WriteGroupsSheet, MissedLinesFollowTheirMessages)
     EXPECT_EQ(surface.ops()[opsWhenShown[0]].text, shown[0]);
     EXPECT_EQ(surface.ops()[opsWhenShown[1]].text, shown[1]);
 }
+
+TEST(WriteGroupsSheet, ConfiningHoopsStandBelowTheTiesInTallerCellLines)
+{
+    GroupsFixture sheet;
+    // Some design record has confining figures: the picture shows them.
+    sheet.project.nDesign = 1;
+    sheet.project.designRec[1][rec::confSpacing] = 75;
+    SizeRow& row = sheet.addRow(300, 450, std::vector<int16_t>(13, 1));
+    row.candConf[0][1] = 8;
+    row.candConf[1][1] = 75;
+    row.candConf[2][1] = 500;
+    row.candConf[0][13] = 10;
+    row.candConf[1][13] = 100;
+    row.candConf[2][13] = 600;
+    sheet.addCircGroup(450, 1608, "21");
+    sheet.project.circGroup[1].confDia = 8;
+    sheet.project.circGroup[1].confSpacing = 85;
+    sheet.project.circGroup[1].confLength = 450;
+    RecordingSurface surface;
+    sheet.write(surface, 10);
+
+    // 14 cells in two lines 165 apart: listTop 380.
+    EXPECT_EQ(surface.height(), 380 + 20 * 14 + 40);
+    EXPECT_EQ(printedAt(surface, "conf. 8 mm - 75 c/c"), (Floats{11, 173}));
+    EXPECT_EQ(printedAt(surface, "over 500"), (Floats{11, 186}));
+    EXPECT_EQ(printedAt(surface, "c13"), (Floats{44, 245}));
+    EXPECT_EQ(printedAt(surface, "conf. 10 mm - 100 c/c"), (Floats{11, 338}));
+    // O1 is the second cell of the second line; its tie line stands at y + 100.
+    EXPECT_EQ(printedAt(surface, "conf. 8 mm - 85 c/c"), (Floats{124, 328}));
+    EXPECT_EQ(printedAt(surface, "over 450"), (Floats{124, 341}));
+    // Candidates 2 to 12 have no hoop and show no confining lines.
+    size_t confLines = 0;
+    for (const auto& op : surface.ops())
+        confLines += op.kind == "print" && op.text.rfind("conf. ", 0) == 0;
+    EXPECT_EQ(confLines, 3u);
+
+    // A line wider than its cell is printed smaller; the font then returns.
+    const auto* wide = findPrint(surface, "conf. 10 mm - 100 c/c");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_LT(wide->fontSize, 8.25f);
+    EXPECT_FLOAT_EQ(wide->fontSize * 6 * 21, 8.25f * 92);
+    EXPECT_EQ(findPrint(surface, "over 600")->fontSize, 8.25f);
+}

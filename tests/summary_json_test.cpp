@@ -48,6 +48,10 @@ TEST(Summary, PrintsWhatTheReaderFoundInTheExample)
     EXPECT_EQ(j["colLevel"].size(), j["nCols"].get<size_t>());
     EXPECT_EQ(j["circGroup"].size(), j["nCircGroups"].get<size_t>());
     EXPECT_EQ(j["designRec"][0].size(), 14u);
+    // A file without confining figures adds only its design code.
+    EXPECT_EQ(j["designCode"], "IS 456");
+    for (const char* key : {"designConf", "colConf", "colConfLevel"})
+        EXPECT_FALSE(j.contains(key)) << key;
     EXPECT_EQ(j["nCols"], 38);
     EXPECT_GT(j["nCircGroups"].get<int>(), 0);
     EXPECT_NE(j["missedMembers"].get<std::string>(), "");

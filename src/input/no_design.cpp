@@ -33,5 +33,5 @@ std::string noDesignSentence(const Project& project)
 
 std::string projectDesignCode(const Project& project)
 {
-    return project.nDesign > 0 ? fileDesignCode(true, false) : std::string();
+    return project.designCode;
 }

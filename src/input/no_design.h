@@ -11,6 +11,6 @@
 // heading; a file that can no longer be read names no code.
 std::string noDesignSentence(const Project& project);
 
-// The design code the window's title names: the Indian code for a project
-// with design records (the reader takes no other), else "".
+// The design code the window's title names: that of the project's design
+// blocks ("IS 456", "IS 13920" or "IS 456 and IS 13920"), "" without any.
 std::string projectDesignCode(const Project& project);

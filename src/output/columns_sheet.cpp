@@ -9,6 +9,7 @@
 #include "reinforcement/arrangement_text.h"
 #include "workbook/cell_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -18,6 +19,9 @@ namespace {
 constexpr char tab = '\t';
 
 constexpr const char* crLf = "\r\n";
+
+// Column K, the first of the confining columns.
+constexpr int firstConfColumn = 11;
 
 void addRectangularLabel(std::string& text, const DesignRow& record,
                          const SizeRows& rows, const Catalogue& catalogue)
@@ -42,8 +46,25 @@ void addCircularLabel(std::string& text, const Project& project, int c)
             + ")";
 }
 
+// The number of TABs in text after its last row end.
+int cellsInLastRow(const std::string& text)
+{
+    const size_t rowStart = text.find_last_of("\r\n");
+    const size_t from = rowStart == std::string::npos ? 0 : rowStart + 1;
+    return static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), tab));
+}
+
+// Adds record's confining figures in columns K, L and M.
+void addConfining(std::string& text, const DesignRow& record)
+{
+    while (cellsInLastRow(text) < firstConfColumn - 1)
+        text += tab;
+    text += floatText(record[rec::confDia]) + tab + floatText(record[rec::confSpacing]) + tab +
+            floatText(record[rec::confLength]);
+}
+
 // Adds the design values and group label of record i, the first record of
-// the entry's member.
+// the entry's member, and its confining figures when it has them.
 void addRecord(std::string& text, const Project& project, int i,
                const KeyColumns& keyColumns, const SizeRows& rows,
                const Catalogue& catalogue)
@@ -57,6 +78,8 @@ void addRecord(std::string& text, const Project& project, int i,
     } else if (const int c = keyColumns.of(i); c > 0) {
         addCircularLabel(text, project, c);
     }
+    if (hasConfining(record))
+        addConfining(text, record);
 }
 
 // The sheet rows after which a zone of a column line ends and the next one
@@ -85,7 +108,10 @@ void tryFormat(const std::function<void()>& step)
 std::string columnsText(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
 {
     std::string text = "    " + oneCellText(project.anlPath) + "\r";
-    text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r";
+    text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space ";
+    if (hasConfiningData(project))
+        text += "\t\t\tConf. Dia\tConf. Space\tConf. L";
+    text += "\r";
 
     const MemberRecords records(project);
     const KeyColumns keyColumns(project);
@@ -120,15 +146,26 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
     tryFormat([&] { workbook.setColumnWidth(sheet, 2, 6, 7); });
     tryFormat([&] { workbook.setRowsAlignment(sheet, 1, 1, HAlign::general); });
 
-    // Boxes round the governing area, tie diameter and tie spacing.
+    const bool confining = hasConfiningData(project);
+    if (confining)
+        tryFormat([&] { workbook.setColumnsAlignment(sheet, firstConfColumn, firstConfColumn + 2, HAlign::centre); });
+
+    // Boxes round the governing area, tie diameter and tie spacing, then
+    // round the governing confining figures of a column that has them.
     for (int c = 1; c <= project.nCols && c <= Project::maxCols; ++c) {
         const LevelRow& levels = project.colLevel[static_cast<std::size_t>(c)];
-        const int boxes[3][2] = {{levels[level::rowSteel], 6},
+        const int boxes[6][2] = {{levels[level::rowSteel], 6},
                                  {levels[level::rowTieDia], 7},
-                                 {levels[level::rowTieSpacing], 8}};
-        for (const auto& box : boxes)
+                                 {levels[level::rowTieSpacing], 8},
+                                 {levels[level::rowConfDia], firstConfColumn},
+                                 {levels[level::rowConfSpacing], firstConfColumn + 1},
+                                 {levels[level::rowConfLength], firstConfColumn + 2}};
+        for (const auto& box : boxes) {
+            if (box[0] == 0)
+                continue;
             for (int edge = 1; edge <= 4; ++edge)
                 tryFormat([&] { workbook.setBorder(sheet, box[0], box[1], edge); });
+        }
     }
     // A heavier line under the last member of each zone that another zone
     // of the line follows.

@@ -8,6 +8,7 @@
 #include "reinforcement/section_sketch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,10 @@ constexpr int pictureWidth = 1279;
 constexpr float pictureFontSize = 8.25f;
 constexpr int cellsPerLine = 12;
 constexpr float listLine = 20;
+constexpr float cellLine = 150;     // from one line of cells to the next
+constexpr float confCellLine = 165; // the same when groups show confining lines
+constexpr float confLine = 13;      // from a group's tie line to its confining lines
+constexpr float confWidth = 92;     // the room of a confining line in its cell
 
 int usedRows(const SizeRows& rows)
 {
@@ -57,19 +62,42 @@ std::string tieText(int16_t dia, int16_t spacing)
     return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
 }
 
+// The confining hoop of a group in two lines, "conf. 10 mm - 90 c/c" and
+// "over 600": its diameter and spacing, and the length it runs over from
+// each joint face.
+std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t length)
+{
+    return {"conf. " + tieText(dia, spacing), "over " + std::to_string(length)};
+}
+
+// Prints the confining lines below a tie line at (x, y); a line wider than
+// the cell is printed in a smaller font, so that it stays within the cell.
+void printConf(Surface& surface, const std::array<std::string, 2>& texts, float x, float y)
+{
+    const float size = surface.fontSize();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const float width = surface.textWidth(texts[i]);
+        if (width > confWidth)
+            surface.setFontSize(size * confWidth / width);
+        printAligned(surface, texts[i], x, y + confLine * static_cast<float>(i + 1), 0);
+        surface.setFontSize(size);
+    }
+}
+
 // Where the next cell's sketch has its top-right corner, and the next list line.
 struct Pen {
     float cellMargin;
     float cellX;
     float cellY = 50;
     float listY;
+    float lineStep = cellLine;
 
     void nextCell()
     {
         cellX += 100;
         if (cellX > pictureWidth) {
             cellX = cellMargin + 79;
-            cellY += 150;
+            cellY += lineStep;
         }
     }
 };
@@ -89,6 +117,9 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77, 0);
     printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
     printAligned(surface, tieText(row.candTie[0][k], row.candTie[1][k]), x - 75, y + 110, 0);
+    if (hasCandConf(row, k))
+        printConf(surface, confTexts(row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]), x - 78,
+                  y + 110);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
     printAligned(surface, "C" + std::to_string(g) + "  " + row.candCols[k], 25, pen.listY, 0);
@@ -108,6 +139,8 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
                  x - 55, y + 35, 0);
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
     printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
+    if (group.hasConfining())
+        printConf(surface, confTexts(group.confDia, group.confSpacing, group.confLength), x - 65, y + 100);
     printAligned(surface, "O" + std::to_string(c) + "  " + group.cols, 25, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
@@ -146,12 +179,14 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
     surface.setForeColor({0, 0, 0});
     const int n = countCells(rows, project);
     const int cellLines = static_cast<int>(std::nearbyint(n / double{cellsPerLine} + 0.49));
-    const int listTop = 150 * cellLines + 50;
+    // Two confining lines below the ties need taller lines of cells.
+    const float lineStep = hasConfiningData(project) ? confCellLine : cellLine;
+    const int listTop = static_cast<int>(lineStep) * cellLines + 50;
     surface.resize(pictureWidth, listTop + 20 * n + 40);
     surface.setFontSize(pictureFontSize);
 
     Pen pen{static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
-            static_cast<float>(listTop)};
+            static_cast<float>(listTop), lineStep};
     numberGroups(rows);
     for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];

@@ -22,11 +22,12 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
 // resizes to 1279 x (listTop + 20 n + 40) for n groups: one cell per used
 // candidate (rows and candidates in order, numbered c1, c2 ... into groupNo)
 // and per circular group (O1, O2 ...), twelve or thirteen to a line starting
-// at cellMargin, then a list line per group, then the missed-columns and
-// missed-members lines, and the file path at (10, 10). Each of those two
-// messages is handed to showMessage (when set) before its line is printed.
-// Returns the messages in the order shown. The caller takes the image from
-// surface.png().
+// at cellMargin (a group with a confining hoop shows it below its tie,
+// "conf. 10 mm - 90 c/c over 600"), then a list line per group, then the
+// missed-columns and missed-members lines, and the file path at (10, 10).
+// Each of those two messages is handed to showMessage (when set) before its
+// line is printed. Returns the messages in the order shown. The caller takes
+// the image from surface.png().
 std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
                                           const Project& project, SizeRows& rows,
                                           const Catalogue& catalogue,

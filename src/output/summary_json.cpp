@@ -25,14 +25,14 @@ nlohmann::json floatJson(float value)
     return shortest;
 }
 
+// Columns first to last of rows 1..count.
 template <size_t N>
-nlohmann::json floatRows(const std::array<DesignRow, N>& table, int count)
+nlohmann::json floatRows(const std::array<DesignRow, N>& table, int count, int first, int last)
 {
     nlohmann::json rows = nlohmann::json::array();
     for (int i = 1; i <= count; ++i) {
         nlohmann::json row = nlohmann::json::array();
-        // Columns 0 to 13; the confining figures are not part of a row.
-        for (int column = 0; column <= rec::arrangementNo; ++column)
+        for (int column = first; column <= last; ++column)
             row.push_back(floatJson(table[i][static_cast<size_t>(column)]));
         rows.push_back(std::move(row));
     }
@@ -48,28 +48,37 @@ nlohmann::json intList(const Table& table, int count)
     return list;
 }
 
-nlohmann::json colLevelJson(const Project& project)
+// colLevel columns first to last of every column.
+nlohmann::json colLevelJson(const Project& project, int first, int last)
 {
     nlohmann::json rows = nlohmann::json::array();
     for (int c = 1; c <= project.nCols; ++c) {
-        const auto& l = project.colLevel[c];
-        rows.push_back({l[level::rowSteel], l[level::rowTieDia], l[level::rowTieSpacing]});
+        nlohmann::json row = nlohmann::json::array();
+        for (int column = first; column <= last; ++column)
+            row.push_back(project.colLevel[c][static_cast<size_t>(column)]);
+        rows.push_back(std::move(row));
     }
     return rows;
 }
 
-nlohmann::json circGroupJson(const Project& project)
+nlohmann::json circGroupJson(const Project& project, bool withConfining)
 {
     nlohmann::json groups = nlohmann::json::array();
     for (int g = 1; g <= project.nCircGroups; ++g) {
         const CircGroup& c = project.circGroup[g];
-        groups.push_back({{"dia", c.dia},
-                          {"area", c.area},
-                          {"barDia", c.barDia},
-                          {"nBars", c.nBars},
-                          {"tieDia", c.tieDia},
-                          {"tieSpacing", c.tieSpacing},
-                          {"cols", c.cols}});
+        nlohmann::json group = {{"dia", c.dia},
+                                {"area", c.area},
+                                {"barDia", c.barDia},
+                                {"nBars", c.nBars},
+                                {"tieDia", c.tieDia},
+                                {"tieSpacing", c.tieSpacing},
+                                {"cols", c.cols}};
+        if (withConfining) {
+            group["confDia"] = c.confDia;
+            group["confSpacing"] = c.confSpacing;
+            group["confLength"] = c.confLength;
+        }
+        groups.push_back(std::move(group));
     }
     return groups;
 }
@@ -90,10 +99,17 @@ nlohmann::json projectSummary(const Project& project)
     j["beta90List"] = intList(project.beta90List, project.nBeta90);
     j["colLines"] = intList(project.colLines, project.nColLineEntries);
     j["colLineNode"] = intList(project.colLineNode, project.nColLineEntries);
-    j["designRec"] = floatRows(project.designRec, project.nDesign);
-    j["colRec"] = floatRows(project.colRec, project.nCols);
-    j["colLevel"] = colLevelJson(project);
-    j["circGroup"] = circGroupJson(project);
+    j["designCode"] = project.designCode;
+    j["designRec"] = floatRows(project.designRec, project.nDesign, 0, rec::arrangementNo);
+    j["colRec"] = floatRows(project.colRec, project.nCols, 0, rec::arrangementNo);
+    j["colLevel"] = colLevelJson(project, level::rowSteel, level::rowTieSpacing);
+    const bool withConfining = hasConfiningData(project);
+    if (withConfining) {
+        j["designConf"] = floatRows(project.designRec, project.nDesign, rec::confDia, rec::confLength);
+        j["colConf"] = floatRows(project.colRec, project.nCols, rec::confDia, rec::confLength);
+        j["colConfLevel"] = colLevelJson(project, level::rowConfDia, level::rowConfLength);
+    }
+    j["circGroup"] = circGroupJson(project, withConfining);
     j["missedMembers"] = project.missedMembers;
     return j;
 }
@@ -117,7 +133,7 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
     return zones;
 }
 
-nlohmann::json sizeRowsSummary(const SizeRows& rows)
+nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
 {
     nlohmann::json list = nlohmann::json::array();
     for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r) {
@@ -128,7 +144,7 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows)
         for (int k = 1; k <= nCand; ++k)
             candTie.push_back({row.candTie[0][static_cast<std::size_t>(k)],
                                row.candTie[1][static_cast<std::size_t>(k)]});
-        list.push_back({{"sizeB", row.sizeB},
+        nlohmann::json entry = {{"sizeB", row.sizeB},
                         {"sizeD", row.sizeD},
                         {"colCount", row.colCount},
                         {"memberNo", intList(row.memberNo, nCols)},
@@ -146,9 +162,18 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows)
                         {"groups", groupCount(row)},
                         {"missed", missedCount(row)},
                         {"missedCols", row.missedCols},
-                        {"groupNo", intList(row.groupNo, nCand)}});
+                        {"groupNo", intList(row.groupNo, nCand)}};
+        if (withConfining) {
+            nlohmann::json candConf = nlohmann::json::array();
+            for (int k = 1; k <= nCand; ++k)
+                candConf.push_back({row.candConf[0][static_cast<std::size_t>(k)],
+                                    row.candConf[1][static_cast<std::size_t>(k)],
+                                    row.candConf[2][static_cast<std::size_t>(k)]});
+            entry["candConf"] = std::move(candConf);
+        }
         if (rows.nZones > 1)
-            list.back()["zone"] = row.zone;
+            entry["zone"] = row.zone;
+        list.push_back(std::move(entry));
     }
     return list;
 }
@@ -157,7 +182,7 @@ void writeSummary(Tables& tables, std::ostream& out)
 {
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
-    summary["sizeRows"] = sizeRowsSummary(tables.rows);
+    summary["sizeRows"] = sizeRowsSummary(tables.rows, hasConfiningData(tables.project));
     summary["quantities"] =
         quantitiesSummary(tables.project, tables.heights, tables.rows);
     if (!tables.project.zoneBreaks.empty()) {

@@ -9,9 +9,13 @@
 #include <iosfwd>
 #include <string>
 
-// What the reader found, as one JSON object: the counts, unitFactor, the
-// tables (rows 1 to their counts) and missedMembers. Floats are written so
-// that they read back to the same 32-bit value.
+// What the reader found, as one JSON object: the counts, unitFactor,
+// designCode, the tables (rows 1 to their counts: designRec and colRec
+// columns 0 to 13, colLevel columns 1 to 3) and missedMembers. Only when some
+// design record has confining figures: designConf and colConf (columns 14 to
+// 16 of each row), colConfLevel (colLevel columns 4 to 6) and each circular
+// group's confDia, confSpacing and confLength. Floats are written so that
+// they read back to the same 32-bit value.
 nlohmann::json projectSummary(const Project& project);
 
 // The height zones as a JSON array, one object per zone: "from" and "to",
@@ -22,8 +26,9 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
 // The size rows 1..nRows as a JSON array: each row's sizes, columns,
 // steel limits, candidates with their counts, ticks, ties and group numbers,
 // and its group and missed figures; with more than one zone also its
-// "zone".
-nlohmann::json sizeRowsSummary(const SizeRows& rows);
+// "zone"; with withConfining also candConf, the [diameter, spacing, length]
+// of each candidate's confining hoop.
+nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining);
 
 // Numbers the groups of the size rows, then prints the project summary with
 // a "sizeRows" array, the "quantities" object and with zone breaks a

@@ -1,0 +1,198 @@
+#include "draw/recording_surface.h"
+#include "grouping/group_numbering.h"
+#include "output/columns_sheet.h"
+#include "grouping/start_up.h"
+#include "output/groups_sheet.h"
+#include "output/summary_json.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// One two-storey building of four column lines (A, B 400 x 600, C 300 x 450,
+// D a circular 450), designed with ductile detailing and with the classic
+// blocks; the upper storey needs more steel than the lower.
+
+namespace {
+
+std::string fixture(const char* name)
+{
+    return std::string(std::getenv("COLGROUP_TEST_DATA")) + "/" + name;
+}
+
+std::unique_ptr<Tables> started(const char* name)
+{
+    auto tables = std::make_unique<Tables>();
+    startUp(*tables, fixture(name));
+    return tables;
+}
+
+std::unique_ptr<Tables> ductile()
+{
+    return started("ductile_frame.anl");
+}
+
+std::unique_ptr<Tables> classic()
+{
+    return started("classic_frame.anl");
+}
+
+// The summary the batch run prints.
+nlohmann::json summaryOf(const char* name)
+{
+    const auto tables = started(name);
+    std::ostringstream out;
+    writeSummary(*tables, out);
+    return nlohmann::json::parse(out.str());
+}
+
+std::vector<float> confOf(const DesignRow& row)
+{
+    return {row[rec::confDia], row[rec::confSpacing], row[rec::confLength]};
+}
+
+std::vector<std::string> printedTexts(Tables& tables)
+{
+    RecordingSurface surface;
+    writeGroupsSheet(surface, 10, tables.project, tables.rows, tables.catalogue, {});
+    std::vector<std::string> texts;
+    for (const auto& op : surface.opsOf("print"))
+        texts.push_back(op.text);
+    return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+TEST(DuctileFrame, ReadsEveryBlockAndCondensesEachLine)
+{
+    const auto s = ductile();
+    const Project& p = s->project;
+    ASSERT_EQ(p.nDesign, 8);
+    EXPECT_EQ(p.missedMembers, "");
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(p.blockCode[i], BlockCode::is13920) << i;
+    EXPECT_EQ(p.designCode, "IS 13920");
+    // The block with an ERROR: line and the one with a WARNING are kept whole.
+    EXPECT_EQ(confOf(p.designRec[3]), (std::vector<float>{8, 75, 450}));
+    EXPECT_EQ(confOf(p.designRec[6]), (std::vector<float>{8, 100, 650}));
+
+    ASSERT_EQ(p.nCols, 4);
+    // Lines A to D: the upper storey's steel and bars, the smallest tie and
+    // confining spacings, the largest hoop and the longest length.
+    const struct {
+        float reqSteel, nBars, tieSpacing;
+        std::vector<float> conf;
+        LevelRow levels;
+    } lines[] = {
+        {2150, 12, 160, {10, 90, 600}, {0, 5, 4, 4, 4, 5, 4}},
+        {2140, 12, 150, {8, 100, 650}, {0, 8, 7, 7, 7, 7, 8}},
+        {1290, 8, 190, {8, 75, 500}, {0, 11, 10, 10, 10, 10, 11}},
+        {1510, 8, 180, {10, 85, 450}, {0, 14, 13, 14, 14, 13, 13}},
+    };
+    for (int c = 1; c <= 4; ++c) {
+        const auto& want = lines[c - 1];
+        EXPECT_EQ(p.colRec[c][rec::reqSteel], want.reqSteel) << c;
+        EXPECT_EQ(p.colRec[c][rec::nBars], want.nBars) << c;
+        EXPECT_EQ(p.colRec[c][rec::tieSpacing], want.tieSpacing) << c;
+        EXPECT_EQ(confOf(p.colRec[c]), want.conf) << c;
+        EXPECT_EQ(p.colLevel[c], want.levels) << c;
+    }
+
+    // A and B share a group: B's closer ties, A's closer hoop with its
+    // diameter, B's longer length. D is the circular group.
+    const SizeRow& row = s->rows.sizeRow[2];
+    ASSERT_EQ(row.sizeD, 600);
+    ASSERT_EQ(row.candCount[1], 2);
+    EXPECT_EQ(row.candTie[1][1], 150);
+    EXPECT_EQ((std::vector<int16_t>{row.candConf[0][1], row.candConf[1][1], row.candConf[2][1]}),
+              (std::vector<int16_t>{10, 90, 650}));
+    ASSERT_EQ(p.nCircGroups, 1);
+    EXPECT_EQ(p.circGroup[1].confDia, 10);
+    EXPECT_EQ(p.circGroup[1].confSpacing, 85);
+    EXPECT_EQ(p.circGroup[1].confLength, 450);
+}
+
+TEST(DuctileFrame, TheClassicBuildingHasTheSameSteelBarsAndTies)
+{
+    const auto d = ductile();
+    const auto c = classic();
+    const Project& pd = d->project;
+    const Project& pc = c->project;
+    EXPECT_EQ(pc.designCode, "IS 456");
+    EXPECT_FALSE(hasConfiningData(pc));
+    ASSERT_EQ(pc.nDesign, pd.nDesign);
+    ASSERT_EQ(pc.nCols, pd.nCols);
+    for (int i = 1; i <= pd.nDesign; ++i) {
+        EXPECT_TRUE(std::equal(pc.designRec[i].begin(), pc.designRec[i].begin() + rec::confDia,
+                               pd.designRec[i].begin()))
+            << i;
+        EXPECT_EQ(pc.blockCode[i], BlockCode::is456) << i;
+    }
+    for (int k = 1; k <= pd.nCols; ++k) {
+        EXPECT_TRUE(std::equal(pc.colRec[k].begin(), pc.colRec[k].begin() + rec::confDia, pd.colRec[k].begin()))
+            << k;
+        EXPECT_TRUE(std::equal(pc.colLevel[k].begin(), pc.colLevel[k].begin() + level::rowConfDia,
+                               pd.colLevel[k].begin()))
+            << k;
+        EXPECT_EQ(pc.colLevel[k][level::rowConfDia], 0) << k;
+    }
+    for (int r = 1; r <= d->rows.nRows; ++r) {
+        EXPECT_EQ(c->rows.sizeRow[r].candCount, d->rows.sizeRow[r].candCount) << r;
+        EXPECT_EQ(c->rows.sizeRow[r].candTie, d->rows.sizeRow[r].candTie) << r;
+    }
+}
+
+TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
+{
+    const auto d = ductile();
+    numberGroups(d->rows);
+    const std::string text = columnsText(d->project, d->rows, d->catalogue);
+    EXPECT_NE(text.find("\tConf. Dia\tConf. Space\tConf. L\r"), std::string::npos);
+    // Member 5, the upper storey of line A: its own hoop in K to M.
+    EXPECT_NE(text.find(" \t5\t3200\t400\t600\t2150\t8\t180\t\t\t10\t90\t600\r\n"), std::string::npos) << text;
+
+    const std::vector<std::string> printed = printedTexts(*d);
+    EXPECT_TRUE(contains(printed, "conf. 10 mm - 90 c/c")); // the A and B group
+    EXPECT_TRUE(contains(printed, "over 650"));
+    EXPECT_TRUE(contains(printed, "conf. 8 mm - 75 c/c"));  // line C
+    EXPECT_TRUE(contains(printed, "conf. 10 mm - 85 c/c")); // the circular group
+
+    const nlohmann::json j = summaryOf("ductile_frame.anl");
+    EXPECT_EQ(j["designCode"], "IS 13920");
+    EXPECT_EQ(j["designRec"][0].size(), 14u);
+    EXPECT_EQ(j["colLevel"][0].size(), 3u);
+    EXPECT_EQ(j["designConf"][2], (nlohmann::json{8, 75, 450}));
+    EXPECT_EQ(j["colConf"][0], (nlohmann::json{10, 90, 600}));
+    EXPECT_EQ(j["colConfLevel"][3], (nlohmann::json{14, 13, 13}));
+    EXPECT_EQ(j["sizeRows"][1]["candConf"][0], (nlohmann::json{10, 90, 650}));
+    EXPECT_EQ(j["circGroup"][0]["confSpacing"], 85);
+}
+
+TEST(DuctileFrame, TheClassicBuildingShowsNoConfiningFigures)
+{
+    const auto c = classic();
+    numberGroups(c->rows);
+    const std::string text = columnsText(c->project, c->rows, c->catalogue);
+    EXPECT_EQ(text.find("Conf."), std::string::npos);
+    EXPECT_NE(text.find("\t Space \r\r\n"), std::string::npos);
+    for (const std::string& printed : printedTexts(*c))
+        EXPECT_NE(printed.rfind("conf.", 0), 0u) << printed;
+
+    const nlohmann::json j = summaryOf("classic_frame.anl");
+    EXPECT_EQ(j["designCode"], "IS 456");
+    for (const char* key : {"designConf", "colConf", "colConfLevel"})
+        EXPECT_FALSE(j.contains(key)) << key;
+    EXPECT_FALSE(j["sizeRows"][0].contains("candConf"));
+    EXPECT_FALSE(j["circGroup"][0].contains("confDia"));
+}
