@@ -736,6 +736,20 @@ TEST(GroupWindowRun, AFileWithoutColumnDesignIsSaidBeforeTheWindowShows)
     EXPECT_FALSE(run.messages.shown[0].overWindow);
 }
 
+TEST(GroupWindowRun, AFileThatLooksCutIsSaidInTheStatusLine)
+{
+    const fs::path folder = freshTestFolder("cut_file");
+    const fs::path anl = folder / "cut.anl";
+    const std::string text = readWholeFile(examplePath());
+    std::ofstream(anl, std::ios::binary) << text.substr(0, text.rfind("ties @ 25") + 9);
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    const QString status = run.w().statusLine()->text();
+    EXPECT_TRUE(status.startsWith(QString::fromStdString(anl.string() + ":")));
+    EXPECT_TRUE(status.contains(": the file ends inside the design block of member ")) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(", so it looks cut"));
+}
+
 TEST(GroupWindowRun, NoFileChosenEndsWithoutAMessage)
 {
     WindowRun run;

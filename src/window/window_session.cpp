@@ -96,7 +96,12 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         return false;
     }
     m_window->setWindowTitle(windowTitleFor(path, projectDesignCode(m_tables->project)));
-    m_window->showStatus(QLatin1String(helpHint));
+    // A file that looks cut is said where the hint would stand, in red.
+    const std::string& note = m_tables->project.readNote;
+    if (note.empty())
+        m_window->showStatus(QLatin1String(helpHint));
+    else
+        m_window->showStatus(qs(note), true);
 
     QPalette red = m_window->labMissed(0)->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
