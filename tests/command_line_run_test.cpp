@@ -98,6 +98,28 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     EXPECT_FALSE(fs::exists(folder / "out.xlsx"));
 }
 
+// An output on a full or closed stdout is one sentence and exit 1, never
+// an exit 0 with nothing written.
+TEST(ColgroupCommand, AStdoutThatCannotBeWrittenIsOneSentenceAndExit1)
+{
+    const fs::path folder = freshTestFolder("command-stdout");
+    fs::copy_file(examplePath(), folder / "a.anl");
+    const std::string exportFailed = "colgroup: -: export failed: error 5 (system): cannot write to stdout: "
+                                     "Input/output error\n";
+    for (const char* redirect : {">/dev/full", ">&-"}) {
+        const std::vector<Case> cases{
+            {"--summary a.anl", 1, "", "colgroup: -: the summary could not be written to stdout\n", ""},
+            {"--report a.anl", 1, "", "colgroup: -: the report could not be written to stdout\n", ""},
+            {"--export - a.anl", 1, "", "", exportFailed},
+        };
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const std::string inner = "cd " + shellQuote(folder.string()) + " && " + shellQuote(colgroupBinary()) +
+                                      " " + cases[i].args + " " + redirect;
+            expectCase(cases[i], runCaught("sh -c " + shellQuote(inner), folder, "case" + std::to_string(i)));
+        }
+    }
+}
+
 // A display that is named but does not answer is one sentence, before Qt
 // gets to abort.
 TEST(ColgroupCommand, SaysWhenTheDisplayCannotBeOpened)
