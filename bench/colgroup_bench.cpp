@@ -1,4 +1,4 @@
-// colgroup_bench: the five performance figures of colgroup, each measured in
+// colgroup_bench: the performance figures of colgroup, each measured in
 // the same run on the same files and printed beside its target.
 //
 //   colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY
@@ -11,6 +11,7 @@
 #include "grouping/row_handlers.h"
 #include "grouping/size_rows.h"
 #include "grouping/start_up.h"
+#include "grouping/steel_quantities.h"
 #include "grouping/tables.h"
 #include "input/anl_reader.h"
 #include "input/input_error.h"
@@ -243,6 +244,33 @@ int main(int argc, char** argv)
     figures.push_back({"candidate tick", fmt("%.3f ms median", tickMs) + fmt(", %.3f ms worst", worst(tickTimes)) +
                                              fmt(" (%.0f columns", row.colCount) + fmt(", %.0f candidates)", row.nCand),
                        "under 1 ms", tickMs < 1});
+
+    // 3b. The same tick with the row's steel figures brought up to date, as
+    // the window shows them under "No of Groups"; and the building's totals
+    // of the option band on their own.
+    std::vector<double> steelTickTimes;
+    volatile double sink = 0;  // keeps the figures from being optimised away
+    for (int i = 0; i < 400; ++i)
+        steelTickTimes.push_back(bestOf(1, [&] {
+                                     onCandidateTick(ctx, 1, i % 2 == 1);
+                                     sink = rowSteel(ctx.project, ctx.heights, ctx.rows, r).mainKg;
+                                 }) *
+                                 1000);
+    const double steelTickMs = median(steelTickTimes);
+    figures.push_back({"tick with steel", fmt("%.3f ms median", steelTickMs) +
+                                              fmt(", %.3f ms worst", worst(steelTickTimes)),
+                       "under 1 ms", steelTickMs < 1});
+    std::vector<double> buildingTimes;
+    for (int i = 0; i < 200; ++i)
+        buildingTimes.push_back(bestOf(1, [&] {
+                                    sink = buildingSteel(ctx.project, ctx.heights, ctx.rows).all.mainKg;
+                                }) *
+                                1000);
+    const double buildingMs = median(buildingTimes);
+    figures.push_back({"building steel", fmt("%.3f ms median", buildingMs) +
+                                             fmt(", %.3f ms worst", worst(buildingTimes)) +
+                                             fmt(" (%.0f kg of main steel)", sink),
+                       "under 2 ms", buildingMs < 2});
 
     // 4. One change of an allowable diameter: selection, assignment and the
     // row detail view drawn again on the raster surface.
