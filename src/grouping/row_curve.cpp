@@ -1,0 +1,193 @@
+#include "grouping/row_curve.h"
+
+#include "grouping/steel_quantities.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr double none = std::numeric_limits<double>::infinity();
+
+int usedColumns(const SizeRow& row)
+{
+    return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
+}
+
+int usedCandidates(const SizeRow& row)
+{
+    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+}
+
+bool hasRecord(const SizeRow& row, int c)
+{
+    const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
+    return idx >= 1 && idx <= Project::maxDesign;
+}
+
+// The columns a candidate can carry, with their heights, and for every
+// candidate k the sums over the columns it covers (reqSteel <= candArea(k)).
+struct Coverage {
+    std::vector<double> height;  // by candidate 0..n: heights of the covered columns
+    std::vector<int> count;      // by candidate 0..n: how many are covered
+    int coverable = 0;
+    int missed = 0;
+};
+
+Coverage coverage(const ColumnHeights& heights, const SizeRow& row)
+{
+    const int n = usedCandidates(row);
+    Coverage cover;
+    cover.height.assign(static_cast<std::size_t>(n) + 1, 0);
+    cover.count.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int c = 1; c <= usedColumns(row); ++c) {
+        const int16_t req = row.reqSteel[static_cast<std::size_t>(c)];
+        bool covered = false;
+        for (int k = 1; k <= n && hasRecord(row, c); ++k) {
+            if (req <= row.candArea[static_cast<std::size_t>(k)]) {
+                cover.height[static_cast<std::size_t>(k)] +=
+                    heights.height(row.designIdx[static_cast<std::size_t>(c)]);
+                ++cover.count[static_cast<std::size_t>(k)];
+                covered = true;
+            }
+        }
+        if (covered)
+            ++cover.coverable;
+        else
+            ++cover.missed;
+    }
+    return cover;
+}
+
+// The candidate numbers behind a state of the programme, in ascending order.
+std::vector<int16_t> pathOf(const std::vector<std::vector<int16_t>>& from, int g, int k)
+{
+    std::vector<int16_t> path(static_cast<std::size_t>(g));
+    for (int i = g; i >= 1; --i) {
+        path[static_cast<std::size_t>(i - 1)] = static_cast<int16_t>(k);
+        k = from[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+    }
+    return path;
+}
+
+} // namespace
+
+const CurvePoint* RowCurve::at(int g) const
+{
+    if (g < 1 || g > static_cast<int>(points.size()))
+        return nullptr;
+    return &points[static_cast<std::size_t>(g - 1)];
+}
+
+double RowCurve::premiumPct(double kg) const
+{
+    return lightestKg > 0 ? (kg / lightestKg - 1) * 100 : 0;
+}
+
+SetCost tickedSetCost(const ColumnHeights& heights, const SizeRow& row,
+                      const std::vector<int16_t>& ticked)
+{
+    SetCost cost;
+    std::vector<bool> on(static_cast<std::size_t>(usedCandidates(row)) + 1, false);
+    for (const int16_t k : ticked)
+        if (k >= 1 && k <= usedCandidates(row))
+            on[static_cast<std::size_t>(k)] = true;
+    std::vector<bool> used(on.size(), false);
+    for (int c = 1; c <= usedColumns(row); ++c) {
+        int found = 0;
+        for (int k = 1; k <= usedCandidates(row) && hasRecord(row, c); ++k) {
+            if (on[static_cast<std::size_t>(k)] &&
+                row.reqSteel[static_cast<std::size_t>(c)] <= row.candArea[static_cast<std::size_t>(k)]) {
+                found = k;
+                break;
+            }
+        }
+        if (found == 0) {
+            ++cost.missed;
+            continue;
+        }
+        used[static_cast<std::size_t>(found)] = true;
+        cost.kg += mainSteelKg(row.candArea[static_cast<std::size_t>(found)],
+                               heights.height(row.designIdx[static_cast<std::size_t>(c)]));
+    }
+    cost.groups = static_cast<int>(std::count(used.begin(), used.end(), true));
+    return cost;
+}
+
+RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
+{
+    RowCurve curve;
+    if (r < 1 || r > rows.nRows || r > SizeRows::maxRows)
+        return curve;
+    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+    const int n = usedCandidates(row);
+    const Coverage cover = coverage(heights, row);
+    curve.missedColumns = cover.missed;
+    if (cover.coverable == 0)
+        return curve;
+
+    std::vector<int16_t> all;
+    for (int k = 1; k <= n; ++k)
+        all.push_back(static_cast<int16_t>(k));
+    const SetCost lightest = tickedSetCost(heights, row, all);
+    curve.lightestKg = lightest.kg;
+    const int maxGroups = lightest.groups;
+
+    // best[g][k]: the least cost of covering the columns that k covers with
+    // g groups, the highest being k; from[g][k] the group below it.
+    const auto area = [&row](int k) { return static_cast<double>(row.candArea[static_cast<std::size_t>(k)]); };
+    std::vector<std::vector<double>> best(static_cast<std::size_t>(maxGroups) + 1,
+                                          std::vector<double>(static_cast<std::size_t>(n) + 1, none));
+    std::vector<std::vector<int16_t>> from(static_cast<std::size_t>(maxGroups) + 1,
+                                           std::vector<int16_t>(static_cast<std::size_t>(n) + 1, 0));
+    for (int k = 1; k <= n; ++k)
+        if (cover.count[static_cast<std::size_t>(k)] > 0)
+            best[1][static_cast<std::size_t>(k)] = mainSteelKg(area(k), cover.height[static_cast<std::size_t>(k)]);
+    for (int g = 2; g <= maxGroups; ++g) {
+        const std::vector<double>& below = best[static_cast<std::size_t>(g - 1)];
+        std::vector<double>& here = best[static_cast<std::size_t>(g)];
+        for (int k = 1; k <= n; ++k) {
+            const std::size_t kk = static_cast<std::size_t>(k);
+            for (int p = 1; p < k; ++p) {
+                const std::size_t pp = static_cast<std::size_t>(p);
+                if (below[pp] == none || cover.count[kk] <= cover.count[pp])
+                    continue;
+                const double kg = below[pp] + mainSteelKg(area(k), cover.height[kk] - cover.height[pp]);
+                if (here[kk] == none || lessKg(kg, here[kk])) {
+                    here[kk] = kg;
+                    from[static_cast<std::size_t>(g)][kk] = static_cast<int16_t>(p);
+                } else if (!lessKg(here[kk], kg) &&
+                           pathOf(from, g - 1, p) <
+                               pathOf(from, g - 1, from[static_cast<std::size_t>(g)][kk])) {
+                    from[static_cast<std::size_t>(g)][kk] = static_cast<int16_t>(p);
+                }
+            }
+        }
+    }
+
+    // The curve: at most g groups, the top group covering every coverable
+    // column; on equal cost fewer groups, then the first candidate numbers.
+    CurvePoint current;
+    bool have = false;
+    for (int g = 1; g <= maxGroups; ++g) {
+        for (int k = 1; k <= n; ++k) {
+            const std::size_t kk = static_cast<std::size_t>(k);
+            const double kg = best[static_cast<std::size_t>(g)][kk];
+            if (kg == none || cover.count[kk] != cover.coverable)
+                continue;
+            if (!have || lessKg(kg, current.kg)) {
+                current = {g, kg, pathOf(from, g, k)};
+                have = true;
+            } else if (current.groups == g && !lessKg(current.kg, kg)) {
+                std::vector<int16_t> path = pathOf(from, g, k);
+                if (path < current.ticked)
+                    current = {g, kg, std::move(path)};
+            }
+        }
+        curve.points.push_back(current);
+    }
+    // The costs as the quantities sum them: column by column.
+    for (CurvePoint& point : curve.points)
+        point.kg = tickedSetCost(heights, row, point.ticked).kg;
+    return curve;
+}
