@@ -1,0 +1,64 @@
+#include "grouping/apply_optimum.h"
+
+#include "grouping/assign_columns.h"
+#include "grouping/row_handlers.h"
+
+#include <algorithm>
+
+namespace {
+
+Redraw reselect(Tables& tables)
+{
+    const int16_t current = tables.rows.curRow;
+    if (current < 1 || current > tables.rows.nRows)
+        return {};
+    return onSelect(tables, current);
+}
+
+} // namespace
+
+Redraw applyRowSet(Tables& tables, int16_t r, const std::vector<int16_t>& ticked)
+{
+    if (r < 1 || r > tables.rows.nRows || r > SizeRows::maxRows)
+        return {};
+    SizeRow& row = tables.rows.sizeRow[static_cast<std::size_t>(r)];
+    const int n = std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+    for (int k = 1; k <= n; ++k)
+        row.candOn[static_cast<std::size_t>(k)] = 0;
+    for (const int16_t k : ticked)
+        if (k >= 1 && k <= n)
+            row.candOn[static_cast<std::size_t>(k)] = 1;
+    return assignColumns(tables.project, tables.rows, r, tables.view);
+}
+
+Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
+{
+    Redraw redraw;
+    for (int16_t r = 1; r <= tables.rows.nRows && r <= SizeRows::maxRows; ++r) {
+        const std::size_t at = static_cast<std::size_t>(r - 1);
+        const RowCurve* curve = at < optimum.curves.size() ? &optimum.curves[at] : nullptr;
+        const CurvePoint* point =
+            curve != nullptr && at < optimum.rowGroups.size() ? curve->at(optimum.rowGroups[at]) : nullptr;
+        if (point != nullptr) {
+            redraw |= applyRowSet(tables, r, point->ticked);
+        } else {
+            std::vector<int16_t> all;
+            for (int k = 1; k <= tables.rows.sizeRow[static_cast<std::size_t>(r)].nCand; ++k)
+                all.push_back(static_cast<int16_t>(k));
+            redraw |= applyRowSet(tables, r, all);
+        }
+    }
+    redraw |= reselect(tables);
+    return redraw;
+}
+
+Redraw applyCurvePoint(Tables& tables, int16_t r, const RowCurve& curve, int g)
+{
+    const CurvePoint* point = curve.at(g);
+    if (point == nullptr)
+        return {};
+    Redraw redraw = applyRowSet(tables, r, point->ticked);
+    if (r == tables.rows.curRow)
+        redraw |= reselect(tables);
+    return redraw;
+}
