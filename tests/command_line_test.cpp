@@ -70,6 +70,11 @@ TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
     const std::string sameFile = (examplesFolder() / ".." / "examples" / "office_block.anl").string();
     const std::vector<Refused> cases{
         {{"--reports", "a.anl"}, Refusal::usage, "unknown option \"--reports\""},
+        {{"--optimise", "50.5", "--summary", "a.anl"}, Refusal::arguments,
+         "--optimise takes a premium from 0 to 50 % with at most one decimal place, not \"50.5\""},
+        {{"--summary", "a.anl", "--optimise=-1"}, Refusal::arguments,
+         "--optimise takes a premium from 0 to 50 % with at most one decimal place, not \"-1\""},
+        {{"--summary", "a.anl", "--optimise"}, Refusal::usage, "--optimise needs a value, P"},
         {{"--export:o.xlsx", "a.anl"}, Refusal::usage, "unknown option \"--export:o.xlsx\""},
         {{"-platform", "xcb", "a.anl"}, Refusal::usage, "unknown option \"-platform\""},
         {{"-x"}, Refusal::usage, "unknown option \"-x\""},
@@ -106,12 +111,26 @@ TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
     }
 }
 
+TEST(CommandLine, OptimiseTakesAPremiumAndIsNoOutput)
+{
+    const CommandLine plain = parseCommandLine({"--summary", "a.anl"});
+    EXPECT_FALSE(plain.optimise);
+    const CommandLine command = parseCommandLine({"--optimise=2.5", "--summary", "a.anl"});
+    ASSERT_TRUE(command.optimise);
+    EXPECT_EQ(command.optimise->tenths, 25);
+    // With no output the window opens, optimised.
+    const CommandLine window = parseCommandLine({"a.anl", "--optimise", "5"});
+    EXPECT_FALSE(window.hasOutput());
+    EXPECT_EQ(window.optimise->tenths, 50);
+}
+
 TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
 {
     const std::string help = helpText();
     EXPECT_EQ(help.rfind(usageLine() + "\n", 0), 0u);
     EXPECT_EQ(usageLine(), "usage: colgroup [OPTION]... [FILE.anl]");
     for (const char* line : {"\n  --summary          print", "\n  --report           print",
+                             "\n  --optimise P       apply",
                              "\n  --export OUT.xlsx  write",
                              "\n  -h, --help         print", "\n  --version          print"})
         EXPECT_NE(help.find(line), std::string::npos) << line;

@@ -1,7 +1,9 @@
 #include "output/batch_run.h"
 
 #include "faulty_file_layer.h"
+#include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
+#include "grouping/steel_quantities.h"
 #include "grouping/start_up.h"
 #include "libreoffice_csv.h"
 #include "output/columns_sheet.h"
@@ -65,6 +67,23 @@ std::string expectedCsv(const std::string& text)
     return csv;
 }
 
+// The main kg of the building line of a Quantities sheet's CSV; 0 when
+// there is none.
+double buildingMainKg(const std::filesystem::path& csv)
+{
+    const std::string quantities = readWholeFile(csv);
+    const std::size_t building = quantities.find("\"Building, ");
+    EXPECT_NE(building, std::string::npos) << quantities;
+    if (building == std::string::npos)
+        return 0;
+    std::istringstream line(quantities.substr(building, quantities.find('\n', building) - building));
+    std::vector<std::string> cells;
+    for (std::string cell; std::getline(line, cell, ',');)
+        cells.push_back(cell);
+    EXPECT_GE(cells.size(), 8U);  // the label's comma splits it in two
+    return cells.size() >= 8 ? std::stod(cells[7]) : 0;
+}
+
 // The batch run of the workbook alone, its stdout thrown away.
 int exportOnly(const std::string& outPath, const std::string& anlPath, FileLayer& files,
                const ExportPictures& pictures, std::ostream& err)
@@ -103,21 +122,54 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     EXPECT_TRUE(std::filesystem::exists(folder / "office_block-Layout.csv"));
 
     // The Quantities sheet's building line carries the summary's figure.
-    const std::string quantities = readWholeFile(folder / "office_block-Quantities.csv");
-    const std::size_t building = quantities.find("\"Building, ");
-    ASSERT_NE(building, std::string::npos) << quantities;
-    std::istringstream line(quantities.substr(building, quantities.find('\n', building) - building));
-    std::vector<std::string> cells;
-    for (std::string cell; std::getline(line, cell, ',');)
-        cells.push_back(cell);
-    ASSERT_GE(cells.size(), 8U);  // the label's comma splits it in two
     const double mainKg = quantitiesSummary(tables->project, tables->heights, tables->rows)
                               .at("building").at("mainKg").get<double>();
-    EXPECT_NEAR(std::stod(cells[7]), mainKg, mainKg * 1e-12) << cells[7];
+    EXPECT_NEAR(buildingMainKg(folder / "office_block-Quantities.csv"), mainKg, mainKg * 1e-12);
     int status = 0;
     const std::string styles =
         runCommand("unzip -p " + shellQuote(out.string()) + " xl/styles.xml", status);
     EXPECT_NE(styles.find("formatCode=\"0.0\""), std::string::npos);
+}
+
+TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
+{
+    if (!haveSoffice())
+        GTEST_SKIP() << "soffice is not installed";
+    const auto folder = freshTestFolder("export-optimised");
+    const auto out = folder / "office_block.xlsx";
+    const auto optimised = std::make_unique<Tables>();
+    startUp(*optimised, examplePath());
+    const BuildingOptimum optimum = buildingOptimum(optimised->heights, optimised->rows, Premium{50});
+    applyOptimum(*optimised, optimum);
+    numberGroups(optimised->rows);
+    const auto rowGroups = [](const Tables& tables) {
+        std::vector<int> groups;
+        for (int r = 1; r <= tables.rows.nRows; ++r)
+            groups.push_back(groupCount(tables.rows.sizeRow[r]));
+        return groups;
+    };
+    // The pictures are drawn from the optimised grouping.
+    std::vector<std::vector<int>> drawn;
+    ExportPictures pictures;
+    pictures.groups = pictures.layout = [&](Tables& tables) {
+        drawn.push_back(rowGroups(tables));
+        return std::vector<uint8_t>{};
+    };
+    CommandLine command;
+    command.anlFile = examplePath();
+    command.exportPath = out.string();
+    command.optimise = Premium{50};
+    PosixFileLayer files;
+    std::ostringstream stdoutText;
+    std::ostringstream err;
+    ASSERT_EQ(runBatch(command, files, pictures, stdoutText, err), 0) << err.str();
+    EXPECT_EQ(drawn, (std::vector<std::vector<int>>(2, rowGroups(*optimised))));
+
+    EXPECT_EQ(sheetCsv(out, "Columns"),
+              expectedCsv(columnsText(optimised->project, optimised->rows, optimised->catalogue)));
+    const double mainKg =
+        buildingSteel(optimised->project, optimised->heights, optimised->rows).all.mainKg;
+    EXPECT_NEAR(buildingMainKg(folder / "office_block-Quantities.csv"), mainKg, mainKg * 1e-12);
 }
 
 TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)

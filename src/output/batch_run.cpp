@@ -1,5 +1,6 @@
 #include "output/batch_run.h"
 
+#include "grouping/apply_optimum.h"
 #include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -78,9 +80,14 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
     const std::string noDesign = noDesignSentence(tables->project);
     if (!noDesign.empty())
         err << noDesign << '\n';
+    std::optional<BuildingOptimum> optimum;
+    if (command.optimise) {
+        optimum = buildingOptimum(tables->heights, tables->rows, *command.optimise);
+        applyOptimum(*tables, *optimum);
+    }
     int code = 0;
     if (command.summary) {
-        writeSummary(*tables, out);
+        writeSummary(*tables, optimum ? &*optimum : nullptr, out);
         if (!out.flush()) {
             err << "-: the summary could not be written to stdout\n";
             code = 1;

@@ -38,7 +38,7 @@ constexpr const char* other = "Other:";
 // Every option, in the order of the help. The outputs to come go with the
 // outputs: --dxf OUT.dxf
 // (fileOutput) and --svg DIR (a folder, "-" refused) after --export. The
-// modifiers to come, --choices FILE.json and --optimise P, join --zones.
+// modifiers to come, --choices FILE.json, join --zones and --optimise P.
 constexpr std::array options{
     Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
            "print what the reader found and the grouping, as JSON",
@@ -60,6 +60,14 @@ constexpr std::array options{
                if (command.zoneBreaks.empty())
                    throw UsageError("--zones needs levels in metres separated by commas, not \""
                                     + value + "\"");
+            }},
+    Option{modifiers, nullptr, "--optimise", "P", Kind::modifier,
+           "apply the fewest groups within P % (0 to 50) more steel",
+           [](CommandLine& command, const std::string& value) {
+               command.optimise = parsePremium(value);
+               if (!command.optimise)
+                   throw RefusedArguments("--optimise takes a premium from 0 to 50 % with at most "
+                                          "one decimal place, not \"" + value + "\"");
            }},
     Option{other, "-h", "--help", nullptr, Kind::info, "print this help and exit",
            [](CommandLine& command, const std::string&) {

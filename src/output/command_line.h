@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grouping/building_optimum.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@ struct CommandLine {
     bool report = false;     // the steel quantities as a table on stdout
     std::string exportPath;  // the workbook; "" for none, "-" for stdout
     std::vector<double> zoneBreaks;  // --zones: height-zone breaks, metres
+    std::optional<Premium> optimise;  // the building optimum applied before any output
 
     // Whether any output is asked for; without one the window opens.
     bool hasOutput() const;
@@ -30,8 +34,9 @@ public:
 };
 
 // Arguments that follow the grammar but name files the run cannot use (the
-// input "-", an empty output name, an output that is the input file);
-// what() is the sentence.
+// input "-", an empty output name, an output that is the input file) or
+// give a value out of its range (a premium that is no decimal from 0 to 50
+// with one decimal place at most); what() is the sentence.
 class RefusedArguments : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

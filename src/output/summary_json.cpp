@@ -178,7 +178,24 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
     return list;
 }
 
-void writeSummary(Tables& tables, std::ostream& out)
+nlohmann::json optimalSummary(const BuildingOptimum& optimum)
+{
+    nlohmann::json curves = nlohmann::json::array();
+    for (const RowCurve& curve : optimum.curves) {
+        nlohmann::json kg = nlohmann::json::array();
+        for (const CurvePoint& point : curve.points)
+            kg.push_back(point.kg);
+        curves.push_back(std::move(kg));
+    }
+    return {{"premium", optimum.premium.percent()},
+            {"groups", optimum.groups},
+            {"rowGroups", optimum.rowGroups},
+            {"mainKg", optimum.mainKg},
+            {"budgetKg", optimum.budgetKg},
+            {"curves", std::move(curves)}};
+}
+
+void writeSummary(Tables& tables, const BuildingOptimum* optimal, std::ostream& out)
 {
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
@@ -192,5 +209,7 @@ void writeSummary(Tables& tables, std::ostream& out)
         summary["quantities"]["building"]["zoningSavingKg"] =
             saving ? nlohmann::json(*saving) : nlohmann::json();
     }
+    if (optimal != nullptr)
+        summary["optimal"] = optimalSummary(*optimal);
     out << summary.dump() << "\n";
 }

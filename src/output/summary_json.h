@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/building_optimum.h"
 #include "grouping/size_rows.h"
 #include "grouping/tables.h"
 #include "input/project.h"
@@ -30,8 +31,15 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
 // of each candidate's confining hoop.
 nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining);
 
+// The building optimum as the summary gives it: "premium" (P), "groups"
+// (over the rectangular rows), "rowGroups" (per row), "mainKg", "budgetKg"
+// and "curves" (per row, the least kg for 1, 2, ... groups; [] for a row
+// without a curve).
+nlohmann::json optimalSummary(const BuildingOptimum& optimum);
+
 // Numbers the groups of the size rows, then prints the project summary with
-// a "sizeRows" array, the "quantities" object and with zone breaks a
-// "zones" array and the building's "zoningSavingKg" (null when the building
-// without zones overflows a table) as one JSON object and a line end on out.
-void writeSummary(Tables& tables, std::ostream& out);
+// a "sizeRows" array, the "quantities" object, with zone breaks a "zones"
+// array and the building's "zoningSavingKg" (null when the building without
+// zones overflows a table), and, when an optimum was applied, the "optimal"
+// object as one JSON object and a line end on out.
+void writeSummary(Tables& tables, const BuildingOptimum* optimal, std::ostream& out);
