@@ -154,7 +154,7 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
 {
     const std::string path = writeModel("summary", twoLines().text());
     std::ostringstream out;
-    writeSummary(*zonedStartUp(path, {6.5, 12.5}), nullptr, out);
+    writeSummary(*zonedStartUp(path, {6.5, 12.5}), out);
     const nlohmann::json summary = nlohmann::json::parse(out.str());
     const nlohmann::json& zoneList = summary.at("zones");
     const nlohmann::json expected = nlohmann::json::parse(R"([{"from": null, "to": 6.5, "rows": 2},
@@ -175,7 +175,7 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
     EXPECT_EQ(zones, (std::vector<int>{1, 1, 2, 3}));
 
     std::ostringstream plain;
-    writeSummary(*zonedStartUp(path, {}), nullptr, plain);
+    writeSummary(*zonedStartUp(path, {}), plain);
     const nlohmann::json one = nlohmann::json::parse(plain.str());
     EXPECT_FALSE(one.contains("zones"));
     EXPECT_FALSE(one.at("sizeRows").at(0).contains("zone"));

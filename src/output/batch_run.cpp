@@ -87,7 +87,7 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
     }
     int code = 0;
     if (command.summary) {
-        writeSummary(*tables, optimum ? &*optimum : nullptr, out);
+        writeSummary(*tables, out, optimum ? &*optimum : nullptr);
         if (!out.flush()) {
             err << "-: the summary could not be written to stdout\n";
             code = 1;

@@ -195,7 +195,7 @@ nlohmann::json optimalSummary(const BuildingOptimum& optimum)
             {"curves", std::move(curves)}};
 }
 
-void writeSummary(Tables& tables, const BuildingOptimum* optimal, std::ostream& out)
+void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal)
 {
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);

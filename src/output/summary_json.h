@@ -42,4 +42,4 @@ nlohmann::json optimalSummary(const BuildingOptimum& optimum);
 // array and the building's "zoningSavingKg" (null when the building without
 // zones overflows a table), and, when an optimum was applied, the "optimal"
 // object as one JSON object and a line end on out.
-void writeSummary(Tables& tables, const BuildingOptimum* optimal, std::ostream& out);
+void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal = nullptr);
