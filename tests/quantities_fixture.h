@@ -21,13 +21,14 @@
 //   long, needing 1000, ties 8 at 175.
 // Row 1 is 150 X 300, row 2 is 300 X 450, whose candidates start 1257,
 // 1257, 1357, 1608: its 1200 column takes candidate 1, its 1500 column
-// candidate 4.
+// candidate 4. A ductile fixture gives line 4 the confining hoop 10 at 100
+// over 600.
 struct QuantitiesFixture {
     std::unique_ptr<Tables> tables = std::make_unique<Tables>();
     Project& project = tables->project;
     SizeRows& rows = tables->rows;
 
-    QuantitiesFixture()
+    explicit QuantitiesFixture(bool ductile = false)
     {
         Project& p = project;
         p.anlPath = "frame.anl";
@@ -45,6 +46,12 @@ struct QuantitiesFixture {
             auto& d = p.designRec[++p.nDesign];
             d = {static_cast<float>(100 + p.nDesign), r.member, r.length, r.sizeB, r.sizeD,
                  r.reqSteel, r.nBars, r.barDia, 1, r.tieDia, r.tieSpacing, 0, 0, 0};
+        }
+        if (ductile) {
+            auto& line4 = p.designRec[4];
+            line4[rec::confDia] = 10;
+            line4[rec::confSpacing] = 100;
+            line4[rec::confLength] = 600;
         }
         setStartOptions(*tables);
         condenseColumns(p);

@@ -156,3 +156,27 @@ TEST(SteelQuantities, TieSteelOfOneColumn)
         EXPECT_EQ(tie.unknown, c.unknown) << c.what;
     }
 }
+
+TEST(SteelQuantities, ConfiningHoopsCountStoreyByStorey)
+{
+    const double kg8 = 1404 * (std::numbers::pi * 16) * 7.85e-6;   // one 8 mm tie round 300 x 450
+    const double kg10 = 1460 * (std::numbers::pi * 25) * 7.85e-6;  // one 10 mm hoop
+    const std::vector<float> storeys = {3000, 3000, 1000};
+    const Hoop hoop{10, 100, 600};
+    // 3000: L = 600, 2 x 7 hoops and ceil(1800 / 150) - 1 = 11 ties; 1000: L =
+    // 500, 2 x 6 hoops and no tie.
+    const TieSteel tie = hoopedTieSteel({300, 450}, storeys, 7000, 8, 150, hoop);
+    EXPECT_NEAR(tie.kg, 40 * kg10 + 22 * kg8, 1e-9);
+    EXPECT_FALSE(tie.unknown);
+    EXPECT_TRUE(hoopedTieSteel({300, 450}, storeys, 7000, 8, 1000, hoop).unknown);
+    EXPECT_EQ(hoopedTieSteel({300, 450}, storeys, 7000, 8, 150, Hoop{}).kg,
+              columnTieSteel({300, 450}, 7000, 8, 150).kg);
+
+    // Line 4 of the fixture (one storey of 3000, ties 10 at 180) with the
+    // hoop 10 at 100 over 600: 14 hoops and ceil(1800 / 180) - 1 = 9 ties.
+    QuantitiesFixture f(true);
+    ASSERT_EQ(f.row(2).candConf[0][4], 10);
+    const std::vector<GroupSteel> groups = groupSteel(f.project, f.tables->heights, f.rows);
+    EXPECT_NEAR(groups[1].steel.tieKg, 23 * kg10, 1e-9);
+    EXPECT_NEAR(groups[0].steel.tieKg, 23.26783, gram);  // line 1 has no hoop
+}

@@ -95,6 +95,27 @@ TieSteel columnTieSteel(TieSection section, double heightMm, int16_t tieDia, int
     return {n * tieLength(section, t) * barArea * steelKgPerMm3, false};
 }
 
+TieSteel hoopedTieSteel(TieSection section, std::span<const float> storeys, double heightMm,
+                        int16_t tieDia, int16_t tieSpacing, Hoop hoop)
+{
+    if (!hoop.present() || tieSpacing <= 0 || tieSpacing == noTieSpacing)
+        return columnTieSteel(section, heightMm, tieDia, tieSpacing);
+    const auto kgOfOne = [section](double t) {
+        return tieLength(section, t) * (std::numbers::pi * t * t / 4) * steelKgPerMm3;
+    };
+    const double tieKg = kgOfOne(tieDia);
+    const double hoopKg = kgOfOne(hoop.dia);
+    double kg = 0;
+    for (const float storey : storeys) {
+        const double h = storey;
+        const double l = std::min(static_cast<double>(hoop.length), h / 2);
+        const double hoops = 2 * (std::floor(l / hoop.spacing) + 1);
+        const double ties = std::max(0.0, std::ceil((h - 2 * l) / tieSpacing) - 1);
+        kg += hoops * hoopKg + ties * tieKg;
+    }
+    return {kg, false};
+}
+
 void SteelSum::add(const ColumnSteel& column)
 {
     ++columns;
@@ -160,8 +181,10 @@ ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights
     const std::size_t kk = static_cast<std::size_t>(k);
     steel.assigned = true;
     steel.mainKg = mainSteelKg(row.candArea[kk], steel.heightMm);
-    const TieSteel tie = columnTieSteel({row.sizeB, row.sizeD}, steel.heightMm,
-                                        row.candTie[0][kk], row.candTie[1][kk]);
+    const Hoop hoop{row.candConf[0][kk], row.candConf[1][kk], row.candConf[2][kk]};
+    const TieSteel tie =
+        hoopedTieSteel({row.sizeB, row.sizeD}, heights.storeys(row.designIdx[at]), steel.heightMm,
+                       row.candTie[0][kk], row.candTie[1][kk], hoop);
     steel.tieKg = tie.kg;
     steel.tieUnknown = tie.unknown;
     return steel;
@@ -186,7 +209,9 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
     steel.mainKg = mainSteelKg(group.area, steel.heightMm);
     steel.lightestKg = steel.mainKg;
     const int16_t dia = roundedInt16(column[rec::sizeB]).value_or(0);
-    const TieSteel tie = columnTieSteel({dia, 0}, steel.heightMm, group.tieDia, group.tieSpacing);
+    const Hoop hoop{group.confDia, group.confSpacing, group.confLength};
+    const TieSteel tie = hoopedTieSteel({dia, 0}, heights.storeys(key), steel.heightMm,
+                                        group.tieDia, group.tieSpacing, hoop);
     steel.tieKg = tie.kg;
     steel.tieUnknown = tie.unknown;
     return steel;

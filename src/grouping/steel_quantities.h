@@ -43,6 +43,23 @@ struct TieSteel {
 };
 TieSteel columnTieSteel(TieSection section, double heightMm, int16_t tieDia, int16_t tieSpacing);
 
+// A group's confining hoop of a ductile design: tc mm at sc mm over L0 mm
+// from each joint; none when its diameter or spacing is not above 0.
+struct Hoop {
+    int16_t dia = 0;
+    int16_t spacing = 0;
+    int16_t length = 0;
+    bool present() const { return dia > 0 && spacing > 0; }
+};
+
+// The ties of a column with a confining hoop: each storey of height h, with
+// L = min(L0, h/2), counts 2 x (floor(L / sc) + 1) hoops of tc and
+// max(0, ceil((h - 2L) / s) - 1) plain ties of t, a hoop weighing as a tie
+// of tc. Without a hoop, columnTieSteel over the storeys' height. The tie's
+// unknown values give 0 kg and an unknown tie, hoop or not.
+TieSteel hoopedTieSteel(TieSection section, std::span<const float> storeys, double heightMm,
+                        int16_t tieDia, int16_t tieSpacing, Hoop hoop);
+
 // The steel of one column in the current grouping.
 struct ColumnSteel {
     double heightMm = 0;
@@ -83,14 +100,15 @@ struct SteelSum {
 // design record names (rowNo r, candNo k of a candidate that carries
 // columns); required at reqSteel(c); lightest at the lowest candidate whose
 // area covers reqSteel(c); ties with its group's candTie round the row's
-// B x D.
+// B x D, with the candidate's confining hoop (candConf) counted storey by
+// storey.
 ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights,
                             const SizeRows& rows, int16_t r, int c);
 
 // The circular column of colRec row c: provided and lightest at the area of
 // its circular group (the record whose area is the column's provided area),
-// required at its reqSteel rounded, ties with the group's tie round its own
-// diameter rounded. A column whose group is not in the table is missed.
+// required at its reqSteel rounded, ties with the group's tie and hoop round
+// its own diameter rounded. A column whose group is not in the table is missed.
 ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights, int c);
 
 // Size row r (1..nRows), its columns in order; an empty sum for another r.

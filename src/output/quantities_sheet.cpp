@@ -42,7 +42,7 @@ constexpr std::array<const char*, lastCol + 1> headings = {
 
 constexpr std::array<double, lastCol + 1> widths = {0, 22, 12, 24, 9, 8, 11, 11, 10, 14, 14, 17, 18};
 
-const std::array<const char*, 7> notes = {
+const std::array<const char*, 8> notes = {
     "How the figures are found",
     "Height of a column: the sum of the design lengths (LENGTH) of the first design record of "
     "each of its members; a member without a record counts nothing.",
@@ -54,6 +54,9 @@ const std::array<const char*, 7> notes = {
     "column count and the required steel.",
     "Ties: floor(height / spacing) + 1 ties of 2(B + D) - 8c + 24t mm (a circle: pi(dia - 2c) + "
     "24t), c = 40 - t/2 with the group's tie of t mm; \u2013 where the group has no tie.",
+    "Confining hoops of a ductile design (tc at sc over L0): each storey of height h counts "
+    "2 x (floor(L / sc) + 1) hoops of tc, L = min(L0, h/2), and ceil((h - 2L) / s) - 1 plain "
+    "ties; the ties column includes them.",
     "Ties are an estimate for take-off, not a bar bending schedule; overlapping hoops and "
     "crossties are not counted.",
     "Lengths are design lengths: no laps, no anchorage, no wastage."};
