@@ -56,20 +56,6 @@ std::string circAreaText(int16_t area, int16_t dia)
     return std::to_string(area) + " (" + floatText(percent) + "%)";
 }
 
-// "8 mm - 190 c/c": a tie's diameter and spacing.
-std::string tieText(int16_t dia, int16_t spacing)
-{
-    return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
-}
-
-// The confining hoop of a group in two lines, "conf. 10 mm - 90 c/c" and
-// "over 600": its diameter and spacing, and the length it runs over from
-// each joint face.
-std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t length)
-{
-    return {"conf. " + tieText(dia, spacing), "over " + std::to_string(length)};
-}
-
 // Prints the confining lines below a tie line at (x, y); a line wider than
 // the cell is printed in a smaller font, so that it stays within the cell.
 void printConf(Surface& surface, const std::array<std::string, 2>& texts, float x, float y)
@@ -157,6 +143,16 @@ void reportLine(Surface& surface, const std::string& text, const ShowMessage& sh
 }
 
 } // namespace
+
+std::string tieText(int16_t dia, int16_t spacing)
+{
+    return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
+}
+
+std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t length)
+{
+    return {"conf. " + tieText(dia, spacing), "over " + std::to_string(length)};
+}
 
 std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows)
 {

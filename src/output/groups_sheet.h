@@ -5,6 +5,7 @@
 #include "input/project.h"
 #include "reinforcement/catalogue.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +13,14 @@
 
 // Shows a message to the user (title "KORVEST") and returns once it is read.
 using ShowMessage = std::function<void(const std::string& text)>;
+
+// A tie's diameter and spacing as the schedules print it: "8 mm - 190 c/c".
+std::string tieText(int16_t dia, int16_t spacing);
+
+// The confining hoop of a group in two lines, "conf. 10 mm - 90 c/c" and
+// "over 600": its diameter and spacing, and the length it runs over from
+// each joint face.
+std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t length);
 
 // The missed-columns and missed-members messages, in this order, each only
 // when it has something to say: "Missed Columns " and the missedCols of rows

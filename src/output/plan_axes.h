@@ -25,6 +25,10 @@ struct PlanAxes {
     int16_t offsetX = 0;  // 200 - smallest x at the last drawing
     int16_t offsetZ = 0;  // 300 - smallest z at the last drawing
     double pixelsPerCm = 0.45;  // the scale of the last drawing
+    // What the drawings so far have added to the x and z of every joint of
+    // the joint table, cm: the table less these is the structure as read.
+    int32_t jointShiftX = 0;
+    int32_t jointShiftZ = 0;
 };
 
 // Stores value at list(count + 1) unless list(1..count) already holds it or

@@ -1,0 +1,332 @@
+#include "cad/dxf_file.h"
+
+#include "cad/dxf_text.h"
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view textStyle = "STANDARD";
+// Bytes gathered before they are handed to the file layer.
+constexpr size_t flushSize = 1 << 16;
+constexpr double fullTurn = 2 * M_PI;
+
+// dxflib's ASCII writer with its bytes sent through a FileLayer instead of
+// its own stream. The file layer's failures come out of the dxflib call
+// that was writing.
+class FileLayerWriter : public DL_WriterA {
+public:
+    explicit FileLayerWriter(FileLayer& files)
+        // An empty name opens no file: every byte comes through the methods below.
+        : DL_WriterA("", DL_Codes::AC1015), m_files(files)
+    {
+        m_bytes.reserve(flushSize * 2);
+    }
+
+    void dxfReal(int gc, double value) const override { put(gc, realText(value)); }
+    void dxfInt(int gc, int value) const override { put(gc, std::to_string(value)); }
+    void dxfHex(int gc, int value) const override
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits,
+                                       static_cast<unsigned>(value), 16).ptr;
+        std::string text(digits, end);
+        for (char& ch : text)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        put(gc, text);
+    }
+    void dxfString(int gc, const char* value) const override { put(gc, value); }
+    void dxfString(int gc, const std::string& value) const override { put(gc, value); }
+
+    // Hands the bytes not yet written to the file layer.
+    void flush() const
+    {
+        if (!m_bytes.empty())
+            m_files.write(m_bytes.data(), m_bytes.size());
+        m_bytes.clear();
+    }
+
+private:
+    // A real as DXF readers take it: fixed notation, at most nine decimals,
+    // trailing zeros dropped but one decimal kept ("0.0", "250.0", "12.5").
+    static std::string realText(double value)
+    {
+        if (!std::isfinite(value) || std::fabs(value) < 5e-10)
+            value = 0;
+        char digits[64];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value,
+                                       std::chars_format::fixed, 9).ptr;
+        std::string text(digits, end);
+        while (text.back() == '0' && text[text.size() - 2] != '.')
+            text.pop_back();
+        return text;
+    }
+
+    // A group: the code right-aligned in three places, then the value.
+    void put(int gc, std::string_view value) const
+    {
+        const std::string code = std::to_string(gc);
+        if (code.size() < 3)
+            m_bytes.append(3 - code.size(), ' ');
+        m_bytes += code;
+        m_bytes += '\n';
+        m_bytes += value;
+        m_bytes += '\n';
+        if (m_bytes.size() >= flushSize)
+            flush();
+    }
+
+    FileLayer& m_files;
+    mutable std::string m_bytes;
+};
+
+DL_Attributes onLayer(const std::string& layer)
+{
+    return DL_Attributes(layer, 256, 0, "BYLAYER", 1.0);
+}
+
+void writeHeader(DL_Dxf& dxf, FileLayerWriter& out)
+{
+    dxf.writeHeader(out);
+    out.dxfString(9, "$INSUNITS");
+    out.dxfInt(70, 4);  // millimetres
+    out.dxfString(9, "$MEASUREMENT");
+    out.dxfInt(70, 1);  // metric
+    out.dxfString(9, "$DWGCODEPAGE");
+    out.dxfString(3, "ANSI_1252");
+    out.dxfString(9, "$TEXTSTYLE");
+    out.dxfString(7, std::string(textStyle));
+    out.sectionEnd();
+}
+
+void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+{
+    out.sectionTables();
+    dxf.writeVPort(out);
+    out.tableLinetypes(3);
+    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    out.tableEnd();
+    out.tableLayers(static_cast<int>(drawing.layers().size()) + 1);
+    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+    for (const CadDrawing::Layer& layer : drawing.layers())
+        dxf.writeLayer(out, DL_LayerData(layer.name, 0),
+                       DL_Attributes("", layer.colour, 0, "CONTINUOUS", 1.0));
+    out.tableEnd();
+    out.tableStyle(1);
+    dxf.writeStyle(out, DL_StyleData(std::string(textStyle), 0, 0.0, 1.0, 0.0, 0, 2.5,
+                                     "txt", ""));
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(out);
+    out.tableEnd();
+    out.sectionEnd();
+}
+
+void writeBlocks(DL_Dxf& dxf, FileLayerWriter& out)
+{
+    out.sectionBlocks();
+    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(out, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(out, name);
+    }
+    out.sectionEnd();
+}
+
+// A solid hatch of one loop of edges.
+template <typename Edges>
+void writeSolidHatch(DL_Dxf& dxf, FileLayerWriter& out, const std::string& layer,
+                     const Edges& edges)
+{
+    const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
+    const DL_Attributes attributes = onLayer(layer);
+    dxf.writeHatch1(out, hatch, attributes);
+    const DL_HatchLoopData loop(static_cast<int>(edges.size()));
+    dxf.writeHatchLoop1(out, loop);
+    for (const DL_HatchEdgeData& edge : edges)
+        dxf.writeHatchEdge(out, edge);
+    dxf.writeHatchLoop2(out, loop);
+    dxf.writeHatch2(out, hatch, attributes);
+}
+
+void writePolygon(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Polygon& polygon)
+{
+    const auto& corners = polygon.corners;
+    dxf.writePolyline(out, DL_PolylineData(static_cast<int>(corners.size()), 0, 0, 1),
+                      onLayer(polygon.layer));
+    for (const auto& [x, y] : corners)
+        dxf.writeVertex(out, DL_VertexData(x, y, 0, 0));
+    dxf.writePolylineEnd(out);
+    if (!polygon.filled)
+        return;
+    std::vector<DL_HatchEdgeData> edges;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto& [x1, y1] = corners[i];
+        const auto& [x2, y2] = corners[(i + 1) % corners.size()];
+        edges.emplace_back(x1, y1, x2, y2);
+    }
+    writeSolidHatch(dxf, out, polygon.layer, edges);
+}
+
+void writeCircle(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Circle& circle)
+{
+    dxf.writeCircle(out, DL_CircleData(circle.cx, circle.cy, 0, circle.radius),
+                    onLayer(circle.layer));
+    if (circle.filled)
+        writeSolidHatch(dxf, out, circle.layer,
+                        std::vector<DL_HatchEdgeData>{
+                            DL_HatchEdgeData(circle.cx, circle.cy, circle.radius, 0, fullTurn, true)});
+}
+
+void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text)
+{
+    const int hJust = text.hAlign == TextHAlign::left ? 0 : text.hAlign == TextHAlign::centre ? 1 : 2;
+    const int vJust = text.vAlign == TextVAlign::baseline ? 0 : text.vAlign == TextVAlign::middle ? 2 : 3;
+    dxf.writeText(out,
+                  DL_TextData(text.x, text.y, 0, text.x, text.y, 0, text.height, 1.0, 0, hJust,
+                              vJust, dxfText(text.text), std::string(textStyle),
+                              text.angle * M_PI / 180),
+                  onLayer(text.layer));
+}
+
+void writeEntities(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+{
+    out.sectionEntities();
+    for (const CadDrawing::Line& line : drawing.lines())
+        dxf.writeLine(out, DL_LineData(line.x1, line.y1, 0, line.x2, line.y2, 0),
+                      onLayer(line.layer));
+    for (const CadDrawing::Polygon& polygon : drawing.polygons())
+        writePolygon(dxf, out, polygon);
+    for (const CadDrawing::Circle& circle : drawing.circles())
+        writeCircle(dxf, out, circle);
+    for (const CadDrawing::Text& text : drawing.texts())
+        writeText(dxf, out, text);
+    out.sectionEnd();
+}
+
+void dictionary(FileLayerWriter& out, int handle, int owner,
+                std::initializer_list<std::pair<const char*, int>> entries)
+{
+    out.dxfString(0, "DICTIONARY");
+    out.dxfHex(5, handle);
+    out.dxfHex(330, owner);
+    out.dxfString(100, "AcDbDictionary");
+    out.dxfInt(281, 1);
+    for (const auto& [name, entry] : entries) {
+        out.dxfString(3, name);
+        out.dxfHex(350, entry);
+    }
+}
+
+// The handles that dxflib gives the block records and that the layouts
+// and dictionaries below take.
+namespace handle {
+constexpr int rootDictionary = 0xC;
+constexpr int groupDictionary = 0xD;
+constexpr int layoutDictionary = 0x1A;
+constexpr int paperSpaceRecord = 0x1B;
+constexpr int layout1 = 0x1E;
+constexpr int modelSpaceRecord = 0x1F;
+constexpr int model = 0x22;
+constexpr int paperSpace0Record = 0x23;
+constexpr int layout2 = 0x26;
+}
+
+void layout(FileLayerWriter& out, int handle, const char* name, int order, int blockRecord)
+{
+    out.dxfString(0, "LAYOUT");
+    out.dxfHex(5, handle);
+    out.dxfHex(330, handle::layoutDictionary);
+    out.dxfString(100, "AcDbPlotSettings");
+    out.dxfString(1, "");
+    out.dxfString(2, "none_device");
+    out.dxfString(4, "");
+    out.dxfString(6, "");
+    for (int code = 40; code <= 49; ++code)
+        out.dxfReal(code, 0.0);
+    for (const auto& [code, value] : {std::pair{140, 0.0}, {141, 0.0}, {142, 1.0}, {143, 1.0}})
+        out.dxfReal(code, value);
+    const bool isModel = order == 0;
+    out.dxfInt(70, isModel ? 1712 : 688);
+    out.dxfInt(72, 0);
+    out.dxfInt(73, 0);
+    out.dxfInt(74, isModel ? 0 : 5);
+    out.dxfString(7, "");
+    out.dxfInt(75, isModel ? 0 : 16);
+    out.dxfReal(147, 1.0);
+    out.dxfReal(148, 0.0);
+    out.dxfReal(149, 0.0);
+    out.dxfString(100, "AcDbLayout");
+    out.dxfString(1, name);
+    out.dxfInt(70, 1);
+    out.dxfInt(71, order);
+    for (const auto& [code, value] :
+         {std::pair{10, 0.0}, {20, 0.0}, {11, 420.0}, {21, 297.0}, {12, 0.0}, {22, 0.0},
+          {32, 0.0}, {14, 0.0}, {24, 0.0}, {34, 0.0}, {15, 0.0}, {25, 0.0}, {35, 0.0},
+          {146, 0.0}, {13, 0.0}, {23, 0.0}, {33, 0.0}, {16, 1.0}, {26, 0.0}, {36, 0.0},
+          {17, 0.0}, {27, 1.0}, {37, 0.0}})
+        out.dxfReal(code, value);
+    out.dxfInt(76, 0);
+    out.dxfHex(330, blockRecord);
+}
+
+// The objects every AutoCAD 2000 drawing holds: the root dictionary, the
+// group and layout dictionaries and a layout per block record, each naming
+// its owner (dxflib's own objects leave the owners out).
+void writeObjects(FileLayerWriter& out)
+{
+    out.section("OBJECTS");
+    dictionary(out, handle::rootDictionary, 0,
+               {{"ACAD_GROUP", handle::groupDictionary}, {"ACAD_LAYOUT", handle::layoutDictionary}});
+    dictionary(out, handle::groupDictionary, handle::rootDictionary, {});
+    dictionary(out, handle::layoutDictionary, handle::rootDictionary,
+               {{"Layout1", handle::layout1}, {"Layout2", handle::layout2}, {"Model", handle::model}});
+    layout(out, handle::model, "Model", 0, handle::modelSpaceRecord);
+    layout(out, handle::layout1, "Layout1", 1, handle::paperSpaceRecord);
+    layout(out, handle::layout2, "Layout2", 2, handle::paperSpace0Record);
+    out.sectionEnd();
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+} // namespace
+
+void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& files)
+{
+    const std::string temp =
+        files.createTemp(folderOf(path), std::filesystem::path(path).filename().string());
+    try {
+        DL_Dxf dxf;
+        FileLayerWriter out(files);
+        writeHeader(dxf, out);
+        writeTables(dxf, out, drawing);
+        writeBlocks(dxf, out);
+        writeEntities(dxf, out, drawing);
+        writeObjects(out);
+        out.dxfEOF();
+        out.flush();
+        files.close();
+        files.rename(temp, path);
+    } catch (...) {
+        files.remove(temp);
+        throw;
+    }
+}

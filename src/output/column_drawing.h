@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cad/cad_drawing.h"
+#include "grouping/tables.h"
+#include "output/plan_axes.h"
+#include "workbook/file_layer.h"
+
+#include <ctime>
+#include <string>
+
+// A day as the drawing's title gives it: "18 Dec 2026" (local time, English
+// month names whatever the locale).
+std::string dateText(std::time_t when);
+
+// The column drawing of the grouping as it stands: the layers, the ground
+// storey's column layout at true scale (drawCadLayout), the group schedule
+// beside it on the right (drawCadSchedule), and below the layout the title
+// text naming the ANL file (without its folder) and date. The group
+// numbers are those of groupNo, as the last numbering left them.
+CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const std::string& date);
+
+// Numbers the groups, then writes the column drawing as a DXF file at path
+// through files (saveDxf). Throws WorkbookError when it cannot be written.
+void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path,
+               FileLayer& files, const std::string& date);

@@ -1,0 +1,281 @@
+#include "output/column_drawing.h"
+
+#include "draw/recording_surface.h"
+#include "grouping/group_numbering.h"
+#include "grouping/start_up.h"
+#include "output/cad_layers.h"
+#include "output/cad_layout.h"
+#include "output/cad_schedule.h"
+#include "output/plan.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Tables> exampleTables()
+{
+    auto tables = std::make_unique<Tables>();
+    startUp(*tables, examplePath().string());
+    numberGroups(tables->rows);
+    return tables;
+}
+
+// A ground-storey column of a project as its joint table and design
+// records give it, found without the drawing code: a member from a joint on
+// the lowest level to one on the next.
+struct ExpectedColumn {
+    int32_t bottomJoint = 0;
+    double x = 0;  // mm
+    double y = 0;  // mm, -z
+    double alongX = 0;
+    double alongY = 0;
+    bool circular = false;
+    bool designed = false;
+};
+
+std::vector<ExpectedColumn> expectedColumns(const Project& project)
+{
+    std::map<int32_t, std::array<int32_t, 4>> joints;
+    std::vector<int32_t> levels;
+    for (int j = 1; j <= project.nJoints; ++j) {
+        joints[project.jointCoord[j][joint::jointNo]] = project.jointCoord[j];
+        levels.push_back(project.jointCoord[j][joint::y]);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    std::vector<ExpectedColumn> columns;
+    for (int m = 1; m <= project.nMembers; ++m) {
+        const auto& inc = project.memberInc[m];
+        const auto& a = joints[inc[member::jointA]];
+        const auto& b = joints[inc[member::jointB]];
+        if (a[joint::y] != levels[0] || b[joint::y] != levels[1] || a[joint::x] != b[joint::x] ||
+            a[joint::z] != b[joint::z])
+            continue;
+        ExpectedColumn column{a[joint::jointNo], a[joint::x] * 10.0, -a[joint::z] * 10.0};
+        for (int d = 1; d <= project.nDesign && !column.designed; ++d) {
+            const auto& design = project.designRec[d];
+            if (design[rec::memberNo] != static_cast<float>(inc[member::memberNo]))
+                continue;
+            column.designed = true;
+            column.circular = design[rec::sizeD] == 0;
+            const bool turned =
+                std::count(project.beta90List.begin() + 1,
+                           project.beta90List.begin() + 1 + project.nBeta90,
+                           inc[member::memberNo]) > 0;
+            column.alongX = column.circular || !turned ? design[rec::sizeD] : design[rec::sizeB];
+            column.alongY = column.circular || !turned ? design[rec::sizeB] : design[rec::sizeD];
+            if (column.circular)
+                column.alongX = column.alongY;
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// The group marks of the example's Layout picture, by the joint at the
+// column's foot; the columns without a group carry no mark.
+const std::map<int32_t, std::string> exampleMarks = {
+    {1, "C1"},  {2, "O2"},  {3, "O1"},  {4, "O2"},  {5, "O2"},  {6, "C5"},  {7, "C3"},
+    {9, "C9"},  {10, "C8"}, {11, "C9"}, {13, "C3"}, {14, "C3"}, {16, "C6"}, {18, "C10"},
+    {20, "C3"}, {21, "C3"}, {23, "C7"}, {25, "C9"}, {27, "C3"}, {28, "C3"}, {30, "C8"},
+    {31, "C9"}, {32, "C7"}, {34, "C3"}, {35, "C2"}, {36, "C5"}, {37, "C5"}, {38, "C5"},
+    {39, "C4"}, {40, "C4"}};
+
+nlohmann::json readBack(const std::filesystem::path& dxf)
+{
+    const std::string script =
+        (testPlace("COLGROUP_SOURCE", ".") / "tests" / "dxf_readback.py").string();
+    int status = 0;
+    const std::string out = runCommand("/usr/bin/python3 " + shellQuote(script) + " " +
+                                           shellQuote(dxf.string()) + " 2>&1",
+                                       status);
+    if (status != 0) {
+        ADD_FAILURE() << "the DXF could not be read back: " << out;
+        return {};
+    }
+    return nlohmann::json::parse(out);
+}
+
+struct Box {
+    double left, bottom, right, top;
+};
+
+Box boxOf(const nlohmann::json& points)
+{
+    Box box{1e300, 1e300, -1e300, -1e300};
+    for (const auto& p : points) {
+        box.left = std::min(box.left, p[0].get<double>());
+        box.right = std::max(box.right, p[0].get<double>());
+        box.bottom = std::min(box.bottom, p[1].get<double>());
+        box.top = std::max(box.top, p[1].get<double>());
+    }
+    return box;
+}
+
+} // namespace
+
+TEST(WrapText, BreaksAtBlanksOutsideParentheses)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrapText("7 ( 5563 )  13 ( 6164 )  14 ( 6021 )", 22),
+              (Lines{"7 ( 5563 ) 13 ( 6164 )", "14 ( 6021 )"}));
+    EXPECT_EQ(wrapText("7 ( 5563 )  13 ( 6164 )", 14), (Lines{"7 ( 5563 )", "13 ( 6164 )"}));
+    EXPECT_EQ(wrapText("2  4  5", 3), (Lines{"2 4", "5"}));
+    EXPECT_EQ(wrapText("Columns: 1234567890 1", 5), (Lines{"Columns:", "1234567890", "1"}));
+    EXPECT_EQ(wrapText("   ", 10), Lines{});
+}
+
+TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
+{
+    auto project = std::make_unique<Project>();
+    auto design = [&](int32_t member, float b, float d) {
+        auto& r = project->designRec[++project->nDesign];
+        r[rec::memberNo] = static_cast<float>(member);
+        r[rec::sizeB] = b;
+        r[rec::sizeD] = d;
+        return project->nDesign;
+    };
+    const int plain = design(1, 300, 600);
+    const int turned = design(2, 300, 600);
+    const int round = design(3, 450, 0);
+    design(12, 230, 450);  // the upper member of line 11-12
+    project->beta90List[++project->nBeta90] = 2;
+    project->beta90List[++project->nBeta90] = 3;
+    for (const int32_t entry : {1, 0, 11, 12, 0, 21, 22})
+        project->colLines[++project->nColLineEntries] = entry;
+
+    const struct {
+        int32_t member;
+        int design;
+        ColumnSection section;
+    } cases[] = {
+        {1, plain, {false, true, 600, 300}},
+        {2, turned, {false, true, 300, 600}},  // BETA 90: D along y
+        {3, round, {true, true, 450, 450}},    // a circle stays a circle when turned
+        {11, 0, {false, true, 450, 230}},      // the design keying its column line
+        {21, 0, {false, false, 300, 300}},     // nothing gives a size
+        {99, 0, {false, false, 300, 300}},
+    };
+    for (const auto& c : cases) {
+        const ColumnSection s = columnSection(*project, MemberRecords(*project), c.member, c.design);
+        EXPECT_EQ(s.circular, c.section.circular) << c.member;
+        EXPECT_EQ(s.known, c.section.known) << c.member;
+        EXPECT_EQ(s.alongX, c.section.alongX) << c.member;
+        EXPECT_EQ(s.alongY, c.section.alongY) << c.member;
+    }
+}
+
+TEST(ColumnDrawing, TheLayoutIgnoresThePlansShiftOfTheJointTable)
+{
+    const auto tables = exampleTables();
+    const auto axes = std::make_unique<PlanAxes>();
+    const CadDrawing before = columnDrawing(*tables, *axes, "1 Jan 2027");
+    for (int drawings = 0; drawings < 2; ++drawings) {
+        RecordingSurface surface;
+        makeColumns(surface, tables->project, tables->rows, tables->catalogue, *axes);
+    }
+    ASSERT_NE(axes->jointShiftX, 0);
+    const CadDrawing after = columnDrawing(*tables, *axes, "1 Jan 2027");
+    ASSERT_EQ(before.polygons().size(), after.polygons().size());
+    for (size_t i = 0; i < before.polygons().size(); ++i)
+        EXPECT_EQ(before.polygons()[i].corners, after.polygons()[i].corners) << i;
+    ASSERT_EQ(before.texts().size(), after.texts().size());
+    for (size_t i = 0; i < before.texts().size(); ++i) {
+        EXPECT_EQ(before.texts()[i].x, after.texts()[i].x) << i;
+        EXPECT_EQ(before.texts()[i].y, after.texts()[i].y) << i;
+    }
+}
+
+TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
+{
+    const auto tables = exampleTables();
+    const auto axes = std::make_unique<PlanAxes>();
+    const auto path = freshTestFolder("column-drawing") / "office_block.dxf";
+    PosixFileLayer files;
+    exportDxf(*tables, *axes, path.string(), files, "18 Dec 2026");
+    const nlohmann::json dxf = readBack(path);
+    ASSERT_FALSE(dxf.is_null());
+    EXPECT_EQ(dxf["errors"], nlohmann::json::array());
+    EXPECT_EQ(dxf["fixes"], nlohmann::json::array());
+    EXPECT_EQ(dxf["removed"], 0);
+    EXPECT_EQ(dxf["units"], 4);  // millimetres
+    for (const char* layer : {cadLayer::grid, cadLayer::gridText, cadLayer::dimensions,
+                              cadLayer::columns, cadLayer::columnMarks, cadLayer::schedule,
+                              cadLayer::scheduleText, cadLayer::title})
+        EXPECT_NE(std::count(dxf["layers"].begin(), dxf["layers"].end(), layer), 0) << layer;
+
+    const std::vector<ExpectedColumn> expected = expectedColumns(tables->project);
+    ASSERT_EQ(expected.size(), 40u);
+    for (const ExpectedColumn& column : expected) {
+        SCOPED_TRACE("column at joint " + std::to_string(column.bottomJoint));
+        int outlines = 0;
+        int hatches = 0;
+        for (const auto& e : dxf["entities"]) {
+            if (e["layer"] != cadLayer::columns)
+                continue;
+            if (e["type"] == "HATCH")
+                ++hatches;
+            if (e["type"] == "CIRCLE" && column.circular &&
+                std::hypot(e["center"][0].get<double>() - column.x,
+                           e["center"][1].get<double>() - column.y) <= 0.5) {
+                EXPECT_NEAR(e["radius"].get<double>(), column.alongX / 2, 0.5);
+                ++outlines;
+            }
+            if (e["type"] == "LWPOLYLINE" && !column.circular) {
+                const Box box = boxOf(e["points"]);
+                if (std::hypot((box.left + box.right) / 2 - column.x,
+                               (box.bottom + box.top) / 2 - column.y) > 0.5)
+                    continue;
+                EXPECT_TRUE(e["closed"].get<bool>());
+                if (column.designed) {
+                    EXPECT_NEAR(box.right - box.left, column.alongX, 0.5);
+                    EXPECT_NEAR(box.top - box.bottom, column.alongY, 0.5);
+                }
+                ++outlines;
+            }
+        }
+        EXPECT_EQ(outlines, 1);
+        EXPECT_GT(hatches, 0);
+
+        const auto mark = exampleMarks.find(column.bottomJoint);
+        if (mark == exampleMarks.end())
+            continue;
+        const double reach = 1.5 * std::max(column.alongX, column.alongY);
+        int marks = 0;
+        for (const auto& e : dxf["entities"])
+            if (e["layer"] == cadLayer::columnMarks && e["type"] == "TEXT" &&
+                e["text"] == mark->second &&
+                std::hypot(e["insert"][0].get<double>() - column.x,
+                           e["insert"][1].get<double>() - column.y) <= reach)
+                ++marks;
+        EXPECT_EQ(marks, 1) << mark->second;
+    }
+}
+
+TEST(ColumnDrawing, LibreCadPrintsTheExampleOnOnePage)
+{
+    const auto tables = exampleTables();
+    const auto axes = std::make_unique<PlanAxes>();
+    const auto folder = freshTestFolder("column-drawing-pdf");
+    PosixFileLayer files;
+    exportDxf(*tables, *axes, (folder / "office_block.dxf").string(), files, "18 Dec 2026");
+    // LibreCAD writes the PDF beside the drawing; it may hang on a file it
+    // cannot read rather than fail, hence the time limit.
+    int status = 0;
+    const std::string log = runCommand(
+        "cd " + shellQuote(folder.string()) +
+            " && timeout 60 env QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a office_block.dxf 2>&1",
+        status);
+    ASSERT_EQ(status, 0) << log;
+    const std::string info =
+        runCommand("pdfinfo " + shellQuote((folder / "office_block.pdf").string()), status);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
+}
