@@ -2,7 +2,8 @@
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev qt6-base-dev libxlsxwriter-dev \
             fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth \
-            clang-14 libclang-rt-14-dev libxcb1-dev
+            clang-14 libclang-rt-14-dev libxcb1-dev libdxflib-dev qt6-svg-dev python3-ezdxf \
+            librecad poppler-utils
 BUILD := build
 ASAN_BUILD := build-asan
 EXAMPLE := examples/office_block.anl
@@ -83,7 +84,7 @@ fuzz-long: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
 	  ./anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -jobs=4 -workers=4 \
 	  -dict=$(CURDIR)/fuzz/anl.dict -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ corpus
 
-# The five benchmark figures on a 200 MB model and its half-size variant.
+# The benchmark figures on a 200 MB model and its half-size variant.
 bench: build
 	@mkdir -p $(BENCH_DATA)
 	@[ -f $(BENCH_DATA)/large.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/large.anl 200 2

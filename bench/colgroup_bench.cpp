@@ -18,6 +18,7 @@
 #include "input/project.h"
 #include "input/string_line_source.h"
 #include "output/cell_grid.h"
+#include "output/column_drawing.h"
 #include "output/row_detail.h"
 #include "reinforcement/catalogue.h"
 
@@ -310,6 +311,22 @@ int main(int argc, char** argv)
         }
     });
     figures.push_back({"10 MB echo line", fmt("%.2f s", longLineSeconds), "under 30 s", longLineSeconds < 30});
+
+    // 7. The column drawing of the large model: drawn and written as DXF
+    // (best of three), then read back and audited by ezdxf.
+    const std::string dxfPath = outDir + "/large.dxf";
+    const auto planAxes = std::make_unique<PlanAxes>();
+    PosixFileLayer files;
+    const double dxfSeconds =
+        bestOf(3, [&] { exportDxf(*model, *planAxes, dxfPath, files, "1 Jan 2027"); });
+    const double dxfMb = double(std::filesystem::file_size(dxfPath)) / (1024.0 * 1024.0);
+    const ChildRun audit = runChild(
+        {"/usr/bin/python3", "-c",
+         "import sys, ezdxf; sys.exit(1 if ezdxf.readfile(sys.argv[1]).audit().has_errors else 0)",
+         dxfPath});
+    const std::string verdict = audit.status == 0 ? "audited clean" : "ezdxf audit FAILED";
+    figures.push_back({"large DXF", fmt("%.3f s", dxfSeconds) + fmt(" (%.1f MB, ", dxfMb) + verdict + ")",
+                       "under 2 s, valid", dxfSeconds < 2 && audit.status == 0});
 
     printFigures(figures);
     return 0;

@@ -67,6 +67,13 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
         {"--export sub/no/such/folder.xlsx a.anl", 1, "", "",
          "colgroup: sub/no/such/folder.xlsx: export failed: error 2 (system): cannot create a temporary "
          "file in sub/no/such: No such file or directory\n"},
+        {"--dxf sub/one.dxf --export sub/three.xlsx a.anl", 0, "", "", missed},
+        {"--dxf - a.anl", 0, "999\ndxflib", "", ""},
+        {"--dxf sub/no/such/folder.dxf a.anl", 1, "", "",
+         "colgroup: sub/no/such/folder.dxf: export failed: error 2 (system): cannot create a temporary "
+         "file in sub/no/such: No such file or directory\n"},
+        {"--dxf - --export - a.anl", 2, "",
+         "colgroup: --dxf - and --export - both write to stdout; only one output can\n" + usage, ""},
         {"--summary missing.anl", 2, "", "colgroup: missing.anl: cannot be opened: "
                                          "No such file or directory\n", ""},
         {"--report a.anl", 0, "size         columns  groups  missed", "", ""},
@@ -92,7 +99,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         expectCase(cases[i], colgroupIn(folder, cases[i].args, "case" + std::to_string(i)));
-    for (const char* workbook : {"sub/one.xlsx", "sub/two.xlsx"})
+    for (const char* workbook : {"sub/one.xlsx", "sub/two.xlsx", "sub/one.dxf", "sub/three.xlsx"})
         EXPECT_TRUE(fs::exists(folder / workbook)) << workbook;
     EXPECT_FALSE(fs::exists(folder / "-"));
     EXPECT_FALSE(fs::exists(folder / "out.xlsx"));

@@ -17,6 +17,7 @@ struct Accepted {
     std::string anlFile;
     bool summary;
     std::string exportPath;
+    std::string dxfPath = "";
 };
 
 enum class Refusal { usage, arguments };
@@ -43,6 +44,8 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
         {{"--export", "-1", "a.anl"}, Action::run, "a.anl", false, "-1"},
         {{"--export", "--summary", "a.anl"}, Action::run, "a.anl", false, "--summary"},
         {{"--export=a=b.xlsx", "a.anl"}, Action::run, "a.anl", false, "a=b.xlsx"},
+        {{"--dxf", "o.dxf", "a.anl"}, Action::run, "a.anl", false, "", "o.dxf"},
+        {{"--dxf=-", "a.anl", "--export", "o.xlsx"}, Action::run, "a.anl", false, "o.xlsx", "-"},
         // "--" ends the options
         {{"--", "--summary"}, Action::run, "--summary", false, ""},
         {{"--summary", "--", "-a.anl"}, Action::run, "-a.anl", true, ""},
@@ -60,7 +63,9 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
         EXPECT_EQ(command.anlFile, c.anlFile) << args;
         EXPECT_EQ(command.summary, c.summary) << args;
         EXPECT_EQ(command.exportPath, c.exportPath) << args;
-        EXPECT_EQ(command.hasOutput(), c.summary || !c.exportPath.empty()) << args;
+        EXPECT_EQ(command.dxfPath, c.dxfPath) << args;
+        EXPECT_EQ(command.hasOutput(), c.summary || !c.exportPath.empty() || !c.dxfPath.empty())
+            << args;
     }
 }
 
@@ -88,6 +93,10 @@ TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
         {{"a.anl", "b.anl"}, Refusal::usage, "more than one ANL file: \"a.anl\" and \"b.anl\""},
         {{"--summary"}, Refusal::usage, "--summary needs an ANL file"},
         {{"--export", "o.xlsx"}, Refusal::usage, "--export needs an ANL file"},
+        {{"--dxf", "o.dxf"}, Refusal::usage, "--dxf needs an ANL file"},
+        {{"--export", "-", "--dxf", "-", "a.anl"}, Refusal::usage,
+         "--export - and --dxf - both write to stdout; only one output can"},
+        {{"--dxf", "a.anl", "a.anl"}, Refusal::arguments, "a.anl: --dxf would overwrite the ANL file"},
         {{"--summary", "-"}, Refusal::arguments, "-: the ANL file must be a file, not stdin"},
         {{"-"}, Refusal::arguments, "-: the ANL file must be a file, not stdin"},
         {{"--export=", "a.anl"}, Refusal::arguments, "the file name of --export is empty"},
@@ -131,7 +140,7 @@ TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
     EXPECT_EQ(usageLine(), "usage: colgroup [OPTION]... [FILE.anl]");
     for (const char* line : {"\n  --summary          print", "\n  --report           print",
                              "\n  --optimise P       apply",
-                             "\n  --export OUT.xlsx  write",
+                             "\n  --export OUT.xlsx  write", "\n  --dxf OUT.dxf      write",
                              "\n  -h, --help         print", "\n  --version          print"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }

@@ -4,6 +4,7 @@
 #include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
+#include "output/column_drawing.h"
 #include "output/quantities_report.h"
 #include "output/summary_json.h"
 #include "workbook/workbook.h"
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -42,16 +45,15 @@ private:
     std::ostream& m_out;
 };
 
-// The workbook of tables at path ("-": out); gives 0, or 1 after saying why
-// on err.
-int writeWorkbook(Tables& tables, const std::string& path, FileLayer& files,
-                  const ExportPictures& pictures, std::ostream& out, std::ostream& err)
+// Writes one file output at path ("-": out) with write; gives 0, or 1 after
+// saying why on err.
+int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, std::ostream& err,
+                const std::function<void(const std::string& path, FileLayer& files)>& write)
 {
     StreamFileLayer stdoutFiles(out);
     FileLayer& target = path == "-" ? stdoutFiles : files;
     try {
-        exportWorkbook(tables, path, target, pictures,
-                       [&err](const std::string& message) { err << message << '\n'; });
+        write(path, target);
     } catch (const WorkbookError& error) {
         err << path << ": export failed: error " << error.number() << " ("
             << error.numberingName() << "): " << error.what() << '\n';
@@ -100,9 +102,24 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
             code = 1;
         }
     }
-    if (!command.exportPath.empty() && !noDesign.empty())
+    if ((!command.exportPath.empty() || !command.dxfPath.empty()) && !noDesign.empty())
         return 2; // a schedule without design values is no output
+    if (!command.dxfPath.empty()) {
+        // Before the workbook: the Layout picture shifts the joint table.
+        const auto planAxes = std::make_unique<PlanAxes>();
+        code = std::max(code, writeOutput(command.dxfPath, files, out, err,
+                                          [&](const std::string& path, FileLayer& target) {
+                                              exportDxf(*tables, *planAxes, path, target,
+                                                        dateText(std::time(nullptr)));
+                                          }));
+    }
     if (!command.exportPath.empty())
-        code = std::max(code, writeWorkbook(*tables, command.exportPath, files, pictures, out, err));
+        code = std::max(code, writeOutput(command.exportPath, files, out, err,
+                                          [&](const std::string& path, FileLayer& target) {
+                                              exportWorkbook(*tables, path, target, pictures,
+                                                             [&err](const std::string& message) {
+                                                                 err << message << '\n';
+                                                             });
+                                          }));
     return code;
 }

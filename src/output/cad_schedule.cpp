@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int cellsPerLine = 6;
+constexpr size_t fewestPerLine = 6;
 constexpr double minCellWidth = 6000;
 constexpr double margin = 250;        // from a cell's edge to its texts and section
 constexpr double linePitch = 400;     // from one text line to the next
@@ -239,7 +239,10 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
     double sectionSpace = 0;
     for (const Cell& cell : cells)
         sectionSpace = std::max(sectionSpace, cell.alongY);
-    const size_t perLine = std::min<size_t>(cellsPerLine, std::max<size_t>(cells.size(), 1));
+    // Many groups make a table about as many cells wide as it has lines.
+    const size_t cellsPerLine = std::max(
+        fewestPerLine, static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(cells.size())))));
+    const size_t perLine = std::min(cellsPerLine, std::max<size_t>(cells.size(), 1));
     const double tableWidth = width * static_cast<double>(perLine);
 
     drawing.rectangle(cadLayer::schedule, left, top, left + tableWidth, top - titleHeight, false);

@@ -16,7 +16,8 @@
 std::vector<std::string> wrapText(const std::string& text, size_t maxChars);
 
 // Draws the group schedule with its top-left corner at (left, top), mm: a
-// title row "COLUMN SCHEDULE", then one cell per group, six to a line,
+// title row "COLUMN SCHEDULE", then one cell per group, six to a line (the
+// square root of their number when that is more),
 // rectangular groups in row and candidate order (those with candCount > 0,
 // marked C and their groupNo), then the circular groups (O1, O2 ...). A
 // cell holds the mark, the size, the section at true size with its bars as

@@ -36,9 +36,8 @@ constexpr const char* modifiers = "Modifiers:";
 constexpr const char* other = "Other:";
 
 // Every option, in the order of the help. The outputs to come go with the
-// outputs: --dxf OUT.dxf
-// (fileOutput) and --svg DIR (a folder, "-" refused) after --export. The
-// modifiers to come, --choices FILE.json, join --zones and --optimise P.
+// outputs: --svg DIR (a folder, "-" refused) after --dxf. The modifiers
+// to come, --choices FILE.json, join --zones and --optimise P.
 constexpr std::array options{
     Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
            "print what the reader found and the grouping, as JSON",
@@ -49,6 +48,9 @@ constexpr std::array options{
     Option{outputs, nullptr, "--export", "OUT.xlsx", Kind::fileOutput,
            "write the workbook to OUT.xlsx (- for stdout)",
            [](CommandLine& command, const std::string& value) { command.exportPath = value; }},
+    Option{outputs, nullptr, "--dxf", "OUT.dxf", Kind::fileOutput,
+           "write the layout and schedule to OUT.dxf (- for stdout)",
+           [](CommandLine& command, const std::string& value) { command.dxfPath = value; }},
     Option{modifiers, nullptr, "--zones", "L1,L2,...", Kind::modifier,
            "group height zones apart; breaks at levels L1 < L2 ... (m)",
            [](CommandLine& command, const std::string& value) {
@@ -149,7 +151,7 @@ void finish(Reading& reading)
 
 bool CommandLine::hasOutput() const
 {
-    return summary || report || !exportPath.empty();
+    return summary || report || !exportPath.empty() || !dxfPath.empty();
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)

@@ -19,6 +19,7 @@ struct CommandLine {
     bool summary = false;    // the JSON summary on stdout
     bool report = false;     // the steel quantities as a table on stdout
     std::string exportPath;  // the workbook; "" for none, "-" for stdout
+    std::string dxfPath;     // the column drawing; "" for none, "-" for stdout
     std::vector<double> zoneBreaks;  // --zones: height-zone breaks, metres
     std::optional<Premium> optimise;  // the building optimum applied before any output
 
