@@ -323,6 +323,10 @@ TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
     EXPECT_EQ(exportTarget(anl), folder / "office block (2).xlsx");
     std::ofstream(folder / "office block (2).xlsx") << "x";
     EXPECT_EQ(exportTarget(anl), folder / "office block (3).xlsx");
+    // The drawing beside it must be free too.
+    std::ofstream(folder / "office block (3).dxf") << "x";
+    EXPECT_EQ(exportTarget(anl), folder / "office block (4).xlsx");
+    EXPECT_EQ(drawingBeside(folder / "office block (4).xlsx"), folder / "office block (4).dxf");
 }
 
 TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
@@ -819,13 +823,19 @@ private:
     QLabel* m_label;
 };
 
-// A file layer whose every file fails to be created.
+// A file layer whose files fail to be created once it has made filesMade.
 class FullDisk : public PosixFileLayer {
 public:
-    std::string createTemp(const std::string&, const std::string&) override
+    explicit FullDisk(int filesMade = 0) : m_left(filesMade) {}
+    std::string createTemp(const std::string& folder, const std::string& stem) override
     {
-        throw WorkbookError(ErrorNumbering::system, 28, "No space left on device");
+        if (m_left-- <= 0)
+            throw WorkbookError(ErrorNumbering::system, 28, "No space left on device");
+        return PosixFileLayer::createTemp(folder, stem);
     }
+
+private:
+    int m_left;
 };
 
 fs::path exampleCopy(const std::string& name)
@@ -852,8 +862,10 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     click(run.w().cmdPrint());
 
     const fs::path target = anl.parent_path() / "office_block (2).xlsx";
+    const fs::path drawing = anl.parent_path() / "office_block (2).dxf";
     ASSERT_EQ(run.opened, std::vector<std::string>{target.string()});
     EXPECT_GT(fs::file_size(target), 1000u);
+    EXPECT_EQ(readWholeFile(drawing).rfind("999\ndxflib", 0), 0u);
     EXPECT_EQ(readWholeFile(anl.parent_path() / "office_block.xlsx"), "an earlier export");
     EXPECT_EQ(status.captions, (std::vector<QString>{"3", "2", "1", "0"}));
     // The Groups and Layout pictures are in the workbook.
@@ -871,8 +883,10 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     EXPECT_FALSE(run.w().cmdPrint()->isHidden());
     EXPECT_TRUE(run.w().labKorvest()->isHidden());
     EXPECT_EQ(run.w().statusLine()->text(),
-              QStringLiteral("Workbook saved as %1; opened in the desktop's spreadsheet application.")
-                  .arg(QString::fromStdString(target.string())));
+              QStringLiteral("Workbook saved as %1 and drawing as %2; opened in the desktop's "
+                             "spreadsheet application.")
+                  .arg(QString::fromStdString(target.string()),
+                       QString::fromStdString(drawing.string())));
     EXPECT_EQ(run.session->rows().sizeRow[1].candCount, rowsBefore.sizeRow[1].candCount);
     EXPECT_EQ(run.session->project().jointCoord, jointsBefore); // the plan shifts a copy
     expectShown(run);
@@ -885,6 +899,7 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     ASSERT_EQ(run.opened.size(), 2u);
     EXPECT_EQ(run.opened[1], second.string());
     EXPECT_TRUE(fs::exists(second));
+    EXPECT_TRUE(fs::exists(drawingBeside(second)));
     EXPECT_TRUE(run.w().statusLine()->text().contains(QString::fromStdString(second.string())));
     expectShown(run);
 }
@@ -901,8 +916,10 @@ TEST(GroupWindowExport, AWorkbookNoApplicationOpensKeepsItsPathInView)
     const fs::path target = anl.parent_path() / "office_block.xlsx";
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(run.w().statusLine()->text(),
-              QStringLiteral("Workbook saved as %1; no application opened it: open it from its folder.")
-                  .arg(QString::fromStdString(target.string())));
+              QStringLiteral("Workbook saved as %1 and drawing as %2; no application opened it: "
+                             "open it from its folder.")
+                  .arg(QString::fromStdString(target.string()),
+                       QString::fromStdString(drawingBeside(target).string())));
     EXPECT_EQ(run.w().statusLine()->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     // Only the export's own missed messages: the path stays in the status line.
     for (size_t i = before; i < run.messages.shown.size(); ++i)
@@ -925,6 +942,26 @@ TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
     EXPECT_FALSE(run.w().cmdPrint()->isHidden());
     EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()), 1);
     expectShown(run);
+}
+
+TEST(GroupWindowExport, ADrawingThatFailsAfterItsWorkbookIsSaid)
+{
+    const fs::path anl = exampleCopy("send_drawing_failed");
+    WindowRun run;
+    run.files = [] { return std::make_unique<FullDisk>(1); };
+    ASSERT_TRUE(run.session->start(anl.string()));
+    click(run.w().cmdPrint());
+    const fs::path target = anl.parent_path() / "office_block.xlsx";
+    EXPECT_EQ(run.opened, std::vector<std::string>{target.string()});
+    EXPECT_FALSE(fs::exists(drawingBeside(target)));
+    ASSERT_FALSE(run.messages.shown.empty());
+    EXPECT_EQ(run.messages.shown.back().text,
+              "The drawing was not written: Error 28 (system): No space left on device");
+    EXPECT_EQ(run.w().statusLine()->text(),
+              QStringLiteral("Workbook saved as %1; the drawing was not written; opened in the "
+                             "desktop's spreadsheet application.")
+                  .arg(QString::fromStdString(target.string())));
+    EXPECT_EQ(run.w().statusLine()->palette().color(QPalette::WindowText), QColor(192, 0, 0));
 }
 
 TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)

@@ -12,11 +12,19 @@ bool writableFolder(const fs::path& folder)
     return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+fs::path drawingBeside(const fs::path& workbook)
+{
+    return fs::path(workbook).replace_extension(".dxf");
+}
+
 fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
 {
+    const auto taken = [](const fs::path& path) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(path, error));
+    };
     fs::path candidate = folder / (stem.string() + ".xlsx");
-    std::error_code error;
-    for (int n = 2; fs::exists(fs::symlink_status(candidate, error)); ++n)
+    for (int n = 2; taken(candidate) || taken(drawingBeside(candidate)); ++n)
         candidate = folder / (stem.string() + " (" + std::to_string(n) + ").xlsx");
     return candidate;
 }

@@ -8,6 +8,7 @@
 #include "input/input_error.h"
 #include "input/no_design.h"
 #include "input/zones.h"
+#include "output/column_drawing.h"
 #include "output/export_sequence.h"
 #include "output/row_detail.h"
 #include "window/export_target.h"
@@ -20,7 +21,9 @@
 #include <QPalette>
 #include <QScreen>
 
+#include <ctime>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -38,6 +41,23 @@ QString applicationTitle()
 WindowMessage plainMessage(const QString& text, WindowMessage::Icon icon = WindowMessage::Icon::none)
 {
     return {applicationTitle(), QString(), text, icon};
+}
+
+// Runs one file output of the export; gives why it failed ("Error 28
+// (system): No space left on device"), or nothing when it is written.
+QString exportFailure(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const WorkbookError& error) {
+        return QStringLiteral("Error %1 (%2): %3")
+            .arg(error.number())
+            .arg(QLatin1String(error.numberingName()))
+            .arg(qs(error.what()));
+    } catch (const std::exception& error) {
+        return QStringLiteral("Error 0: %1").arg(qs(error.what()));
+    }
+    return {};
 }
 
 } // namespace
@@ -356,18 +376,15 @@ void WindowSession::sendToExcel()
     const auto showMessage = [this](const std::string& text) {
         m_services.messages->show(plainMessage(qs(text), WindowMessage::Icon::warning));
     };
-    QString failure;
-    try {
-        const std::unique_ptr<FileLayer> files = m_services.files();
-        exportWorkbook(*tables, target, *files, pictures, showMessage);
-    } catch (const WorkbookError& error) {
-        failure = QStringLiteral("Error %1 (%2): %3")
-                      .arg(error.number())
-                      .arg(QLatin1String(error.numberingName()))
-                      .arg(qs(error.what()));
-    } catch (const std::exception& error) {
-        failure = QStringLiteral("Error 0: %1").arg(qs(error.what()));
-    }
+    const std::string drawing = drawingBeside(target).string();
+    const std::unique_ptr<FileLayer> files = m_services.files();
+    const QString failure =
+        exportFailure([&] { exportWorkbook(*tables, target, *files, pictures, showMessage); });
+    // The drawing takes the joints as read, whatever shift the plan gave the copy.
+    QString drawingFailure;
+    if (failure.isEmpty())
+        drawingFailure = exportFailure(
+            [&] { exportDxf(*tables, *axes, drawing, *files, dateText(std::time(nullptr))); });
     if (failure.isEmpty())
         w.showExportStep(0);
     w.endExport();
@@ -382,19 +399,27 @@ void WindowSession::sendToExcel()
         m_services.messages->show(plainMessage(failure, WindowMessage::Icon::warning));
         return;
     }
-    reportExport(target, m_services.opener(target));
+    if (!drawingFailure.isEmpty())
+        m_services.messages->show(plainMessage(
+            QStringLiteral("The drawing was not written: %1").arg(drawingFailure),
+            WindowMessage::Icon::warning));
+    reportExport(target, drawingFailure.isEmpty() ? drawing : std::string(),
+                 m_services.opener(target));
 }
 
-void WindowSession::reportExport(const std::string& target, bool opened)
+void WindowSession::reportExport(const std::string& target, const std::string& drawing,
+                                 bool opened)
 {
-    const QString path = qs(target);
+    const QString saved =
+        drawing.empty()
+            ? QStringLiteral("Workbook saved as %1; the drawing was not written").arg(qs(target))
+            : QStringLiteral("Workbook saved as %1 and drawing as %2").arg(qs(target), qs(drawing));
     if (opened)
-        m_window->showStatus(QStringLiteral("Workbook saved as %1; opened in the desktop's "
-                                            "spreadsheet application.")
-                                 .arg(path));
+        m_window->showStatus(saved + QStringLiteral("; opened in the desktop's spreadsheet "
+                                                    "application."),
+                             drawing.empty());
     else
-        m_window->showStatus(QStringLiteral("Workbook saved as %1; no application opened it: "
-                                            "open it from its folder.")
-                                 .arg(path),
+        m_window->showStatus(saved + QStringLiteral("; no application opened it: open it from "
+                                                    "its folder."),
                              true);
 }

@@ -41,12 +41,14 @@ QString windowTitleFor(const std::string& anlPath, const std::string& designCode
 // window's events then go to the handlers of the size rows, and the window
 // draws what they report. The run ends when the window closes or when
 // start-up refuses the file. "Send to Excel" writes the workbook beside the
-// ANL file under the first free name (exportTarget), from a copy of the
-// tables so that the window's stay as they are, hands it to the opener and
-// says in the status line where it went and whether an application opened
-// it; the window stays open for more changes and further exports. A failed
-// export shows its error number, its numbering and description and leaves
-// no file.
+// ANL file under the first free name (exportTarget), then the column
+// drawing beside it under the same name with ".dxf", from a copy of the
+// tables so that the window's stay as they are, hands the workbook to the
+// opener and says in the status line where both went and whether an
+// application opened it; the window stays open for more changes and
+// further exports. A failed export shows its error number, its numbering
+// and description and leaves no file; a drawing that fails after its
+// workbook is said in a message and the status line.
 class WindowSession {
 public:
     explicit WindowSession(WindowServices services);
@@ -105,7 +107,8 @@ private:
     void showDetail(const DetailMessage& message);
     void showAbout();
     void sendToExcel();
-    // The export's outcome in the status line: where the workbook went and
-    // whether the opener took it.
-    void reportExport(const std::string& target, bool opened);
+    // The export's outcome in the status line: where the workbook and the
+    // drawing went (drawing "" when it could not be written) and whether
+    // the opener took the workbook.
+    void reportExport(const std::string& target, const std::string& drawing, bool opened);
 };
