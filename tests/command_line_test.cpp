@@ -173,3 +173,13 @@ TEST(CommandLine, ZonesTakeLevelsSeparatedByCommasOrBlanks)
     // A modifier is no output: alone it opens the window with its zones.
     EXPECT_FALSE(parseCommandLine({"--zones", "3", "a.anl"}).hasOutput());
 }
+
+TEST(CommandLine, ChoicesNameAFile)
+{
+    EXPECT_EQ(parseCommandLine({"--summary", "a.anl", "--choices", "a.colgroup.json"}).choicesFile,
+              "a.colgroup.json");
+    EXPECT_EQ(parseCommandLine({"--summary", "a.anl"}).choicesFile, "");
+    EXPECT_FALSE(parseCommandLine({"--choices=c.json", "a.anl"}).hasOutput());
+    EXPECT_THROW(parseCommandLine({"--choices", "", "a.anl"}), RefusedArguments);
+    EXPECT_NE(helpText().find("\n  --choices FILE     apply"), std::string::npos);
+}

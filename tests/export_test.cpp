@@ -1,4 +1,6 @@
 #include "output/batch_run.h"
+#include "output/choices_file.h"
+#include "grouping/row_handlers.h"
 
 #include "faulty_file_layer.h"
 #include "grouping/apply_optimum.h"
@@ -6,6 +8,7 @@
 #include "grouping/steel_quantities.h"
 #include "grouping/start_up.h"
 #include "libreoffice_csv.h"
+#include "output/choices_file.h"
 #include "output/columns_sheet.h"
 #include "output/quantities_json.h"
 #include "test_files.h"
@@ -278,6 +281,42 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
         EXPECT_EQ(summaryErr.str(), sentence);
         EXPECT_FALSE(out.str().empty());
     }
+}
+
+TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
+{
+    // The saved grouping clears row 1; row 2 keeps only its first ticked candidate.
+    const auto saved = std::make_unique<Tables>();
+    startUp(*saved, examplePath());
+    saved->rows.curRow = 1;
+    onClear(*saved);
+    ChoicesFile file;
+    file.choices = currentChoices(*saved);
+    file.choices.rows[1].ticked.resize(1);
+    file.choices.rows.push_back({1, 999, 999, {0, 1, 1, 1, 1, 1}, 1, {}});
+    const auto folder = freshTestFolder("export-choices");
+    const std::string choices = (folder / "office_block.colgroup.json").string();
+    std::ofstream(choices) << choicesJson(file);
+
+    CommandLine command;
+    command.anlFile = examplePath().string();
+    command.summary = true;
+    command.choicesFile = choices;
+    PosixFileLayer files;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), choices + ": Skipped from the saved grouping: 1 saved size row that no "
+                                   "longer exists.\n");
+    const nlohmann::json rows = nlohmann::json::parse(out.str())["sizeRows"];
+    EXPECT_EQ(rows[0]["groups"], 0);
+    EXPECT_EQ(rows[0]["missed"], saved->rows.sizeRow[1].colCount);
+    EXPECT_EQ(rows[1]["groups"], 1);
+
+    std::ofstream(choices) << "not json";
+    std::ostringstream refusal;
+    EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, refusal), 2);
+    EXPECT_EQ(refusal.str(), choices + ": not a choices file of colgroup (not a JSON object)\n");
 }
 
 TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)

@@ -4,6 +4,7 @@
 #include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
+#include "output/choices_file.h"
 #include "output/column_drawing.h"
 #include "output/quantities_report.h"
 #include "output/summary_json.h"
@@ -71,12 +72,17 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
              std::ostream& out, std::ostream& err)
 {
     const auto tables = std::make_unique<Tables>();
+    std::string choicesNote;
     try {
         startUp(*tables, command.anlFile, command.zoneBreaks);
+        if (!command.choicesFile.empty())
+            choicesNote = applyChoices(*tables, readChoicesFile(command.choicesFile).choices).note;
     } catch (const InputError& error) {
         err << error.what() << '\n';
         return 2;
     }
+    if (!choicesNote.empty())
+        err << command.choicesFile << ": " << choicesNote << '\n';
     if (!tables->project.readNote.empty())
         err << tables->project.readNote << '\n';
     const std::string noDesign = noDesignSentence(tables->project);

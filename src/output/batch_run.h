@@ -6,11 +6,13 @@
 #include <iosfwd>
 
 // The batch run of command, which asks for at least one output: startUp
-// on its ANL file, the building optimum applied when command asks for one,
-// then every output from that one grouping, in this order: the summary on
-// out; the report on out; the column drawing at dxfPath (dated today); the
-// workbook at exportPath with the pictures given. The two files go through
-// files, or on out for "-". The run's messages go to err as lines.
+// on its ANL file, the choices file applied when one is given (what it
+// skips as one line on err; a file that is no choices file is refused with
+// 2), the building optimum applied when command asks for one, then every
+// output from that one grouping, in this order: the summary on out; the
+// report on out; the column drawing at dxfPath (dated today); the workbook
+// at exportPath with the pictures given. The two files go through files, or
+// on out for "-". The run's messages go to err as lines.
 // Gives 0 when every output is written, 2 when the ANL file is refused (its
 // message on err, no output written), 1 when an output fails ("OUT: export
 // failed: error N (system): description" on err, or "libxlsxwriter" for that

@@ -36,8 +36,7 @@ constexpr const char* modifiers = "Modifiers:";
 constexpr const char* other = "Other:";
 
 // Every option, in the order of the help. The outputs to come go with the
-// outputs: --svg DIR (a folder, "-" refused) after --dxf. The modifiers
-// to come, --choices FILE.json, join --zones and --optimise P.
+// outputs: --svg DIR (a folder, "-" refused) after --dxf.
 constexpr std::array options{
     Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
            "print what the reader found and the grouping, as JSON",
@@ -70,6 +69,13 @@ constexpr std::array options{
                if (!command.optimise)
                    throw RefusedArguments("--optimise takes a premium from 0 to 50 % with at most "
                                           "one decimal place, not \"" + value + "\"");
+           }},
+    Option{modifiers, nullptr, "--choices", "FILE", Kind::modifier,
+           "apply the grouping saved in FILE, a .colgroup.json file",
+           [](CommandLine& command, const std::string& value) {
+               if (value.empty())
+                   throw RefusedArguments("the file name of --choices is empty");
+               command.choicesFile = value;
            }},
     Option{other, "-h", "--help", nullptr, Kind::info, "print this help and exit",
            [](CommandLine& command, const std::string&) {

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string dxfPath;     // the column drawing; "" for none, "-" for stdout
     std::vector<double> zoneBreaks;  // --zones: height-zone breaks, metres
     std::optional<Premium> optimise;  // the building optimum applied before any output
+    std::string choicesFile;          // --choices: a choices file to apply; "" for none
 
     // Whether any output is asked for; without one the window opens.
     bool hasOutput() const;

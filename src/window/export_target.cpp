@@ -1,5 +1,7 @@
 #include "window/export_target.h"
 
+#include "output/choices_file.h"
+
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -37,4 +39,13 @@ fs::path exportTarget(const fs::path& anlPath, const std::function<bool(const fs
     if (!writable(folder))
         folder = fs::temp_directory_path();
     return freeWorkbookName(folder, anlPath.stem());
+}
+
+fs::path choicesTarget(const fs::path& anlPath, const std::function<bool(const fs::path&)>& writable)
+{
+    const fs::path beside = choicesPathBeside(anlPath.string());
+    fs::path folder = beside.parent_path();
+    if (folder.empty())
+        folder = ".";
+    return writable(folder) ? beside : fs::temp_directory_path() / beside.filename();
 }

@@ -21,3 +21,10 @@ std::filesystem::path freeWorkbookName(const std::filesystem::path& folder,
 
 // The column drawing that goes with a workbook: its path with ".dxf".
 std::filesystem::path drawingBeside(const std::filesystem::path& workbook);
+
+// Where the choices file of anlPath goes and is looked for: beside the ANL
+// file (choicesPathBeside), or under the same name in the temporary folder
+// when the ANL file's folder cannot be written; writable decides.
+std::filesystem::path choicesTarget(
+    const std::filesystem::path& anlPath,
+    const std::function<bool(const std::filesystem::path&)>& writable = writableFolder);

@@ -10,12 +10,18 @@
 #include "input/zones.h"
 #include "output/column_drawing.h"
 #include "output/export_sequence.h"
+#include "output/choices_file.h"
 #include "output/row_detail.h"
 #include "window/export_target.h"
 #include "window/program_identity.h"
 #include "workbook/workbook.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPalette>
@@ -145,7 +151,78 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         refuse(error.what(), 2);
         return false;
     }
+    m_choicesPath = m_services.choicesFile ? m_services.choicesFile(path) : std::string();
+    offerRestore();
     return true;
+}
+
+const std::string& WindowSession::anlHash()
+{
+    if (m_anlHash.empty()) {
+        QFile file(qs(m_tables->project.anlPath));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
+            m_anlHash = hash.result().toHex().toStdString();
+    }
+    return m_anlHash;
+}
+
+void WindowSession::offerRestore()
+{
+    if (m_choicesPath.empty() || !QFile::exists(qs(m_choicesPath)))
+        return;
+    ChoicesFile saved;
+    try {
+        saved = readChoicesFile(m_choicesPath);
+    } catch (const InputError& error) {
+        m_window->showStatus(QStringLiteral("The saved grouping is not used: %1").arg(qs(error.what())), true);
+        return;
+    }
+    const QDateTime when = QDateTime::fromString(qs(saved.savedAt), Qt::ISODate).toLocalTime();
+    const QString date = when.isValid() ? QLocale::c().toString(when, QStringLiteral("d MMM yyyy HH:mm"))
+                                        : qs(saved.savedAt);
+    const bool same = !saved.anlSha256.empty() && saved.anlSha256 == anlHash();
+    const QString question =
+        QStringLiteral("Restore the grouping saved %1?\n\n%2")
+            .arg(date, same ? QStringLiteral("It was made on this same ANL file.")
+                            : QStringLiteral("It was made on an earlier analysis run of this "
+                                             "file: rows and ticked arrangements that no longer "
+                                             "exist are skipped."));
+    if (!m_services.messages->ask(applicationTitle(), question))
+        return;
+    const AppliedChoices applied = applyChoices(*m_tables, saved.choices);
+    apply(applied.redraw);
+    QString status = QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath));
+    if (!applied.note.empty())
+        status += QLatin1Char(' ') + qs(applied.note);
+    m_window->showStatus(status, !applied.note.empty());
+}
+
+void WindowSession::scheduleSave()
+{
+    if (m_choicesPath.empty() || m_savePending)
+        return;
+    m_savePending = true;
+    QTimer::singleShot(0, m_window.get(), [this] {
+        m_savePending = false;
+        saveChoices();
+    });
+}
+
+void WindowSession::saveChoices()
+{
+    ChoicesFile file;
+    file.anlSha256 = anlHash();
+    file.savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    file.choices = currentChoices(*m_tables);
+    try {
+        const std::unique_ptr<FileLayer> files = m_services.files();
+        writeInPlace(*files, m_choicesPath, choicesJson(file));
+    } catch (const WorkbookError& error) {
+        m_window->showStatus(QStringLiteral("The grouping could not be saved in %1: %2")
+                                 .arg(qs(m_choicesPath), qs(error.what())),
+                             true);
+    }
 }
 
 void WindowSession::setUpCells()
@@ -174,17 +251,28 @@ void WindowSession::connectEvents()
         ReleaseCheckBox* box = w.chk10mm(d);
         QObject::connect(box, &QCheckBox::toggled, box, [this, d](bool ticked) {
             apply(onDiameterChanged(*m_tables, d, ticked ? 1 : 0));
+            scheduleSave();
         });
-        box->onReleased = [this, d] { apply(onDiameterMouseUp(*m_tables, d)); };
+        box->onReleased = [this, d] {
+            apply(onDiameterMouseUp(*m_tables, d));
+            scheduleSave();
+        };
     }
     QObject::connect(w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
                      [this](int index) {
                          apply(onSpacingChanged(*m_tables, static_cast<int16_t>(index)));
+                         scheduleSave();
                      });
     QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(),
-                     [this] { apply(onAutoSelect(*m_tables)); });
+                     [this] {
+                         apply(onAutoSelect(*m_tables));
+                         scheduleSave();
+                     });
     QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
-                     [this] { apply(onClear(*m_tables)); });
+                     [this] {
+                         apply(onClear(*m_tables));
+                         scheduleSave();
+                     });
     w.picture1()->onKeyPressed = [this](int keyCode) {
         constexpr int keyLeft = 37;
         constexpr int keyRight = 39;
@@ -218,7 +306,10 @@ void WindowSession::connectCells()
 {
     for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
         ReleaseCheckBox* box = m_window->chkSubG(k);
-        box->onReleased = [this, k, box] { apply(onCandidateTick(*m_tables, k, box->isChecked())); };
+        box->onReleased = [this, k, box] {
+            apply(onCandidateTick(*m_tables, k, box->isChecked()));
+            scheduleSave();
+        };
         m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(m_tables->rows, k)); };
     }
 }

@@ -6,6 +6,7 @@
 #include "grouping/view_state.h"
 #include "input/project.h"
 #include "reinforcement/catalogue.h"
+#include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/group_window.h"
 #include "window/message_boxes.h"
@@ -26,6 +27,10 @@ struct WindowServices {
     FileOpener opener;                                 // opens the exported workbook
     std::function<std::string()> chooseFile;           // the ANL file dialog; "" when cancelled
     std::function<std::unique_ptr<FileLayer>()> files;  // where the workbook is saved
+    // Where the choices file of an ANL file is kept; "" keeps none.
+    std::function<std::string(const std::string& anlPath)> choicesFile = [](const std::string& anl) {
+        return choicesTarget(anl).string();
+    };
 };
 
 // The hint the status line shows until something else is said there.
@@ -49,6 +54,9 @@ QString windowTitleFor(const std::string& anlPath, const std::string& designCode
 // further exports. A failed export shows its error number, its numbering
 // and description and leaves no file; a drawing that fails after its
 // workbook is said in a message and the status line.
+// Every change of the grouping is saved in the ANL file's choices file
+// (after the handler, atomically); opening a file that has one offers to
+// restore it.
 class WindowSession {
 public:
     explicit WindowSession(WindowServices services);
@@ -85,6 +93,9 @@ private:
     std::unique_ptr<RasterSurface> m_surface;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;
+    std::string m_choicesPath;
+    std::string m_anlHash;
+    bool m_savePending = false;
 
     void end(int exitCode);
     void refuse(const std::string& message, int exitCode);
@@ -106,6 +117,14 @@ private:
     void showCountLabelsAgain(Redraw& redraw);
     void showDetail(const DetailMessage& message);
     void showAbout();
+    // After a change of the grouping, once the handler has returned: the
+    // choices file is written again.
+    void scheduleSave();
+    void saveChoices();
+    // On opening: offers to restore the choices file when there is one.
+    void offerRestore();
+    // The SHA-256 of the ANL file in hexadecimal, computed once.
+    const std::string& anlHash();
     void sendToExcel();
     // The export's outcome in the status line: where the workbook and the
     // drawing went (drawing "" when it could not be written) and whether

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,4 +98,19 @@ void PosixFileLayer::remove(const std::string& path) noexcept
     ::unlink(path.c_str());
     if (path == m_path)
         m_registered.reset();
+}
+
+void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes)
+{
+    const std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    const std::string temp = files.createTemp(folder, target.filename().string());
+    try {
+        files.write(bytes.data(), bytes.size());
+        files.close();
+        files.rename(temp, path);
+    } catch (...) {
+        files.remove(temp);
+        throw;
+    }
 }

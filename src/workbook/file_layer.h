@@ -34,6 +34,12 @@ public:
     virtual void remove(const std::string& path) noexcept = 0;
 };
 
+// Puts bytes at path through files: a temporary file in path's folder,
+// written, closed and renamed to path, so that a reader sees the old file or
+// the new one, never a part; the temporary file is removed on a failure,
+// which throws WorkbookError.
+void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes);
+
 // The FileLayer over the operating system's files. Its temporary file,
 // ".NAME.PID-NUMBER.tmp" beside the target, is registered for removal on
 // SIGTERM, SIGHUP and SIGINT until it is renamed or removed; creating one

@@ -1,0 +1,112 @@
+#include "grouping/grouping_choices.h"
+
+#include "grouping/assign_columns.h"
+#include "grouping/row_handlers.h"
+#include "grouping/row_selection.h"
+
+#include <algorithm>
+
+namespace {
+
+int findRow(const SizeRows& rows, const RowChoice& choice)
+{
+    for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        if (row.zone == choice.zone && row.sizeB == choice.sizeB && row.sizeD == choice.sizeD)
+            return r;
+    }
+    return 0;
+}
+
+bool validOptions(const RowChoice& choice)
+{
+    if (choice.spacingIdx < 0 || choice.spacingIdx >= static_cast<int>(spacingChoices.size()))
+        return false;
+    for (int d = 1; d <= 5; ++d)
+        if (choice.allowDia[d] != 0 && choice.allowDia[d] != 1)
+            return false;
+    return true;
+}
+
+// The ticks of the saved indexes the row offers; gives how many it does not.
+int tickSaved(SizeRow& row, const std::vector<int16_t>& ticked)
+{
+    int missing = 0;
+    for (int k = 1; k <= row.nCand; ++k)
+        row.candOn[k] = 0;
+    for (const int16_t index : ticked) {
+        bool found = false;
+        for (int k = 1; k <= row.nCand; ++k)
+            if (row.candArr[k] == index) {
+                row.candOn[k] = 1;
+                found = true;
+            }
+        missing += found ? 0 : 1;
+    }
+    return missing;
+}
+
+std::string plural(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+GroupingChoices currentChoices(const Tables& tables)
+{
+    GroupingChoices choices;
+    choices.zoneBreaks = tables.project.zoneBreaks;
+    const SizeRows& rows = tables.rows;
+    for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        RowChoice choice{row.zone, row.sizeB, row.sizeD, row.allowDia, row.spacingIdx, {}};
+        for (int k = 1; k <= std::min<int>(row.nCand, SizeRow::maxCandidates); ++k)
+            if (row.candOn[k] == 1)
+                choice.ticked.push_back(row.candArr[k]);
+        choices.rows.push_back(std::move(choice));
+    }
+    return choices;
+}
+
+AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
+{
+    AppliedChoices applied;
+    int rowsSkipped = 0;
+    int candidatesSkipped = 0;
+    for (const RowChoice& choice : choices.rows) {
+        const int r = findRow(tables.rows, choice);
+        if (r == 0 || !validOptions(choice)) {
+            ++rowsSkipped;
+            continue;
+        }
+        SizeRow& row = tables.rows.sizeRow[r];
+        row.allowDia = choice.allowDia;
+        row.allowDia[0] = 0;
+        row.spacingIdx = choice.spacingIdx;
+        selectRowArrangements(row, tables.catalogue);
+        candidatesSkipped += tickSaved(row, choice.ticked);
+        applied.redraw |= assignColumns(tables.project, tables.rows, static_cast<int16_t>(r),
+                                        tables.view);
+        ++applied.rowsApplied;
+    }
+    if (tables.rows.curRow >= 1 && tables.rows.curRow <= tables.rows.nRows)
+        applied.redraw |= onSelect(tables, tables.rows.curRow);
+
+    std::vector<std::string> skipped;
+    if (choices.zoneBreaks != tables.project.zoneBreaks)
+        skipped.push_back("the saved height zones differ from this run's");
+    if (rowsSkipped > 0)
+        skipped.push_back(plural(rowsSkipped, "saved size row that no longer exists",
+                                 "saved size rows that no longer exist"));
+    if (candidatesSkipped > 0)
+        skipped.push_back(plural(candidatesSkipped, "ticked arrangement no longer offered",
+                                 "ticked arrangements no longer offered"));
+    if (!skipped.empty()) {
+        applied.note = "Skipped from the saved grouping: ";
+        for (std::size_t i = 0; i < skipped.size(); ++i)
+            applied.note += (i > 0 ? "; " : "") + skipped[i];
+        applied.note += ".";
+    }
+    return applied;
+}

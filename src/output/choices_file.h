@@ -1,0 +1,40 @@
+#pragma once
+
+#include "grouping/grouping_choices.h"
+
+#include <string>
+#include <string_view>
+
+// The choices file of an ANL file: the grouping the engineer made, kept
+// beside the ANL file so that it can be restored when the file is opened
+// again or carried over to the next analysis run of the same building.
+// Its text is JSON:
+//   {"version": 1, "anlSha256": "<hex>", "savedAt": "2026-12-18T14:02:00Z",
+//    "zones": [9.5, 18],
+//    "rows": [{"zone": 1, "sizeB": 300, "sizeD": 450,
+//              "allowDia": [1, 1, 1, 1, 1], "spacingIdx": 1,
+//              "ticked": [12, 40]}]}
+// "zones" holds the height-zone breaks in metres (empty for one zone);
+// "zone" is 1-based and 1 without zones; "allowDia" holds the flags of the
+// 12, 16, 20, 25 and 32 mm bars; "ticked" the catalogue indexes.
+struct ChoicesFile {
+    static constexpr int version = 1;
+    std::string anlSha256;  // SHA-256 of the ANL file the choices were made on
+    std::string savedAt;    // when they were saved, ISO 8601 in UTC
+    GroupingChoices choices;
+};
+
+// "<folder>/<stem>.colgroup.json" beside anlPath.
+std::string choicesPathBeside(const std::string& anlPath);
+
+// The JSON text of file, one line.
+std::string choicesJson(const ChoicesFile& file);
+
+// Reads the JSON text of a choices file; path names it in the message of
+// the InputError thrown for text that is no choices file of this version:
+// "PATH: not a choices file of colgroup (what is wrong)".
+ChoicesFile parseChoices(std::string_view text, const std::string& path);
+
+// Reads the choices file at path; throws InputError when it cannot be read
+// or parsed.
+ChoicesFile readChoicesFile(const std::string& path);
