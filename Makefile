@@ -17,6 +17,16 @@ FUZZ_FLAGS := -std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -MMD -MP \
 FUZZ_SOURCES := $(wildcard src/input/*.cpp)
 FUZZ_OBJECTS := $(patsubst src/input/%.cpp,$(FUZZ_BUILD)/input/%.o,$(FUZZ_SOURCES))
 FUZZ_SECONDS ?= 60
+# Everything after the reader, for the session target: the Qt surface, the
+# libxlsxwriter writer and the command line (which needs a generated
+# header) stay out; an archive links only what the target calls.
+FUZZ_CORE_SOURCES := $(filter-out src/draw/raster_surface.cpp src/workbook/xlsx_writer.cpp \
+                       src/output/command_line.cpp, \
+                       $(wildcard src/draw/*.cpp src/workbook/*.cpp src/reinforcement/*.cpp \
+                                  src/grouping/*.cpp src/output/*.cpp))
+FUZZ_CORE_OBJECTS := $(patsubst src/%.cpp,$(FUZZ_BUILD)/core/%.o,$(FUZZ_CORE_SOURCES))
+# The session target reads whole models: its inputs may hold the example.
+FUZZ_SESSION_MAX_LEN := 400000
 BENCH_DATA := $(BUILD)/bench-data
 
 .PHONY: deps build run test test-plain test-asan fuzz-smoke fuzz-long bench clean
@@ -65,24 +75,47 @@ $(FUZZ_BUILD)/libinput.a: $(FUZZ_OBJECTS)
 $(FUZZ_BUILD)/anl_reader_fuzz: fuzz/anl_reader_fuzz.cpp $(FUZZ_BUILD)/libinput.a
 	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer $< $(FUZZ_BUILD)/libinput.a -o $@
 
--include $(FUZZ_OBJECTS:.o=.d) $(FUZZ_BUILD)/anl_reader_fuzz.d
+$(FUZZ_BUILD)/core/%.o: src/%.cpp
+	@mkdir -p $(dir $@)
+	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
 
-# The seed corpus: the example and every test fixture. The run works on a
-# copy, so the seeds stay as they are.
-$(FUZZ_BUILD)/corpus: FORCE
+$(FUZZ_BUILD)/libcore.a: $(FUZZ_CORE_OBJECTS)
+	rm -f $@
+	ar rcs $@ $^
+
+$(FUZZ_BUILD)/session_fuzz: fuzz/session_fuzz.cpp $(FUZZ_BUILD)/libcore.a $(FUZZ_BUILD)/libinput.a
+	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer $< $(FUZZ_BUILD)/libcore.a $(FUZZ_BUILD)/libinput.a -o $@
+
+-include $(FUZZ_OBJECTS:.o=.d) $(FUZZ_CORE_OBJECTS:.o=.d) $(FUZZ_BUILD)/anl_reader_fuzz.d \
+         $(FUZZ_BUILD)/session_fuzz.d
+
+# The seed corpora, one per target: the example, every test fixture and the
+# fuzz seeds. The runs work on copies, so the seeds stay as they are.
+$(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-session: FORCE
 	rm -rf $@ && mkdir -p $@
-	find examples tests/data -maxdepth 1 -type f -exec cp {} $@/ \; 2>/dev/null || true
+	find examples tests/data fuzz/seeds -maxdepth 1 -type f -name '*.anl' -exec cp {} $@/ \; 2>/dev/null || true
 
-fuzz-smoke: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
+# Half the fuzz time for each target.
+fuzz-smoke: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/session_fuzz $(FUZZ_BUILD)/corpus \
+            $(FUZZ_BUILD)/corpus-session
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(FUZZ_BUILD)/anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+	  $(FUZZ_BUILD)/anl_reader_fuzz -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -max_len=65536 -timeout=10 \
 	  -dict=fuzz/anl.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ_BUILD)/session_fuzz -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) \
+	  -max_len=$(FUZZ_SESSION_MAX_LEN) -timeout=20 -dict=fuzz/anl.dict \
+	  -artifact_prefix=$(FUZZ_BUILD)/session- -print_final_stats=1 $(FUZZ_BUILD)/corpus-session
 
-# A long run on four workers: make fuzz-long FUZZ_SECONDS=1800
-fuzz-long: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/corpus
+# A long run of each target on four workers: make fuzz-long FUZZ_SECONDS=1800
+fuzz-long: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/session_fuzz $(FUZZ_BUILD)/corpus \
+           $(FUZZ_BUILD)/corpus-session
 	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ./anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -jobs=4 -workers=4 \
 	  -dict=$(CURDIR)/fuzz/anl.dict -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ corpus
+	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./session_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_SESSION_MAX_LEN) -timeout=20 \
+	  -jobs=4 -workers=4 -dict=$(CURDIR)/fuzz/anl.dict -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/session- \
+	  corpus-session
 
 # The benchmark figures on a 200 MB model and its half-size variant.
 bench: build
