@@ -1,5 +1,7 @@
+#include "cad/cad_drawing.h"
 #include "draw/recording_surface.h"
 #include "grouping/group_numbering.h"
+#include "output/cad_schedule.h"
 #include "output/columns_sheet.h"
 #include "grouping/start_up.h"
 #include "output/groups_sheet.h"
@@ -64,6 +66,17 @@ std::vector<std::string> printedTexts(Tables& tables)
     std::vector<std::string> texts;
     for (const auto& op : surface.opsOf("print"))
         texts.push_back(op.text);
+    return texts;
+}
+
+// The texts of the drawing's group schedule.
+std::vector<std::string> scheduleTexts(const Tables& tables)
+{
+    CadDrawing drawing;
+    drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, 0, 0);
+    std::vector<std::string> texts;
+    for (const CadDrawing::Text& t : drawing.texts())
+        texts.push_back(t.text);
     return texts;
 }
 
@@ -168,6 +181,10 @@ TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
     EXPECT_TRUE(contains(printed, "conf. 8 mm - 75 c/c"));  // line C
     EXPECT_TRUE(contains(printed, "conf. 10 mm - 85 c/c")); // the circular group
 
+    const std::vector<std::string> schedule = scheduleTexts(*d);
+    EXPECT_TRUE(contains(schedule, "conf. 10 mm - 90 c/c over 650"));
+    EXPECT_TRUE(contains(schedule, "conf. 10 mm - 85 c/c over 450"));
+
     const nlohmann::json j = summaryOf("ductile_frame.anl");
     EXPECT_EQ(j["designCode"], "IS 13920");
     EXPECT_EQ(j["designRec"][0].size(), 14u);
@@ -188,6 +205,8 @@ TEST(DuctileFrame, TheClassicBuildingShowsNoConfiningFigures)
     EXPECT_NE(text.find("\t Space \r\r\n"), std::string::npos);
     for (const std::string& printed : printedTexts(*c))
         EXPECT_NE(printed.rfind("conf.", 0), 0u) << printed;
+    for (const std::string& line : scheduleTexts(*c))
+        EXPECT_NE(line.rfind("conf.", 0), 0u) << line;
 
     const nlohmann::json j = summaryOf("classic_frame.anl");
     EXPECT_EQ(j["designCode"], "IS 456");
