@@ -3,6 +3,8 @@
 #include "grouping/assign_columns.h"
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
+#include "grouping/rezoning.h"
+#include "grouping/row_selection.h"
 #include "input/input_error.h"
 #include "input/numeric_range.h"
 #include "test_files.h"
@@ -343,5 +345,66 @@ TEST(ZonedStartUp, NoMemberGetsLessSteelThanItNeeds)
             untickAtRandom(*s, random);
             checkEveryMemberCovered(*s, what + "after unticks");
         }
+    }
+}
+
+// A new zoning keeps the ticks and options of every row whose zone and size
+// stay; other rows start as at start-up; a refused zoning changes nothing.
+TEST(Rezone, KeepsWhatStillExistsAndRefusesWithoutChange)
+{
+    const std::string path = writeModel("rezone", twoLines().text());
+    const auto t = zonedStartUp(path, {});
+    // Row 1, 300 X 450 of zone 1: its first candidate's tick off, 12 mm bars
+    // not allowed.
+    SizeRow& before = t->rows.sizeRow[1];
+    before.allowDia[1] = 0;
+    selectRowArrangements(before, t->catalogue);
+    for (int k = 1; k <= before.nCand; ++k)
+        before.candOn[k] = k == 1 ? 0 : 1;
+    const int16_t unticked = before.candArr[1];
+    assignColumns(t->project, t->rows, 1, t->view);
+
+    EXPECT_THROW(rezone(*t, {99}), InputError);
+    EXPECT_TRUE(t->project.zoneBreaks.empty());
+    EXPECT_EQ(t->rows.nRows, 2);
+    EXPECT_EQ(t->rows.sizeRow[1].allowDia[1], 0);
+
+    rezone(*t, {6.5, 12.5});
+    ASSERT_EQ(t->rows.nRows, 4);
+    EXPECT_EQ(t->rows.curRow, 1);
+    const SizeRow& kept = t->rows.sizeRow[1];  // Z1 300 X 450 again
+    EXPECT_EQ(kept.allowDia[1], 0);
+    for (int k = 1; k <= kept.nCand; ++k) {
+        if (kept.candArr[k] == unticked) {
+            EXPECT_EQ(kept.candOn[k], 0);
+        }
+    }
+    const SizeRow& fresh = t->rows.sizeRow[3];  // Z2 300 X 450: as at start-up
+    EXPECT_EQ(fresh.allowDia[1], 1);
+    EXPECT_EQ(missedCount(fresh), 0);
+    EXPECT_EQ(firstRowOfZone(t->rows, 2), 3);
+    EXPECT_EQ(rowSlot(t->rows, 4), 1);
+    EXPECT_EQ(rowSlot(t->rows, 2), 2);
+    checkEveryMemberCovered(*t, "after a new zoning");
+
+    rezone(*t, {});
+    EXPECT_EQ(t->rows.nRows, 2);
+    EXPECT_EQ(t->rows.nZones, 1);
+}
+
+TEST(ZoneBreaks, EveryNStoreysAndTheTextOfTheBreaks)
+{
+    const auto t = zonedStartUp(writeModel("every", twoLines().text()), {});
+    EXPECT_EQ(everyNStoreys(t->project, 2), (std::vector<double>{6.5, 12.5}));
+    EXPECT_EQ(everyNStoreys(t->project, 4), (std::vector<double>{12.5}));
+    EXPECT_EQ(everyNStoreys(t->project, 6), (std::vector<double>{}));
+    EXPECT_EQ(zoneBreaksText({6.5, 12.5}), "6.5, 12.5");
+    EXPECT_EQ(zoneBreaksFromText(" 6.5,12.5  18 "), (std::vector<double>{6.5, 12.5, 18}));
+    EXPECT_EQ(zoneBreaksFromText(""), (std::vector<double>{}));
+    try {
+        zoneBreaksFromText("6.5 x");
+        ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()), "The zone level \"x\" is not a number of metres.");
     }
 }

@@ -173,6 +173,24 @@ std::string zoneBreaksText(const std::vector<double>& breaks)
     return text;
 }
 
+std::vector<int32_t> storeyLevelsCm(const Project& project)
+{
+    std::vector<int32_t> levels = memberLevels(project);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
+}
+
+std::vector<double> everyNStoreys(const Project& project, int n)
+{
+    const std::vector<int32_t> levels = storeyLevelsCm(project);
+    std::vector<double> breaks;
+    for (std::size_t i = static_cast<std::size_t>(std::max(n, 1)); i + 1 < levels.size();
+         i += static_cast<std::size_t>(std::max(n, 1)))
+        breaks.push_back(levels[i] / 100.0);
+    return breaks;
+}
+
 InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit)
 {
     return InputError("The zoning gives zone " + std::to_string(zone) + " more than " + what +

@@ -52,6 +52,15 @@ std::vector<double> zoneBreaksFromText(const std::string& text);
 // "9.5, 18".
 std::string zoneBreaksText(const std::vector<double>& breaks);
 
+// The storey levels of the column lines: the distinct lower-joint levels
+// of their members, cm, lowest first.
+std::vector<int32_t> storeyLevelsCm(const Project& project);
+
+// Breaks every n storeys (n >= 1): the storey levels n, 2n, ... above the
+// lowest, in metres, each below the highest storey level (which no break
+// may reach). None when the model has no more than n storeys.
+std::vector<double> everyNStoreys(const Project& project, int n);
+
 // The refusal of a zoning that overflows a table in one zone, as "The
 // zoning gives zone 2 more than " what " (the limit is " limit " per zone)."
 InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit);
