@@ -1,6 +1,8 @@
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
 #include "grouping/detail_messages.h"
+#include "grouping/rezoning.h"
+#include "input/zones.h"
 #include "output/choices_file.h"
 #include "output/row_detail.h"
 #include "window/export_target.h"
@@ -642,7 +644,10 @@ TEST(GroupWindowRun, SpaceTicksTheFocusedCandidate)
     EXPECT_EQ(nextTab(w.chk10mm(1)), w.chk10mm(2));
     EXPECT_EQ(nextTab(w.chk10mm(5)), w.comboSpace());
     EXPECT_EQ(nextTab(w.comboSpace()), w.cmdAuto());
-    EXPECT_EQ(nextTab(w.cmdAbout()), w.cmdSelect(1));
+    // The zone options close the band; the zone selector shows only with zones.
+    EXPECT_EQ(nextTab(w.cmdAbout()), w.txtZones());
+    EXPECT_EQ(nextTab(w.txtZones()), w.cmdZones());
+    EXPECT_EQ(nextTab(w.comboEvery()), w.cmdSelect(1));
     EXPECT_EQ(nextTab(w.cmdSelect(run.session->rows().nRows)), w.picture1());
     EXPECT_EQ(nextTab(w.picture1()), w.chkSubG(1));
 }
@@ -1100,5 +1105,69 @@ TEST(GroupWindowChoices, AChangedGroupingIsSavedAndRestoredOnTheNextOpening)
     EXPECT_TRUE(run.w().statusLine()->text().endsWith(
         "Skipped from the saved grouping: 1 saved size row that no longer exists."))
         << run.w().statusLine()->text().toStdString();
+}
+
+// Height zones in the window: "Apply" groups the rows again with the levels
+// of the Zones box, the row table shows one zone's rows at a time, the zone
+// selector and an arrow key move between zones, and a refused zoning is
+// shown and changes nothing.
+TEST(GroupWindowRun, ZonesRebuildTheRowsAndTheSelectorShowsOneZone)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    const int16_t wholeRows = run.session->rows().nRows;
+    EXPECT_FALSE(w.comboZone()->isVisible());
+
+    w.txtZones()->setText(QStringLiteral("7.9 14.3"));
+    click(w.cmdZones());
+    const SizeRows& rows = run.session->rows();
+    ASSERT_EQ(rows.nZones, 3);
+    EXPECT_EQ(w.txtZones()->text(), QStringLiteral("7.9, 14.3"));
+    EXPECT_TRUE(w.comboZone()->isVisible());
+    EXPECT_EQ(w.comboZone()->count(), 3);
+    EXPECT_EQ(w.comboZone()->itemText(1), QStringLiteral("Zone 2: from 7.9 m to 14.3 m"));
+    EXPECT_EQ(rows.curRow, 1);
+    const auto shownRows = [&] {
+        std::vector<int> shown;
+        for (int r = 1; r <= rows.nRows; ++r)
+            if (w.cmdSelect(r)->isVisible())
+                shown.push_back(rows.sizeRow[r].zone);
+        return shown;
+    };
+    EXPECT_EQ(shownRows(), std::vector<int>(5, 1));
+    EXPECT_EQ(w.labColSize(1)->text(), QStringLiteral("Z1  300 X 450"));
+
+    // Zone 2 from the selector: its first row is selected and its strips
+    // stand where zone 1's did.
+    w.comboZone()->setCurrentIndex(1);
+    emit w.comboZone()->activated(1);
+    const int16_t first = firstRowOfZone(rows, 2);
+    EXPECT_EQ(rows.curRow, first);
+    EXPECT_EQ(shownRows(), std::vector<int>(3, 2));
+    EXPECT_EQ(w.cmdSelect(first)->x(), w.cmdSelect(1)->x());
+    EXPECT_TRUE(w.labGdis(first)->isVisible());
+    EXPECT_FALSE(w.labGdis(1)->isVisible());
+
+    // Left from zone 2's first row goes to zone 1's last.
+    QTest::keyClick(w.picture1(), Qt::Key_Left);
+    EXPECT_EQ(rows.curRow, first - 1);
+    EXPECT_EQ(w.comboZone()->currentIndex(), 0);
+
+    w.txtZones()->setText(QStringLiteral("99"));
+    click(w.cmdZones());
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_EQ(run.messages.shown[0].text.toStdString(),
+              "The zone break 99 m does not lie strictly between the lowest and the highest storey level "
+              "of the column lines, 0 m and 17.5 m.");
+    EXPECT_EQ(rows.nZones, 3);
+
+    // "every N storeys" fills the box; an empty box is one zone again.
+    emit w.comboEvery()->activated(3);
+    EXPECT_EQ(w.txtZones()->text().toStdString(), zoneBreaksText(everyNStoreys(run.session->project(), 3)));
+    w.txtZones()->clear();
+    click(w.cmdZones());
+    EXPECT_EQ(rows.nRows, wholeRows);
+    EXPECT_FALSE(w.comboZone()->isVisible());
     expectShown(run);
 }

@@ -88,7 +88,16 @@ GroupWindow::GroupWindow()
     buildRowTable();
     buildPicture();
     buildStatusLine();
+    m_comboZone = named(new QComboBox, QStringLiteral("ComboZone"));
+    m_comboZone->setToolTip(QStringLiteral("The height zone whose size rows the row table shows"));
+    m_comboZone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_comboZone->hide();
+    auto* zoneLine = new QHBoxLayout;
+    zoneLine->setContentsMargins(8, 2, 8, 2);
+    zoneLine->addWidget(m_comboZone);
+    zoneLine->addStretch(1);
     column->addWidget(m_optionBand);
+    column->addLayout(zoneLine);
     column->addWidget(m_rowScroll);
     column->addWidget(m_pictureArea, 1);
     resize(px(13755), px(7500));
@@ -148,10 +157,38 @@ void GroupWindow::buildOptionBand()
                                QStringLiteral("The program's version and licence"));
     for (QPushButton* button : {m_cmdAuto, m_cmdClear, m_cmdPrint, m_cmdAbout})
         m_flow->addWidget(button);
+    m_flow->addWidget(buildZoneOptions());
 
     m_label1 = named(new QLabel(programCaption()), QStringLiteral("Label1"));
     m_label1->setMinimumHeight(px(255));
     m_flow->addWidget(m_label1);
+}
+
+QWidget* GroupWindow::buildZoneOptions()
+{
+    auto* zones = named(new QWidget, QStringLiteral("zonesBox"));
+    auto* line = new QHBoxLayout(zones);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(px(105));
+    auto* label = named(new QLabel(QStringLiteral("&Zones (m)")), QStringLiteral("LabZones"));
+    m_txtZones = named(new QLineEdit, QStringLiteral("TxtZones"));
+    m_txtZones->setMinimumWidth(px(1800));
+    m_txtZones->setPlaceholderText(QStringLiteral("none"));
+    m_txtZones->setToolTip(QStringLiteral(
+        "Break levels in metres, separated by blanks or commas: each height zone is grouped on its own"));
+    label->setBuddy(m_txtZones);
+    m_cmdZones = commandButton(QStringLiteral("Appl&y"), "CmdZones", 735, 375,
+                               QStringLiteral("Group the rows again with these zones"));
+    m_comboEvery = named(new QComboBox, QStringLiteral("ComboEvery"));
+    m_comboEvery->addItem(QStringLiteral("every N storeys"));
+    m_comboEvery->addItem(QStringLiteral("every storey"));
+    for (int n = 2; n <= 10; ++n)
+        m_comboEvery->addItem(QStringLiteral("every %1 storeys").arg(n));
+    m_comboEvery->setToolTip(QStringLiteral("Fill the zone levels from the model's storey levels"));
+    for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(m_txtZones),
+                            static_cast<QWidget*>(m_cmdZones), static_cast<QWidget*>(m_comboEvery)})
+        line->addWidget(widget);
+    return zones;
 }
 
 void GroupWindow::addToOptionBand(QWidget* widget)
@@ -259,16 +296,23 @@ ClickLabel* GroupWindow::copyLabel(const ClickLabel* original, const QString& na
     return copy;
 }
 
-void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& countCaption)
+void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& countCaption,
+                              int slot)
 {
-    const int left = 1500 * r;
+    const int left = 1500 * (slot > 0 ? slot : r);
     auto strip = [&](std::array<ClickLabel*, maxRows + 1>& labels, const char* name, int x) {
         ClickLabel* label = copyLabel(labels[0], indexed(name, r), m_rowTable);
         label->move(px(left + x), label->y());
         labels.at(r) = label;
         return label;
     };
-    strip(m_labColSize, "LabColSize", 1000)->setText(sizeCaption);
+    ClickLabel* size = strip(m_labColSize, "LabColSize", 1000);
+    size->setText(sizeCaption);
+    // A zone's caption ("Z2  300 X 450") grows to the left, into the gap
+    // before the strip, keeping its right edge.
+    const int needed = size->fontMetrics().horizontalAdvance(sizeCaption) + 4;
+    if (needed > size->width())
+        size->setGeometry(size->geometry().right() + 1 - needed, size->y(), needed, size->height());
     ClickLabel* count = strip(m_labNoc, "labNoc", 1200);
     count->setText(countCaption);
     count->setToolTip(QStringLiteral("Columns of this size; click for the list"));
@@ -297,6 +341,33 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
     fitRowTable();
 }
 
+void GroupWindow::removeRowStrips()
+{
+    for (int r = 1; r <= maxRows; ++r) {
+        for (auto* labels : {&m_labColSize, &m_labNoc, &m_labGdis, &m_labMissed}) {
+            delete (*labels)[r];
+            (*labels)[r] = nullptr;
+        }
+        delete m_cmdSelect[r];
+        m_cmdSelect[r] = nullptr;
+    }
+    m_rowTable->resize(px(1500 + 1000), m_rowTable->height());
+    fitRowTable();
+}
+
+void GroupWindow::setRowStripShown(int r, bool shown)
+{
+    if (r < 1 || r > maxRows || m_cmdSelect[r] == nullptr)
+        return;
+    m_labColSize[r]->setVisible(shown);
+    m_labNoc[r]->setVisible(shown);
+    m_cmdSelect[r]->setVisible(shown);
+    if (!shown) {
+        m_labGdis[r]->hide();
+        m_labMissed[r]->hide();
+    }
+}
+
 void GroupWindow::orderTabs()
 {
     std::vector<QWidget*> order;
@@ -312,6 +383,7 @@ void GroupWindow::orderTabs()
             if (child->focusPolicy() & Qt::TabFocus)
                 order.push_back(child);
     }
+    order.push_back(m_comboZone);
     for (int r = 1; r <= maxRows && m_cmdSelect[r] != nullptr; ++r)
         order.push_back(m_cmdSelect[r]);
     order.push_back(m_picture1);

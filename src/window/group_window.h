@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,7 +19,8 @@
 class FlowLayout;
 
 // The main window, top to bottom: the option band, which wraps onto further
-// lines when the window is too narrow for it; the row table with one strip
+// lines when the window is too narrow for it; the zone selector (shown only
+// with height zones); the row table with one strip
 // per size row, scrolling sideways only when it is wider than the window;
 // the drawing area Picture1 with the 156 candidate cells, which grows with
 // the current row's candidate lines and scrolls on its own; the status line.
@@ -45,9 +47,15 @@ public:
     // control keeps its size hint and wraps with the others.
     void addToOptionBand(QWidget* widget);
 
-    // Creates element r (1..15) of the five row-strip arrays as copies of
-    // element 0, placed at the strip's Left and shown.
-    void addRowStrip(int r, const QString& sizeCaption, const QString& countCaption);
+    // Creates element r (1..maxRows) of the five row-strip arrays as copies
+    // of element 0, placed at the Left of strip place slot (1 for the first
+    // strip of a zone's rows; 0, the default, places it at r) and shown.
+    void addRowStrip(int r, const QString& sizeCaption, const QString& countCaption, int slot = 0);
+    // Deletes every row strip (elements 1..maxRows).
+    void removeRowStrips();
+    // Shows or hides the five controls of row strip r; a hidden strip's
+    // figures stay hidden until it is shown.
+    void setRowStripShown(int r, bool shown);
     // Sets the tab order to follow the screen: the option band left to
     // right, the row strips' "Select" buttons, the drawing area and its
     // candidate boxes.
@@ -80,6 +88,10 @@ public:
     QPushButton* cmdClear() const { return m_cmdClear; }
     QPushButton* cmdPrint() const { return m_cmdPrint; }
     QPushButton* cmdAbout() const { return m_cmdAbout; }
+    QLineEdit* txtZones() const { return m_txtZones; }
+    QPushButton* cmdZones() const { return m_cmdZones; }
+    QComboBox* comboEvery() const { return m_comboEvery; }
+    QComboBox* comboZone() const { return m_comboZone; }
     ClickLabel* labColSize(int r) const { return m_labColSize.at(r); }
     ClickLabel* labNoc(int r) const { return m_labNoc.at(r); }
     ClickLabel* labGdis(int r) const { return m_labGdis.at(r); }
@@ -128,6 +140,10 @@ private:
     QPushButton* m_cmdClear;
     QPushButton* m_cmdPrint;
     QPushButton* m_cmdAbout;
+    QLineEdit* m_txtZones;
+    QPushButton* m_cmdZones;
+    QComboBox* m_comboEvery;
+    QComboBox* m_comboZone;
     QLabel* m_label1;
     std::array<ClickLabel*, maxRows + 1> m_labColSize{};
     std::array<ClickLabel*, maxRows + 1> m_labNoc{};
@@ -146,6 +162,7 @@ private:
     int m_shownCount = 0;
 
     void buildOptionBand();
+    QWidget* buildZoneOptions();
     void buildRowTable();
     void buildPicture();
     void buildStatusLine();

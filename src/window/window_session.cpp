@@ -2,6 +2,7 @@
 
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
+#include "grouping/rezoning.h"
 #include "grouping/row_handlers.h"
 #include "grouping/start_up.h"
 #include "input/condensation.h"
@@ -142,6 +143,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     setUpCells();
     try {
         setZoneBreaks(m_tables->project, zoneBreaks);
+        m_window->txtZones()->setText(qs(zoneBreaksText(zoneBreaks)));
         condenseColumns(m_tables->project);
         const Redraw grouped = groupColumns(*m_tables);
         createRowStrips();
@@ -236,12 +238,75 @@ void WindowSession::setUpCells()
 
 void WindowSession::createRowStrips()
 {
-    for (int r = 1; r <= m_tables->rows.nRows; ++r) {
-        const SizeRow& row = m_tables->rows.sizeRow[r];
-        m_window->addRowStrip(r, qs(sizeText(row.sizeB, row.sizeD)),
-                              QString::number(row.colCount));
+    const SizeRows& rows = m_tables->rows;
+    for (int16_t r = 1; r <= rows.nRows; ++r) {
+        m_window->addRowStrip(r, qs(rowCaption(rows, r)), QString::number(rows.sizeRow[r].colCount),
+                              rowSlot(rows, r));
         connectRowStrip(r);
     }
+    QComboBox* zones = m_window->comboZone();
+    {
+        const QSignalBlocker quiet(zones);
+        zones->clear();
+        for (int16_t z = 1; z <= rows.nZones; ++z)
+            zones->addItem(QStringLiteral("Zone %1: %2")
+                               .arg(z)
+                               .arg(qs(zoneLevelsText(m_tables->project.zoneBreaks, z))));
+    }
+    zones->setVisible(rows.nZones > 1);
+    showZone(1);
+}
+
+void WindowSession::showZone(int16_t zone)
+{
+    m_shownZone = zone;
+    const SizeRows& rows = m_tables->rows;
+    {
+        const QSignalBlocker quiet(m_window->comboZone());
+        m_window->comboZone()->setCurrentIndex(zone - 1);
+    }
+    for (int16_t r = 1; r <= rows.nRows; ++r) {
+        m_window->setRowStripShown(r, rows.sizeRow[r].zone == zone);
+        showFigure(r);
+    }
+}
+
+void WindowSession::onZoneChosen(int index)
+{
+    const auto zone = static_cast<int16_t>(index + 1);
+    const int16_t first = firstRowOfZone(m_tables->rows, zone);
+    if (first == 0)
+        return;
+    showZone(zone);
+    apply(onSelect(*m_tables, first));
+}
+
+void WindowSession::applyZones()
+{
+    Redraw redraw;
+    try {
+        const std::vector<double> breaks =
+            zoneBreaksFromText(m_window->txtZones()->text().toStdString());
+        redraw = rezone(*m_tables, breaks);
+    } catch (const InputError& error) {
+        m_services.messages->show(plainMessage(qs(error.what()), WindowMessage::Icon::warning));
+        return;
+    }
+    m_window->txtZones()->setText(qs(zoneBreaksText(m_tables->project.zoneBreaks)));
+    m_window->removeRowStrips();
+    createRowStrips();
+    apply(redraw);
+    m_window->orderTabs();
+    m_window->showStatus(QStringLiteral("Grouped in %1 zone(s): %2 size rows.")
+                             .arg(m_tables->rows.nZones)
+                             .arg(m_tables->rows.nRows));
+}
+
+void WindowSession::fillZonesEvery(int storeys)
+{
+    if (storeys < 1)
+        return;
+    m_window->txtZones()->setText(qs(zoneBreaksText(everyNStoreys(m_tables->project, storeys))));
 }
 
 void WindowSession::connectEvents()
@@ -286,6 +351,12 @@ void WindowSession::connectEvents()
     };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });
+    QObject::connect(w.cmdZones(), &QPushButton::clicked, w.cmdZones(), [this] { applyZones(); });
+    QObject::connect(w.txtZones(), &QLineEdit::returnPressed, w.txtZones(), [this] { applyZones(); });
+    QObject::connect(w.comboEvery(), &QComboBox::activated, w.comboEvery(),
+                     [this](int index) { fillZonesEvery(index); });
+    QObject::connect(w.comboZone(), &QComboBox::activated, w.comboZone(),
+                     [this](int index) { onZoneChosen(index); });
     QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_tables->view)); });
     connectRowStrip(0);
 }
@@ -335,6 +406,10 @@ void WindowSession::apply(const Redraw& redraw)
     }
     if (redraw.missedHeading)
         showMissedHeading();
+    // A row of another zone (an arrow key) brings its zone into view.
+    const int16_t r = m_tables->rows.curRow;
+    if (r >= 1 && r <= m_tables->rows.nRows && m_tables->rows.sizeRow[r].zone != m_shownZone)
+        showZone(m_tables->rows.sizeRow[r].zone);
 }
 
 void WindowSession::showMissedHeading()
@@ -386,15 +461,18 @@ void WindowSession::showOptions()
 void WindowSession::showFigure(int r)
 {
     const RowFigures& figure = m_tables->view.figure[r];
+    if (m_window->labGdis(r) == nullptr)
+        return;  // no strip for this row
     GroupWindow::setFramed(m_window->labGdis(r), figure.groupFramed);
     if (r == 0)
         return; // the headings keep their captions
     ClickLabel* groups = m_window->labGdis(r);
-    groups->setText(qs(figure.groupCaption));
-    groups->setVisible(figure.groupShown);
     ClickLabel* missed = m_window->labMissed(r);
+    const bool inZone = r > m_tables->rows.nRows || m_tables->rows.sizeRow[r].zone == m_shownZone;
+    groups->setText(qs(figure.groupCaption));
+    groups->setVisible(figure.groupShown && inZone);
     missed->setText(qs(figure.missedCaption));
-    missed->setVisible(figure.missedShown);
+    missed->setVisible(figure.missedShown && inZone);
 }
 
 void WindowSession::showCell(int k)

@@ -96,11 +96,21 @@ private:
     std::string m_choicesPath;
     std::string m_anlHash;
     bool m_savePending = false;
+    int16_t m_shownZone = 1;  // the zone whose rows the row table shows
 
     void end(int exitCode);
     void refuse(const std::string& message, int exitCode);
     void setUpCells();
     void createRowStrips();
+    // The row table shows the strips of zone z only, the selector names it.
+    void showZone(int16_t zone);
+    // The zone selector picks zone index + 1: its first row is selected.
+    void onZoneChosen(int index);
+    // "Apply": the rows grouped again with the levels of the Zones box; a
+    // refused text or zoning is shown and changes nothing.
+    void applyZones();
+    // The quick choice "every N storeys" fills the Zones box.
+    void fillZonesEvery(int storeys);
     void connectEvents();
     void connectRowStrip(int r);
     void connectCells();
