@@ -159,8 +159,9 @@ TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
     EXPECT_EQ(sheet.cells.at({5, 1}).text, " ");
     EXPECT_EQ(sheet.cells.at({11, 10}).text, " 6 - 16 (1206)");
 
+    // Column J is one character wider than its longest text.
     const std::map<int, double> widths{{1, 5}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7},
-                                       {7, 5}, {8, 5}, {9, 5}};
+                                       {7, 5}, {8, 5}, {9, 5}, {10, 15}};
     EXPECT_EQ(sheet.columnWidth, widths);
     EXPECT_EQ(sheet.format(1, 1).align, HAlign::general);
     EXPECT_EQ(sheet.format(1, 8).align, HAlign::general);

@@ -255,6 +255,59 @@ TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
     EXPECT_TRUE(folderEntries(folder).empty());
 }
 
+TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
+{
+    const auto folder = freshTestFolder("export-print");
+    const auto out = folder / "office_block.xlsx";
+    int status = 0;
+    runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " " +
+                   shellQuote(examplePath()) + " 2>/dev/null",
+               status);
+    ASSERT_EQ(status, 0);
+    const std::string columns = unzipMember(out, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(columns.find(R"(<pageSetup paperSize="9" fitToHeight="0" orientation="landscape"/>)"),
+              std::string::npos) << columns.substr(columns.find("<pageSetup"), 120);
+    const std::string book = unzipMember(out, "xl/workbook.xml");
+    EXPECT_NE(book.find(R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">Columns!$1:$2</definedName>)"),
+              std::string::npos) << book;
+    EXPECT_NE(book.find(R"(<definedName name="_xlnm.Print_Area" localSheetId="2">Layout!)"),
+              std::string::npos) << book;
+    if (!haveSoffice())
+        GTEST_SKIP() << "soffice is not installed";
+
+    // LibreOffice prints "Columns" one page wide with its heading on every
+    // page, then "Groups" and "Layout" on one page each (pictures, no text).
+    const std::filesystem::path profile = std::filesystem::absolute(folder / "lo-profile");
+    runCommand("soffice -env:UserInstallation=file://" + profile.string() +
+                   " --headless --norestore --convert-to pdf --outdir " + shellQuote(folder.string()) +
+                   " " + shellQuote(out.string()) + " >/dev/null 2>&1",
+               status);
+    ASSERT_EQ(status, 0);
+    const std::string pdf = shellQuote((folder / "office_block.pdf").string());
+    const std::string info = runCommand("pdfinfo " + pdf, status);
+    ASSERT_EQ(status, 0) << info;
+    EXPECT_NE(info.find("841.89 x 595."), std::string::npos) << info; // A4 landscape
+    const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+    int columnsPages = 0;
+    int pictures = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = runCommand("pdftotext -f " + std::to_string(page) + " -l " +
+                                                std::to_string(page) + " " + pdf + " -", status);
+        if (text.find("Node") != std::string::npos) {
+            ++columnsPages;
+            EXPECT_NE(text.find("Column"), std::string::npos) << page;
+            EXPECT_EQ(text.find(examplePath().string()), text.find_first_not_of(" \n")) << page;
+        } else if (text.find_first_not_of(" \n\f") == std::string::npos) {
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_GT(columnsPages, 1);
+    // One page wide: the group label in column J shares the first page with the nodes.
+    const std::string first = runCommand("pdftotext -f 1 -l 1 " + pdf + " -", status);
+    EXPECT_NE(first.find("C1"), std::string::npos);
+}
+
 TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
 {
     // The tutorial frame is designed to the American code.

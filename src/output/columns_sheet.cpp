@@ -22,6 +22,8 @@ constexpr const char* crLf = "\r\n";
 
 // Column K, the first of the confining columns.
 constexpr int firstConfColumn = 11;
+// The column of the group label and its arrangement text, "J".
+constexpr int groupColumn = 10;
 
 void addRectangularLabel(std::string& text, const DesignRow& record,
                          const SizeRows& rows, const Catalogue& catalogue)
@@ -145,6 +147,13 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
     tryFormat([&] { workbook.setColumnsAlignment(sheet, 7, 9, HAlign::centre); });
     tryFormat([&] { workbook.setColumnWidth(sheet, 2, 6, 7); });
     tryFormat([&] { workbook.setRowsAlignment(sheet, 1, 1, HAlign::general); });
+    // Column J holds the group label and the arrangement text.
+    std::size_t longest = 0;
+    for (const auto& [place, cell] : workbook.sheet(sheet).cells)
+        if (place.second == groupColumn && !cell.numeric)
+            longest = std::max(longest, cell.text.size());
+    if (longest > 0)
+        tryFormat([&] { workbook.setColumnWidth(sheet, groupColumn, groupColumn, static_cast<double>(longest) + 1); });
 
     const bool confining = hasConfiningData(project);
     if (confining)

@@ -25,6 +25,27 @@ void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw,
         workbook.placePicture(sheet, text.empty() ? 1 : 2, 1, std::move(png));
 }
 
+// Every sheet prints on A4 landscape, one page wide, no more than it holds:
+// "Columns" repeats its two heading rows on every page, and each plan
+// ("Layout", "Layout Z2" ...) fits one page.
+void setPrintPages(Workbook& workbook)
+{
+    for (int sheet = 1; sheet <= workbook.sheetCount(); ++sheet) {
+        Workbook::PageSetup page = workbook.sheet(sheet).page;
+        page.landscape = true;
+        page.a4 = true;
+        page.fitPagesWide = 1;
+        page.printArea = true;
+        if (sheet == 1) {
+            page.repeatFirstRow = 1;
+            page.repeatLastRow = 2;
+        }
+        if (workbook.sheet(sheet).name.rfind("Layout", 0) == 0)
+            page.fitPagesHigh = 1;
+        workbook.setPageSetup(sheet, page);
+    }
+}
+
 } // namespace
 
 ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axes)
@@ -62,5 +83,6 @@ void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files
                          pictures.layoutNote, tables);
     }
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
+    setPrintPages(workbook);
     saveWorkbook(workbook, outPath, files);
 }

@@ -218,6 +218,9 @@ void Workbook::setNumber(int sheet, int row, int col, double value,
 void Workbook::setPageSetup(int sheet, const PageSetup& page)
 {
     Sheet& target = sheetAt(sheet);
+    if (page.fitPagesHigh < 0 || page.repeatFirstRow < 0 || page.repeatLastRow < page.repeatFirstRow)
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+                            "a page setup of sheet \"" + target.name + "\" is out of range");
     if (page.fitPagesWide < 0)
         throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
                             "a fit of " + std::to_string(page.fitPagesWide) + " pages is below 0");

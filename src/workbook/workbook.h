@@ -64,6 +64,11 @@ public:
     struct PageSetup {
         bool landscape = false;
         int fitPagesWide = 0;      // scaled to this many pages across; 0 unscaled
+        int fitPagesHigh = 0;      // and this many down; 0 as many as it takes
+        bool a4 = false;           // on A4 paper, else the printer's default
+        int repeatFirstRow = 0;    // rows repeated at the top of every page,
+        int repeatLastRow = 0;     // 1-based; 0 none
+        bool printArea = false;    // prints the cells and pictures it holds, no more
     };
     struct Picture {
         int row = 1;

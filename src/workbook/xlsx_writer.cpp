@@ -8,7 +8,9 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +148,67 @@ std::array<double, 2> pngDpi(const std::vector<uint8_t>& png)
     return dpi;
 }
 
+// The width and height of a PNG in pixels, from its header; 0 x 0 for bytes
+// that are no PNG.
+std::array<uint32_t, 2> pngSize(const std::vector<uint8_t>& png)
+{
+    if (png.size() < 24)
+        return {0, 0};
+    return {bigEndian32(png, 16), bigEndian32(png, 20)};
+}
+
+// The last row and column (1-based) a sheet's cells, borders and pictures
+// reach: a picture covers the default columns of 64 pixels (or the set
+// widths, 7 pixels a character and 5 more) and rows of 20 pixels it spans.
+std::array<int, 2> usedExtent(const Workbook::Sheet& sheet)
+{
+    std::array<int, 2> extent{1, 1};
+    const auto reach = [&extent](int row, int col) {
+        extent = {std::max(extent[0], row), std::max(extent[1], col)};
+    };
+    for (const auto& [place, cell] : sheet.cells)
+        reach(place.first, place.second);
+    for (const auto* bordered : {&sheet.borders, &sheet.heavyBorders})
+        for (const auto& [place, edges] : *bordered)
+            reach(place.first, place.second);
+    for (const Workbook::Picture& picture : sheet.pictures) {
+        const std::array<uint32_t, 2> size = pngSize(picture.png);
+        const std::array<double, 2> dpi = pngDpi(picture.png);
+        double width = size[0] * dpi[0] / 96;
+        int col = picture.col;
+        while (width > 0 && col < Workbook::maxCol) {
+            const auto set = sheet.columnWidth.find(col);
+            width -= set == sheet.columnWidth.end() ? 64 : set->second * 7 + 5;
+            ++col;
+        }
+        const auto rows = static_cast<int>(std::ceil(size[1] * dpi[1] / 96 / 20));
+        reach(std::min(picture.row + rows, Workbook::maxRow), col);
+    }
+    return extent;
+}
+
+void writePageSetup(lxw_worksheet* worksheet, const Workbook::Sheet& sheet)
+{
+    const Workbook::PageSetup& page = sheet.page;
+    if (page.landscape)
+        worksheet_set_landscape(worksheet);
+    if (page.fitPagesWide > 0)
+        worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(page.fitPagesWide),
+                               static_cast<uint16_t>(page.fitPagesHigh));
+    if (page.a4)
+        worksheet_set_paper(worksheet, 9);
+    if (page.repeatFirstRow > 0)
+        check(worksheet_repeat_rows(worksheet, static_cast<lxw_row_t>(page.repeatFirstRow - 1),
+                                    static_cast<lxw_row_t>(page.repeatLastRow - 1)),
+              "cannot repeat the heading rows of sheet " + sheet.name);
+    if (page.printArea) {
+        const std::array<int, 2> extent = usedExtent(sheet);
+        check(worksheet_print_area(worksheet, 0, 0, static_cast<lxw_row_t>(extent[0] - 1),
+                                   static_cast<lxw_col_t>(extent[1] - 1)),
+              "cannot set the print area of sheet " + sheet.name);
+    }
+}
+
 void writeCells(lxw_worksheet* worksheet, const Workbook::Sheet& sheet, Formats& formats)
 {
     for (const auto& [place, cell] : sheet.cells) {
@@ -185,10 +248,7 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
                                    static_cast<lxw_col_t>(col - 1), width, nullptr),
               "cannot set the width of column " + std::to_string(col) + " of sheet " + sheet.name);
     writeCells(worksheet, sheet, formats);
-    if (sheet.page.landscape)
-        worksheet_set_landscape(worksheet);
-    if (sheet.page.fitPagesWide > 0)
-        worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(sheet.page.fitPagesWide), 0);
+    writePageSetup(worksheet, sheet);
     for (const Workbook::Picture& picture : sheet.pictures) {
         const std::array<double, 2> dpi = pngDpi(picture.png);
         lxw_image_options options{};
