@@ -1,4 +1,5 @@
 #include "draw/raster_surface.h"
+#include "draw/vector_surface.h"
 #include "output/batch_run.h"
 #include "output/cell_grid.h"
 #include "output/command_line.h"
@@ -73,8 +74,19 @@ int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err
     const CellGrid grid(areaWidth, areaHeight);
     PosixFileLayer files;
     const auto axes = std::make_unique<PlanAxes>();
-    return runBatch(command, files, drawnPictures(surface, grid.cellMargin, *axes), std::cout,
-                    err);
+    const ExportPictures pictures =
+        drawnPictures(surface, [&surface] { return surface.png(); }, grid.cellMargin, *axes);
+    // The same pictures as SVG, drawn on a vector surface with axes of their own.
+    VectorSurface vector(areaWidth, areaHeight);
+    const auto svgAxes = std::make_unique<PlanAxes>();
+    const ExportPictures svgPictures = drawnPictures(
+        vector,
+        [&vector] {
+            const std::string svg = vector.svg();
+            return std::vector<uint8_t>(svg.begin(), svg.end());
+        },
+        grid.cellMargin, *svgAxes);
+    return runBatch(command, files, pictures, std::cout, err, svgPictures);
 }
 
 int runWindow(const CommandLine& command, char* program)

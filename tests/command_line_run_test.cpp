@@ -72,6 +72,9 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
         {"--dxf sub/no/such/folder.dxf a.anl", 1, "", "",
          "colgroup: sub/no/such/folder.dxf: export failed: error 2 (system): cannot create a temporary "
          "file in sub/no/such: No such file or directory\n"},
+        {"--svg sub/pictures a.anl", 0, "", "", ""},
+        {"--svg - a.anl", 2, "", "colgroup: -: --svg writes two files and needs a folder, not stdout\n",
+         ""},
         {"--dxf - --export - a.anl", 2, "",
          "colgroup: --dxf - and --export - both write to stdout; only one output can\n" + usage, ""},
         {"--summary missing.anl", 2, "", "colgroup: missing.anl: cannot be opened: "
@@ -99,7 +102,8 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         expectCase(cases[i], colgroupIn(folder, cases[i].args, "case" + std::to_string(i)));
-    for (const char* workbook : {"sub/one.xlsx", "sub/two.xlsx", "sub/one.dxf", "sub/three.xlsx"})
+    for (const char* workbook : {"sub/one.xlsx", "sub/two.xlsx", "sub/one.dxf", "sub/three.xlsx",
+                                 "sub/pictures/Groups.svg", "sub/pictures/Layout.svg"})
         EXPECT_TRUE(fs::exists(folder / workbook)) << workbook;
     EXPECT_FALSE(fs::exists(folder / "-"));
     EXPECT_FALSE(fs::exists(folder / "out.xlsx"));

@@ -18,6 +18,7 @@ struct Accepted {
     bool summary;
     std::string exportPath;
     std::string dxfPath = "";
+    std::string svgFolder = "";
 };
 
 enum class Refusal { usage, arguments };
@@ -46,6 +47,7 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
         {{"--export=a=b.xlsx", "a.anl"}, Action::run, "a.anl", false, "a=b.xlsx"},
         {{"--dxf", "o.dxf", "a.anl"}, Action::run, "a.anl", false, "", "o.dxf"},
         {{"--dxf=-", "a.anl", "--export", "o.xlsx"}, Action::run, "a.anl", false, "o.xlsx", "-"},
+        {{"--svg", "pictures", "a.anl"}, Action::run, "a.anl", false, "", "", "pictures"},
         // "--" ends the options
         {{"--", "--summary"}, Action::run, "--summary", false, ""},
         {{"--summary", "--", "-a.anl"}, Action::run, "-a.anl", true, ""},
@@ -64,7 +66,9 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
         EXPECT_EQ(command.summary, c.summary) << args;
         EXPECT_EQ(command.exportPath, c.exportPath) << args;
         EXPECT_EQ(command.dxfPath, c.dxfPath) << args;
-        EXPECT_EQ(command.hasOutput(), c.summary || !c.exportPath.empty() || !c.dxfPath.empty())
+        EXPECT_EQ(command.svgFolder, c.svgFolder) << args;
+        EXPECT_EQ(command.hasOutput(), c.summary || !c.exportPath.empty() || !c.dxfPath.empty() ||
+                                           !c.svgFolder.empty())
             << args;
     }
 }
@@ -94,6 +98,9 @@ TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
         {{"--summary"}, Refusal::usage, "--summary needs an ANL file"},
         {{"--export", "o.xlsx"}, Refusal::usage, "--export needs an ANL file"},
         {{"--dxf", "o.dxf"}, Refusal::usage, "--dxf needs an ANL file"},
+        {{"--svg", "-", "a.anl"}, Refusal::arguments,
+         "-: --svg writes two files and needs a folder, not stdout"},
+        {{"--svg=", "a.anl"}, Refusal::arguments, "the folder name of --svg is empty"},
         {{"--export", "-", "--dxf", "-", "a.anl"}, Refusal::usage,
          "--export - and --dxf - both write to stdout; only one output can"},
         {{"--dxf", "a.anl", "a.anl"}, Refusal::arguments, "a.anl: --dxf would overwrite the ANL file"},
@@ -141,6 +148,7 @@ TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
     for (const char* line : {"\n  --summary          print", "\n  --report           print",
                              "\n  --optimise P       apply",
                              "\n  --export OUT.xlsx  write", "\n  --dxf OUT.dxf      write",
+                             "\n  --svg DIR          write",
                              "\n  -h, --help         print", "\n  --version          print"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }

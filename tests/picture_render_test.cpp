@@ -18,7 +18,7 @@
 
 namespace {
 
-void writePng(const Surface& surface, const std::string& name)
+void writePng(const RasterSurface& surface, const std::string& name)
 {
     const std::vector<uint8_t> png = surface.png();
     ASSERT_GT(png.size(), 8u);
@@ -164,7 +164,8 @@ TEST(PictureRender, ExportPicturesOfTheExample)
     RasterSurface surface(1920, 1000);
     const auto planAxes = std::make_unique<PlanAxes>();
     const ExportPictures pictures =
-        drawnPictures(surface, CellGrid(1920, 1000).cellMargin, *planAxes);
+        drawnPictures(surface, [&surface] { return surface.png(); },
+                      CellGrid(1920, 1000).cellMargin, *planAxes);
     const auto groups = pngSize(pictures.groups(*tables));
     EXPECT_EQ(groups.first, 1279);
     EXPECT_EQ(groups.second, surface.height());

@@ -2,7 +2,9 @@
 
 #include "draw/surface.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QImage;
 
@@ -44,7 +46,9 @@ public:
     void setLineStyle(LineStyle style) override;
     void line(int x1, int y1, int x2, int y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
-    std::vector<uint8_t> png() const override;
+
+    // The whole image as PNG bytes at 96 dpi.
+    std::vector<uint8_t> png() const;
 
     // The colour of one pixel, white outside the image.
     Rgb pixel(int x, int y) const;

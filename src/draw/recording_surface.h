@@ -39,7 +39,6 @@ public:
     void setLineStyle(LineStyle style) override { m_style = style; }
     void line(int x1, int y1, int x2, int y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
-    std::vector<uint8_t> png() const override { return {}; }
 
     // Everything logged since the last clear or resize.
     const std::vector<Op>& ops() const { return m_ops; }

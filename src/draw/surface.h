@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // A colour as red, green, blue.
 struct Rgb {
@@ -14,8 +13,9 @@ struct Rgb {
 
 enum class LineStyle { solid, dotted };
 
-// A raster drawing surface measured in pixels: origin at the top-left
-// corner, x to the right, y downwards. Everything drawn takes the current
+// A drawing surface measured in pixels: origin at the top-left corner, x to
+// the right, y downwards. What becomes of the drawing (an image, a vector
+// document) is the concrete surface's business. Everything drawn takes the current
 // fore colour, and the surface keeps everything drawn since the last clear
 // (or resize), whether it is shown or not. Texts are drawn in the face Arial
 // at the current font size; a text's position is its top-left corner.
@@ -66,7 +66,4 @@ public:
 
     // The outline of the ellipse inscribed in the box left, top, right, bottom.
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
-
-    // The whole image as PNG bytes at 96 dpi.
-    virtual std::vector<uint8_t> png() const = 0;
 };

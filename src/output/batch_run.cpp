@@ -7,6 +7,7 @@
 #include "output/choices_file.h"
 #include "output/column_drawing.h"
 #include "output/quantities_report.h"
+#include "output/svg_pictures.h"
 #include "output/summary_json.h"
 #include "workbook/workbook.h"
 
@@ -69,7 +70,7 @@ int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, st
 } // namespace
 
 int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
-             std::ostream& out, std::ostream& err)
+             std::ostream& out, std::ostream& err, const ExportPictures& svgPictures)
 {
     const auto tables = std::make_unique<Tables>();
     std::string choicesNote;
@@ -108,7 +109,8 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
             code = 1;
         }
     }
-    if ((!command.exportPath.empty() || !command.dxfPath.empty()) && !noDesign.empty())
+    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty()) &&
+        !noDesign.empty())
         return 2; // a schedule without design values is no output
     if (!command.dxfPath.empty()) {
         // Before the workbook: the Layout picture shifts the joint table.
@@ -126,6 +128,12 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
                                                              [&err](const std::string& message) {
                                                                  err << message << '\n';
                                                              });
+                                          }));
+    if (!command.svgFolder.empty())
+        code = std::max(code, writeOutput(command.svgFolder, files, out, err,
+                                          [&](const std::string& folder, FileLayer& target) {
+                                              exportSvgPictures(*tables, folder, target,
+                                                                svgPictures);
                                           }));
     return code;
 }

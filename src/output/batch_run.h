@@ -11,8 +11,9 @@
 // 2), the building optimum applied when command asks for one, then every
 // output from that one grouping, in this order: the summary on out; the
 // report on out; the column drawing at dxfPath (dated today); the workbook
-// at exportPath with the pictures given. The two files go through files, or
-// on out for "-". The run's messages go to err as lines.
+// at exportPath with the pictures given; the SVG pictures in svgFolder,
+// drawn by svgPictures. The files go through files, the drawing and the
+// workbook on out for "-". The run's messages go to err as lines.
 // Gives 0 when every output is written, 2 when the ANL file is refused (its
 // message on err, no output written), 1 when an output fails ("OUT: export
 // failed: error N (system): description" on err, or "libxlsxwriter" for that
@@ -21,4 +22,4 @@
 // sentence on err; the summary and the report are still written, and the
 // run gives 0 with them alone; a file output is refused with 2.
 int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
-             std::ostream& out, std::ostream& err);
+             std::ostream& out, std::ostream& err, const ExportPictures& svgPictures = {});

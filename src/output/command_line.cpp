@@ -18,6 +18,7 @@ enum class Kind {
     info,          // --help, --version: the reading ends there
     stdoutOutput,  // a flag whose output goes to stdout
     fileOutput,    // an output file; "-" is stdout
+    folderOutput,  // an output folder; "-" is refused
     modifier,      // changes what the outputs and the window show
 };
 
@@ -35,8 +36,7 @@ constexpr const char* outputs = "Outputs (at most one on stdout):";
 constexpr const char* modifiers = "Modifiers:";
 constexpr const char* other = "Other:";
 
-// Every option, in the order of the help. The outputs to come go with the
-// outputs: --svg DIR (a folder, "-" refused) after --dxf.
+// Every option, in the order of the help.
 constexpr std::array options{
     Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
            "print what the reader found and the grouping, as JSON",
@@ -50,6 +50,9 @@ constexpr std::array options{
     Option{outputs, nullptr, "--dxf", "OUT.dxf", Kind::fileOutput,
            "write the layout and schedule to OUT.dxf (- for stdout)",
            [](CommandLine& command, const std::string& value) { command.dxfPath = value; }},
+    Option{outputs, nullptr, "--svg", "DIR", Kind::folderOutput,
+           "write the Groups and Layout pictures to DIR as SVG",
+           [](CommandLine& command, const std::string& value) { command.svgFolder = value; }},
     Option{modifiers, nullptr, "--zones", "L1,L2,...", Kind::modifier,
            "group height zones apart; breaks at levels L1 < L2 ... (m)",
            [](CommandLine& command, const std::string& value) {
@@ -119,7 +122,12 @@ void noteOutput(Reading& reading, const Option& option, const std::string& value
     if (option.kind == Kind::stdoutOutput) {
         stdoutUse = option.name;
     } else if (value.empty()) {
-        throw RefusedArguments(std::string("the file name of ") + option.name + " is empty");
+        throw RefusedArguments(std::string("the ")
+                               + (option.kind == Kind::folderOutput ? "folder" : "file")
+                               + " name of " + option.name + " is empty");
+    } else if (value == "-" && option.kind == Kind::folderOutput) {
+        throw RefusedArguments(std::string("-: ") + option.name
+                               + " writes two files and needs a folder, not stdout");
     } else if (value == "-") {
         stdoutUse = std::string(option.name) + " -";
     } else {
@@ -157,7 +165,7 @@ void finish(Reading& reading)
 
 bool CommandLine::hasOutput() const
 {
-    return summary || report || !exportPath.empty() || !dxfPath.empty();
+    return summary || report || !exportPath.empty() || !dxfPath.empty() || !svgFolder.empty();
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)
@@ -198,6 +206,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             return reading.command;
         case Kind::stdoutOutput:
         case Kind::fileOutput:
+        case Kind::folderOutput:
             noteOutput(reading, *option, value);
             break;
         case Kind::modifier:

@@ -48,17 +48,18 @@ void setPrintPages(Workbook& workbook)
 
 } // namespace
 
-ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axes)
+ExportPictures drawnPictures(Surface& surface, const SurfaceFile& file, int16_t cellMargin,
+                             PlanAxes& axes)
 {
     ExportPictures pictures;
-    pictures.groups = [&surface, cellMargin](Tables& tables) {
+    pictures.groups = [&surface, file, cellMargin](Tables& tables) {
         surface.clear();
         writeGroupsSheet(surface, cellMargin, tables.project, tables.rows, tables.catalogue, {});
-        return surface.png();
+        return file();
     };
-    pictures.zoneLayout = [&surface, &axes](Tables& tables, int16_t zone) {
+    pictures.zoneLayout = [&surface, file, &axes](Tables& tables, int16_t zone) {
         makeColumns(surface, tables.project, tables.rows, tables.catalogue, axes, zone);
-        return surface.png();
+        return file();
     };
     pictures.layout = [draw = pictures.zoneLayout](Tables& tables) { return draw(tables, 1); };
     pictures.layoutNote = [&axes] { return planScaleNote(axes); };

@@ -34,13 +34,18 @@ struct ExportPictures {
     std::function<std::string()> layoutNote;
 };
 
+// What a surface holds once a picture is drawn on it, as the bytes of its
+// file (a raster surface's PNG, a vector surface's SVG).
+using SurfaceFile = std::function<std::vector<uint8_t>()>;
+
 // The pictures of the export drawn on surface, which must outlive them: the
 // Groups picture (its cells from cellMargin, the cell grid's margin) and the
 // plan, which fills axes (they too must outlive the pictures), each handed
-// over as the surface's PNG, with the note of a plan drawn at a smaller
-// scale (planScaleNote). The missed-columns and
-// missed-members messages are the export's to show.
-ExportPictures drawnPictures(Surface& surface, int16_t cellMargin, PlanAxes& axes);
+// over as file gives it, with the note of a plan drawn at a smaller scale
+// (planScaleNote). The missed-columns and missed-members messages are the
+// export's to show.
+ExportPictures drawnPictures(Surface& surface, const SurfaceFile& file, int16_t cellMargin,
+                             PlanAxes& axes);
 
 // The export, in its order: the groups are numbered and the missed-columns
 // and missed-members messages handed to showMessage, the "Groups" picture,

@@ -36,7 +36,7 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
 // missed-columns and missed-members lines, and the file path at (10, 10).
 // Each of those two messages is handed to showMessage (when set) before its
 // line is printed. Returns the messages in the order shown. The caller takes
-// the image from surface.png().
+// the picture from its surface.
 std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
                                           const Project& project, SizeRows& rows,
                                           const Catalogue& catalogue,

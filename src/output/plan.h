@@ -25,7 +25,7 @@ constexpr double maxPlanPixels = 60'000'000;
 // reinforcement text and node number (12 pt Arial, black); then the grid
 // bubbles and the file path along the bottom edge. Positions past 100
 // distinct values of an axis are not drawn. The group labels are the numbers
-// the Groups picture gave. The caller takes the image from surface.png().
+// the Groups picture gave. The caller takes the picture from its surface.
 void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
                  const Catalogue& catalogue, PlanAxes& axes, int16_t zone = 1);
 

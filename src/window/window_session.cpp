@@ -532,7 +532,8 @@ void WindowSession::sendToExcel()
     const auto tables = std::make_unique<Tables>(*m_tables);
     RasterSurface surface(m_surface->width(), m_surface->height());
     const auto axes = std::make_unique<PlanAxes>();
-    ExportPictures pictures = drawnPictures(surface, w.cellGrid().cellMargin, *axes);
+    ExportPictures pictures = drawnPictures(
+        surface, [&surface] { return surface.png(); }, w.cellGrid().cellMargin, *axes);
     pictures.groups = [&w, draw = pictures.groups](Tables& exported) {
         std::vector<uint8_t> png = draw(exported);
         w.showExportStep(2);

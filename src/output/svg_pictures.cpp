@@ -1,0 +1,43 @@
+#include "output/svg_pictures.h"
+
+#include "grouping/group_numbering.h"
+#include "workbook/workbook.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Writes bytes as the file at path through files: a new temporary file
+// beside it, renamed over path only when complete.
+void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& path,
+               FileLayer& files)
+{
+    const std::string temp = files.createTemp(path.parent_path().string(), path.filename().string());
+    try {
+        files.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        files.close();
+        files.rename(temp, path.string());
+    } catch (...) {
+        files.remove(temp);
+        throw;
+    }
+}
+
+} // namespace
+
+void exportSvgPictures(Tables& tables, const std::string& folder, FileLayer& files,
+                       const ExportPictures& pictures)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw WorkbookError(ErrorNumbering::system, error.value(),
+                            "cannot make the folder " + folder + ": " + error.message());
+    numberGroups(tables.rows);
+    const std::filesystem::path place(folder);
+    if (pictures.groups)
+        saveBytes(pictures.groups(tables), place / "Groups.svg", files);
+    if (pictures.layout)
+        saveBytes(pictures.layout(tables), place / "Layout.svg", files);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "grouping/tables.h"
+#include "output/export_sequence.h"
+#include "workbook/file_layer.h"
+
+#include <string>
+
+// Numbers the groups, then writes the Groups and the Layout picture as
+// folder/Groups.svg and folder/Layout.svg through files, each replacing a
+// file there only when complete; pictures draws them (drawnPictures on a
+// vector surface). The folder is made when missing. Throws WorkbookError
+// when the folder cannot be made or a file cannot be written.
+void exportSvgPictures(Tables& tables, const std::string& folder, FileLayer& files,
+                       const ExportPictures& pictures);
