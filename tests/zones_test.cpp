@@ -2,6 +2,7 @@
 
 #include "grouping/assign_columns.h"
 #include "grouping/group_numbering.h"
+#include "grouping/grouping_choices.h"
 #include "grouping/key_column.h"
 #include "grouping/rezoning.h"
 #include "grouping/row_selection.h"
@@ -407,4 +408,33 @@ TEST(ZoneBreaks, EveryNStoreysAndTheTextOfTheBreaks)
     } catch (const InputError& e) {
         EXPECT_EQ(std::string(e.what()), "The zone level \"x\" is not a number of metres.");
     }
+}
+
+// Saved choices carry their zones: applied to a run without them they
+// group the model again first; zones the model refuses are named in the
+// note and the rows stay.
+TEST(Rezone, SavedChoicesBringTheirZones)
+{
+    const std::string path = writeModel("choices", twoLines().text());
+    const auto zoned = zonedStartUp(path, {6.5, 12.5});
+    SizeRow& row = zoned->rows.sizeRow[3];  // Z2 300 X 450
+    row.spacingIdx = 0;
+    selectRowArrangements(row, zoned->catalogue);
+    const GroupingChoices saved = currentChoices(*zoned);
+
+    const auto plain = zonedStartUp(path, {});
+    const AppliedChoices applied = applyChoices(*plain, saved);
+    EXPECT_TRUE(applied.zonesChanged);
+    EXPECT_EQ(applied.note, "");
+    EXPECT_EQ(plain->project.zoneBreaks, (std::vector<double>{6.5, 12.5}));
+    ASSERT_EQ(plain->rows.nRows, 4);
+    EXPECT_EQ(plain->rows.sizeRow[3].spacingIdx, 0);
+
+    GroupingChoices refused = saved;
+    refused.zoneBreaks = {99};
+    const AppliedChoices kept = applyChoices(*plain, refused);
+    EXPECT_FALSE(kept.zonesChanged);
+    EXPECT_EQ(kept.note, "Skipped from the saved grouping: the saved height zones 99 m, which this model "
+                         "cannot take.");
+    EXPECT_EQ(plain->project.zoneBreaks, (std::vector<double>{6.5, 12.5}));
 }

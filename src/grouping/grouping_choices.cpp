@@ -1,8 +1,11 @@
 #include "grouping/grouping_choices.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/rezoning.h"
 #include "grouping/row_handlers.h"
 #include "grouping/row_selection.h"
+#include "input/input_error.h"
+#include "input/zones.h"
 
 #include <algorithm>
 
@@ -72,6 +75,15 @@ GroupingChoices currentChoices(const Tables& tables)
 AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
 {
     AppliedChoices applied;
+    bool zonesRefused = false;
+    if (choices.zoneBreaks != tables.project.zoneBreaks) {
+        try {
+            applied.redraw |= rezone(tables, choices.zoneBreaks);
+            applied.zonesChanged = true;
+        } catch (const InputError&) {
+            zonesRefused = true;
+        }
+    }
     int rowsSkipped = 0;
     int candidatesSkipped = 0;
     for (const RowChoice& choice : choices.rows) {
@@ -94,8 +106,9 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
         applied.redraw |= onSelect(tables, tables.rows.curRow);
 
     std::vector<std::string> skipped;
-    if (choices.zoneBreaks != tables.project.zoneBreaks)
-        skipped.push_back("the saved height zones differ from this run's");
+    if (zonesRefused)
+        skipped.push_back("the saved height zones " + zoneBreaksText(choices.zoneBreaks) +
+                          " m, which this model cannot take");
     if (rowsSkipped > 0)
         skipped.push_back(plural(rowsSkipped, "saved size row that no longer exists",
                                  "saved size rows that no longer exist"));

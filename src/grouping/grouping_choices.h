@@ -36,13 +36,16 @@ GroupingChoices currentChoices(const Tables& tables);
 // What applying choices did.
 struct AppliedChoices {
     Redraw redraw;
+    bool zonesChanged = false;  // the saved zones replaced the tables' rows
     int rowsApplied = 0;
     // One line naming what was skipped, "" when everything matched.
     std::string note;
 };
 
-// Applies choices to the tables, whose rows start-up has made: each saved
-// row goes to the row of the same zone and size, which takes its allowed
+// Applies choices to the tables, whose rows start-up has made: saved
+// height zones other than the tables' group the model again with them
+// first (rezone; zones the model refuses are skipped and named in the
+// note); then each saved row goes to the row of the same zone and size, which takes its allowed
 // diameters and spacing, has its arrangements selected again, gets exactly
 // the saved catalogue indexes ticked among its candidates, and is assigned.
 // Saved rows without such a row, saved indexes the row no longer offers

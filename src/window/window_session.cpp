@@ -193,6 +193,8 @@ void WindowSession::offerRestore()
     if (!m_services.messages->ask(applicationTitle(), question))
         return;
     const AppliedChoices applied = applyChoices(*m_tables, saved.choices);
+    if (applied.zonesChanged)
+        showNewRows();
     apply(applied.redraw);
     QString status = QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath));
     if (!applied.note.empty())
@@ -292,14 +294,20 @@ void WindowSession::applyZones()
         m_services.messages->show(plainMessage(qs(error.what()), WindowMessage::Icon::warning));
         return;
     }
-    m_window->txtZones()->setText(qs(zoneBreaksText(m_tables->project.zoneBreaks)));
-    m_window->removeRowStrips();
-    createRowStrips();
+    showNewRows();
     apply(redraw);
-    m_window->orderTabs();
+    scheduleSave();
     m_window->showStatus(QStringLiteral("Grouped in %1 zone(s): %2 size rows.")
                              .arg(m_tables->rows.nZones)
                              .arg(m_tables->rows.nRows));
+}
+
+void WindowSession::showNewRows()
+{
+    m_window->txtZones()->setText(qs(zoneBreaksText(m_tables->project.zoneBreaks)));
+    m_window->removeRowStrips();
+    createRowStrips();
+    m_window->orderTabs();
 }
 
 void WindowSession::fillZonesEvery(int storeys)

@@ -109,6 +109,9 @@ private:
     // "Apply": the rows grouped again with the levels of the Zones box; a
     // refused text or zoning is shown and changes nothing.
     void applyZones();
+    // The row strips, the zone selector and the Zones box made again for
+    // rows that a new zoning replaced.
+    void showNewRows();
     // The quick choice "every N storeys" fills the Zones box.
     void fillZonesEvery(int storeys);
     void connectEvents();
