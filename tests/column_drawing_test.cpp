@@ -279,3 +279,29 @@ TEST(ColumnDrawing, LibreCadPrintsTheExampleOnOnePage)
     ASSERT_EQ(status, 0) << log;
     EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
 }
+
+TEST(ColumnDrawing, AGroupWithConfiningHoopsShowsThemBelowItsTies)
+{
+    const auto classic = std::make_unique<Tables>();
+    startUp(*classic, (testDataFolder() / "classic_frame.anl").string());
+    const auto ductile = std::make_unique<Tables>();
+    startUp(*ductile, (testDataFolder() / "ductile_frame.anl").string());
+    const auto axes = std::make_unique<PlanAxes>();
+    const auto confLines = [&](const Tables& tables) {
+        std::vector<std::string> lines;
+        const CadDrawing drawing = columnDrawing(tables, *axes, "1 Jan 2027");
+        const auto& texts = drawing.texts();
+        for (size_t i = 1; i < texts.size(); ++i)
+            if (texts[i].layer == cadLayer::scheduleText && texts[i].text.rfind("conf. ", 0) == 0) {
+                EXPECT_NE(texts[i - 1].text.find(" c/c"), std::string::npos);  // the ties above
+                lines.push_back(texts[i].text);
+            }
+        return lines;
+    };
+    EXPECT_TRUE(confLines(*classic).empty());
+    const std::vector<std::string> lines = confLines(*ductile);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find(" mm - "), std::string::npos) << line;
+    EXPECT_NE(lines[0].find(" c/c over "), std::string::npos) << lines[0];
+}

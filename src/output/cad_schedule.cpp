@@ -31,14 +31,6 @@ struct Cell {
     int16_t barDia = 0;
 };
 
-std::string trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The confining hoop as the line below the ties: "conf. 10 mm - 90 c/c over 600".
 void addConfLine(Cell& cell, int16_t dia, int16_t spacing, int16_t length)
 {
@@ -71,7 +63,7 @@ std::vector<Cell> scheduleCells(const Project& project, const SizeRows& rows,
             const int16_t arr = row.candArr[k];
             if (arr >= 1 && arr <= catalogue.nArrangements) {
                 cell.arrangement = &catalogue.barCatalogue[arr];
-                cell.lines.push_back(trimmed(arrangementText(catalogue, arr, true)));
+                cell.lines.push_back(trimmedArrangementText(catalogue, arr, true));
             }
             cell.lines.push_back(tieText(row.candTie[0][k], row.candTie[1][k]));
             if (hasCandConf(row, k))

@@ -115,15 +115,6 @@ private:
     int m_sheet;
 };
 
-// The arrangement text without its surrounding blanks.
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string circularArrangement(const CircGroup& group)
 {
     return std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " (" +
@@ -155,7 +146,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
             out.text(line, colGroup, group->label);
             out.text(line, colSection, section);
             const int16_t arrangement = row.candArr[static_cast<std::size_t>(group->candidate)];
-            out.text(line, colArrangement, trimmed(arrangementText(catalogue, arrangement, false)));
+            out.text(line, colArrangement, trimmedArrangementText(catalogue, arrangement, false));
             out.figures(line, group->steel);
         }
         out.total(line++, "Row " + rowCaption(rows, r), rowSteel(project, heights, rows, r));

@@ -61,14 +61,6 @@ void circularTexts(const Project& project, const KeyColumns& keyColumns, int rec
     texts.bars = "(" + std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + ")";
 }
 
-std::string trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
                       const DesignRow& design, ColumnTexts& texts)
 {
@@ -78,7 +70,7 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
     texts.label = "C" + std::to_string(g);
     const int16_t arrangement = roundedInt16(design[rec::arrangementNo]).value_or(0);
     if (arrangement >= 1 && arrangement <= catalogue.nArrangements)
-        texts.bars = "(" + trimmed(arrangementText(catalogue, arrangement, true)) + ")";
+        texts.bars = "(" + trimmedArrangementText(catalogue, arrangement, true) + ")";
 }
 
 ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns,

@@ -49,3 +49,12 @@ std::string arrangementText(const Catalogue& catalogue, int16_t index, bool noAr
     }
     return text;
 }
+
+std::string trimmedArrangementText(const Catalogue& catalogue, int16_t index, bool noArea)
+{
+    const std::string text = arrangementText(catalogue, index, noArea);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}

@@ -10,3 +10,6 @@
 // area rounded up in parentheses, "(1710)", unless noArea is true. An index
 // outside 1..nArrangements gives the empty text.
 std::string arrangementText(const Catalogue& catalogue, int16_t index, bool noArea);
+
+// arrangementText without the blanks around it: "4-20  8-16", "4-20  8-16  (1710)".
+std::string trimmedArrangementText(const Catalogue& catalogue, int16_t index, bool noArea);
