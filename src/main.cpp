@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include <cstdlib>
 #include <filesystem>
@@ -97,8 +98,13 @@ int runWindow(const CommandLine& command, char* program)
     QApplication::setApplicationName(QString::fromUtf8(programName));
     QApplication::setApplicationVersion(QString::fromUtf8(programVersion));
     DesktopMessageBoxes messages;
-    WindowServices services{&messages, openWithDesktop, [] { return chooseAnlFile(nullptr); },
+    QSettings settings(QString::fromUtf8(programName), QString::fromUtf8(programName));
+    WindowServices services{&messages, openWithDesktop,
+                            [&settings] { return chooseAnlFile(nullptr, settings); },
                             [] { return std::make_unique<PosixFileLayer>(); }};
+    services.fileOpened = [&settings](const std::string& path) {
+        rememberAnlFile(settings, QString::fromStdString(path));
+    };
     WindowSession session(std::move(services));
     if (!session.start(command.anlFile, command.zoneBreaks))
         return session.exitCode();

@@ -5,6 +5,7 @@
 #include "input/zones.h"
 #include "output/choices_file.h"
 #include "output/row_detail.h"
+#include "window/anl_file_dialog.h"
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/window_session.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <QTest>
@@ -1170,4 +1172,20 @@ TEST(GroupWindowRun, ZonesRebuildTheRowsAndTheSelectorShowsOneZone)
     EXPECT_EQ(rows.nRows, wholeRows);
     EXPECT_FALSE(w.comboZone()->isVisible());
     expectShown(run);
+}
+
+TEST(AnlFileDialog, RemembersTheRecentFilesAndTheLastFolder)
+{
+    const fs::path folder = freshTestFolder("recent_files");
+    QSettings settings(QString::fromStdString((folder / "colgroup.ini").string()), QSettings::IniFormat);
+    EXPECT_TRUE(recentAnlFiles(settings).isEmpty());
+    for (int n = 1; n <= recentFileCount + 2; ++n)
+        rememberAnlFile(settings, QString::fromStdString((folder / ("m" + std::to_string(n) + ".anl")).string()));
+    rememberAnlFile(settings, QString::fromStdString((folder / "m5.anl").string()));
+    const QStringList recent = recentAnlFiles(settings);
+    ASSERT_EQ(recent.size(), recentFileCount);
+    EXPECT_EQ(recent[0], QString::fromStdString((folder / "m5.anl").string()));
+    EXPECT_EQ(recent[1], QString::fromStdString((folder / "m10.anl").string()));
+    EXPECT_EQ(recent.count(recent[0]), 1);
+    EXPECT_EQ(settings.value("lastFolder").toString(), QString::fromStdString(folder.string()));
 }

@@ -153,6 +153,8 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         refuse(error.what(), 2);
         return false;
     }
+    if (m_services.fileOpened)
+        m_services.fileOpened(path);
     m_choicesPath = m_services.choicesFile ? m_services.choicesFile(path) : std::string();
     offerRestore();
     return true;

@@ -31,6 +31,8 @@ struct WindowServices {
     std::function<std::string(const std::string& anlPath)> choicesFile = [](const std::string& anl) {
         return choicesTarget(anl).string();
     };
+    // Told the path of every ANL file the window opens (recent files).
+    std::function<void(const std::string& anlPath)> fileOpened = nullptr;
 };
 
 // The hint the status line shows until something else is said there.
