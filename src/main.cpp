@@ -108,6 +108,8 @@ int runWindow(const CommandLine& command, char* program)
     WindowSession session(std::move(services));
     if (!session.start(command.anlFile, command.zoneBreaks))
         return session.exitCode();
+    if (command.optimise)
+        session.optimise(*command.optimise);
     return QApplication::exec();
 }
 

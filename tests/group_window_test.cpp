@@ -1,11 +1,14 @@
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
+#include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/rezoning.h"
 #include "input/zones.h"
+#include "grouping/steel_quantities.h"
 #include "output/choices_file.h"
 #include "output/row_detail.h"
 #include "window/anl_file_dialog.h"
+#include "output/steel_texts.h"
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/window_session.h"
@@ -230,7 +233,7 @@ TEST(GroupWindowLayout, TheOptionBandWrapsAndTakesNewControls)
     GroupWindow window;
     auto* added = new QPushButton(QStringLiteral("Optimise"));
     window.addToOptionBand(added);
-    window.resize(1600, 700);
+    window.resize(2400, 700);  // wide enough for the whole band on one line
     window.show();
     QApplication::processEvents();
     QWidget* caption = control<QWidget>(window, "Label1");
@@ -646,10 +649,12 @@ TEST(GroupWindowRun, SpaceTicksTheFocusedCandidate)
     EXPECT_EQ(nextTab(w.chk10mm(1)), w.chk10mm(2));
     EXPECT_EQ(nextTab(w.chk10mm(5)), w.comboSpace());
     EXPECT_EQ(nextTab(w.comboSpace()), w.cmdAuto());
-    // The zone options close the band; the zone selector shows only with zones.
+    // The zone options, then the premium and "Optimise" close the band; the
+    // zone selector shows only with zones.
     EXPECT_EQ(nextTab(w.cmdAbout()), w.txtZones());
     EXPECT_EQ(nextTab(w.txtZones()), w.cmdZones());
-    EXPECT_EQ(nextTab(w.comboEvery()), w.cmdSelect(1));
+    EXPECT_EQ(nextTab(w.comboEvery()), w.premiumBox());
+    EXPECT_EQ(nextTab(w.cmdOptimise()), w.cmdSelect(1));
     EXPECT_EQ(nextTab(w.cmdSelect(run.session->rows().nRows)), w.picture1());
     EXPECT_EQ(nextTab(w.picture1()), w.chkSubG(1));
 }
@@ -1188,4 +1193,111 @@ TEST(AnlFileDialog, RemembersTheRecentFilesAndTheLastFolder)
     EXPECT_EQ(recent[1], QString::fromStdString((folder / "m10.anl").string()));
     EXPECT_EQ(recent.count(recent[0]), 1);
     EXPECT_EQ(settings.value("lastFolder").toString(), QString::fromStdString(folder.string()));
+}
+
+namespace {
+
+// The steel labels of every row and the building's totals say what the
+// grouping functions give for the tables the window shows.
+void expectSteelShown(WindowRun& run)
+{
+    GroupWindow& w = run.w();
+    const SizeRows& rows = run.session->rows();
+    const Project& project = run.session->project();
+    const ColumnHeights& heights = run.session->heights();
+    for (int16_t r = 1; r <= rows.nRows; ++r) {
+        const SteelSum steel = rowSteel(project, heights, rows, r);
+        EXPECT_EQ(w.labSteel(r)->text().toStdString(), kgText(steel.mainKg)) << r;
+        EXPECT_EQ(w.labPremium(r)->text().toStdString(), premiumText(steel.premiumOverLightestPct())) << r;
+    }
+    const BuildingSteel building = buildingSteel(project, heights, rows);
+    EXPECT_EQ(w.labTotalSteel()->text().toStdString(), "Steel " + tonnesText(building.all.mainKg));
+    EXPECT_EQ(w.labTotalOverLightest()->text().toStdString(),
+              premiumText(building.all.premiumOverLightestPct()) + " over lightest");
+    EXPECT_EQ(w.labTotalOverRequired()->text().toStdString(),
+              premiumText(building.all.premiumOverRequiredPct()) + " over required");
+    EXPECT_EQ(w.labTotalGroups()->text(), QStringLiteral("%1 groups").arg(building.groups));
+    EXPECT_EQ(w.labTotalMissed()->text(), QStringLiteral("%1 missed").arg(building.missed));
+}
+
+// The ticked candidates of row r.
+std::vector<int16_t> tickedOf(const SizeRow& row)
+{
+    std::vector<int16_t> ticked;
+    for (int k = 1; k <= row.nCand; ++k)
+        if (row.candOn[k] == 1)
+            ticked.push_back(static_cast<int16_t>(k));
+    return ticked;
+}
+
+} // namespace
+
+TEST(GroupWindowRun, SteelFiguresFollowATickTheOptimumAndTheChart)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    expectSteelShown(run);
+    // The lightest grouping: nothing over it.
+    EXPECT_EQ(w.labPremium(1)->text().toStdString(), premiumText(0.0));
+    EXPECT_TRUE(w.labSteel(0)->toolTip().contains("no laps"));
+    EXPECT_FALSE(w.labTotalSteel()->toolTip().isEmpty());
+
+    // Unticking the first group of row 1 moves its columns to heavier steel.
+    const SizeRow& row = run.current();
+    int16_t first = 1;
+    while (row.candCount[first] == 0)
+        ++first;
+    ReleaseCheckBox* box = w.chkSubG(first);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    ASSERT_EQ(run.current().candOn[first], 0);
+    expectSteelShown(run);
+    EXPECT_NE(w.labPremium(1)->text().toStdString(), premiumText(0.0));
+
+    // "Optimise" applies the building optimum of the premium box to every row.
+    w.premiumBox()->setValue(5);
+    const BuildingOptimum optimum =
+        buildingOptimum(run.session->heights(), run.session->rows(), Premium{50});
+    QTest::mouseClick(w.cmdOptimise(), Qt::LeftButton);
+    for (int r = 1; r <= run.session->rows().nRows; ++r) {
+        const CurvePoint* point = optimum.curves[r - 1].at(optimum.rowGroups[r - 1]);
+        if (point != nullptr) {
+            EXPECT_EQ(tickedOf(run.row(r)), point->ticked) << r;
+        }
+    }
+    expectSteelShown(run);
+    expectShown(run);
+
+    // A click on the chart's first point ticks the current row's one-group set.
+    const CurveChart& chart = run.session->chart();
+    ASSERT_FALSE(chart.points.empty());
+    const CurveChart::Point point = chart.points.front();
+    QTest::mouseClick(w.curveChart(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(point.x), static_cast<int>(point.y)));
+    EXPECT_EQ(tickedOf(run.current()), run.session->curve().at(point.g)->ticked);
+    expectSteelShown(run);
+    expectShown(run);
+}
+
+// At the smallest screen the option band shows whole and the curve chart
+// stands beside the row table, both without scrolling.
+TEST(GroupWindowRun, BandAndChartShowWholeAt1366By768)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    w.showNormal();
+    w.resize(1366, 768 - 60);
+    QApplication::processEvents();
+    const QRect window = w.rect();
+    for (QWidget* widget : {static_cast<QWidget*>(w.cmdOptimise()), static_cast<QWidget*>(w.premiumBox()),
+                            static_cast<QWidget*>(w.labTotalMissed()), static_cast<QWidget*>(w.curveChart()),
+                            static_cast<QWidget*>(w.cmdPrint())}) {
+        const QRect place(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+        EXPECT_TRUE(window.contains(place)) << widget->objectName().toStdString();
+    }
+    const fs::path png = freshTestFolder("window_1366") / "group_window_1366.png";
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
 }

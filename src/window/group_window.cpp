@@ -19,8 +19,13 @@ namespace {
 // The row table's strips stand at their design Tops less this, so that the
 // table starts right under the option band.
 constexpr int rowTableTop = 780;
-// Below the last heading ("Missed Columns", Top 2400, Height 255).
-constexpr int rowTableBottom = 2730;
+// Below the last heading ("Over lightest", Top 2955, Height 255), under the
+// design's "Missed Columns" (Top 2400).
+constexpr int rowTableBottom = 3240;
+constexpr int steelTop = 2700;
+constexpr int premiumTop = 2955;
+// The curve chart beside the row table, pixels.
+constexpr int chartWidth = 320;
 // Candidates are drawn 12 to a line, lines 150 pixels apart; the texts of
 // a line reach 120 pixels below its top (5 pixels from the area's top).
 constexpr int cellsPerLine = 12;
@@ -96,9 +101,20 @@ GroupWindow::GroupWindow()
     zoneLine->setContentsMargins(8, 2, 8, 2);
     zoneLine->addWidget(m_comboZone);
     zoneLine->addStretch(1);
+    m_curveChart = named(new ChartBox, QStringLiteral("curveChart"));
+    m_curveChart->setFixedWidth(chartWidth);
+    m_curveChart->setToolTip(QStringLiteral(
+        "The current row's fewest groups for each premium over the lightest grouping; the red "
+        "disc is the current ticking. Click a point to tick its candidates."));
+    m_rowLine = named(new QWidget, QStringLiteral("rowLine"));
+    auto* rowLine = new QHBoxLayout(m_rowLine);
+    rowLine->setContentsMargins(0, 0, 0, 0);
+    rowLine->setSpacing(4);
+    rowLine->addWidget(m_rowScroll, 1);
+    rowLine->addWidget(m_curveChart, 0, Qt::AlignTop);
     column->addWidget(m_optionBand);
     column->addLayout(zoneLine);
-    column->addWidget(m_rowScroll);
+    column->addWidget(m_rowLine);
     column->addWidget(m_pictureArea, 1);
     resize(px(13755), px(7500));
 
@@ -158,6 +174,8 @@ void GroupWindow::buildOptionBand()
     for (QPushButton* button : {m_cmdAuto, m_cmdClear, m_cmdPrint, m_cmdAbout})
         m_flow->addWidget(button);
     m_flow->addWidget(buildZoneOptions());
+    buildOptimiseBox();
+    buildBuildingTotals();
 
     m_label1 = named(new QLabel(programCaption()), QStringLiteral("Label1"));
     m_label1->setMinimumHeight(px(255));
@@ -189,6 +207,74 @@ QWidget* GroupWindow::buildZoneOptions()
                             static_cast<QWidget*>(m_cmdZones), static_cast<QWidget*>(m_comboEvery)})
         line->addWidget(widget);
     return zones;
+}
+
+void GroupWindow::buildOptimiseBox()
+{
+    auto* box = named(new QWidget, QStringLiteral("optimiseBox"));
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    auto* label = named(new QLabel(QStringLiteral("Pre&mium %")), QStringLiteral("LabPremiumBox"));
+    m_premiumBox = named(new QDoubleSpinBox, QStringLiteral("PremiumBox"));
+    m_premiumBox->setRange(0, 50);
+    m_premiumBox->setDecimals(1);
+    m_premiumBox->setSingleStep(0.5);
+    m_premiumBox->setValue(5);
+    m_premiumBox->setToolTip(QStringLiteral(
+        "How much more main steel than the lightest grouping the optimum may use, 0 to 50 %"));
+    label->setBuddy(m_premiumBox);
+    m_cmdOptimise = commandButton(QStringLiteral("&Optimise"), "CmdOptimise", 975, 375,
+                                  QStringLiteral("Tick, in every row, the fewest groups whose main "
+                                                 "steel stays within the premium"));
+    line->addWidget(label);
+    line->addWidget(m_premiumBox);
+    line->addWidget(m_cmdOptimise);
+    m_flow->addWidget(box);
+}
+
+void GroupWindow::buildBuildingTotals()
+{
+    auto* box = named(new QWidget, QStringLiteral("buildingTotals"));
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    const auto total = [&](const char* name, const QString& tip) {
+        auto* label = named(new QLabel, QString::fromLatin1(name));
+        label->setToolTip(tip);
+        line->addWidget(label);
+        return label;
+    };
+    const QString lengths = QStringLiteral(" Design lengths: no laps, no anchorage, no wastage.");
+    m_labTotalSteel = total("LabTotalSteel",
+                            QStringLiteral("Main steel of the building, rectangular and circular "
+                                           "columns, in tonnes.") + lengths);
+    m_labTotalOverLightest = total(
+        "LabTotalOverLightest",
+        QStringLiteral("Main steel over the lightest grouping (every candidate ticked), over the "
+                       "columns that are in a group: what the grouping costs"));
+    m_labTotalOverRequired = total(
+        "LabTotalOverRequired",
+        QStringLiteral("Main steel over the required steel of the columns that are in a group: "
+                       "what catalogue and grouping cost together"));
+    m_labTotalGroups = total("LabTotalGroups",
+                             QStringLiteral("Groups in total, rectangular and circular"));
+    m_labTotalMissed = total("LabTotalMissed", QStringLiteral("Missed columns in total"));
+    m_flow->addWidget(box);
+}
+
+void GroupWindow::showTotals(const QString& steel, const QString& overLightest,
+                             const QString& overRequired, const QString& groups,
+                             const QString& missed)
+{
+    m_labTotalSteel->setText(steel);
+    m_labTotalOverLightest->setText(overLightest);
+    m_labTotalOverRequired->setText(overRequired);
+    m_labTotalGroups->setText(groups);
+    m_labTotalMissed->setText(missed);
+    m_labTotalSteel->parentWidget()->adjustSize();
+    m_flow->invalidate();
+    m_optionBand->updateGeometry();
 }
 
 void GroupWindow::addToOptionBand(QWidget* widget)
@@ -227,6 +313,17 @@ void GroupWindow::buildRowTable()
     // Wide enough for its caption, which the design's width clips at both ends.
     const int captionWidth = m_labMissed[0]->fontMetrics().horizontalAdvance(m_labMissed[0]->text()) + 8;
     m_labMissed[0]->resize(std::max(m_labMissed[0]->width(), captionWidth), m_labMissed[0]->height());
+
+    m_labSteel[0] = heading("LabSteel", QStringLiteral("Main steel"), Qt::AlignHCenter);
+    placeInTable(m_labSteel[0], 0, steelTop, 1335, 255);
+    m_labSteel[0]->setToolTip(QStringLiteral(
+        "Each row's main steel: its groups' bar areas over its columns' heights, steel at 7850 "
+        "kg/m3. Design lengths: no laps, no anchorage, no wastage."));
+    m_labPremium[0] = heading("LabPremium", QStringLiteral("Over lightest"), Qt::AlignHCenter);
+    placeInTable(m_labPremium[0], 0, premiumTop, 1335, 255);
+    m_labPremium[0]->setToolTip(QStringLiteral(
+        "Each row's main steel over the lightest grouping its candidates allow (every candidate "
+        "ticked), over the columns that are in a group"));
 
     m_cmdSelect[0] = named(new QPushButton(QStringLiteral("&Select"), m_rowTable),
                            indexed("CmdSelect", 0));
@@ -326,6 +423,20 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
     missed->setToolTip(QStringLiteral("Columns no ticked candidate carries; click for the list"));
     for (auto* labels : {&m_labColSize, &m_labNoc, &m_labGdis, &m_labMissed})
         (*labels)[r]->show();
+    const auto figure = [&](std::array<QLabel*, maxRows + 1>& labels, const char* name, int top,
+                            const QString& tip) {
+        auto* label = named(new QLabel(m_rowTable), indexed(name, r));
+        placeInTable(label, left + 1000, top, 1335, 255);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setToolTip(tip);
+        label->show();
+        labels.at(r) = label;
+    };
+    figure(m_labSteel, "LabSteel", steelTop,
+           QStringLiteral("Main steel of %1 in kg (design lengths: no laps, no anchorage, no "
+                          "wastage)").arg(sizeCaption));
+    figure(m_labPremium, "LabPremium", premiumTop,
+           QStringLiteral("Main steel of %1 over its lightest grouping").arg(sizeCaption));
 
     auto* select = named(new QPushButton(m_cmdSelect[0]->text(), m_rowTable), indexed("CmdSelect", r));
     select->setGeometry(px(left + 1350), m_cmdSelect[0]->y(), m_cmdSelect[0]->width(),
@@ -466,10 +577,11 @@ bool GroupWindow::eventFilter(QObject* watched, QEvent* event)
 void GroupWindow::fitRowTable()
 {
     const int barHeight =
-        m_rowTable->width() > width()
+        m_rowTable->width() > width() - chartWidth
             ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rowScroll->horizontalScrollBar())
             : 0;
     m_rowScroll->setFixedHeight(m_rowTable->height() + barHeight);
+    m_curveChart->setFixedHeight(m_rowTable->height());
 }
 
 void GroupWindow::resizeEvent(QResizeEvent* event)

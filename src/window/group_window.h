@@ -6,6 +6,7 @@
 #include "window/window_controls.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,26 @@ public:
     ClickLabel* labNoc(int r) const { return m_labNoc.at(r); }
     ClickLabel* labGdis(int r) const { return m_labGdis.at(r); }
     ClickLabel* labMissed(int r) const { return m_labMissed.at(r); }
+    // Row r's main steel and its premium over the lightest grouping, under
+    // the missed figure; element 0 holds the headings.
+    QLabel* labSteel(int r) const { return m_labSteel.at(r); }
+    QLabel* labPremium(int r) const { return m_labPremium.at(r); }
+    // The building's totals in the option band: main steel, its premiums
+    // over the lightest and the required steel, groups and missed columns.
+    QLabel* labTotalSteel() const { return m_labTotalSteel; }
+    QLabel* labTotalOverLightest() const { return m_labTotalOverLightest; }
+    QLabel* labTotalOverRequired() const { return m_labTotalOverRequired; }
+    QLabel* labTotalGroups() const { return m_labTotalGroups; }
+    QLabel* labTotalMissed() const { return m_labTotalMissed; }
+    // Shows the building's totals, in that order, and lays the option band
+    // out again for their new widths.
+    void showTotals(const QString& steel, const QString& overLightest, const QString& overRequired,
+                    const QString& groups, const QString& missed);
+    // The premium the optimum may add, 0 to 50 % in tenths, and "Optimise".
+    QDoubleSpinBox* premiumBox() const { return m_premiumBox; }
+    QPushButton* cmdOptimise() const { return m_cmdOptimise; }
+    // The current row's curve, beside the row table.
+    ChartBox* curveChart() const { return m_curveChart; }
     QPushButton* cmdSelect(int r) const { return m_cmdSelect.at(r); }
     PictureBox* picture1() const { return m_picture1; }
     QScrollArea* pictureArea() const { return m_pictureArea; }
@@ -150,6 +171,17 @@ private:
     std::array<ClickLabel*, maxRows + 1> m_labGdis{};
     std::array<ClickLabel*, maxRows + 1> m_labMissed{};
     std::array<QPushButton*, maxRows + 1> m_cmdSelect{};
+    std::array<QLabel*, maxRows + 1> m_labSteel{};
+    std::array<QLabel*, maxRows + 1> m_labPremium{};
+    QLabel* m_labTotalSteel;
+    QLabel* m_labTotalOverLightest;
+    QLabel* m_labTotalOverRequired;
+    QLabel* m_labTotalGroups;
+    QLabel* m_labTotalMissed;
+    QDoubleSpinBox* m_premiumBox;
+    QPushButton* m_cmdOptimise;
+    QWidget* m_rowLine;
+    ChartBox* m_curveChart;
     PictureBox* m_picture1;
     std::array<ReleaseCheckBox*, maxCells + 1> m_chkSubG{};
     std::array<ClickLabel*, maxCells + 1> m_labelCol{};
@@ -163,6 +195,8 @@ private:
 
     void buildOptionBand();
     QWidget* buildZoneOptions();
+    void buildOptimiseBox();
+    void buildBuildingTotals();
     void buildRowTable();
     void buildPicture();
     void buildStatusLine();

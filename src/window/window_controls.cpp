@@ -74,3 +74,29 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
 }
+
+ChartBox::ChartBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChartBox::setImage(const QImage* image)
+{
+    m_image = image;
+    update();
+}
+
+void ChartBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    if (m_image != nullptr && !m_image->isNull())
+        painter.drawImage(QPoint(0, 0), *m_image);
+}
+
+void ChartBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onClicked)
+        onClicked(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    QWidget::mousePressEvent(event);
+}

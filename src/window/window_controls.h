@@ -53,3 +53,21 @@ protected:
 private:
     const QImage* m_image = nullptr;
 };
+
+// A picture that reports where the left mouse button was pressed on it, in
+// the image's pixels.
+class ChartBox : public QWidget {
+public:
+    explicit ChartBox(QWidget* parent = nullptr);
+
+    // The image shown at the top-left corner; a null image shows white.
+    void setImage(const QImage* image);
+    std::function<void(int x, int y)> onClicked;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* m_image = nullptr;
+};

@@ -3,7 +3,10 @@
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
 #include "grouping/rezoning.h"
+#include "grouping/apply_optimum.h"
+#include "grouping/group_numbering.h"
 #include "grouping/row_handlers.h"
+#include "grouping/steel_quantities.h"
 #include "grouping/start_up.h"
 #include "input/condensation.h"
 #include "input/input_error.h"
@@ -13,6 +16,7 @@
 #include "output/export_sequence.h"
 #include "output/choices_file.h"
 #include "output/row_detail.h"
+#include "output/steel_texts.h"
 #include "window/export_target.h"
 #include "window/program_identity.h"
 #include "workbook/workbook.h"
@@ -24,10 +28,12 @@
 #include <QLocale>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -147,6 +153,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         condenseColumns(m_tables->project);
         const Redraw grouped = groupColumns(*m_tables);
         createRowStrips();
+        setUpChart();
         apply(grouped);
         m_window->orderTabs();
     } catch (const InputError& error) {
@@ -238,6 +245,16 @@ void WindowSession::setUpCells()
     m_surface = std::make_unique<RasterSurface>(canvas.width(), canvas.height());
     m_window->picture1()->setImage(&surfaceImage(*m_surface));
     connectCells();
+}
+
+void WindowSession::setUpChart()
+{
+    ChartBox* box = m_window->curveChart();
+    if (QLayout* outer = m_window->layout())
+        outer->activate();
+    m_chartSurface = std::make_unique<RasterSurface>(std::max(box->width(), 1),
+                                                     std::max(box->height(), 1));
+    box->setImage(&surfaceImage(*m_chartSurface));
 }
 
 void WindowSession::createRowStrips()
@@ -359,6 +376,14 @@ void WindowSession::connectEvents()
         showCountLabelsAgain(redraw);
         apply(redraw);
     };
+    QObject::connect(w.cmdOptimise(), &QPushButton::clicked, w.cmdOptimise(), [this] {
+        optimise();
+        scheduleSave();
+    });
+    w.curveChart()->onClicked = [this](int x, int y) {
+        clickChart(x, y);
+        scheduleSave();
+    };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });
     QObject::connect(w.cmdZones(), &QPushButton::clicked, w.cmdZones(), [this] { applyZones(); });
@@ -420,6 +445,80 @@ void WindowSession::apply(const Redraw& redraw)
     const int16_t r = m_tables->rows.curRow;
     if (r >= 1 && r <= m_tables->rows.nRows && m_tables->rows.sizeRow[r].zone != m_shownZone)
         showZone(m_tables->rows.sizeRow[r].zone);
+    bool steelChanged = false;
+    for (int r = 1; r <= SizeRows::maxRows; ++r) {
+        if (redraw.rowFigures.test(static_cast<std::size_t>(r))) {
+            showSteel(r);
+            steelChanged = true;
+        }
+    }
+    if (steelChanged)
+        showTotals();
+    if (steelChanged || redraw.rowDetail)
+        drawCurveChart(redraw.rowDetail);
+}
+
+void WindowSession::showSteel(int r)
+{
+    QLabel* steel = m_window->labSteel(r);
+    QLabel* premium = m_window->labPremium(r);
+    if (steel == nullptr || premium == nullptr || r > m_tables->rows.nRows)
+        return;
+    const SteelSum sum = rowSteel(m_tables->project, m_tables->heights, m_tables->rows,
+                                  static_cast<int16_t>(r));
+    steel->setText(qs(kgText(sum.mainKg)));
+    premium->setText(qs(premiumText(sum.premiumOverLightestPct())));
+}
+
+void WindowSession::showTotals()
+{
+    const BuildingSteel building = buildingSteel(m_tables->project, m_tables->heights, m_tables->rows);
+    m_window->showTotals(
+        QStringLiteral("Steel %1").arg(qs(tonnesText(building.all.mainKg))),
+        QStringLiteral("%1 over lightest").arg(qs(premiumText(building.all.premiumOverLightestPct()))),
+        QStringLiteral("%1 over required").arg(qs(premiumText(building.all.premiumOverRequiredPct()))),
+        QStringLiteral("%1 groups").arg(building.groups),
+        QStringLiteral("%1 missed").arg(building.missed));
+}
+
+void WindowSession::drawCurveChart(bool candidatesChanged)
+{
+    const int16_t r = m_tables->rows.curRow;
+    if (m_chartSurface == nullptr || r < 1 || r > m_tables->rows.nRows)
+        return;
+    if (candidatesChanged || r != m_curveRow) {
+        m_curve = rowCurve(m_tables->heights, m_tables->rows, r);
+        m_curveRow = r;
+    }
+    const SizeRow& row = m_tables->rows.sizeRow[r];
+    const SteelSum steel = rowSteel(m_tables->project, m_tables->heights, m_tables->rows, r);
+    // The current ticking is a point of the trade-off only when it carries
+    // every column a candidate can.
+    const bool whole = missedCount(row) == m_curve.missedColumns;
+    m_chartSurface->clear();
+    m_chart = ::drawCurveChart(*m_chartSurface, m_curve, whole ? groupCount(row) : 0, steel.mainKg);
+    m_window->curveChart()->update();
+}
+
+void WindowSession::optimise()
+{
+    const Premium premium{static_cast<int>(std::lround(m_window->premiumBox()->value() * 10))};
+    const BuildingOptimum optimum = buildingOptimum(m_tables->heights, m_tables->rows, premium);
+    apply(applyOptimum(*m_tables, optimum));
+}
+
+void WindowSession::optimise(Premium premium)
+{
+    m_window->premiumBox()->setValue(premium.percent());
+    optimise();
+}
+
+void WindowSession::clickChart(int x, int y)
+{
+    const int g = curvePointAt(m_chart, static_cast<float>(x), static_cast<float>(y));
+    if (g == 0)
+        return;
+    apply(applyCurvePoint(*m_tables, m_tables->rows.curRow, m_curve, g));
 }
 
 void WindowSession::showMissedHeading()

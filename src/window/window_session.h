@@ -1,10 +1,13 @@
 #pragma once
 
 #include "grouping/detail_messages.h"
+#include "grouping/building_optimum.h"
+#include "grouping/row_curve.h"
 #include "grouping/size_rows.h"
 #include "grouping/tables.h"
 #include "grouping/view_state.h"
 #include "input/project.h"
+#include "output/curve_chart.h"
 #include "reinforcement/catalogue.h"
 #include "window/export_target.h"
 #include "window/file_opener.h"
@@ -81,6 +84,9 @@ public:
     bool ended() const { return m_exitCode.has_value(); }
     int exitCode() const { return m_exitCode.value_or(0); }
 
+    // "Optimise" with the premium box set to premium, as --optimise asks.
+    void optimise(Premium premium);
+
     GroupWindow& window() { return *m_window; }
     const Project& project() const { return m_tables->project; }
     const SizeRows& rows() const { return m_tables->rows; }
@@ -88,11 +94,19 @@ public:
     const Catalogue& catalogue() const { return m_tables->catalogue; }
     // The drawing area's image; a RasterSurface once the cells are set up.
     const RasterSurface* surface() const { return m_surface.get(); }
+    // The current row's curve and where its chart shows the points.
+    const RowCurve& curve() const { return m_curve; }
+    const CurveChart& chart() const { return m_chart; }
+    const ColumnHeights& heights() const { return m_tables->heights; }
 
 private:
     WindowServices m_services;
     std::unique_ptr<Tables> m_tables = std::make_unique<Tables>();
     std::unique_ptr<RasterSurface> m_surface;
+    std::unique_ptr<RasterSurface> m_chartSurface;
+    RowCurve m_curve;
+    int16_t m_curveRow = 0;  // the row m_curve belongs to
+    CurveChart m_chart;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;
     std::string m_choicesPath;
@@ -126,6 +140,15 @@ private:
     void drawRowDetail();
     void showOptions();
     void showFigure(int r);
+    // Row r's steel labels, and the building's totals in the option band.
+    void showSteel(int r);
+    void showTotals();
+    // The current row's curve chart, its curve made again when the row or
+    // its candidates changed.
+    void drawCurveChart(bool candidatesChanged);
+    void setUpChart();
+    void optimise();
+    void clickChart(int x, int y);
     void showCell(int k);
     // When redraw lays out the row detail view again (an arrow key), the
     // current row's count labels are shown again, as a selection shows them.
