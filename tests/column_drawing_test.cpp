@@ -8,6 +8,7 @@
 #include "output/cad_schedule.h"
 #include "output/plan.h"
 #include "test_files.h"
+#include "zoned_model.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -304,4 +305,49 @@ TEST(ColumnDrawing, AGroupWithConfiningHoopsShowsThemBelowItsTies)
     for (const std::string& line : lines)
         EXPECT_NE(line.find(" mm - "), std::string::npos) << line;
     EXPECT_NE(lines[0].find(" c/c over "), std::string::npos) << lines[0];
+}
+
+// With height zones the drawing holds one layout per zone, each to the
+// right of the one before and titled with its levels, each with its zone's
+// group marks; --svg writes a Layout picture per zone.
+TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
+{
+    const auto folder = freshTestFolder("drawing-zones");
+    const std::string model = writeModel("drawing", twoLines().text());
+    const ProgramRun run =
+        runCaught(shellQuote(colgroupBinary()) + " --zones 6.5,12.5 --dxf " +
+                      shellQuote((folder / "zoned.dxf").string()) + " --svg " +
+                      shellQuote((folder / "svg").string()) + " " + shellQuote(model),
+                  folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json dxf = readBack(folder / "zoned.dxf");
+    EXPECT_TRUE(dxf.at("errors").empty());
+    EXPECT_EQ(dxf.at("removed"), 0);
+    std::map<std::string, double> markX;  // the left-most x of each group mark
+    std::vector<std::string> titles;
+    for (const auto& e : dxf.at("entities")) {
+        if (e.at("type") != "TEXT")
+            continue;
+        const std::string text = e.at("text");
+        if (e.at("layer") == "TITLE" && text.rfind("ZONE ", 0) == 0)
+            titles.push_back(text);
+        if (e.at("layer") == "COLUMN-MARKS" && (text[0] == 'C' || text[0] == 'O') && text.size() <= 3) {
+            const double x = e.at("insert")[0].get<double>();
+            markX[text] = markX.count(text) ? std::min(markX[text], x) : x;
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"ZONE 1: below 6.5 m", "ZONE 2: from 6.5 m to 12.5 m",
+                                                "ZONE 3: from 12.5 m up"}));
+    // Member 202's C1 stands on no zone's lowest storey.
+    ASSERT_EQ(markX.size(), 5u) << testing::PrintToString(markX);
+    // Line A stands at x 0, line B at 5 m: zone 2 starts more than 10 m on.
+    EXPECT_LT(markX.at("C2"), 1000);
+    EXPECT_GT(markX.at("C3"), markX.at("C2") + 15000);
+    EXPECT_GT(markX.at("C4"), markX.at("C3"));
+    // Each zone moves on by the same step (the marks stand off their
+    // section, which is larger for C2).
+    EXPECT_NEAR(markX.at("C5") - markX.at("C3"), markX.at("C3") - markX.at("C2"), 100);
+    EXPECT_GT(markX.at("O1"), markX.at("C5"));
+    for (const char* name : {"Groups.svg", "Layout.svg", "Layout-Z2.svg", "Layout-Z3.svg"})
+        EXPECT_NE(readWholeFile(folder / "svg" / name).find("<svg"), std::string::npos) << name;
 }

@@ -131,20 +131,23 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 }
 
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                        const Catalogue& catalogue, const PlanAxes& planAxes)
+                        const Catalogue& catalogue, const PlanAxes& planAxes, int16_t zone,
+                        double shiftX)
 {
     // Axis lists of the joint table as it stands, apart from the plan's own.
     const auto axes = std::make_unique<PlanAxes>();
     collectAxes(project, *axes);
     const std::vector<StoreyColumn> columns =
-        storeyColumns(project, rows, catalogue, *axes, storeyIndex(project, *axes, 1));
+        storeyColumns(project, rows, catalogue, *axes, storeyIndex(project, *axes, zone));
     std::vector<bool> xUsed(PlanAxes::capacity + 1, false);
     std::vector<bool> zUsed(PlanAxes::capacity + 1, false);
     for (const StoreyColumn& column : columns) {
         xUsed[static_cast<size_t>(column.ix)] = true;
         zUsed[static_cast<size_t>(column.iz)] = true;
     }
-    const DrawnLines xLines = drawnLines(axes->gridX, xUsed, planAxes.jointShiftX, 1, true);
+    DrawnLines xLines = drawnLines(axes->gridX, xUsed, planAxes.jointShiftX, 1, true);
+    for (double& x : xLines.position)
+        x += shiftX;
     const DrawnLines zLines = drawnLines(axes->gridZ, zUsed, planAxes.jointShiftZ, -1, false);
     if (xLines.position.empty() || zLines.position.empty())
         return {};
@@ -168,7 +171,8 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
 
     const MemberRecords records(project);
     for (const StoreyColumn& column : columns) {
-        const double cx = (int32_t{axes->gridX.value[column.ix]} - planAxes.jointShiftX) * mmPerCm;
+        const double cx =
+            (int32_t{axes->gridX.value[column.ix]} - planAxes.jointShiftX) * mmPerCm + shiftX;
         const double cy = -(int32_t{axes->gridZ.value[column.iz]} - planAxes.jointShiftZ) * mmPerCm;
         drawColumn(drawing, project, records, column, cx, cy);
     }

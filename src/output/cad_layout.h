@@ -32,8 +32,9 @@ struct ColumnSection {
 ColumnSection columnSection(const Project& project, const MemberRecords& records,
                             int32_t member, int design);
 
-// Draws the column layout of the ground storey at true scale, x = joint x
-// times 10 and y = -(joint z times 10) in mm, the joints taken as read (the
+// Draws the column layout of a zone's lowest storey (storeyIndex; zone 1,
+// the default, is the ground storey) at true scale, x = joint x times 10
+// plus shiftX and y = -(joint z times 10) in mm, the joints taken as read (the
 // joint table less the shift the plan drawings gave it, planAxes'
 // jointShift): every ground column as its section centred on its joint,
 // solid-hatched when it has a design record, on COLUMNS, with its group
@@ -43,4 +44,5 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 // numbers on GRID-TEXT; the spacings in mm between neighbouring drawn lines
 // as a line with ticks and texts on DIMENSIONS. Returns what it covers.
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                        const Catalogue& catalogue, const PlanAxes& planAxes);
+                        const Catalogue& catalogue, const PlanAxes& planAxes, int16_t zone = 1,
+                        double shiftX = 0);

@@ -4,8 +4,10 @@
 #include "grouping/group_numbering.h"
 #include "output/cad_layers.h"
 #include "output/cad_layout.h"
+#include "input/zones.h"
 #include "output/cad_schedule.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -15,6 +17,8 @@ namespace {
 // to the title, mm.
 constexpr double scheduleGap = 5000;
 constexpr double titleGap = 1500;
+// Between the layouts of two height zones, mm.
+constexpr double zoneGap = 10000;
 
 void addLayers(CadDrawing& drawing)
 {
@@ -46,10 +50,25 @@ CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const s
     addLayers(drawing);
     const CadExtent layout =
         drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, planAxes);
-    drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue,
-                    layout.right + scheduleGap, layout.top);
+    // Each further height zone's layout stands to the right of the one
+    // before, titled with its levels; the schedule follows the last.
+    const int16_t zones = zoneCount(tables.project);
+    double right = layout.right;
+    for (int16_t z = 1; zones > 1 && z <= zones; ++z) {
+        const double shift = (z - 1) * (layout.right - layout.left + zoneGap);
+        const CadExtent zoneLayout =
+            z == 1 ? layout
+                   : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, planAxes, z, shift);
+        right = std::max(right, zoneLayout.right);
+        drawing.text({cadLayer::title, layout.left + shift, zoneLayout.bottom - titleGap, cadTextHeight,
+                      "ZONE " + std::to_string(z) + ": " + zoneLevelsText(tables.project.zoneBreaks, z),
+                      TextHAlign::left, TextVAlign::top});
+    }
+    drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, right + scheduleGap,
+                    layout.top);
     const std::string name = std::filesystem::path(tables.project.anlPath).filename().string();
-    drawing.text({cadLayer::title, layout.left, layout.bottom - titleGap, cadTextHeight,
+    const double titleY = layout.bottom - titleGap - (zones > 1 ? 2 * cadTextHeight : 0);
+    drawing.text({cadLayer::title, layout.left, titleY, cadTextHeight,
                   "COLUMN LAYOUT AND SCHEDULE   " + name + "   " + date, TextHAlign::left,
                   TextVAlign::top});
     return drawing;

@@ -13,9 +13,12 @@
 std::string dateText(std::time_t when);
 
 // The column drawing of the grouping as it stands: the layers, the ground
-// storey's column layout at true scale (drawCadLayout), the group schedule
-// beside it on the right (drawCadSchedule), and below the layout the title
-// text naming the ANL file (without its folder) and date. The group
+// storey's column layout at true scale (drawCadLayout), with height zones
+// one layout per zone, zone z shifted along x by (z - 1) x (zone 1's
+// layout width + 10 000 mm) and titled "ZONE z: " and its levels, the group
+// schedule on the right of the last layout (drawCadSchedule), and below
+// the first layout the title text naming the ANL file (without its folder)
+// and date. The group
 // numbers are those of groupNo, as the last numbering left them.
 CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const std::string& date);
 

@@ -1,6 +1,7 @@
 #include "output/svg_pictures.h"
 
 #include "grouping/group_numbering.h"
+#include "input/zones.h"
 #include "workbook/workbook.h"
 
 #include <filesystem>
@@ -40,4 +41,7 @@ void exportSvgPictures(Tables& tables, const std::string& folder, FileLayer& fil
         saveBytes(pictures.groups(tables), place / "Groups.svg", files);
     if (pictures.layout)
         saveBytes(pictures.layout(tables), place / "Layout.svg", files);
+    for (int16_t zone = 2; pictures.zoneLayout && zone <= zoneCount(tables.project); ++zone)
+        saveBytes(pictures.zoneLayout(tables, zone),
+                  place / ("Layout-Z" + std::to_string(zone) + ".svg"), files);
 }
