@@ -1,4 +1,5 @@
 #include "draw/raster_surface.h"
+#include "draw/raster_surface_image.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -247,4 +248,36 @@ TEST(RasterSurface, AnEmptySurfaceTakesEveryOperation)
     surface.ellipse(0, 0, 5, 5);
     EXPECT_EQ(surface.pixel(0, 0), white);
     EXPECT_TRUE(surface.png().empty());
+}
+
+TEST(RasterSurface, AScaledSurfaceDrawsTheSamePlacesAtMorePixels)
+{
+    RasterSurface plain(60, 30);
+    RasterSurface sharp(60, 30, 2);
+    EXPECT_EQ(sharp.width(), 60);
+    EXPECT_EQ(sharp.height(), 30);
+    EXPECT_EQ(surfaceImage(sharp).size(), QSize(120, 60));
+    for (RasterSurface* surface : {&plain, &sharp}) {
+        surface->setForeColor(black);
+        surface->box(2, 2, 5, 5, false);
+        surface->line(10, 2, 20, 2);
+        surface->print(25, 5, "Ag");
+    }
+    for (const QPoint at : {QPoint(2, 2), QPoint(5, 5), QPoint(3, 3), QPoint(10, 2), QPoint(20, 2)})
+        EXPECT_EQ(sharp.pixel(at.x(), at.y()), plain.pixel(at.x(), at.y())) << at.x() << "," << at.y();
+    // Each surface pixel of the box is a 2 x 2 block; the text covers about
+    // the same area, at twice the resolution.
+    const QImage& image = surfaceImage(sharp);
+    EXPECT_EQ(image.pixelColor(11, 11), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(255, 255, 255));
+    int plainInk = 0;
+    int sharpInk = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 24; x < 60; ++x) {
+            plainInk += isWhite(plain, x, y) ? 0 : 1;
+            for (int d = 0; d < 4; ++d)
+                sharpInk += image.pixelColor(2 * x + d % 2, 2 * y + d / 2) == QColor(255, 255, 255) ? 0 : 1;
+        }
+    EXPECT_GT(sharpInk, 2 * plainInk);
+    EXPECT_LT(sharpInk, 6 * plainInk);
 }

@@ -54,6 +54,7 @@ QFont arialFont(int pixelSize)
 
 struct RasterSurface::Impl {
     QImage image;
+    int scale = 1;  // image pixels to one surface pixel, each way
     Rgb colour;
     float fontPoints = 8.25f;
     QFont font = arialFont(11);
@@ -130,15 +131,20 @@ struct RasterSurface::Impl {
     void makeImage(int width, int height)
     {
         endPainting();
-        image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+        image = QImage(std::max(0, width) * scale, std::max(0, height) * scale, QImage::Format_RGB32);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
+        // A painter draws on it in surface pixels.
+        image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
     }
 
+    int width() const { return image.width() / scale; }
+    int height() const { return image.height() / scale; }
+
     bool inside(int x, int y) const
     {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height();
+        return x >= 0 && y >= 0 && x < width() && y < height();
     }
 
     void setPixel(int x, int y)
@@ -146,7 +152,10 @@ struct RasterSurface::Impl {
         if (!inside(x, y))
             return;
         endPainting();
-        image.setPixel(x, y, toQColor(colour).rgb());
+        const QRgb value = toQColor(colour).rgb();
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                image.setPixel(x * scale + dx, y * scale + dy, value);
     }
 
     // Fills the pixels left..right, top..bottom inclusive, clipped to the image.
@@ -173,8 +182,7 @@ struct RasterSurface::Impl {
     bool mayReach(float x, float y, QSizeF size) const
     {
         const qreal reach = size.width() + size.height() + 1;
-        return x + reach >= 0 && y + reach >= 0 && x - reach <= image.width() &&
-               y - reach <= image.height();
+        return x + reach >= 0 && y + reach >= 0 && x - reach <= width() && y - reach <= height();
     }
 
     void drawText(float x, float y, const std::string& text, const QFont& textFont, int escapement)
@@ -197,8 +205,9 @@ struct RasterSurface::Impl {
     }
 };
 
-RasterSurface::RasterSurface(int width, int height) : m_impl(std::make_unique<Impl>())
+RasterSurface::RasterSurface(int width, int height, int scale) : m_impl(std::make_unique<Impl>())
 {
+    m_impl->scale = std::max(1, scale);
     m_impl->makeImage(width, height);
 }
 
@@ -211,12 +220,12 @@ void RasterSurface::resize(int width, int height)
 
 int RasterSurface::width() const
 {
-    return m_impl->image.width();
+    return m_impl->width();
 }
 
 int RasterSurface::height() const
 {
-    return m_impl->image.height();
+    return m_impl->height();
 }
 
 void RasterSurface::clear()
@@ -348,7 +357,7 @@ Rgb RasterSurface::pixel(int x, int y) const
     if (!m_impl->inside(x, y))
         return {255, 255, 255};
     m_impl->endPainting();
-    const QRgb value = m_impl->image.pixel(x, y);
+    const QRgb value = m_impl->image.pixel(x * m_impl->scale, y * m_impl->scale);
     return {static_cast<uint8_t>(qRed(value)), static_cast<uint8_t>(qGreen(value)),
             static_cast<uint8_t>(qBlue(value))};
 }

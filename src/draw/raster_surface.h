@@ -22,9 +22,13 @@ class QImage;
 // three pixels on and three pixels off. An ellipse is inscribed in the box
 // left..right-1, top..bottom-1, as a device context draws it. A surface of
 // no pixels takes every operation and draws nothing; its PNG has no bytes.
+//
+// With a scale above 1 (a screen's device pixel ratio) the image holds scale
+// x scale of its pixels for each surface pixel, and its texts and curves are
+// drawn at that resolution: sizes, places and pixel() stay in surface pixels.
 class RasterSurface : public Surface {
 public:
-    RasterSurface(int width, int height);
+    RasterSurface(int width, int height, int scale = 1);
     ~RasterSurface() override;
     RasterSurface(const RasterSurface&) = delete;
     RasterSurface& operator=(const RasterSurface&) = delete;

@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -242,7 +243,10 @@ void WindowSession::setUpCells()
 {
     m_window->setUpCells();
     const QSize canvas = m_window->pictureCanvasSize();
-    m_surface = std::make_unique<RasterSurface>(canvas.width(), canvas.height());
+    // At the screen's device pixel ratio, so that the drawing's texts are as
+    // sharp as the widgets'.
+    const int scale = static_cast<int>(std::ceil(m_window->devicePixelRatioF()));
+    m_surface = std::make_unique<RasterSurface>(canvas.width(), canvas.height(), scale);
     m_window->picture1()->setImage(&surfaceImage(*m_surface));
     connectCells();
 }
