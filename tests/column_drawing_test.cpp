@@ -157,17 +157,16 @@ TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
         int design;
         ColumnSection section;
     } cases[] = {
-        {1, plain, {false, true, 600, 300}},
-        {2, turned, {false, true, 300, 600}},  // BETA 90: D along y
-        {3, round, {true, true, 450, 450}},    // a circle stays a circle when turned
-        {11, 0, {false, true, 450, 230}},      // the design keying its column line
-        {21, 0, {false, false, 300, 300}},     // nothing gives a size
-        {99, 0, {false, false, 300, 300}},
+        {1, plain, {false, 600, 300}},
+        {2, turned, {false, 300, 600}},  // BETA 90: D along y
+        {3, round, {true, 450, 450}},    // a circle stays a circle when turned
+        {11, 0, {false, 450, 230}},      // the design keying its column line
+        {21, 0, {false, 300, 300}},     // nothing gives a size
+        {99, 0, {false, 300, 300}},
     };
     for (const auto& c : cases) {
         const ColumnSection s = columnSection(*project, MemberRecords(*project), c.member, c.design);
         EXPECT_EQ(s.circular, c.section.circular) << c.member;
-        EXPECT_EQ(s.known, c.section.known) << c.member;
         EXPECT_EQ(s.alongX, c.section.alongX) << c.member;
         EXPECT_EQ(s.alongY, c.section.alongY) << c.member;
     }

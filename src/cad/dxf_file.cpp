@@ -147,18 +147,20 @@ void writeBlocks(DL_Dxf& dxf, FileLayerWriter& out)
     out.sectionEnd();
 }
 
-// A solid hatch of one loop of edges.
-template <typename Edges>
-void writeSolidHatch(DL_Dxf& dxf, FileLayerWriter& out, const std::string& layer,
-                     const Edges& edges)
+// A solid hatch of one loop of count edges, edge(i) writing edge i. The
+// edges are written as they are made: dxflib leaves a line edge's arc
+// fields unset, so an edge is never copied.
+template <typename WriteEdge>
+void writeSolidHatch(DL_Dxf& dxf, FileLayerWriter& out, const std::string& layer, int count,
+                     const WriteEdge& edge)
 {
     const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
     const DL_Attributes attributes = onLayer(layer);
     dxf.writeHatch1(out, hatch, attributes);
-    const DL_HatchLoopData loop(static_cast<int>(edges.size()));
+    const DL_HatchLoopData loop(count);
     dxf.writeHatchLoop1(out, loop);
-    for (const DL_HatchEdgeData& edge : edges)
-        dxf.writeHatchEdge(out, edge);
+    for (int i = 0; i < count; ++i)
+        edge(i);
     dxf.writeHatchLoop2(out, loop);
     dxf.writeHatch2(out, hatch, attributes);
 }
@@ -173,23 +175,22 @@ void writePolygon(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Polygon& 
     dxf.writePolylineEnd(out);
     if (!polygon.filled)
         return;
-    std::vector<DL_HatchEdgeData> edges;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const auto& [x1, y1] = corners[i];
-        const auto& [x2, y2] = corners[(i + 1) % corners.size()];
-        edges.emplace_back(x1, y1, x2, y2);
-    }
-    writeSolidHatch(dxf, out, polygon.layer, edges);
+    writeSolidHatch(dxf, out, polygon.layer, static_cast<int>(corners.size()), [&](int i) {
+        const auto& [x1, y1] = corners[static_cast<size_t>(i)];
+        const auto& [x2, y2] = corners[(static_cast<size_t>(i) + 1) % corners.size()];
+        dxf.writeHatchEdge(out, DL_HatchEdgeData(x1, y1, x2, y2));
+    });
 }
 
 void writeCircle(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Circle& circle)
 {
     dxf.writeCircle(out, DL_CircleData(circle.cx, circle.cy, 0, circle.radius),
                     onLayer(circle.layer));
-    if (circle.filled)
-        writeSolidHatch(dxf, out, circle.layer,
-                        std::vector<DL_HatchEdgeData>{
-                            DL_HatchEdgeData(circle.cx, circle.cy, circle.radius, 0, fullTurn, true)});
+    if (!circle.filled)
+        return;
+    writeSolidHatch(dxf, out, circle.layer, 1, [&](int) {
+        dxf.writeHatchEdge(out, DL_HatchEdgeData(circle.cx, circle.cy, circle.radius, 0, fullTurn, true));
+    });
 }
 
 void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text)

@@ -112,7 +112,6 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
     const int sized = design != 0 ? design : lineDesignOf(project, records, member);
     ColumnSection section;
     if (sized == 0) {
-        section.known = false;
         section.alongX = section.alongY = nominalSide;
         return section;
     }

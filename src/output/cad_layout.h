@@ -16,11 +16,10 @@ struct CadExtent {
 };
 
 // The size of a column as the layout draws it, mm. A column without a
-// design record of its own takes the section that keys its column line;
-// known is false when neither gives one (it is drawn as a nominal square).
+// design record of its own takes the section that keys its column line,
+// and a nominal 300 mm square when neither gives one.
 struct ColumnSection {
     bool circular = false;
-    bool known = true;
     double alongX = 0;  // sizeD (sizeB for a BETA 90 member); the diameter when circular
     double alongY = 0;  // sizeB (sizeD for a BETA 90 member); the diameter when circular
 };
