@@ -124,9 +124,11 @@ int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
         return 2;
     }
     command.exportPath = exportTarget(command.anlFile).string();
+    command.dxfPath = drawingBeside(command.exportPath).string();
     const int code = runBatchOutputs(command, program, err);
     if (code == 0)
-        std::cout << messagePrefix << "workbook written to " << command.exportPath << '\n';
+        std::cout << messagePrefix << "workbook written to " << command.exportPath
+                  << " and drawing to " << command.dxfPath << '\n';
     return code;
 }
 

@@ -1025,8 +1025,11 @@ TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
                   anl.parent_path());
     ASSERT_EQ(run.status, 0) << run.err;
     const fs::path target = anl.parent_path() / "office_block.xlsx";
+    const fs::path drawing = anl.parent_path() / "office_block.dxf";
     EXPECT_TRUE(fs::exists(target));
-    EXPECT_EQ(run.out, "colgroup: workbook written to " + target.string() + "\n");
+    EXPECT_TRUE(fs::exists(drawing));
+    EXPECT_EQ(run.out, "colgroup: workbook written to " + target.string() + " and drawing to " +
+                           drawing.string() + "\n");
     EXPECT_NE(run.err.find("no display"), std::string::npos);
 }
 
