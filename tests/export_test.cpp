@@ -132,6 +132,10 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     const std::string styles =
         runCommand("unzip -p " + shellQuote(out.string()) + " xl/styles.xml", status);
     EXPECT_NE(styles.find("formatCode=\"0.0\""), std::string::npos);
+    // The curves' native chart: straight lines with markers.
+    const std::string chart =
+        runCommand("unzip -p " + shellQuote(out.string()) + " xl/charts/chart1.xml", status);
+    EXPECT_NE(chart.find("<c:scatterStyle val=\"lineMarker\"/>"), std::string::npos) << chart.substr(0, 400);
 }
 
 TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)

@@ -84,5 +84,29 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     EXPECT_EQ(cellAt(q, building, 9).number, all.requiredKg);
     EXPECT_EQ(cellAt(q, building, 11).number, *all.premiumOverLightestPct());
     // The rules stand below the table.
-    EXPECT_GT(rowOf(q, "Lengths are design lengths: no laps, no anchorage, no wastage."), building);
+    const int rules = rowOf(q, "Lengths are design lengths: no laps, no anchorage, no wastage.");
+    EXPECT_GT(rules, building);
+
+    // Then the curves: row 1 has none; row 2 one group of 1608 over
+    // 9200 mm, 17.2 % over the lightest, or two at the lightest.
+    EXPECT_GT(rowOf(q, "Curve, row 150 X 300: no candidate carries a column"), rules);
+    const int curve = rowOf(q, "Curve, row 300 X 450");
+    ASSERT_GT(curve, rules);
+    EXPECT_EQ(cellAt(q, curve + 1, 1).text, "Groups");
+    EXPECT_EQ(cellAt(q, curve + 2, 1).number, 1);
+    EXPECT_NEAR(cellAt(q, curve + 2, 2).number, 1608 * 9200 * 7.85e-6, 1e-9);
+    EXPECT_NEAR(cellAt(q, curve + 2, 3).number, (1608.0 * 9200 / (1257 * 6200 + 1608 * 3000) - 1) * 100,
+                1e-9);
+    EXPECT_EQ(cellAt(q, curve + 3, 1).number, 2);
+    EXPECT_NEAR(cellAt(q, curve + 3, 3).number, 0, 1e-9);
+    ASSERT_EQ(q.charts.size(), 1U);
+    const Workbook::Chart& chart = q.charts[0];
+    EXPECT_GT(chart.row, rules);
+    EXPECT_LT(chart.row + 15, rowOf(q, "Curve, row 150 X 300: no candidate carries a column"));
+    ASSERT_EQ(chart.series.size(), 1U);
+    EXPECT_EQ(chart.series[0].name, "300 X 450");
+    EXPECT_EQ(chart.series[0].firstRow, curve + 2);
+    EXPECT_EQ(chart.series[0].lastRow, curve + 3);
+    EXPECT_EQ(chart.series[0].xCol, 1);
+    EXPECT_EQ(chart.series[0].yCol, 3);
 }

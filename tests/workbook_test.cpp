@@ -187,3 +187,16 @@ TEST(Workbook, ANumberKeepsItsFormatUntilAPasteReplacesIt)
     book.pasteText(1, 2, 2, "7");
     EXPECT_EQ(book.sheet(1).format(2, 2).numberFormat, "");
 }
+
+TEST(Workbook, AChartNeedsSeriesInsideTheSheet)
+{
+    Workbook book;
+    Workbook::Chart chart;
+    EXPECT_THROW(book.addScatterChart(1, chart), WorkbookError);
+    chart.series.push_back({"row", 5, 4, 1, 2});
+    EXPECT_THROW(book.addScatterChart(1, chart), WorkbookError);
+    chart.series[0] = {"row", 4, 5, 1, 2};
+    book.addScatterChart(1, chart);
+    ASSERT_EQ(book.sheet(1).charts.size(), 1U);
+    EXPECT_EQ(book.sheet(1).charts[0].series[0].lastRow, 5);
+}

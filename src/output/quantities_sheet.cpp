@@ -1,6 +1,7 @@
 #include "output/quantities_sheet.h"
 
 #include "grouping/group_numbering.h"
+#include "grouping/row_curve.h"
 #include "grouping/steel_quantities.h"
 #include "grouping/zone_steel.h"
 #include "input/zones.h"
@@ -121,6 +122,55 @@ std::string circularArrangement(const CircGroup& group)
            std::to_string(group.area) + ")";
 }
 
+// Rows a chart of the default size (480 x 288 pixels) covers, at 20 pixels.
+constexpr int chartRows = 16;
+
+// From line on: a heading, the chart of every row's curve, then one table
+// per row (groups, least main kg, premium over the lightest); gives the line
+// after them.
+int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
+                const ColumnHeights& heights, const SizeRows& rows)
+{
+    out.text(line++, colGroup, "The fewest groups for a premium over the lightest steel, row by row");
+    Workbook::Chart chart;
+    chart.row = line;
+    chart.col = colGroup;
+    chart.title = "Groups against steel";
+    chart.xTitle = "groups";
+    chart.yTitle = "% over lightest";
+    line += chartRows;
+    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    for (int16_t r = 1; r <= nRows; ++r) {
+        const std::string caption = rowCaption(rows, r);
+        const RowCurve curve = rowCurve(heights, rows, r);
+        if (curve.points.empty()) {
+            out.text(line, colGroup, "Curve, row " + caption + ": no candidate carries a column");
+            line += 2;
+            continue;
+        }
+        out.text(line++, colGroup, "Curve, row " + caption);
+        for (const auto& [col, heading] : {std::pair<int, const char*>{colGroup, "Groups"},
+                                           {colSection, "Main (kg)"},
+                                           {colArrangement, "Over lightest (%)"}}) {
+            out.text(line, col, heading);
+            workbook.setBorder(sheet, line, col, 4);
+        }
+        ++line;
+        const int first = line;
+        for (int g = 1; g <= static_cast<int>(curve.points.size()); ++g, ++line) {
+            const CurvePoint& point = *curve.at(g);
+            out.count(line, colGroup, g);
+            out.number(line, colSection, point.kg, oneDecimal);
+            out.number(line, colArrangement, curve.premiumPct(point.kg), oneDecimal);
+        }
+        chart.series.push_back({caption, first, line - 1, colGroup, colArrangement});
+        ++line;
+    }
+    if (!chart.series.empty())
+        workbook.addScatterChart(sheet, chart);
+    return line;
+}
+
 } // namespace
 
 int writeQuantitiesSheet(Workbook& workbook, const Project& project, const ColumnHeights& heights,
@@ -183,6 +233,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     line += 2;
     for (const char* note : notes)
         out.text(line++, 1, note);
+    writeCurves(workbook, sheet, out, line + 1, heights, rows);
 
     for (int c = colGroup; c <= lastCol; ++c)
         workbook.setColumnWidth(sheet, c, c, widths[static_cast<std::size_t>(c)]);

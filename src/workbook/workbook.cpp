@@ -227,6 +227,22 @@ void Workbook::setPageSetup(int sheet, const PageSetup& page)
     target.page = page;
 }
 
+void Workbook::addScatterChart(int sheet, Chart chart)
+{
+    Sheet& target = sheetAt(sheet);
+    checkRow(chart.row);
+    checkCol(chart.col);
+    if (chart.series.empty())
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+                            "a chart needs at least one series");
+    for (const ChartSeries& series : chart.series) {
+        checkRange(series.firstRow, series.lastRow, checkRow);
+        checkCol(series.xCol);
+        checkCol(series.yCol);
+    }
+    target.charts.push_back(std::move(chart));
+}
+
 void Workbook::setColumnWidth(int sheet, int firstCol, int lastCol, double width)
 {
     Sheet& target = sheetAt(sheet);

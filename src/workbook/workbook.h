@@ -75,6 +75,25 @@ public:
         int col = 1;
         std::vector<uint8_t> png;
     };
+    // A series of a scatter chart: x in column xCol and y in column yCol of
+    // rows firstRow..lastRow of the chart's own sheet.
+    struct ChartSeries {
+        std::string name;
+        int firstRow = 1;
+        int lastRow = 1;
+        int xCol = 1;
+        int yCol = 2;
+    };
+    // A native scatter chart with straight lines and markers, its top-left
+    // corner at cell (row, col).
+    struct Chart {
+        int row = 1;
+        int col = 1;
+        std::string title;
+        std::string xTitle;
+        std::string yTitle;
+        std::vector<ChartSeries> series;
+    };
     struct Sheet {
         std::string name;
         std::map<std::pair<int, int>, Cell> cells;                   // (row, col)
@@ -82,6 +101,7 @@ public:
         std::map<std::pair<int, int>, std::array<bool, 5>> heavyBorders;  // medium lines
         std::map<int, double> columnWidth;                           // col -> width in characters
         std::vector<Picture> pictures;
+        std::vector<Chart> charts;
         PageSetup page;
 
         // The format cell (row, col) has after every alignment and border
@@ -130,6 +150,11 @@ public:
 
     // How the sheet prints.
     void setPageSetup(int sheet, const PageSetup& page);
+
+    // A scatter chart of series on the sheet's own cells. Throws
+    // WorkbookError for a place or a series range outside the sheet, or a
+    // chart without series.
+    void addScatterChart(int sheet, Chart chart);
 
     // Column width in characters of columns firstCol..lastCol.
     void setColumnWidth(int sheet, int firstCol, int lastCol, double width);

@@ -237,6 +237,37 @@ void writeCells(lxw_worksheet* worksheet, const Workbook::Sheet& sheet, Formats&
     }
 }
 
+void writeChart(lxw_workbook* workbook, lxw_worksheet* worksheet, const Workbook::Sheet& sheet,
+                const Workbook::Chart& chart)
+{
+    lxw_chart* made = workbook_add_chart(workbook, LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS);
+    if (made == nullptr)
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+                            "cannot add a chart to sheet " + sheet.name);
+    for (const Workbook::ChartSeries& series : chart.series) {
+        lxw_chart_series* added = chart_add_series(made, nullptr, nullptr);
+        if (added == nullptr)
+            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+                                "cannot add a chart series to sheet " + sheet.name);
+        const auto first = static_cast<lxw_row_t>(series.firstRow - 1);
+        const auto last = static_cast<lxw_row_t>(series.lastRow - 1);
+        chart_series_set_categories(added, sheet.name.c_str(), first,
+                                    static_cast<lxw_col_t>(series.xCol - 1), last,
+                                    static_cast<lxw_col_t>(series.xCol - 1));
+        chart_series_set_values(added, sheet.name.c_str(), first,
+                                static_cast<lxw_col_t>(series.yCol - 1), last,
+                                static_cast<lxw_col_t>(series.yCol - 1));
+        chart_series_set_name(added, series.name.c_str());
+    }
+    if (!chart.title.empty())
+        chart_title_set_name(made, chart.title.c_str());
+    chart_axis_set_name(made->x_axis, chart.xTitle.c_str());
+    chart_axis_set_name(made->y_axis, chart.yTitle.c_str());
+    check(worksheet_insert_chart(worksheet, static_cast<lxw_row_t>(chart.row - 1),
+                                 static_cast<lxw_col_t>(chart.col - 1), made),
+          "cannot place the chart at " + cellName(chart.row, chart.col) + " of sheet " + sheet.name);
+}
+
 void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& formats)
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
@@ -261,6 +292,8 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
               "cannot place the picture at " + cellName(picture.row, picture.col) + " of sheet "
                   + sheet.name);
     }
+    for (const Workbook::Chart& chart : sheet.charts)
+        writeChart(workbook, worksheet, sheet, chart);
 }
 
 // Builds the .xlsx file at path with libxlsxwriter.
