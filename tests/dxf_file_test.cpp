@@ -40,6 +40,8 @@ TEST(DxfText, AsciiStaysAndEverythingElseIsSpelledOut)
         {"\xc0\xaf", "??"},               // overlong form of "/"
         {"\xed\xa0\x80", "???"},          // a surrogate
         {"tab\there\n", "tab?here?"},     // control characters
+        {"4474 (3.31%)", "4474 (3.31%)"},
+        {"50%%d", "50%%%%%%d"},           // not the degree sign
     };
     for (const auto& c : cases)
         EXPECT_EQ(dxfText(c.utf8), c.ascii) << c.utf8;

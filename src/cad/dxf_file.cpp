@@ -5,6 +5,7 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -88,14 +89,57 @@ private:
     mutable std::string m_bytes;
 };
 
+// The rectangle the entities cover (texts by their insertion points).
+struct Extent {
+    double left = 0, bottom = 0, right = 0, top = 0;
+    bool empty = true;
+
+    void add(double x, double y)
+    {
+        if (empty) {
+            left = right = x;
+            bottom = top = y;
+            empty = false;
+            return;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+};
+
+Extent extentOf(const CadDrawing& drawing)
+{
+    Extent extent;
+    for (const CadDrawing::Line& line : drawing.lines()) {
+        extent.add(line.x1, line.y1);
+        extent.add(line.x2, line.y2);
+    }
+    for (const CadDrawing::Circle& circle : drawing.circles()) {
+        extent.add(circle.cx - circle.radius, circle.cy - circle.radius);
+        extent.add(circle.cx + circle.radius, circle.cy + circle.radius);
+    }
+    for (const CadDrawing::Polygon& polygon : drawing.polygons())
+        for (const auto& [x, y] : polygon.corners)
+            extent.add(x, y);
+    for (const CadDrawing::Text& text : drawing.texts())
+        extent.add(text.x, text.y);
+    return extent;
+}
+
 DL_Attributes onLayer(const std::string& layer)
 {
     return DL_Attributes(layer, 256, 0, "BYLAYER", 1.0);
 }
 
-void writeHeader(DL_Dxf& dxf, FileLayerWriter& out)
+void writeHeader(DL_Dxf& dxf, FileLayerWriter& out, const Extent& extent)
 {
     dxf.writeHeader(out);
+    out.dxfString(9, "$EXTMIN");
+    out.coord(10, extent.left, extent.bottom);
+    out.dxfString(9, "$EXTMAX");
+    out.coord(10, extent.right, extent.top);
     out.dxfString(9, "$INSUNITS");
     out.dxfInt(70, 4);  // millimetres
     out.dxfString(9, "$MEASUREMENT");
@@ -107,10 +151,42 @@ void writeHeader(DL_Dxf& dxf, FileLayerWriter& out)
     out.sectionEnd();
 }
 
-void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+// The active viewport, showing the whole drawing with a margin; dxflib's
+// own shows an A4 sheet at the origin.
+void writeViewport(FileLayerWriter& out, const Extent& extent)
+{
+    const double width = std::max(extent.right - extent.left, 1.0) * 1.1;
+    const double height = std::max(extent.top - extent.bottom, 1.0) * 1.1;
+    out.table("VPORT", 1, 8);
+    out.dxfString(0, "VPORT");
+    out.handle();
+    out.dxfString(100, "AcDbSymbolTableRecord");
+    out.dxfString(100, "AcDbViewportTableRecord");
+    out.dxfString(2, "*Active");
+    out.dxfInt(70, 0);
+    for (const auto& [code, value] :
+         {std::pair{10, 0.0}, {20, 0.0}, {11, 1.0}, {21, 1.0},
+          {12, (extent.left + extent.right) / 2}, {22, (extent.bottom + extent.top) / 2},
+          {13, 0.0}, {23, 0.0}, {14, 10.0}, {24, 10.0}, {15, 10.0}, {25, 10.0}, {16, 0.0},
+          {26, 0.0}, {36, 1.0}, {17, 0.0}, {27, 0.0}, {37, 0.0}, {40, height},
+          {41, width / height}, {42, 50.0}, {43, 0.0}, {44, 0.0}, {50, 0.0}, {51, 0.0}})
+        out.dxfReal(code, value);
+    for (const auto& [code, value] : {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 1},
+                                      {76, 1}, {77, 0}, {78, 0}, {281, 0}, {65, 1}})
+        out.dxfInt(code, value);
+    for (const auto& [code, value] : {std::pair{110, 0.0}, {120, 0.0}, {130, 0.0}, {111, 1.0},
+                                      {121, 0.0}, {131, 0.0}, {112, 0.0}, {122, 1.0}, {132, 0.0}})
+        out.dxfReal(code, value);
+    out.dxfInt(79, 0);
+    out.dxfReal(146, 0.0);
+    out.tableEnd();
+}
+
+void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing,
+                 const Extent& extent)
 {
     out.sectionTables();
-    dxf.writeVPort(out);
+    writeViewport(out, extent);
     out.tableLinetypes(3);
     dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
     dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
@@ -317,8 +393,9 @@ void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& file
     try {
         DL_Dxf dxf;
         FileLayerWriter out(files);
-        writeHeader(dxf, out);
-        writeTables(dxf, out, drawing);
+        const Extent extent = extentOf(drawing);
+        writeHeader(dxf, out, extent);
+        writeTables(dxf, out, drawing, extent);
         writeBlocks(dxf, out);
         writeEntities(dxf, out, drawing);
         writeObjects(out);

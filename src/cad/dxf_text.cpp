@@ -59,7 +59,15 @@ std::string dxfText(std::string_view utf8)
         }
         i += decoded.length;
         const char32_t point = decoded.point;
-        if (point >= 0x20 && point < 0x7F) {
+        if (point == '%') {
+            // "%%" starts a control code ("%%c", "%%d"): a run of them is
+            // written as "%%%" each, the code for one percent sign.
+            size_t run = 1;
+            while (i < utf8.size() && utf8[i] == '%')
+                ++run, ++i;
+            for (size_t k = 0; k < run; ++k)
+                ascii += run == 1 ? "%" : "%%%";
+        } else if (point >= 0x20 && point < 0x7F) {
             ascii += static_cast<char>(point);
         } else if (point == 0xD8 || point == 0x2300) {
             ascii += "%%c";
