@@ -11,6 +11,10 @@
 #include "grouping/row_handlers.h"
 #include "grouping/size_rows.h"
 #include "grouping/start_up.h"
+#include "grouping/apply_optimum.h"
+#include "grouping/building_optimum.h"
+#include "grouping/group_numbering.h"
+#include "grouping/row_curve.h"
 #include "grouping/steel_quantities.h"
 #include "grouping/tables.h"
 #include "input/anl_reader.h"
@@ -174,15 +178,94 @@ void printFigures(const std::vector<Figure>& figures)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY\n");
+    std::fprintf(stderr, "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl]\n");
     return 2;
+}
+
+// The groups a careful greedy unticking reaches within the premium: from the
+// lightest grouping, untick again and again the group whose columns moving
+// up to the next ticked candidate add the least main steel, while the
+// rectangular rows' steel stays within (1 + P/100) x their lightest steel.
+int greedyGroups(const Tables& tables, Premium premium)
+{
+    struct Group {
+        int16_t area = 0;
+        double heightMm = 0;  // of the group's columns
+    };
+    std::vector<std::vector<Group>> rows;
+    double kg = 0;
+    for (int16_t r = 1; r <= tables.rows.nRows; ++r) {
+        const SizeRow& row = tables.rows.sizeRow[r];
+        std::vector<Group> groups(static_cast<std::size_t>(row.nCand) + 1);
+        for (int c = 1; c <= row.colCount; ++c) {
+            for (int k = 1; k <= row.nCand; ++k) {
+                if (row.reqSteel[c] <= row.candArea[k]) {
+                    groups[k].heightMm += tables.heights.height(row.designIdx[c]);
+                    break;
+                }
+            }
+        }
+        std::vector<Group> used;
+        for (int k = 1; k <= row.nCand; ++k) {
+            groups[k].area = row.candArea[k];
+            if (groups[k].heightMm > 0) {
+                used.push_back(groups[k]);
+                kg += mainSteelKg(groups[k].area, groups[k].heightMm);
+            }
+        }
+        rows.push_back(std::move(used));
+    }
+    const double budget = (1 + premium.percent() / 100) * kg;
+    for (;;) {
+        double least = 0;
+        std::size_t bestRow = rows.size();
+        std::size_t bestGroup = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t i = 0; i + 1 < rows[r].size(); ++i) {
+                const double more = mainSteelKg(rows[r][i + 1].area - rows[r][i].area, rows[r][i].heightMm);
+                if (bestRow == rows.size() || more < least) {
+                    least = more;
+                    bestRow = r;
+                    bestGroup = i;
+                }
+            }
+        }
+        if (bestRow == rows.size() || kg + least > budget)
+            break;
+        kg += least;
+        std::vector<Group>& groups = rows[bestRow];
+        groups[bestGroup + 1].heightMm += groups[bestGroup].heightMm;
+        groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(bestGroup));
+    }
+    int total = 0;
+    for (const std::vector<Group>& groups : rows)
+        total += static_cast<int>(groups.size());
+    return total;
+}
+
+// The rectangular groups of the start-up grouping.
+int startGroups(const Tables& tables)
+{
+    int total = 0;
+    for (int16_t r = 1; r <= tables.rows.nRows; ++r)
+        total += groupCount(tables.rows.sizeRow[r]);
+    return total;
+}
+
+// "start-up groups -> optimum at 5 % (greedy n)" for one model.
+std::string optimumAgainstGreedy(const Tables& tables)
+{
+    const Premium five{50};
+    const BuildingOptimum optimum = buildingOptimum(tables.heights, tables.rows, five);
+    return std::to_string(startGroups(tables)) + " -> " + std::to_string(optimum.groups) +
+           " (greedy " + std::to_string(greedyGroups(tables, five)) + ")";
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
         return usage();
     const std::string large = argv[1];
     const std::string half = argv[2];
@@ -327,6 +410,38 @@ int main(int argc, char** argv)
     const std::string verdict = audit.status == 0 ? "audited clean" : "ezdxf audit FAILED";
     figures.push_back({"large DXF", fmt("%.3f s", dxfSeconds) + fmt(" (%.1f MB, ", dxfMb) + verdict + ")",
                        "under 2 s, valid", dxfSeconds < 2 && audit.status == 0});
+
+    // 8. The optimiser: the curve of the fullest row, the building optimum
+    // at 5 % applied to every row and reassigned, and what it gains against
+    // a greedy unticking with the same budget.
+    std::vector<double> curveTimes;
+    std::size_t curvePoints = 0;
+    for (int i = 0; i < 20; ++i)
+        curveTimes.push_back(bestOf(1, [&] {
+                                 curvePoints = rowCurve(ctx.heights, ctx.rows, r).points.size();
+                             }) *
+                             1000);
+    const double curveMs = median(curveTimes);
+    figures.push_back({"row curve", fmt("%.2f ms median", curveMs) + fmt(", %.2f ms worst", worst(curveTimes)) +
+                                        fmt(" (%.0f points)", double(curvePoints)),
+                       "under 5 ms", curveMs < 5});
+    const auto fresh = std::make_unique<Tables>(*model);
+    onAutoSelect(*fresh);
+    const std::string largeGain = optimumAgainstGreedy(*fresh);
+    std::vector<double> optimumTimes;
+    for (int i = 0; i < 10; ++i)
+        optimumTimes.push_back(bestOf(1, [&] {
+                                   applyOptimum(ctx, buildingOptimum(ctx.heights, ctx.rows, Premium{50}));
+                               }) *
+                               1000);
+    const double optimumMs = median(optimumTimes);
+    figures.push_back({"optimise", fmt("%.2f ms median", optimumMs) + fmt(", %.2f ms worst", worst(optimumTimes)) +
+                                       fmt(" (%.0f rows)", double(ctx.rows.nRows)),
+                       "under 30 ms", optimumMs < 30});
+    std::string gains = "large " + largeGain + ", half " + optimumAgainstGreedy(*startUpOn(half));
+    if (argc == 5)
+        gains += ", example " + optimumAgainstGreedy(*startUpOn(argv[4]));
+    figures.push_back({"groups at 5 %", gains, "", false, false});
 
     printFigures(figures);
     return 0;
