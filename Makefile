@@ -122,7 +122,8 @@ bench: build
 	@mkdir -p $(BENCH_DATA)
 	@[ -f $(BENCH_DATA)/large.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/large.anl 200 2
 	@[ -f $(BENCH_DATA)/half.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/half.anl 100 1
-	./$(BUILD)/bench/colgroup_bench $(BENCH_DATA)/large.anl $(BENCH_DATA)/half.anl ./$(BUILD)/colgroup $(EXAMPLE)
+	@[ -f $(BENCH_DATA)/six.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/six.anl 100 6
+	./$(BUILD)/bench/colgroup_bench $(BENCH_DATA)/large.anl $(BENCH_DATA)/half.anl ./$(BUILD)/colgroup $(EXAMPLE) $(BENCH_DATA)/six.anl
 
 FORCE:
 

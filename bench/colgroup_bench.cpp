@@ -1,11 +1,13 @@
 // colgroup_bench: the performance figures of colgroup, each measured in
 // the same run on the same files and printed beside its target.
 //
-//   colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY
+//   colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]
 //
 // LARGE.anl is the 200 MB model of make_large_anl, HALF.anl the same plan
-// with half the storeys. The last lines read "<name>: <measured> (target
-// <target>) ok" or "... MISS", one per figure.
+// with half the storeys, EXAMPLE.anl the bundled example, SIX.anl the
+// 6-storey model of make_large_anl, measured in three height zones of two
+// storeys each. The last lines read "<name>: <measured> (target <target>)
+// ok" or "... MISS", one per figure.
 
 #include "draw/raster_surface.h"
 #include "grouping/row_handlers.h"
@@ -19,6 +21,7 @@
 #include "grouping/tables.h"
 #include "input/anl_reader.h"
 #include "input/input_error.h"
+#include "input/zones.h"
 #include "input/project.h"
 #include "input/string_line_source.h"
 #include "output/cell_grid.h"
@@ -113,10 +116,10 @@ ChildRun runChild(const std::vector<std::string>& args)
 }
 
 // Everything the start-up sequence builds before the window shows.
-std::unique_ptr<Tables> startUpOn(const std::string& path)
+std::unique_ptr<Tables> startUpOn(const std::string& path, const std::vector<double>& zoneBreaks = {})
 {
     auto tables = std::make_unique<Tables>();
-    startUp(*tables, path);
+    startUp(*tables, path, zoneBreaks);
     return tables;
 }
 
@@ -178,7 +181,7 @@ void printFigures(const std::vector<Figure>& figures)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl]\n");
+    std::fprintf(stderr, "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]\n");
     return 2;
 }
 
@@ -265,7 +268,7 @@ std::string optimumAgainstGreedy(const Tables& tables)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && argc != 5)
+    if (argc < 4 || argc > 6)
         return usage();
     const std::string large = argv[1];
     const std::string half = argv[2];
@@ -439,9 +442,39 @@ int main(int argc, char** argv)
                                        fmt(" (%.0f rows)", double(ctx.rows.nRows)),
                        "under 30 ms", optimumMs < 30});
     std::string gains = "large " + largeGain + ", half " + optimumAgainstGreedy(*startUpOn(half));
-    if (argc == 5)
+    if (argc >= 5)
         gains += ", example " + optimumAgainstGreedy(*startUpOn(argv[4]));
     figures.push_back({"groups at 5 %", gains, "", false, false});
+
+    // 8. The 6-storey model in three height zones (every two storeys):
+    // start-up against wc -l as in 1, and a tick on its fullest row as in 3.
+    if (argc == 6) {
+        const std::string six = argv[5];
+        const std::vector<double> breaks = everyNStoreys(startUpOn(six)->project, 2);
+        std::unique_ptr<Tables> zoned;
+        double sixWc = 1e30;
+        double sixStart = 1e30;
+        for (int i = 0; i < 5; ++i) {
+            sixWc = std::min(sixWc, bestOf(1, [&] { runChild({"wc", "-l", six}); }));
+            sixStart = std::min(sixStart, bestOf(1, [&] { zoned = startUpOn(six, breaks); }));
+        }
+        std::printf("6 storeys in %d zones: %d size rows, start-up %.3f s, wc -l %.3f s\n",
+                    zoned->rows.nZones, zoned->rows.nRows, sixStart, sixWc);
+        figures.push_back({"zoned start-up", fmt("%.2f x wc -l", sixStart / sixWc) +
+                                                 fmt(" (%.0f zones", zoned->rows.nZones) +
+                                                 fmt(", %.0f rows)", zoned->rows.nRows),
+                           "at most 3 x", sixStart / sixWc <= 3});
+        const int16_t zr = fullestRow(zoned->rows);
+        onSelect(*zoned, zr);
+        std::vector<double> zonedTicks;
+        for (int i = 0; i < 400; ++i)
+            zonedTicks.push_back(bestOf(1, [&] { onCandidateTick(*zoned, 1, i % 2 == 1); }) * 1000);
+        const double zonedTickMs = median(zonedTicks);
+        figures.push_back({"zoned tick", fmt("%.3f ms median", zonedTickMs) +
+                                             fmt(", %.3f ms worst", worst(zonedTicks)) +
+                                             fmt(" (%.0f columns)", zoned->rows.sizeRow[zr].colCount),
+                           "under 1 ms", zonedTickMs < 1});
+    }
 
     printFigures(figures);
     return 0;

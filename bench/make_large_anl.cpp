@@ -7,13 +7,16 @@
 //
 // SIZE_MB (default 200) is the size the analysis-result pages pad the file
 // to; STOREYS (default 2) the number of storeys over the same plan (the
-// benchmark writes the half-size model as 100 MB and 1 storey). The plan
-// is a grid of 50 x 40 column positions with uneven spans (50 distinct x and
+// benchmark writes the half-size model as 100 MB and 1 storey). Up to 2
+// storeys the plan is a grid of 50 x 40 column positions with uneven spans (50 distinct x and
 // 40 distinct z values, within what the plan drawing can show): 55 of them
 // are circular columns, the rest fall into 15 rectangular sizes, the first
 // of which holds 156 columns, a full size row. With 2 storeys the model has
 // 6000 joints, 6000 members, 4000 column design blocks and 900 BETA 90
-// entries; 1 storey gives the half-size model of the same plan.
+// entries; 1 storey gives the half-size model of the same plan. More
+// storeys take a plan of 30 lines along x and as many along z as the 6000
+// joints allow (28 for 6 storeys: 840 positions, 5880 joints, 5040 design
+// blocks), with the beams the 6000 members leave.
 
 #include <algorithm>
 #include <array>
@@ -28,11 +31,10 @@
 
 namespace {
 
-constexpr int planX = 50;
-constexpr int planZ = 40;
-constexpr int positions = planX * planZ;
 constexpr int circularCount = 55;
-constexpr int beamsPerStorey = 1000;
+// The joints and members the project tables hold.
+constexpr int jointLimit = 6000;
+constexpr int memberLimit = 6000;
 constexpr int linesPerPage = 58;
 constexpr const char* jobTitle = "TOWER PODIUM COLUMN DESIGN";
 
@@ -141,10 +143,17 @@ std::string format(const char* fmt, double a = 0, double b = 0, double c = 0, do
 // The geometry of the model: uneven spans and storey heights.
 struct Model {
     int storeys = 2;
-    std::array<double, planX> x{};   // metres
-    std::array<double, planZ> z{};   // metres
+    // The plan: 50 x 40 positions and 1000 beams a storey up to 2 storeys;
+    // above that as many positions as the joint table holds over the
+    // storeys, on 30 lines along x, and the beams the member table leaves.
+    int planX = 50;
+    int planZ = 40;
+    int positions = planX * planZ;
+    int beamsPerStorey = 1000;
+    std::vector<double> x;           // metres, planX values
+    std::vector<double> z;           // metres, planZ values
     std::vector<double> level;       // metres, storeys + 1 values
-    std::array<int, positions> kind{}; // -1 circular, else index into sizes
+    std::vector<int> kind;           // per position: -1 circular, else index into sizes
     std::array<int, 2> fullRowEnds{-1, -1}; // the first two positions of the full size row
 
     int joint(int lvl, int pos) const { return lvl * positions + pos + 1; }
@@ -158,14 +167,23 @@ Model makeModel(int storeys)
 {
     Model m;
     m.storeys = storeys;
+    if (storeys > 2) {
+        m.planX = 30;
+        m.planZ = jointLimit / (storeys + 1) / m.planX;
+        m.positions = m.planX * m.planZ;
+        m.beamsPerStorey = std::min(1000, memberLimit / storeys - m.positions);
+    }
+    m.x.resize(size_t(m.planX));
+    m.z.resize(size_t(m.planZ));
+    m.kind.assign(size_t(m.positions), 0);
     double at = 0;
-    for (int i = 0; i < planX; ++i) {
-        m.x[i] = at;
+    for (int i = 0; i < m.planX; ++i) {
+        m.x[size_t(i)] = at;
         at += 2.4 + 0.025 * ((i * 17) % 49);
     }
     at = 0;
-    for (int i = 0; i < planZ; ++i) {
-        m.z[i] = at;
+    for (int i = 0; i < m.planZ; ++i) {
+        m.z[size_t(i)] = at;
         at += 2.5 + 0.03 * ((i * 13) % 37);
     }
     m.level.push_back(0);
@@ -174,17 +192,18 @@ Model makeModel(int storeys)
 
     // Circular columns are spread over the plan; the rectangular positions
     // get their sizes through a permutation so that the sizes mix.
+    const int circularStep = std::min(36, (m.positions - 17) / circularCount);
     for (int i = 0; i < circularCount; ++i)
-        m.kind[17 + 36 * i] = -1;
-    constexpr int rectCount = positions - circularCount;
+        m.kind[size_t(17 + circularStep * i)] = -1;
+    const int rectCount = m.positions - circularCount;
     std::array<int, sizes.size()> quota{};
     quota[0] = fullRowColumns;
     const int rest = rectCount - fullRowColumns;
     for (size_t s = 1; s < sizes.size(); ++s)
         quota[s] = rest / int(sizes.size() - 1) + (int(s) <= rest % int(sizes.size() - 1) ? 1 : 0);
     int r = 0;
-    for (int p = 0; p < positions; ++p) {
-        if (m.kind[p] == -1)
+    for (int p = 0; p < m.positions; ++p) {
+        if (m.kind[size_t(p)] == -1)
             continue;
         int slot = int((int64_t(r) * 7919) % rectCount);
         size_t s = 0;
@@ -257,9 +276,9 @@ void writeEchoGeometry(PageWriter& w, const Model& m)
     w.echo("JOINT COORDINATES");
     std::vector<std::string> items;
     for (int l = 0; l <= m.storeys; ++l)
-        for (int iz = 0; iz < planZ; ++iz)
-            for (int ix = 0; ix < planX; ++ix) {
-                const int p = iz * planX + ix;
+        for (int iz = 0; iz < m.planZ; ++iz)
+            for (int ix = 0; ix < m.planX; ++ix) {
+                const int p = iz * m.planX + ix;
                 items.push_back(std::to_string(m.joint(l, p)) + " " + metres(m.x[ix]) + " " +
                                 metres(m.level[l]) + " " + metres(m.z[iz]));
             }
@@ -267,14 +286,14 @@ void writeEchoGeometry(PageWriter& w, const Model& m)
     w.echo("MEMBER INCIDENCES");
     items.clear();
     for (int s = 0; s < m.storeys; ++s) {
-        for (int p = 0; p < positions; ++p)
+        for (int p = 0; p < m.positions; ++p)
             items.push_back(std::to_string(m.columnMember(s, p)) + " " + std::to_string(m.joint(s, p)) +
                             " " + std::to_string(m.joint(s + 1, p)));
         // Beams along x at the top of the storey, as many as the budget allows.
-        for (int k = 0; k < beamsPerStorey; ++k) {
-            const int iz = k / (planX - 1);
-            const int ix = k % (planX - 1);
-            const int p = iz * planX + ix;
+        for (int k = 0; k < m.beamsPerStorey; ++k) {
+            const int iz = k / (m.planX - 1);
+            const int ix = k % (m.planX - 1);
+            const int p = iz * m.planX + ix;
             items.push_back(std::to_string(m.beamMember(s, k)) + " " + std::to_string(m.joint(s + 1, p)) +
                             " " + std::to_string(m.joint(s + 1, p + 1)));
         }
@@ -287,7 +306,7 @@ void writeEchoGeometry(PageWriter& w, const Model& m)
     w.echo("DENSITY 23.5616");
     w.echo("END DEFINE MATERIAL");
     w.echo("MEMBER PROPERTY INDIAN");
-    w.echo(format("1 TO %.0f PRIS YD 0.6 ZD 0.6", m.columnMember(0, positions - 1)));
+    w.echo(format("1 TO %.0f PRIS YD 0.6 ZD 0.6", m.columnMember(0, m.positions - 1)));
     w.echo("CONSTANTS");
     // Ground-storey columns turned by 90 degrees, 900 list entries in all.
     for (int k = 0; k < 20; k += 4) {
@@ -298,7 +317,7 @@ void writeEchoGeometry(PageWriter& w, const Model& m)
     }
     w.echo("MATERIAL CONCRETE ALL");
     w.echo("SUPPORTS");
-    w.echo(format("1 TO %.0f FIXED", positions));
+    w.echo(format("1 TO %.0f FIXED", m.positions));
     w.echo("LOAD 1 LOADTYPE DEAD TITLE DEAD LOAD");
     w.echo("SELFWEIGHT Y -1");
     w.echo("LOAD 2 LOADTYPE LIVE TITLE LIVE LOAD");
@@ -319,7 +338,7 @@ void writeStatistics(PageWriter& w, const Model& m)
     w.line("");
     w.line(format("     NUMBER OF JOINTS      %5.0f  NUMBER OF MEMBERS   %5.0f", m.jointCount(), m.memberCount()));
     w.line("     NUMBER OF PLATES          0  NUMBER OF SOLIDS        0");
-    w.line(format("     NUMBER OF SURFACES        0  NUMBER OF SUPPORTS  %5.0f", positions));
+    w.line(format("     NUMBER OF SURFACES        0  NUMBER OF SUPPORTS  %5.0f", m.positions));
     w.line("");
     w.line("           Using 64-bit analysis engine.");
     w.line("\x05");
@@ -445,14 +464,14 @@ void writeDesign(PageWriter& w, const Model& m)
     w.echo("FYMAIN 500 ALL");
     w.echo("FYSEC 415 ALL");
     w.echo("CLEAR 40 ALL");
-    w.echo(format("DESIGN COLUMN 1 TO %.0f", m.columnMember(m.storeys - 1, positions - 1)));
+    w.echo(format("DESIGN COLUMN 1 TO %.0f", m.columnMember(m.storeys - 1, m.positions - 1)));
     w.heading();
     w.line("");
     w.line("====================================================================");
     w.line("");
     Lcg rnd(11);
     for (int s = 0; s < m.storeys; ++s)
-        for (int p = 0; p < positions; ++p)
+        for (int p = 0; p < m.positions; ++p)
             writeDesignBlock(w, m, s, p, rnd);
     w.line("********************END OF COLUMN DESIGN RESULTS********************");
     w.line("");
@@ -521,6 +540,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%s: %.1f MB, %d joints, %d members, %d design blocks\n", argv[1], written / 1e6,
-                model.jointCount(), model.memberCount(), storeys * positions);
+                model.jointCount(), model.memberCount(), storeys * model.positions);
     return 0;
 }
