@@ -1,7 +1,8 @@
 // libFuzzer target: everything after the reader. The input's last bytes
 // are a short script (the file's path, height zones, then user actions:
 // selecting rows, ticks, diameters, spacings, Auto Select, Clear, arrow
-// keys); the rest is the ANL text. A text the reader refuses ends the run.
+// keys, the optimum at a premium, a point of a row's curve); the rest is
+// the ANL text. A text the reader refuses ends the run.
 // Otherwise the start-up runs, then the script through the handlers, the
 // current row's candidates drawn after each action as the window would,
 // then the export without its file: the Groups picture and every plan on a
@@ -12,7 +13,10 @@
 // a candidate that is off or whose area is less than the column requires.
 
 #include "draw/recording_surface.h"
+#include "grouping/apply_optimum.h"
+#include "grouping/building_optimum.h"
 #include "grouping/group_numbering.h"
+#include "grouping/row_curve.h"
 #include "grouping/row_handlers.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
@@ -91,7 +95,7 @@ Script takeScript(std::string& text)
 // One user action, as the window forwards it to the handlers.
 void act(Tables& tables, uint8_t op, uint8_t arg)
 {
-    switch (op % 9) {
+    switch (op % 11) {
     case 0: onSelect(tables, static_cast<int16_t>(arg % (tables.rows.nRows + 2))); break;
     case 1: onCandidateTick(tables, static_cast<int16_t>(arg % 160), (arg & 0x80) != 0); break;
     case 2: onAutoSelect(tables); break;
@@ -105,7 +109,18 @@ void act(Tables& tables, uint8_t op, uint8_t arg)
     case 5: setSpacingIndex(tables, static_cast<int16_t>(arg % 8)); break;
     case 6: onRowStep(tables, (arg & 1) != 0 ? 1 : -1); break;
     case 7: onKeyPressed(tables, (arg & 1) != 0 ? 38 : 40); break;
-    default: onTimerTick(tables.view); break;
+    case 8: onTimerTick(tables.view); break;
+    case 9: {
+        const Premium premium{arg * 2}; // 0 to 51 %
+        applyOptimum(tables, buildingOptimum(tables.heights, tables.rows, premium));
+        break;
+    }
+    default: {
+        const int16_t r = tables.rows.curRow;
+        if (r >= 1 && r <= tables.rows.nRows)
+            applyCurvePoint(tables, r, rowCurve(tables.heights, tables.rows, r), 1 + arg % 8);
+        break;
+    }
     }
 }
 
