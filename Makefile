@@ -17,13 +17,13 @@ FUZZ_FLAGS := -std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -MMD -MP \
 FUZZ_SOURCES := $(wildcard src/input/*.cpp)
 FUZZ_OBJECTS := $(patsubst src/input/%.cpp,$(FUZZ_BUILD)/input/%.o,$(FUZZ_SOURCES))
 FUZZ_SECONDS ?= 60
-# Everything after the reader, for the session target: the Qt surface, the
-# libxlsxwriter writer and the command line (which needs a generated
-# header) stay out; an archive links only what the target calls.
-FUZZ_CORE_SOURCES := $(filter-out src/draw/raster_surface.cpp src/workbook/xlsx_writer.cpp \
-                       src/output/command_line.cpp, \
-                       $(wildcard src/draw/*.cpp src/workbook/*.cpp src/reinforcement/*.cpp \
-                                  src/grouping/*.cpp src/output/*.cpp))
+# Everything after the reader, for the session target: the Qt surfaces and
+# the files that need the generated version header (the libxlsxwriter
+# writer, the command line) stay out; an archive links only what the target
+# calls.
+FUZZ_CORE_SOURCES := $(shell grep -L -E '\#include (<Q|"program_version.h")' \
+                       src/draw/*.cpp src/workbook/*.cpp src/reinforcement/*.cpp \
+                       src/grouping/*.cpp src/output/*.cpp)
 FUZZ_CORE_OBJECTS := $(patsubst src/%.cpp,$(FUZZ_BUILD)/core/%.o,$(FUZZ_CORE_SOURCES))
 # The session target reads whole models: its inputs may hold the example.
 FUZZ_SESSION_MAX_LEN := 400000

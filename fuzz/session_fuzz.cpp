@@ -148,7 +148,10 @@ void checkAssignment(const Tables& tables)
             const int k = static_cast<int>(design[rec::candNo]);
             if (k == 0)
                 continue;
-            const std::string where = "row " + std::to_string(r) + " column " + std::to_string(c);
+            const std::string where = "row " + std::to_string(r) + " column " + std::to_string(c) +
+                                      " (design record " + std::to_string(idx) + ", candidate " +
+                                      std::to_string(k) + " of row " + std::to_string(design[rec::rowNo]) +
+                                      ")";
             if (k < 1 || k > row.nCand || design[rec::rowNo] != static_cast<float>(r))
                 fail("a column is assigned outside its row's candidates", where);
             if (row.candOn[k] != 1)

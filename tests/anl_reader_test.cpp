@@ -697,6 +697,12 @@ TEST(ReadAnlFile, RefusesWhatItCannotHold)
     cases.push_back({"double", joints("1 1E400 0 0"), "frame.anl:4: a number is beyond the range of a double"});
     {
         Model m;
+        m.members = {"1 1 2; 2 2 3", "3 4 5; 1 2 5"};
+        cases.push_back({"member twice", m.text(),
+                         "frame.anl:7: member 1 is given twice in MEMBER INCIDENCES, first on line 6"});
+    }
+    {
+        Model m;
         m.members = {"1 1 2; 2 2 -2147483649"};
         cases.push_back({"member", m.text(),
                          "frame.anl:6: member incidence value -2147483649 is outside the 32-bit integer range"});

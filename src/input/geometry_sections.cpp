@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -180,6 +181,10 @@ void readMembers(AnlCursor& cursor, Project& project)
     project.nMembers = 1;
     int column = 0;
     std::string line;
+    // The line each member number was first given on: a number given twice
+    // would put one member into two column lines, both keyed by its first
+    // design record.
+    std::unordered_map<int32_t, int64_t> firstLine;
     for (;;) {
         std::optional<size_t> q = nextDataLine(cursor, "MEMBER INCIDENCES");
         if (!q)
@@ -194,7 +199,14 @@ void readMembers(AnlCursor& cursor, Project& project)
                 ++project.nMembers;
                 column = 0;
             }
-            project.memberInc[project.nMembers][column] = int32Value(cursor, value, "member incidence value");
+            const int32_t stored = int32Value(cursor, value, "member incidence value");
+            project.memberInc[project.nMembers][column] = stored;
+            if (column == member::memberNo) {
+                const auto [at, fresh] = firstLine.emplace(stored, cursor.lineNumber());
+                if (!fresh)
+                    cursor.refuse("member " + std::to_string(stored) + " is given twice in MEMBER INCIDENCES, "
+                                  "first on line " + std::to_string(at->second));
+            }
             ++column;
         }
     }

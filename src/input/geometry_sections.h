@@ -29,5 +29,5 @@ void readJoints(AnlCursor& cursor, Project& project);
 // Finds "MEMBER INCIDENCES" from curLine on and reads the member rows
 // (memberNo, jointA, jointB). Leaves in curLine the line that ended the
 // section. Refuses a missing section, a file ending inside it, more than
-// 6000 members and values outside 32 bits.
+// 6000 members, a member number given twice and values outside 32 bits.
 void readMembers(AnlCursor& cursor, Project& project);
