@@ -1158,6 +1158,9 @@ TEST(GroupWindowRun, ZonesRebuildTheRowsAndTheSelectorShowsOneZone)
     EXPECT_EQ(w.cmdSelect(first)->x(), w.cmdSelect(1)->x());
     EXPECT_TRUE(w.labGdis(first)->isVisible());
     EXPECT_FALSE(w.labGdis(1)->isVisible());
+    EXPECT_TRUE(w.labSteel(first)->isVisible());
+    EXPECT_FALSE(w.labSteel(1)->isVisible());
+    EXPECT_FALSE(w.labPremium(1)->isVisible());
 
     // Left from zone 2's first row goes to zone 1's last.
     QTest::keyClick(w.picture1(), Qt::Key_Left);

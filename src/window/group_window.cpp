@@ -459,6 +459,10 @@ void GroupWindow::removeRowStrips()
             delete (*labels)[r];
             (*labels)[r] = nullptr;
         }
+        for (auto* labels : {&m_labSteel, &m_labPremium}) {
+            delete (*labels)[r];
+            (*labels)[r] = nullptr;
+        }
         delete m_cmdSelect[r];
         m_cmdSelect[r] = nullptr;
     }
@@ -472,6 +476,8 @@ void GroupWindow::setRowStripShown(int r, bool shown)
         return;
     m_labColSize[r]->setVisible(shown);
     m_labNoc[r]->setVisible(shown);
+    m_labSteel[r]->setVisible(shown);
+    m_labPremium[r]->setVisible(shown);
     m_cmdSelect[r]->setVisible(shown);
     if (!shown) {
         m_labGdis[r]->hide();

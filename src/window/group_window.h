@@ -54,8 +54,8 @@ public:
     void addRowStrip(int r, const QString& sizeCaption, const QString& countCaption, int slot = 0);
     // Deletes every row strip (elements 1..maxRows).
     void removeRowStrips();
-    // Shows or hides the five controls of row strip r; a hidden strip's
-    // figures stay hidden until it is shown.
+    // Shows or hides the controls of row strip r (its steel figures too); a
+    // hidden strip's group and missed figures stay hidden until it is shown.
     void setRowStripShown(int r, bool shown);
     // Sets the tab order to follow the screen: the option band left to
     // right, the row strips' "Select" buttons, the drawing area and its
