@@ -349,6 +349,9 @@ TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
     EXPECT_EQ(target.filename().string().substr(0, 5), "tower");
     EXPECT_EQ(target.extension(), ".xlsx");
     EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(choicesTarget(anl, [&](const fs::path& f) { return f != folder; }),
+              fs::temp_directory_path() / "tower.colgroup.json");
+    EXPECT_EQ(choicesTarget(anl), folder / "tower.colgroup.json");
     EXPECT_FALSE(writableFolder(folder / "missing"));
     EXPECT_TRUE(writableFolder(folder));
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-// Shows a message to the user (title "KORVEST") and returns once it is read.
+// Shows a message to the user and returns once it is read.
 using ShowMessage = std::function<void(const std::string& text)>;
 
 // A tie's diameter and spacing as the schedules print it: "8 mm - 190 c/c".
