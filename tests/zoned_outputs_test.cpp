@@ -5,6 +5,7 @@
 #include "output/export_sequence.h"
 #include "workbook/file_layer.h"
 #include "output/plan.h"
+#include "output/quantities_report.h"
 #include "output/quantities_sheet.h"
 #include "output/summary_json.h"
 #include "zoned_model.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -246,4 +248,24 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
                                         "Zone 3, from 14.3 m up"}));
     ASSERT_TRUE(shown);
     EXPECT_NEAR(*shown, *saving, 1e-9);
+}
+
+TEST(ZonedQuantities, TheReportNamesTheZonesAndTheSaving)
+{
+    const auto s = zonedTables("report");
+    const std::string report = quantitiesReport(s->project, s->heights, s->rows, &s->catalogue);
+    std::vector<std::string> labels;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        labels.push_back(line.substr(0, 13));
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 10),
+              (std::vector<std::string>{"size         ", "Z1  300 X 450", "Z1  400 X 600", "Z2  300 X 450",
+                                        "Z3  300 X 450", "circular     ", "zone 1       ", "zone 2       ",
+                                        "zone 3       ", "building     "}));
+    const double saving = *zoningSavingKg(s->project, s->heights, s->rows, s->catalogue);
+    EXPECT_NE(report.find("zoning saves " + std::to_string(static_cast<long long>(std::nearbyint(saving))) +
+                          " kg of lightest steel against one zone\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(quantitiesReport(s->project, s->heights, s->rows).find("zoning saves"), std::string::npos);
 }

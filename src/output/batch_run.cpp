@@ -103,7 +103,7 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
         }
     }
     if (command.report) {
-        out << quantitiesReport(tables->project, tables->heights, tables->rows);
+        out << quantitiesReport(tables->project, tables->heights, tables->rows, &tables->catalogue);
         if (!out.flush()) {
             err << "-: the report could not be written to stdout\n";
             code = 1;

@@ -3,6 +3,7 @@
 #include "grouping/column_heights.h"
 #include "grouping/size_rows.h"
 #include "input/project.h"
+#include "reinforcement/catalogue.h"
 
 #include <string>
 
@@ -10,8 +11,10 @@
 // reader: one line per size row (size, columns, groups, missed columns,
 // main steel in kg, premiums over the lightest and the required steel), one
 // for the circular columns when there are any, then the building's totals
-// and a line with its required, lightest and tie steel. kg and percent show
-// one decimal; a premium without an assigned column shows "-". Lines end in
-// LF.
+// and a line with its required, lightest and tie steel. With height zones
+// the rows carry their zone ("Z2  300 X 450"), one line per zone stands
+// before the building's, and, given the catalogue, a last line says what
+// zoning saves in lightest steel (zoningSavingKg). kg and percent show one
+// decimal; a premium without an assigned column shows "-". Lines end in LF.
 std::string quantitiesReport(const Project& project, const ColumnHeights& heights,
-                             const SizeRows& rows);
+                             const SizeRows& rows, const Catalogue* catalogue = nullptr);
