@@ -10,8 +10,11 @@ namespace {
 std::string pattern(const Arrangement& entry)
 {
     std::string text;
-    for (int q = 1; q <= entry.faceBars; ++q)
-        text += (q > 1 ? "-" : "") + std::to_string(entry.faceDia[q]);
+    for (int q = 1; q <= entry.faceBars; ++q) {
+        if (q > 1)
+            text += '-';
+        text += std::to_string(entry.faceDia[q]);
+    }
     return text;
 }
 

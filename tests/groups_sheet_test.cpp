@@ -27,7 +27,9 @@ struct GroupsFixture : TestTables {
             row.candArea[k] = 1257;
             row.candTie[0][k] = 8;
             row.candTie[1][k] = 190;
-            row.candCols[k] = "M" + std::to_string(rows.nRows) + "." + std::to_string(k);
+            std::string cols = "M";
+            cols += std::to_string(rows.nRows) + "." + std::to_string(k);
+            row.candCols[k] = cols;
         }
         return row;
     }

@@ -52,3 +52,12 @@ int16_t recordGroupNo(const DesignRow& record, const SizeRows& rows)
         return 0;
     return rows.sizeRow[r].groupNo[k];
 }
+
+std::string groupLabel(char kind, int number)
+{
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal
+    // added to a temporary string.
+    std::string label(1, kind);
+    label += std::to_string(number);
+    return label;
+}

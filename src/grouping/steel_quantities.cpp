@@ -247,7 +247,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
             if (row.candCount[static_cast<std::size_t>(k)] <= 0)
                 continue;
             GroupSteel group;
-            group.label = "C" + std::to_string(groups.size() + 1);
+            group.label = groupLabel('C', static_cast<int>(groups.size() + 1));
             group.row = static_cast<int16_t>(r);
             group.candidate = static_cast<int16_t>(k);
             group.steel = byCandidate[static_cast<std::size_t>(k)];
@@ -258,7 +258,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
     const std::size_t firstCircular = groups.size();
     for (int g = 1; g <= nCircGroups; ++g) {
         GroupSteel group;
-        group.label = "O" + std::to_string(g);
+        group.label = groupLabel('O', g);
         group.candidate = static_cast<int16_t>(g);
         groups.push_back(std::move(group));
     }

@@ -64,7 +64,7 @@ void fillMissedMembers(Project& project)
     for (int k = 1; k <= project.nColLineEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
         if (memberNo != 0 && records.first(memberNo) == 0)
-            project.missedMembers += " " + std::to_string(memberNo);
+            project.missedMembers.append(" ").append(std::to_string(memberNo));
     }
 }
 

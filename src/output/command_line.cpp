@@ -244,7 +244,9 @@ std::string helpText()
     for (const Option& option : options) {
         if (section != option.section) {
             section = option.section;
-            text += "\n" + std::string(section) + "\n";
+            text += '\n';
+            text += section;
+            text += '\n';
         }
         const std::string head = heading(option);
         text += "  " + head + std::string(width - head.size() + 2, ' ') + option.help + "\n";

@@ -95,7 +95,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     const float x = pen.cellX;
     const float y = pen.cellY;
     printAligned(surface, sizeText(row.sizeB, row.sizeD), x - 70, y - 15, 0);
-    printAligned(surface, "c" + std::to_string(g), x - 45, y + 30, 0);
+    printAligned(surface, groupLabel('c', g), x - 45, y + 30, 0);
     const int16_t arrangement = row.candArr[k];
     const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
     if (known)
@@ -108,7 +108,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
                   y + 110);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
-    printAligned(surface, "C" + std::to_string(g) + "  " + row.candCols[k], 25, pen.listY, 0);
+    printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], 25, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
 }
@@ -119,7 +119,7 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
     const float y = pen.cellY;
     surface.circle(x - 37.5f, y + 37.5f, 37.5f, false);
     printAligned(surface, std::to_string(group.dia), x - 50, y - 15, 0);
-    printAligned(surface, "O" + std::to_string(c), x - 45, y + 10, 0);
+    printAligned(surface, groupLabel('O', c), x - 45, y + 10, 0);
     printAligned(surface,
                  std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " \u00d8",
                  x - 55, y + 35, 0);
@@ -127,7 +127,7 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
     printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
     if (group.hasConfining())
         printConf(surface, confTexts(group.confDia, group.confSpacing, group.confLength), x - 65, y + 100);
-    printAligned(surface, "O" + std::to_string(c) + "  " + group.cols, 25, pen.listY, 0);
+    printAligned(surface, groupLabel('O', c) + "  " + group.cols, 25, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
 }

@@ -57,7 +57,7 @@ void circularTexts(const Project& project, const KeyColumns& keyColumns, int rec
     const int c = keyColumns.of(rec);
     const int16_t k = c > 0 ? circGroupOfColumn(project, c) : 0;
     const CircGroup& group = project.circGroup[k];
-    texts.label = "O" + std::to_string(k);
+    texts.label = groupLabel('O', k);
     texts.bars = "(" + std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + ")";
 }
 
@@ -67,7 +67,7 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
     const int16_t g = recordGroupNo(design, rows);
     if (g <= 0)
         return;
-    texts.label = "C" + std::to_string(g);
+    texts.label = groupLabel('C', g);
     const int16_t arrangement = roundedInt16(design[rec::arrangementNo]).value_or(0);
     if (arrangement >= 1 && arrangement <= catalogue.nArrangements)
         texts.bars = "(" + trimmedArrangementText(catalogue, arrangement, true) + ")";

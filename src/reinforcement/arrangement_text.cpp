@@ -45,7 +45,9 @@ std::string arrangementText(const Catalogue& catalogue, int16_t index, bool noAr
     if (!noArea) {
         // Adding 0.49 before rounding shows the area in effect rounded up.
         const double shown = std::nearbyint(static_cast<double>(entry.totalArea) + 0.49);
-        text += "(" + std::to_string(static_cast<long>(shown)) + ")";
+        text += '(';
+        text += std::to_string(static_cast<long>(shown));
+        text += ')';
     }
     return text;
 }
