@@ -3,33 +3,36 @@
 PACKAGES := g++ cmake make pkg-config libgtest-dev qt6-base-dev libxlsxwriter-dev \
             fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth \
             clang-14 libclang-rt-14-dev libxcb1-dev libdxflib-dev qt6-svg-dev python3-ezdxf \
-            librecad poppler-utils
+            librecad poppler-utils dpkg-dev
 BUILD := build
 ASAN_BUILD := build-asan
 EXAMPLE := examples/office_block.anl
 JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+RELEASE_BUILD := build-release
+CLANG_BUILD := build-clang
+NO_WINDOW_BUILD := build-no-window
+# Warnings stop every build the Makefile makes (and so CI).
+STRICT := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+NO_QT := -DCOLGROUP_BUILD_WINDOW=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+
 FUZZ_BUILD := build-fuzz
 FUZZ_CXX := clang++-14
-FUZZ_FLAGS := -std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -MMD -MP \
-              -fsanitize=address,undefined -fno-sanitize-recover=undefined
-FUZZ_SOURCES := $(wildcard src/input/*.cpp)
-FUZZ_OBJECTS := $(patsubst src/input/%.cpp,$(FUZZ_BUILD)/input/%.o,$(FUZZ_SOURCES))
-FUZZ_SECONDS ?= 60
-# Everything after the reader, for the session target: the Qt surfaces and
-# the files that need the generated version header (the libxlsxwriter
-# writer, the command line) stay out; an archive links only what the target
-# calls.
-FUZZ_CORE_SOURCES := $(shell grep -L -E '\#include (<Q|"program_version.h")' \
-                       src/draw/*.cpp src/workbook/*.cpp src/reinforcement/*.cpp \
-                       src/grouping/*.cpp src/output/*.cpp)
-FUZZ_CORE_OBJECTS := $(patsubst src/%.cpp,$(FUZZ_BUILD)/core/%.o,$(FUZZ_CORE_SOURCES))
-# The session target reads whole models: its inputs may hold the example.
-FUZZ_SESSION_MAX_LEN := 400000
+FUZZ_TARGETS := anl_reader_fuzz session_fuzz
+# A minute of fuzzing in all: 60 s for one target, 30 s each for two.
+FUZZ_SECONDS ?= $(if $(word 2,$(FUZZ_TARGETS)),30,60)
+# Each target's input limit, time-out and seed corpus: the session target
+# reads whole models, so its inputs may hold the example.
+FUZZ_MAX_LEN_anl_reader_fuzz := 65536
+FUZZ_MAX_LEN_session_fuzz := 400000
+FUZZ_TIMEOUT_anl_reader_fuzz := 10
+FUZZ_TIMEOUT_session_fuzz := 20
+FUZZ_CORPORA := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/corpus-%)
 BENCH_DATA := $(BUILD)/bench-data
 
-.PHONY: deps build run test test-plain test-asan fuzz-smoke fuzz-long bench clean
+.PHONY: deps build run test test-plain test-release test-no-window test-asan fuzz-build fuzz-smoke \
+        fuzz-long bench package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -42,7 +45,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja $(BUILD)/Makefile:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
 
 build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
@@ -52,70 +55,64 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) test-release
+	$(MAKE) test-no-window
 	$(MAKE) test-asan
 
+# The Release build as a packager makes it, with GCC and with clang: it
+# must build without a warning.
+test-release: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) $(STRICT)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# The build without Qt: the outputs that need none, and the refusals of
+# those that do.
+test-no-window: deps
+	cmake -S . -B $(NO_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(NO_QT) $(STRICT)
+	cmake --build $(NO_WINDOW_BUILD) -j $(JOBS)
+	ctest --test-dir $(NO_WINDOW_BUILD) --output-on-failure -j $(JOBS)
+
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCOLGROUP_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCOLGROUP_SANITIZE=ON $(STRICT)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) -j $(JOBS) fuzz-smoke
+	$(MAKE) fuzz-smoke
 
-# The ANL reader under libFuzzer, AddressSanitizer and UBSan. Its objects go
-# into an archive so that only what the reader needs is linked.
-$(FUZZ_BUILD)/input/%.o: src/input/%.cpp
-	@mkdir -p $(dir $@)
-	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
-
-$(FUZZ_BUILD)/libinput.a: $(FUZZ_OBJECTS)
-	rm -f $@
-	ar rcs $@ $^
-
-$(FUZZ_BUILD)/anl_reader_fuzz: fuzz/anl_reader_fuzz.cpp $(FUZZ_BUILD)/libinput.a
-	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer $< $(FUZZ_BUILD)/libinput.a -o $@
-
-$(FUZZ_BUILD)/core/%.o: src/%.cpp
-	@mkdir -p $(dir $@)
-	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
-
-$(FUZZ_BUILD)/libcore.a: $(FUZZ_CORE_OBJECTS)
-	rm -f $@
-	ar rcs $@ $^
-
-$(FUZZ_BUILD)/session_fuzz: fuzz/session_fuzz.cpp $(FUZZ_BUILD)/libcore.a $(FUZZ_BUILD)/libinput.a
-	$(FUZZ_CXX) $(FUZZ_FLAGS) -fsanitize=fuzzer $< $(FUZZ_BUILD)/libcore.a $(FUZZ_BUILD)/libinput.a -o $@
-
--include $(FUZZ_OBJECTS:.o=.d) $(FUZZ_CORE_OBJECTS:.o=.d) $(FUZZ_BUILD)/anl_reader_fuzz.d \
-         $(FUZZ_BUILD)/session_fuzz.d
+# The fuzz targets (fuzz/CMakeLists.txt), built by clang without Qt.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_CXX_FLAGS="-g -O1" \
+	  -DCOLGROUP_FUZZ=ON $(NO_QT) $(STRICT)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
 # The seed corpora, one per target: the example, every test fixture and the
 # fuzz seeds. The runs work on copies, so the seeds stay as they are.
-$(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-session: FORCE
+$(FUZZ_CORPORA): FORCE
 	rm -rf $@ && mkdir -p $@
 	find examples tests/data fuzz/seeds -maxdepth 1 -type f -name '*.anl' -exec cp {} $@/ \; 2>/dev/null || true
 
-# Half the fuzz time for each target.
-fuzz-smoke: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/session_fuzz $(FUZZ_BUILD)/corpus \
-            $(FUZZ_BUILD)/corpus-session
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(FUZZ_BUILD)/anl_reader_fuzz -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -max_len=65536 -timeout=10 \
-	  -dict=fuzz/anl.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/corpus
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(FUZZ_BUILD)/session_fuzz -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) \
-	  -max_len=$(FUZZ_SESSION_MAX_LEN) -timeout=20 -dict=fuzz/anl.dict \
-	  -artifact_prefix=$(FUZZ_BUILD)/session- -print_final_stats=1 $(FUZZ_BUILD)/corpus-session
+# The libFuzzer run of target $(1) for FUZZ_SECONDS, with the options $(2).
+fuzz_run = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  $(CURDIR)/$(FUZZ_BUILD)/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN_$(1)) \
+  -timeout=$(FUZZ_TIMEOUT_$(1)) -dict=$(CURDIR)/fuzz/anl.dict \
+  -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/$(1)- $(2) $(CURDIR)/$(FUZZ_BUILD)/corpus-$(1)
+
+# The targets in turn.
+fuzz-smoke: fuzz-build $(FUZZ_CORPORA)
+	$(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),-print_final_stats=1) && ) true
 
 # A long run of each target on four workers: make fuzz-long FUZZ_SECONDS=1800
-fuzz-long: deps $(FUZZ_BUILD)/anl_reader_fuzz $(FUZZ_BUILD)/session_fuzz $(FUZZ_BUILD)/corpus \
-           $(FUZZ_BUILD)/corpus-session
-	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./anl_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -jobs=4 -workers=4 \
-	  -dict=$(CURDIR)/fuzz/anl.dict -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/ corpus
-	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./session_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_SESSION_MAX_LEN) -timeout=20 \
-	  -jobs=4 -workers=4 -dict=$(CURDIR)/fuzz/anl.dict -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/session- \
-	  corpus-session
+fuzz-long: fuzz-build $(FUZZ_CORPORA)
+	cd $(FUZZ_BUILD) && $(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),-jobs=4 -workers=4) && ) true
+
+# The Debian package of the Release build: build-release/colgroup_*.deb.
+package: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 # The benchmark figures on a 200 MB model and its half-size variant.
 bench: build
@@ -128,4 +125,4 @@ bench: build
 FORCE:
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(CLANG_BUILD) $(NO_WINDOW_BUILD)

@@ -1,22 +1,25 @@
-#include "draw/raster_surface.h"
-#include "draw/vector_surface.h"
 #include "output/batch_run.h"
-#include "output/cell_grid.h"
 #include "output/command_line.h"
-#include "output/plan_axes.h"
 #include "output/prefixed_lines.h"
 #include "program_version.h"
+#include "workbook/file_layer.h"
+
+#if COLGROUP_WINDOW
+#include "draw/raster_surface.h"
+#include "draw/vector_surface.h"
+#include "output/cell_grid.h"
+#include "output/plan_axes.h"
 #include "window/anl_file_dialog.h"
 #include "window/display_check.h"
 #include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/message_boxes.h"
 #include "window/window_session.h"
-#include "workbook/file_layer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSettings>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +39,8 @@ std::string fullPath(const std::string& file)
     const std::filesystem::path full = std::filesystem::absolute(file, error);
     return error ? file : full.lexically_normal().string();
 }
+
+#if COLGROUP_WINDOW
 
 // Qt's messages on stderr, each line with the program's prefix.
 void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -132,6 +137,50 @@ int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
     return code;
 }
 
+// The run that opens the window: without a display the file is exported
+// instead, a display that does not answer is one sentence.
+int runWindowOrExport(const CommandLine& command, char* program, std::ostream& err)
+{
+    const DisplayCheck display = checkDisplay(systemDisplayProbe());
+    switch (display.state) {
+    case DisplayCheck::State::none:
+        return runWithoutDisplay(command, program, err);
+    case DisplayCheck::State::unreachable:
+        err << display.sentence << '\n';
+        return 2;
+    case DisplayCheck::State::reachable:
+        break;
+    }
+    return runWindow(command, program);
+}
+
+#else
+
+// Without Qt there is nothing to draw the pictures with: the outputs that
+// need none run, the workbook and the SVG pictures are refused.
+int runBatchOutputs(const CommandLine& command, char* /*program*/, std::ostream& err)
+{
+    const char* drawn = !command.exportPath.empty() ? "--export"
+                        : !command.svgFolder.empty() ? "--svg"
+                                                     : nullptr;
+    if (drawn != nullptr) {
+        err << drawn << " is not in this build: it was built without Qt, which draws the "
+                        "pictures\n";
+        return 2;
+    }
+    PosixFileLayer files;
+    return runBatch(command, files, ExportPictures{}, std::cout, err);
+}
+
+int runWindowOrExport(const CommandLine& /*command*/, char* /*program*/, std::ostream& err)
+{
+    err << "the window is not in this build: it was built without Qt; --summary and --report "
+           "need no window\n";
+    return 2;
+}
+
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,15 +213,5 @@ int main(int argc, char** argv)
         command.anlFile = fullPath(command.anlFile);
     if (command.hasOutput())
         return runBatchOutputs(command, argv[0], err);
-    const DisplayCheck display = checkDisplay(systemDisplayProbe());
-    switch (display.state) {
-    case DisplayCheck::State::none:
-        return runWithoutDisplay(command, argv[0], err);
-    case DisplayCheck::State::unreachable:
-        err << display.sentence << '\n';
-        return 2;
-    case DisplayCheck::State::reachable:
-        break;
-    }
-    return runWindow(command, argv[0]);
+    return runWindowOrExport(command, argv[0], err);
 }

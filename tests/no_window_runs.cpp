@@ -1,0 +1,49 @@
+// The program built without the window (COLGROUP_BUILD_WINDOW=OFF): the
+// outputs that need no Qt run as in the full build; the export and the SVG
+// pictures, which need Qt to draw, and the window are refused in one sentence.
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
+{
+    const std::filesystem::path folder = freshTestFolder("no-window");
+    const std::string program = shellQuote(colgroupBinary());
+    const std::string example = shellQuote(examplePath());
+    const auto refusedDrawing = [](const std::string& option) {
+        return "colgroup: " + option
+               + " is not in this build: it was built without Qt, which draws the pictures\n";
+    };
+    const std::string refusedWindow =
+        "colgroup: the window is not in this build: it was built without Qt; --summary and "
+        "--report need no window\n";
+    struct Case {
+        std::string args;
+        int status;
+        std::string outHead;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {"--version", 0, "colgroup ", ""},
+        {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", ""},
+        {"--summary " + example, 0, "{\"beta90List\":", ""},
+        {"--report " + example, 0, "size ", ""},
+        {"--export " + shellQuote(folder / "out.xlsx") + " " + example, 2, "",
+         refusedDrawing("--export")},
+        {"--svg " + shellQuote(folder / "svg") + " " + example, 2, "", refusedDrawing("--svg")},
+        {example, 2, "", refusedWindow},
+        {"", 2, "", refusedWindow},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const ProgramRun run = runCaught(program + " " + c.args, folder, "case" + std::to_string(i));
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+        EXPECT_EQ(run.out.substr(0, c.outHead.size()), c.outHead) << c.args;
+        EXPECT_EQ(run.err, c.err) << c.args;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.xlsx"));
+}
