@@ -55,8 +55,6 @@ int16_t recordGroupNo(const DesignRow& record, const SizeRows& rows)
 
 std::string groupLabel(char kind, int number)
 {
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal
-    // added to a temporary string.
     std::string label(1, kind);
     label += std::to_string(number);
     return label;
