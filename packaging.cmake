@@ -3,6 +3,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS colgroup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 if(COLGROUP_BUILD_WINDOW)
   # The desktop entry opens .anl files; the MIME type names them.
   install(FILES packaging/colgroup.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

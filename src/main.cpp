@@ -174,8 +174,8 @@ int runBatchOutputs(const CommandLine& command, char* /*program*/, std::ostream&
 
 int runWindowOrExport(const CommandLine& /*command*/, char* /*program*/, std::ostream& err)
 {
-    err << "the window is not in this build: it was built without Qt; --summary and --report "
-           "need no window\n";
+    err << "the window is not in this build: it was built without Qt; --summary, --report and "
+           "--dxf need no window\n";
     return 2;
 }
 

@@ -19,8 +19,8 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
                + " is not in this build: it was built without Qt, which draws the pictures\n";
     };
     const std::string refusedWindow =
-        "colgroup: the window is not in this build: it was built without Qt; --summary and "
-        "--report need no window\n";
+        "colgroup: the window is not in this build: it was built without Qt; --summary, --report "
+        "and --dxf need no window\n";
     struct Case {
         std::string args;
         int status;
@@ -32,6 +32,7 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", ""},
         {"--summary " + example, 0, "{\"beta90List\":", ""},
         {"--report " + example, 0, "size ", ""},
+        {"--dxf " + shellQuote(folder / "columns.dxf") + " " + example, 0, "", ""},
         {"--export " + shellQuote(folder / "out.xlsx") + " " + example, 2, "",
          refusedDrawing("--export")},
         {"--svg " + shellQuote(folder / "svg") + " " + example, 2, "", refusedDrawing("--svg")},
@@ -45,5 +46,6 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
         EXPECT_EQ(run.out.substr(0, c.outHead.size()), c.outHead) << c.args;
         EXPECT_EQ(run.err, c.err) << c.args;
     }
+    EXPECT_TRUE(std::filesystem::exists(folder / "columns.dxf"));
     EXPECT_FALSE(std::filesystem::exists(folder / "out.xlsx"));
 }
