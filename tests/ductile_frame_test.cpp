@@ -6,6 +6,7 @@
 #include "grouping/start_up.h"
 #include "output/groups_sheet.h"
 #include "output/summary_json.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,7 @@ namespace {
 
 std::string fixture(const char* name)
 {
-    return std::string(std::getenv("COLGROUP_TEST_DATA")) + "/" + name;
+    return (testDataFolder() / name).string();
 }
 
 std::unique_ptr<Tables> started(const char* name)

@@ -391,8 +391,7 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
 
 TEST(GroupWindowRun, TheTitleNamesTheFilesDesignCode)
 {
-    const char* data = std::getenv("COLGROUP_TEST_DATA");
-    const std::string ductile = (fs::path(data != nullptr ? data : "tests/data") / "ductile_frame.anl").string();
+    const std::string ductile = (testDataFolder() / "ductile_frame.anl").string();
     WindowRun run;
     ASSERT_TRUE(run.session->start(ductile));
     EXPECT_EQ(run.w().windowTitle(), QStringLiteral("ductile_frame.anl \u2014 IS 13920 \u2014 colgroup"));
