@@ -43,7 +43,7 @@ std::string folderOf(const std::string& path)
 // built over Qt's painters.
 bool mayUseQt(const std::string& path)
 {
-    static const std::regex surfaces("draw/(raster|vector|svg)_surface(_image)?\\.(h|cpp)");
+    static const std::regex surfaces("draw/(painter|raster|vector|svg)_surface(_image)?\\.(h|cpp)");
     const std::string folder = folderOf(path);
     return folder == "window" || folder == "main.cpp" || std::regex_match(path, surfaces);
 }

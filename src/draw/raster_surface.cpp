@@ -3,68 +3,35 @@
 #include "draw/raster_surface_image.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
-#include <QPen>
 #include <QStaticText>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace {
 
-// 96 dots per inch in dots per metre.
-constexpr int dotsPerMetre = 3780;
 // Laid-out texts and widths kept per surface before the caches start afresh.
 constexpr qsizetype cachedTexts = 4096;
-// A dotted line is three pixels on, three off.
-constexpr int dotRun = 3;
 // PNG "quality" sets the zlib level (0 smallest, 100 fastest). The pictures
 // are mostly white, so a fast level costs little in size and saves seconds
 // on a large plan.
 constexpr int pngQuality = 80;
-
-int toPixel(float value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
-
-QColor toQColor(Rgb colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
-// Arial at a pixel size (the em height); Liberation Sans shares its metrics.
-QFont arialFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(std::max(1, pixelSize));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 } // namespace
 
 struct RasterSurface::Impl {
     QImage image;
     int scale = 1;  // image pixels to one surface pixel, each way
-    Rgb colour;
-    float fontPoints = 8.25f;
-    QFont font = arialFont(11);
-    LineStyle style = LineStyle::solid;
 
     // Laying a text out costs far more than drawing it, and the same texts
     // come again and again (the row detail view draws the same figures on
-    // every change), so fonts, widths and laid-out texts are kept, keyed by
-    // the font's pixel size and the text.
-    std::map<int, QFont> fonts;
+    // every change), so widths and laid-out texts are kept, keyed by the
+    // font's pixel size and the text.
     std::unordered_map<std::string, qreal> widths;
     std::unordered_map<std::string, QStaticText> laidOut;
 
@@ -86,28 +53,21 @@ struct RasterSurface::Impl {
 
     void endPainting() { openPainter.reset(); }
 
-    const QFont& fontOfSize(int pixelSize)
-    {
-        auto it = fonts.find(pixelSize);
-        if (it == fonts.end())
-            it = fonts.emplace(pixelSize, arialFont(pixelSize)).first;
-        return it->second;
-    }
-
     static std::string cacheKey(const std::string& text, const QFont& textFont)
     {
         return std::to_string(textFont.pixelSize()) + '\n' + text;
     }
 
-    qreal widthOf(const std::string& text)
+    qreal widthOf(const std::string& text, const QFont& textFont)
     {
-        std::string key = cacheKey(text, font);
+        std::string key = cacheKey(text, textFont);
         const auto it = widths.find(key);
         if (it != widths.end())
             return it->second;
         if (widths.size() >= cachedTexts)
             widths.clear();
-        const qreal width = QFontMetricsF(font, &image).horizontalAdvance(QString::fromStdString(text));
+        const qreal width =
+            QFontMetricsF(textFont, &image).horizontalAdvance(QString::fromStdString(text));
         widths.emplace(std::move(key), width);
         return width;
     }
@@ -147,32 +107,14 @@ struct RasterSurface::Impl {
         return x >= 0 && y >= 0 && x < width() && y < height();
     }
 
-    void setPixel(int x, int y)
+    void setPixel(int x, int y, QRgb value)
     {
         if (!inside(x, y))
             return;
         endPainting();
-        const QRgb value = toQColor(colour).rgb();
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)
                 image.setPixel(x * scale + dx, y * scale + dy, value);
-    }
-
-    // Fills the pixels left..right, top..bottom inclusive, clipped to the image.
-    void fillArea(int left, int top, int right, int bottom)
-    {
-        if (QPainter* painter = this->painter())
-            painter->fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
-    }
-
-    QPen pen() const
-    {
-        QPen result(toQColor(colour));
-        result.setWidth(1);
-        result.setCosmetic(true);
-        if (style == LineStyle::dotted)
-            result.setDashPattern({static_cast<qreal>(dotRun), static_cast<qreal>(dotRun)});
-        return result;
     }
 
     // Whether a text of this size placed at (x, y), turned by any angle about
@@ -183,25 +125,6 @@ struct RasterSurface::Impl {
     {
         const qreal reach = size.width() + size.height() + 1;
         return x + reach >= 0 && y + reach >= 0 && x - reach <= width() && y - reach <= height();
-    }
-
-    void drawText(float x, float y, const std::string& text, const QFont& textFont, int escapement)
-    {
-        QPainter* painter = this->painter();
-        if (painter == nullptr || text.empty())
-            return;
-        const QStaticText& laidOutText = this->laidOutText(text, textFont);
-        if (!mayReach(x, y, laidOutText.size()))
-            return;
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-        painter->setFont(textFont);
-        painter->setPen(toQColor(colour));
-        painter->translate(x, y);
-        // Device escapement turns counter-clockwise; the image's y runs down.
-        painter->rotate(-escapement / 10.0);
-        // A static text stands with its top-left corner at the point, its
-        // baseline one ascent lower.
-        painter->drawStaticText(QPointF(0, 0), laidOutText);
     }
 };
 
@@ -234,82 +157,15 @@ void RasterSurface::clear()
     m_impl->image.fill(Qt::white);
 }
 
-void RasterSurface::setForeColor(Rgb colour)
-{
-    m_impl->colour = colour;
-}
-
-Rgb RasterSurface::foreColor() const
-{
-    return m_impl->colour;
-}
-
-void RasterSurface::setFontSize(float points)
-{
-    m_impl->fontPoints = points;
-    m_impl->font = m_impl->fontOfSize(toPixel(points * 4.0f / 3.0f));
-}
-
-float RasterSurface::fontSize() const
-{
-    return m_impl->fontPoints;
-}
-
 float RasterSurface::textWidth(const std::string& text) const
 {
-    return static_cast<float>(m_impl->widthOf(text));
-}
-
-void RasterSurface::print(float x, float y, const std::string& text)
-{
-    m_impl->drawText(x, y, text, m_impl->font, 0);
-}
-
-void RasterSurface::printTurned(float x, float y, const std::string& text, int pixelHeight,
-                                int escapement)
-{
-    m_impl->drawText(x, y, text, m_impl->fontOfSize(pixelHeight), escapement);
-}
-
-void RasterSurface::box(float x1, float y1, float x2, float y2, bool filled)
-{
-    const int left = std::min(toPixel(x1), toPixel(x2));
-    const int right = std::max(toPixel(x1), toPixel(x2));
-    const int top = std::min(toPixel(y1), toPixel(y2));
-    const int bottom = std::max(toPixel(y1), toPixel(y2));
-    if (filled) {
-        m_impl->fillArea(left, top, right, bottom);
-        return;
-    }
-    m_impl->fillArea(left, top, right, top);
-    m_impl->fillArea(left, bottom, right, bottom);
-    m_impl->fillArea(left, top, left, bottom);
-    m_impl->fillArea(right, top, right, bottom);
-}
-
-void RasterSurface::circle(float cx, float cy, float radius, bool filled)
-{
-    QPainter* painter = m_impl->painter();
-    if (painter == nullptr)
-        return;
-    QPen pen(toQColor(m_impl->colour));
-    pen.setCosmetic(true);
-    painter->setPen(pen);
-    if (filled)
-        painter->setBrush(toQColor(m_impl->colour));
-    else
-        painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(QPointF(cx, cy), radius, radius);
-}
-
-void RasterSurface::setLineStyle(LineStyle style)
-{
-    m_impl->style = style;
+    return static_cast<float>(m_impl->widthOf(text, font()));
 }
 
 void RasterSurface::line(int x1, int y1, int x2, int y2)
 {
     // Bresenham's walk from the start point, stopping before the end point.
+    const QRgb value = qColor().rgb();
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1;
@@ -318,8 +174,8 @@ void RasterSurface::line(int x1, int y1, int x2, int y2)
     int x = x1;
     int y = y1;
     for (int n = 0; x != x2 || y != y2; ++n) {
-        if (m_impl->style == LineStyle::solid || (n / dotRun) % 2 == 0)
-            m_impl->setPixel(x, y);
+        if (lineStyle() == LineStyle::solid || (n / dotRun) % 2 == 0)
+            m_impl->setPixel(x, y, value);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -330,16 +186,6 @@ void RasterSurface::line(int x1, int y1, int x2, int y2)
             y += stepY;
         }
     }
-}
-
-void RasterSurface::ellipse(int left, int top, int right, int bottom)
-{
-    QPainter* painter = m_impl->painter();
-    if (painter == nullptr)
-        return;
-    painter->setPen(m_impl->pen());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 std::vector<uint8_t> RasterSurface::png() const
@@ -360,6 +206,31 @@ Rgb RasterSurface::pixel(int x, int y) const
     const QRgb value = m_impl->image.pixel(x * m_impl->scale, y * m_impl->scale);
     return {static_cast<uint8_t>(qRed(value)), static_cast<uint8_t>(qGreen(value)),
             static_cast<uint8_t>(qBlue(value))};
+}
+
+QPainter* RasterSurface::painter()
+{
+    return m_impl->painter();
+}
+
+void RasterSurface::drawText(float x, float y, const std::string& text, const QFont& textFont,
+                             int escapement)
+{
+    QPainter* painter = m_impl->painter();
+    if (painter == nullptr)
+        return;
+    const QStaticText& laidOutText = m_impl->laidOutText(text, textFont);
+    if (!m_impl->mayReach(x, y, laidOutText.size()))
+        return;
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setFont(textFont);
+    painter->setPen(qColor());
+    painter->translate(x, y);
+    // Device escapement turns counter-clockwise; the image's y runs down.
+    painter->rotate(-escapement / 10.0);
+    // A static text stands with its top-left corner at the point, its
+    // baseline one ascent lower.
+    painter->drawStaticText(QPointF(0, 0), laidOutText);
 }
 
 const QImage& surfaceImage(const RasterSurface& surface)

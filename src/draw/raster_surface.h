@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/surface.h"
+#include "draw/painter_surface.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ class QImage;
 // With a scale above 1 (a screen's device pixel ratio) the image holds scale
 // x scale of its pixels for each surface pixel, and its texts and curves are
 // drawn at that resolution: sizes, places and pixel() stay in surface pixels.
-class RasterSurface : public Surface {
+class RasterSurface : public PainterSurface {
 public:
     RasterSurface(int width, int height, int scale = 1);
     ~RasterSurface() override;
@@ -37,19 +37,8 @@ public:
     int width() const override;
     int height() const override;
     void clear() override;
-    void setForeColor(Rgb colour) override;
-    Rgb foreColor() const override;
-    void setFontSize(float points) override;
-    float fontSize() const override;
     float textWidth(const std::string& text) const override;
-    void print(float x, float y, const std::string& text) override;
-    void printTurned(float x, float y, const std::string& text, int pixelHeight,
-                     int escapement) override;
-    void box(float x1, float y1, float x2, float y2, bool filled) override;
-    void circle(float cx, float cy, float radius, bool filled) override;
-    void setLineStyle(LineStyle style) override;
     void line(int x1, int y1, int x2, int y2) override;
-    void ellipse(int left, int top, int right, int bottom) override;
 
     // The whole image as PNG bytes at 96 dpi.
     std::vector<uint8_t> png() const;
@@ -58,6 +47,10 @@ public:
     Rgb pixel(int x, int y) const;
 
 private:
+    QPainter* painter() override;
+    void drawText(float x, float y, const std::string& text, const QFont& textFont,
+                  int escapement) override;
+
     friend const QImage& surfaceImage(const RasterSurface& surface);
     struct Impl;
     std::unique_ptr<Impl> m_impl;

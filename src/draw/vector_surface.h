@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/surface.h"
+#include "draw/painter_surface.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 // end pixel, dotted lines three pixels on and three off), so that the
 // document rendered at its size shows the raster surface's image. A
 // QGuiApplication (or QApplication) must exist while a VectorSurface is used.
-class VectorSurface : public Surface {
+class VectorSurface : public PainterSurface {
 public:
     VectorSurface(int width, int height);
     ~VectorSurface() override;
@@ -23,19 +23,8 @@ public:
     int width() const override;
     int height() const override;
     void clear() override;
-    void setForeColor(Rgb colour) override;
-    Rgb foreColor() const override;
-    void setFontSize(float points) override;
-    float fontSize() const override;
     float textWidth(const std::string& text) const override;
-    void print(float x, float y, const std::string& text) override;
-    void printTurned(float x, float y, const std::string& text, int pixelHeight,
-                     int escapement) override;
-    void box(float x1, float y1, float x2, float y2, bool filled) override;
-    void circle(float cx, float cy, float radius, bool filled) override;
-    void setLineStyle(LineStyle style) override;
     void line(int x1, int y1, int x2, int y2) override;
-    void ellipse(int left, int top, int right, int bottom) override;
 
     // The document of everything drawn since the last clear or resize, as
     // UTF-8 SVG text. It ends the drawing: what is drawn after it goes into
@@ -43,6 +32,10 @@ public:
     std::string svg();
 
 private:
+    QPainter* painter() override;
+    void drawText(float x, float y, const std::string& text, const QFont& textFont,
+                  int escapement) override;
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
