@@ -263,15 +263,9 @@ TEST(ReadBeta90, StopsAtTheFirstDesignHeader)
 TEST(ReadDesignBlocks, TakesTheNumbersAfterTheKeywords)
 {
     Model m;
-    Block rect;
-    rect.member = 3;
-    Block circle;
-    circle.member = 1;
-    circle.sizeB = "450.0";
-    circle.sizeD = "0";
-    circle.nBars = "12";
-    circle.barDia = "12";
-    circle.tieSpacing = "190";
+    Block rect{.member = 3};
+    Block circle{.member = 1, .sizeB = "450.0", .sizeD = "0", .nBars = "12", .barDia = "12",
+                 .tieSpacing = "190"};
     m.design = designBlock(rect) + designBlock(circle);
     const auto p = read(m.text());
     ASSERT_EQ(p->nDesign, 2);
@@ -285,12 +279,9 @@ TEST(ReadDesignBlocks, WithdrawsIncompleteBlocksAndReadsTheNextOne)
         std::string name;
         std::string first;
     };
-    Block zeroSteel;
-    zeroSteel.reqSteel = "0.00";
-    Block zeroBars;
-    zeroBars.nBars = "0";
-    Block zeroTies;
-    zeroTies.tieDia = "0";
+    Block zeroSteel{.reqSteel = "0.00"};
+    Block zeroBars{.nBars = "0"};
+    Block zeroTies{.tieDia = "0"};
     std::string noSteelLine = designBlock(Block{});
     noSteelLine.erase(noSteelLine.find("        REQD. STEEL"), noSteelLine.find("        REQD. CONCRETE") -
                                                                      noSteelLine.find("        REQD. STEEL"));
@@ -299,9 +290,7 @@ TEST(ReadDesignBlocks, WithdrawsIncompleteBlocksAndReadsTheNextOne)
                           {"zero ties", designBlock(zeroTies)},
                           {"no steel line", noSteelLine}};
     for (const Case& c : cases) {
-        Block next;
-        next.member = 2;
-        next.reqSteel = "2400.5";
+        Block next{.member = 2, .reqSteel = "2400.5"};
         Model m;
         m.design = c.first + designBlock(next);
         const auto p = read(m.text());
@@ -315,8 +304,7 @@ TEST(ReadDesignBlocks, WithdrawsIncompleteBlocksAndReadsTheNextOne)
 TEST(ReadDesignBlocks, KeepsARecordWhoseMemberIsUnknownWithNodeZero)
 {
     Model m;
-    Block b;
-    b.member = 77;
+    Block b{.member = 77};
     m.design = designBlock(b);
     const auto p = read(m.text());
     ASSERT_EQ(p->nDesign, 1);
@@ -365,9 +353,7 @@ TEST(ReadDesignBlocks, RefusesAMemberNumberThatIsNotAWholeNumberUpTo16777216)
 TEST(ReadDesignBlocks, RefusesANegativeSectionDimension)
 {
     Model m;
-    Block b;
-    b.member = 4;
-    b.sizeD = "-450.0";
+    Block b{.member = 4, .sizeD = "-450.0"};
     m.design = designBlock(b);
     EXPECT_EQ(refusal(m.text()), "frame.anl:15: the cross section of member 4 has the negative dimension -450 mm");
     b.sizeB = "-300.0";
@@ -398,8 +384,7 @@ TEST(ReadDesignBlocks, WithdrawsABlockCutOnALastLineWithoutLineEnd)
     };
     for (const Case& c : cases) {
         Model m;
-        Block second;
-        second.member = 2;
+        Block second{.member = 2};
         const std::string block = designBlock(second);
         m.design = designBlock(Block{}) + block.substr(0, block.find(c.cutAfter) + c.cutAfter.size()) + c.lineEnd;
         const std::string text = m.text();
@@ -460,18 +445,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 TEST(ReadDuctileBlocks, TakesTheConfiningFiguresFromTheLinesBeforeTheTieLine)
 {
     Model m;
-    Block rect;
-    rect.member = 3;
-    Block circle;
-    circle.member = 1;
-    circle.sizeB = "450.0";
-    circle.sizeD = "0";
-    circle.tieSpacing = "160";
-    anl_text::Hoops plain;
-    plain.dia = "8";
-    plain.spacing = " 75";
-    plain.length = "450.0";
-    plain.notes = false;
+    Block rect{.member = 3};
+    Block circle{.member = 1, .sizeB = "450.0", .sizeD = "0", .tieSpacing = "160"};
+    anl_text::Hoops plain{.dia = "8", .spacing = " 75", .length = "450.0", .notes = false};
     m.design = "   IS-13920:2016   C O L U M N   D E S I G N   R E S U L T S\r\n" +
                anl_text::ductileBlock(rect, anl_text::Hoops{}) + anl_text::ductileBlock(circle, plain);
     const auto p = read(m.text());
@@ -502,8 +478,7 @@ TEST(ReadDuctileBlocks, TheTieKeywordTakesAnyRunOfBlanksBeforeTheColon)
     };
     for (const auto& c : cases) {
         Model m;
-        Block next;
-        next.member = 2;
+        Block next{.member = 2};
         m.design = replaced(designBlock(Block{}), classicTie, c.tieKeyword) + designBlock(next);
         const auto p = read(m.text());
         if (c.tieDia == 0) {
@@ -522,13 +497,11 @@ TEST(ReadDuctileBlocks, TheConfiningLineIsNeverTakenForTheTieLine)
 {
     // Without its tie line the ductile block is withdrawn; its confining
     // figures go nowhere and the next block is read on its own.
-    Block first;
-    first.member = 3;
+    Block first{.member = 3};
     std::string noTie = anl_text::ductileBlock(first, anl_text::Hoops{});
     noTie.erase(noTie.find("   TIE REINFORCEMENT"));
     Model m;
-    Block next;
-    next.member = 2;
+    Block next{.member = 2};
     m.design = noTie + designBlock(next);
     const auto p = read(m.text());
     ASSERT_EQ(p->nDesign, 1);
@@ -550,10 +523,8 @@ TEST(ReadDuctileBlocks, TheConfiningLineIsNeverTakenForTheTieLine)
 TEST(ReadDuctileBlocks, AClassicBlockTakesNoConfiningFiguresFromTheNextBlock)
 {
     Model m;
-    Block classic;
-    classic.member = 3;
-    Block ductile;
-    ductile.member = 1;
+    Block classic{.member = 3};
+    Block ductile{.member = 1};
     m.design = designBlock(classic) + anl_text::ductileBlock(ductile, anl_text::Hoops{});
     const auto p = read(m.text());
     ASSERT_EQ(p->nDesign, 2);
@@ -566,8 +537,7 @@ TEST(ReadDuctileBlocks, AClassicBlockTakesNoConfiningFiguresFromTheNextBlock)
 
 TEST(ReadDuctileBlocks, NoticeLinesArePassedOver)
 {
-    Block b;
-    b.member = 3;
+    Block b{.member = 3};
     const std::string notices =
         "   ERROR: CONFINING REINFORCEMENT  : Provide 12 mm dia. rectangular ties @  50 mm c/c\r\n"
         "                              over a length   900.0 mm from each joint face towards\r\n"
@@ -584,8 +554,7 @@ TEST(ReadDuctileBlocks, NoticeLinesArePassedOver)
 
 TEST(ReadDuctileBlocks, FiguresAConfiningLineLeavesOutAreZero)
 {
-    Block b;
-    b.member = 3;
+    Block b{.member = 3};
     Model m;
     // No "over a length" line before the tie line; the one after it belongs
     // to no confining line of this block.
@@ -630,8 +599,7 @@ TEST(ReadAnlFile, OrientsMembersAndListsColumnLinesWithoutDesign)
     Model m;
     // Member 2 was entered top to bottom.
     m.members = {"1 1 2; 2 3 2; 3 4 5; 4 2 5"};
-    Block b;
-    b.member = 2;
+    Block b{.member = 2};
     m.design = designBlock(b);
     const auto p = read(m.text());
     EXPECT_EQ(p->memberInc[2], (std::array<int32_t, 3>{2, 2, 3}));
@@ -674,8 +642,7 @@ TEST(ReadAnlFile, RefusesWhatItCannotHold)
         Model m;
         std::string design;
         for (int i = 1; i <= 6001; ++i) {
-            Block b;
-            b.member = i;
+            Block b{.member = i};
             design += designBlock(b);
         }
         m.design = design;
@@ -718,8 +685,7 @@ TEST(ReadAnlFile, RefusesWhatItCannotHold)
     }
     {
         Model m;
-        Block b;
-        b.reqSteel = "1E39";
+        Block b{.reqSteel = "1E39"};
         m.design = designBlock(b);
         cases.push_back({"float", m.text(),
                          "frame.anl:19: the number 1e+39 after \"REQD. STEEL AREA   :\" is outside the 32-bit float "
@@ -780,9 +746,7 @@ TEST(ReadAnlFile, DamagedTextIsReadOrRefused)
 {
     Model m;
     m.after = {"CONSTANTS", "BETA 90 MEMB 1 TO 3 4", "FINISH"};
-    Block circle;
-    circle.member = 2;
-    circle.sizeD = "0";
+    Block circle{.member = 2, .sizeD = "0"};
     m.design = designBlock(Block{}) + designBlock(circle);
     const std::string original = m.text();
     const char alphabet[] = {'0', '9', '.', '-', '/', ' ', '*', ';', 'E', 'D', '\r', '\n', '\0', '\x7f', '\xff', '\f'};
