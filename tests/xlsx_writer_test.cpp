@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -20,6 +21,15 @@ Workbook sampleWorkbook()
         text += "row " + std::to_string(r) + "\t" + std::to_string(r * 7) + "\r\n";
     book.pasteText(1, 1, 1, text);
     return book;
+}
+
+// The book saved as an .xlsx file in a fresh test folder of that name.
+std::filesystem::path savedXlsx(const Workbook& book, const std::string& folderName)
+{
+    const auto xlsx = freshTestFolder(folderName) / "book.xlsx";
+    PosixFileLayer files;
+    saveWorkbook(book, xlsx.string(), files);
+    return xlsx;
 }
 
 } // namespace
@@ -202,14 +212,11 @@ std::vector<uint8_t> whitePng(uint32_t width, uint32_t height, uint32_t pixelsPe
 
 TEST(SaveWorkbook, PicturesShowOneImagePixelPerScreenPixel)
 {
-    const auto folder = freshTestFolder("save-pictures");
     Workbook book;
     book.placePicture(2, 1, 1, whitePng(10, 20, 3780));  // Qt's 96.012 dpi
     book.placePicture(3, 4, 2, whitePng(30, 5, 0));
     book.placePicture(3, 1, 1, whitePng(7, 7, 11811));   // 300 dpi
-    const auto xlsx = folder / "pictures.xlsx";
-    PosixFileLayer files;
-    saveWorkbook(book, xlsx.string(), files);
+    const auto xlsx = savedXlsx(book, "save-pictures");
 
     // 9525 EMU to a pixel.
     const std::string groups = unzipMember(xlsx, "xl/drawings/drawing1.xml");
@@ -225,7 +232,6 @@ TEST(SaveWorkbook, PicturesShowOneImagePixelPerScreenPixel)
 
 TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
 {
-    const auto folder = freshTestFolder("save-formats");
     Workbook book;
     book.pasteText(1, 1, 1, "a\tb\r\nc\td");
     book.setColumnsAlignment(1, 2, 2, HAlign::right);
@@ -235,9 +241,7 @@ TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
     book.setBorder(1, 1, 2, 3);
     book.setBorder(1, 1, 2, 4);
     book.setBorder(1, 3, 3, 4);
-    const auto xlsx = folder / "formats.xlsx";
-    PosixFileLayer files;
-    saveWorkbook(book, xlsx.string(), files);
+    const auto xlsx = savedXlsx(book, "save-formats");
 
     const std::string sheet = unzipMember(xlsx, "xl/worksheets/sheet1.xml");
     const std::string styles = unzipMember(xlsx, "xl/styles.xml");
@@ -261,16 +265,13 @@ TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
 // on a cell without content it still shows.
 TEST(SaveWorkbook, HeavyEdgesAreMediumLines)
 {
-    const auto folder = freshTestFolder("save-heavy-edges");
     Workbook book;
     book.pasteText(1, 1, 1, "a");
     book.setBorder(1, 1, 1, 4);
     book.setBorder(1, 1, 1, 1);
     book.setHeavyBorder(1, 1, 1, 4);
     book.setHeavyBorder(1, 2, 2, 4);
-    const auto xlsx = folder / "heavy.xlsx";
-    PosixFileLayer files;
-    saveWorkbook(book, xlsx.string(), files);
+    const auto xlsx = savedXlsx(book, "save-heavy-edges");
 
     const std::string sheet = unzipMember(xlsx, "xl/worksheets/sheet1.xml");
     const std::string styles = unzipMember(xlsx, "xl/styles.xml");
