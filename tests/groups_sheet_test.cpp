@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -59,6 +60,13 @@ Floats printedAt(const RecordingSurface& surface, const std::string& text)
 {
     const auto* op = findPrint(surface, text);
     return op ? op->args : Floats{};
+}
+
+// Gives candidate k of the row confining hoops: diameter, spacing, length.
+void setHoops(SizeRow& row, int16_t k, const std::array<int16_t, 3>& hoops)
+{
+    for (size_t f = 0; f < hoops.size(); ++f)
+        row.candConf[f][k] = hoops[f];
 }
 
 } // namespace
@@ -174,12 +182,8 @@ TEST(WriteGroupsSheet, ConfiningHoopsStandBelowTheTiesInTallerCellLines)
     sheet.project.nDesign = 1;
     sheet.project.designRec[1][rec::confSpacing] = 75;
     SizeRow& row = sheet.addRow(300, 450, std::vector<int16_t>(13, 1));
-    row.candConf[0][1] = 8;
-    row.candConf[1][1] = 75;
-    row.candConf[2][1] = 500;
-    row.candConf[0][13] = 10;
-    row.candConf[1][13] = 100;
-    row.candConf[2][13] = 600;
+    setHoops(row, 1, {8, 75, 500});
+    setHoops(row, 13, {10, 100, 600});
     sheet.addCircGroup(450, 1608, "21");
     sheet.project.circGroup[1].confDia = 8;
     sheet.project.circGroup[1].confSpacing = 85;
