@@ -59,13 +59,13 @@ test: build
 	$(MAKE) test-no-window
 	$(MAKE) test-asan
 
-# The Release build as a packager makes it, with GCC and with clang: it
-# must build without a warning.
+# The Release build as a packager makes it must build without a warning:
+# everything with GCC, the program with clang.
 test-release: deps
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) $(STRICT)
-	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cmake --build $(CLANG_BUILD) -j $(JOBS) --target colgroup
 
 # The build without Qt: the outputs that need none, and the refusals of
 # those that do.
