@@ -22,7 +22,7 @@ Redraw applyRowSet(Tables& tables, int16_t r, const std::vector<int16_t>& ticked
     if (r < 1 || r > tables.rows.nRows || r > SizeRows::maxRows)
         return {};
     SizeRow& row = tables.rows.sizeRow[static_cast<std::size_t>(r)];
-    const int n = std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+    const int n = usedCandidates(row);
     for (int k = 1; k <= n; ++k)
         row.candOn[static_cast<std::size_t>(k)] = 0;
     for (const int16_t k : ticked)

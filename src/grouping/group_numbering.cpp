@@ -4,15 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int usedCandidates(const SizeRow& row)
-{
-    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
-}
-
-} // namespace
-
 int groupCount(const SizeRow& row)
 {
     int groups = 0;

@@ -9,16 +9,6 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::infinity();
 
-int usedColumns(const SizeRow& row)
-{
-    return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
-}
-
-int usedCandidates(const SizeRow& row)
-{
-    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
-}
-
 bool hasRecord(const SizeRow& row, int c)
 {
     const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];

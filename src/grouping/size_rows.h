@@ -2,6 +2,7 @@
 
 #include "input/project.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -56,6 +57,24 @@ struct SizeRows {
     int16_t curRow = 0;
     int16_t nZones = 1;
 };
+
+// The counts as far as the tables hold them: rows 1..usedRows, a row's
+// candidates 1..usedCandidates and columns 1..usedColumns, each count
+// clamped to 0..its capacity.
+inline int usedRows(const SizeRows& rows)
+{
+    return std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+}
+
+inline int usedCandidates(const SizeRow& row)
+{
+    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+}
+
+inline int usedColumns(const SizeRow& row)
+{
+    return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
+}
 
 // The minimum-spacing list, indexes 0..7.
 inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50", "65", "75",

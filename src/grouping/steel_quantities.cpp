@@ -13,16 +13,6 @@ namespace {
 constexpr double clearCover = 40;
 constexpr int16_t noTieSpacing = 1000;
 
-int usedColumns(const SizeRow& row)
-{
-    return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
-}
-
-int usedCandidates(const SizeRow& row)
-{
-    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
-}
-
 // The candidate that column c's key record names, when it is one of the
 // row's groups; 0 otherwise.
 int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r, int c)
@@ -51,7 +41,7 @@ int16_t lightestCandidate(const SizeRow& row, int16_t reqSteel)
 // The circGroup record of the given area, 0 when there is none.
 int16_t circGroupOfArea(const Project& project, int16_t area)
 {
-    const int n = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    const int n = usedCircGroups(project);
     for (int g = 1; g <= n; ++g)
         if (project.circGroup[static_cast<std::size_t>(g)].area == area)
             return static_cast<int16_t>(g);
@@ -233,7 +223,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
                                    const SizeRows& rows)
 {
     std::vector<GroupSteel> groups;
-    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    const int nRows = usedRows(rows);
     for (int r = 1; r <= nRows; ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
         std::array<SteelSum, SizeRow::maxCandidates + 1> byCandidate{};
@@ -254,7 +244,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
             groups.push_back(std::move(group));
         }
     }
-    const int nCircGroups = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    const int nCircGroups = usedCircGroups(project);
     const std::size_t firstCircular = groups.size();
     for (int g = 1; g <= nCircGroups; ++g) {
         GroupSteel group;
@@ -279,7 +269,7 @@ BuildingSteel buildingSteel(const Project& project, const ColumnHeights& heights
                             const SizeRows& rows)
 {
     BuildingSteel building;
-    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    const int nRows = usedRows(rows);
     for (int r = 1; r <= nRows; ++r) {
         building.rectangular.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
@@ -290,7 +280,7 @@ BuildingSteel buildingSteel(const Project& project, const ColumnHeights& heights
     for (int c = 1; c <= nCols; ++c)
         if (isCircular(project.colRec[static_cast<std::size_t>(c)]))
             building.circular.add(circColumnSteel(project, heights, c));
-    building.groups += std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    building.groups += usedCircGroups(project);
     building.all = building.rectangular;
     building.all.add(building.circular);
     return building;

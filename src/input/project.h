@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -162,4 +163,11 @@ inline bool hasConfiningData(const Project& project)
         if (hasConfining(project.designRec[static_cast<size_t>(i)]))
             return true;
     return false;
+}
+
+// The circular groups as far as the table holds them: 1..usedCircGroups,
+// nCircGroups clamped to 0..maxCircGroups.
+inline int usedCircGroups(const Project& project)
+{
+    return std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
 }

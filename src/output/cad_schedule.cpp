@@ -48,10 +48,10 @@ std::vector<Cell> scheduleCells(const Project& project, const SizeRows& rows,
                                 const Catalogue& catalogue, size_t maxChars)
 {
     std::vector<Cell> cells;
-    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    const int nRows = usedRows(rows);
     for (int r = 1; r <= nRows; ++r) {
         const SizeRow& row = rows.sizeRow[r];
-        const int nCand = std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+        const int nCand = usedCandidates(row);
         for (int k = 1; k <= nCand; ++k) {
             if (row.candCount[k] <= 0)
                 continue;
@@ -72,7 +72,7 @@ std::vector<Cell> scheduleCells(const Project& project, const SizeRows& rows,
             cells.push_back(std::move(cell));
         }
     }
-    const int nCirc = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    const int nCirc = usedCircGroups(project);
     for (int c = 1; c <= nCirc; ++c) {
         const CircGroup& group = project.circGroup[c];
         Cell cell;
@@ -220,9 +220,9 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
                           const Catalogue& catalogue, double left, double top)
 {
     double largest = 0;
-    for (int r = 1; r <= std::clamp<int>(rows.nRows, 0, SizeRows::maxRows); ++r)
+    for (int r = 1; r <= usedRows(rows); ++r)
         largest = std::max<double>(largest, rows.sizeRow[r].sizeD);
-    for (int c = 1; c <= std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups); ++c)
+    for (int c = 1; c <= usedCircGroups(project); ++c)
         largest = std::max<double>(largest, project.circGroup[c].dia);
     const double width = std::max(minCellWidth, largest + 2 * margin);
     const size_t maxChars = static_cast<size_t>((width - 2 * margin) / charWidth);

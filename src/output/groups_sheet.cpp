@@ -22,21 +22,6 @@ constexpr float confCellLine = 165; // the same when groups show confining lines
 constexpr float confLine = 13;      // from a group's tie line to its confining lines
 constexpr float confWidth = 92;     // the room of a confining line in its cell
 
-int usedRows(const SizeRows& rows)
-{
-    return std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
-}
-
-int usedCandidates(const SizeRow& row)
-{
-    return std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
-}
-
-int usedCircGroups(const Project& project)
-{
-    return std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
-}
-
 int countCells(const SizeRows& rows, const Project& project)
 {
     int n = usedCircGroups(project);

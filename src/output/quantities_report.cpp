@@ -41,10 +41,10 @@ std::string line(int width, const std::string& label, int columns, int groups, i
 int zoneGroups(const Project& project, const SizeRows& rows, int16_t zone)
 {
     int groups = 0;
-    for (int r = 1; r <= std::clamp<int>(rows.nRows, 0, SizeRows::maxRows); ++r)
+    for (int r = 1; r <= usedRows(rows); ++r)
         if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
             groups += groupCount(rows.sizeRow[static_cast<std::size_t>(r)]);
-    for (int g = 1; g <= std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups); ++g)
+    for (int g = 1; g <= usedCircGroups(project); ++g)
         groups += project.circGroup[static_cast<std::size_t>(g)].zone == zone ? 1 : 0;
     return groups;
 }
@@ -59,7 +59,7 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
     std::snprintf(head, sizeof head, "%-*s %7s %7s %7s %12s %14s %14s\n", width, "size", "columns",
                   "groups", "missed", "main kg", "over lightest", "over required");
     std::string text = head;
-    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
         const SteelSum steel = rowSteel(project, heights, rows, r);

@@ -139,7 +139,7 @@ int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
     chart.xTitle = "groups";
     chart.yTitle = "% over lightest";
     line += chartRows;
-    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
         const std::string caption = rowCaption(rows, r);
         const RowCurve curve = rowCurve(heights, rows, r);
@@ -188,7 +188,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
 
     const std::vector<GroupSteel> groups = groupSteel(project, heights, rows);
     auto group = groups.begin();
-    const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
+    const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
         const std::string section = sizeText(row.sizeB, row.sizeD);

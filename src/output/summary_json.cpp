@@ -138,8 +138,8 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
     nlohmann::json list = nlohmann::json::array();
     for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
-        const int nCols = std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
-        const int nCand = std::clamp<int>(row.nCand, 0, SizeRow::maxCandidates);
+        const int nCols = usedColumns(row);
+        const int nCand = usedCandidates(row);
         nlohmann::json candTie = nlohmann::json::array();
         for (int k = 1; k <= nCand; ++k)
             candTie.push_back({row.candTie[0][static_cast<std::size_t>(k)],
