@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -378,19 +377,11 @@ void writeObjects(FileLayerWriter& out)
     out.sectionEnd();
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
-}
-
 } // namespace
 
 void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& files)
 {
-    const std::string temp =
-        files.createTemp(folderOf(path), std::filesystem::path(path).filename().string());
-    try {
+    writeInPlace(files, path, [&] {
         DL_Dxf dxf;
         FileLayerWriter out(files);
         const Extent extent = extentOf(drawing);
@@ -401,10 +392,5 @@ void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& file
         writeObjects(out);
         out.dxfEOF();
         out.flush();
-        files.close();
-        files.rename(temp, path);
-    } catch (...) {
-        files.remove(temp);
-        throw;
-    }
+    });
 }

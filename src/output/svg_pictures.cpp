@@ -9,20 +9,13 @@
 
 namespace {
 
-// Writes bytes as the file at path through files: a new temporary file
-// beside it, renamed over path only when complete.
+// Writes bytes as the file at path through files.
 void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& path,
                FileLayer& files)
 {
-    const std::string temp = files.createTemp(path.parent_path().string(), path.filename().string());
-    try {
+    writeInPlace(files, path.string(), [&] {
         files.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        files.close();
-        files.rename(temp, path.string());
-    } catch (...) {
-        files.remove(temp);
-        throw;
-    }
+    });
 }
 
 } // namespace

@@ -100,17 +100,22 @@ void PosixFileLayer::remove(const std::string& path) noexcept
         m_registered.reset();
 }
 
-void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes)
+void writeInPlace(FileLayer& files, const std::string& path, const std::function<void()>& write)
 {
     const std::filesystem::path target(path);
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     const std::string temp = files.createTemp(folder, target.filename().string());
     try {
-        files.write(bytes.data(), bytes.size());
+        write();
         files.close();
         files.rename(temp, path);
     } catch (...) {
         files.remove(temp);
         throw;
     }
+}
+
+void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes)
+{
+    writeInPlace(files, path, [&] { files.write(bytes.data(), bytes.size()); });
 }

@@ -3,6 +3,7 @@
 #include "workbook/temp_registry.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,10 +35,15 @@ public:
     virtual void remove(const std::string& path) noexcept = 0;
 };
 
-// Puts bytes at path through files: a temporary file in path's folder,
-// written, closed and renamed to path, so that a reader sees the old file or
-// the new one, never a part; the temporary file is removed on a failure,
-// which throws WorkbookError.
+// Puts a file at path through files: a temporary file in path's folder (the
+// current folder when path names none), which write fills through
+// files.write, then closed and renamed to path, so that a reader sees the old
+// file or the new one, never a part. When write or a step throws, the
+// temporary file is removed and the exception goes on (WorkbookError from
+// the steps).
+void writeInPlace(FileLayer& files, const std::string& path, const std::function<void()>& write);
+
+// writeInPlace with bytes as the whole file.
 void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes);
 
 // The FileLayer over the operating system's files. Its temporary file,

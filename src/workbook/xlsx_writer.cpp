@@ -314,16 +314,12 @@ void buildFile(const Workbook& workbook, const std::string& path, const std::str
 // target's folder and renames it to target.
 void copyInPlace(const std::string& from, const std::string& target, FileLayer& files)
 {
-    const std::filesystem::path targetPath(target);
-    const std::string folder =
-        targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
                                                            &std::fclose);
     if (!source)
         throw WorkbookError(ErrorNumbering::system, errno, "cannot read the built workbook: "
                                        + std::string(std::strerror(errno)));
-    const std::string temp = files.createTemp(folder, targetPath.filename().string());
-    try {
+    writeInPlace(files, target, [&] {
         std::array<char, 1 << 16> buffer;
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
@@ -331,12 +327,7 @@ void copyInPlace(const std::string& from, const std::string& target, FileLayer& 
         if (std::ferror(source.get()))
             throw WorkbookError(ErrorNumbering::system, EIO, "cannot read the built workbook: "
                                          + std::string(std::strerror(EIO)));
-        files.close();
-        files.rename(temp, target);
-    } catch (...) {
-        files.remove(temp);
-        throw;
-    }
+    });
 }
 
 // buildFile, with the lines libxlsxwriter prints on stderr meanwhile written
