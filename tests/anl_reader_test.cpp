@@ -662,6 +662,8 @@ TEST(ReadAnlFile, RefusesWhatItCannotHold)
     cases.push_back({"coordinate", joints("1 30000000 0 0"),
                      "frame.anl:4: joint coordinate 30000000 is outside the 32-bit integer range once in centimetres"});
     cases.push_back({"double", joints("1 1E400 0 0"), "frame.anl:4: a number is beyond the range of a double"});
+    cases.push_back({"joint twice", joints("1 0 0 0; 2 0 3 0; 2 0 3 0"),
+                     "frame.anl:4: joint 2 is given twice in JOINT COORDINATES, first on line 4"});
     {
         Model m;
         m.members = {"1 1 2; 2 2 3", "3 4 5; 1 2 5"};

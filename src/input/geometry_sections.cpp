@@ -81,6 +81,17 @@ int32_t int32Value(const AnlCursor& cursor, double value, const std::string& wha
     return *r;
 }
 
+// Refuses a joint or member number given a second time in its section;
+// firstLine holds the line each number was first given on.
+void noteNumber(const AnlCursor& cursor, std::unordered_map<int32_t, int64_t>& firstLine, int32_t number,
+                const std::string& what, const std::string& section)
+{
+    const auto [at, fresh] = firstLine.emplace(number, cursor.lineNumber());
+    if (!fresh)
+        cursor.refuse(what + " " + std::to_string(number) + " is given twice in " + section + ", first on line " +
+                      std::to_string(at->second));
+}
+
 // A coordinate in centimetres, rounded.
 int32_t centimetres(const AnlCursor& cursor, double value, float unitFactor)
 {
@@ -145,6 +156,8 @@ void readJoints(AnlCursor& cursor, Project& project)
     project.nJoints = 1;
     int column = 0;
     std::string line;
+    // A joint number given twice would stack twice at its plan position.
+    std::unordered_map<int32_t, int64_t> firstLine;
     for (;;) {
         // The value starts stay where they were found before the pieces
         // with "E-" were replaced.
@@ -164,9 +177,10 @@ void readJoints(AnlCursor& cursor, Project& project)
                 column = 0;
             }
             auto& row = project.jointCoord[project.nJoints];
-            if (column == 0)
+            if (column == 0) {
                 row[joint::jointNo] = int32Value(cursor, value, "joint number");
-            else
+                noteNumber(cursor, firstLine, row[joint::jointNo], "joint", "JOINT COORDINATES");
+            } else
                 row[column] = centimetres(cursor, value, project.unitFactor);
             ++column;
         }
@@ -201,12 +215,8 @@ void readMembers(AnlCursor& cursor, Project& project)
             }
             const int32_t stored = int32Value(cursor, value, "member incidence value");
             project.memberInc[project.nMembers][column] = stored;
-            if (column == member::memberNo) {
-                const auto [at, fresh] = firstLine.emplace(stored, cursor.lineNumber());
-                if (!fresh)
-                    cursor.refuse("member " + std::to_string(stored) + " is given twice in MEMBER INCIDENCES, "
-                                  "first on line " + std::to_string(at->second));
-            }
+            if (column == member::memberNo)
+                noteNumber(cursor, firstLine, stored, "member", "MEMBER INCIDENCES");
             ++column;
         }
     }

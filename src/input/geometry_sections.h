@@ -22,8 +22,8 @@ void readUnit(AnlCursor& cursor, Project& project);
 // Finds "JOINT COORDINATES" from curLine on and reads the joint rows
 // (jointNo, then x, y, z in centimetres), one joint possibly spread over
 // several lines. Leaves in curLine the line that ended the section. Refuses
-// a missing section, a file ending inside it, more than 6000 joints and
-// values outside 32 bits.
+// a missing section, a file ending inside it, more than 6000 joints, a
+// joint number given twice and values outside 32 bits.
 void readJoints(AnlCursor& cursor, Project& project);
 
 // Finds "MEMBER INCIDENCES" from curLine on and reads the member rows
