@@ -376,6 +376,39 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
     EXPECT_EQ(refusal.str(), choices + ": not a choices file of colgroup (not a JSON object)\n");
 }
 
+// The choices file brings its zones, and --zones given beside it wins.
+TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
+{
+    const auto saved = std::make_unique<Tables>();
+    startUp(*saved, examplePath(), {10});
+    ChoicesFile file;
+    file.choices = currentChoices(*saved);
+    const auto folder = freshTestFolder("export-choices-zones");
+    const std::string choices = (folder / "office_block.colgroup.json").string();
+    std::ofstream(choices) << choicesJson(file);
+
+    struct Case {
+        std::vector<double> zonesOption;
+        std::vector<nlohmann::json> tops;  // the "to" of each zone
+    };
+    for (const Case& c : {Case{{}, {10.0, nullptr}}, Case{{7.9, 14.3}, {7.9, 14.3, nullptr}}}) {
+        CommandLine command;
+        command.anlFile = examplePath().string();
+        command.summary = true;
+        command.choicesFile = choices;
+        command.zoneBreaks = c.zonesOption;
+        PosixFileLayer files;
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0) << err.str();
+        const nlohmann::json summary = nlohmann::json::parse(out.str());
+        std::vector<nlohmann::json> tops;
+        for (const nlohmann::json& zone : summary.at("zones"))
+            tops.push_back(zone.at("to"));
+        EXPECT_EQ(tops, c.tops) << c.zonesOption.size();
+    }
+}
+
 TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
 {
     const auto folder = freshTestFolder("export-pictures");

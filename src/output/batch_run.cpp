@@ -76,8 +76,12 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
     std::string choicesNote;
     try {
         startUp(*tables, command.anlFile, command.zoneBreaks);
-        if (!command.choicesFile.empty())
-            choicesNote = applyChoices(*tables, readChoicesFile(command.choicesFile).choices).note;
+        if (!command.choicesFile.empty()) {
+            GroupingChoices saved = readChoicesFile(command.choicesFile).choices;
+            if (!command.zoneBreaks.empty())
+                saved.zoneBreaks = command.zoneBreaks;  // --zones wins over the file's own zones
+            choicesNote = applyChoices(*tables, saved).note;
+        }
     } catch (const InputError& error) {
         err << error.what() << '\n';
         return 2;

@@ -6,9 +6,10 @@
 #include <iosfwd>
 
 // The batch run of command, which asks for at least one output: startUp
-// on its ANL file, the choices file applied when one is given (what it
-// skips as one line on err; a file that is no choices file is refused with
-// 2), the building optimum applied when command asks for one, then every
+// on its ANL file with the --zones breaks, the choices file applied when
+// one is given (its own zones unless --zones gives some; what it skips as
+// one line on err; a file that is no choices file is refused with 2), the
+// building optimum applied when command asks for one, then every
 // output from that one grouping, in this order: the summary on out; the
 // report on out; the column drawing at dxfPath (dated today); the workbook
 // at exportPath with the pictures given; the SVG pictures in svgFolder,
