@@ -28,8 +28,8 @@ TEST(GroupingChoices, ApplyingTheCurrentChoicesChangesNothingAndOddOnesAreNoted)
     odd.rows[1].ticked.push_back(-1);
     const AppliedChoices noted = applyChoices(*tables, odd);
     EXPECT_EQ(noted.rowsApplied, static_cast<int>(start.rows.size()) - 1);
-    EXPECT_EQ(noted.note, "Skipped from the saved grouping: 1 saved size row that no longer "
-                          "exists; 2 ticked arrangements no longer offered.");
+    EXPECT_EQ(noted.note, "Skipped from the saved grouping: 1 saved size row whose diameters or "
+                          "spacing are out of range; 2 ticked arrangements no longer offered.");
     EXPECT_EQ(tables->rows.sizeRow[1].spacingIdx, before.sizeRow[1].spacingIdx);
     EXPECT_EQ(tables->rows.sizeRow[2].candCount, before.sizeRow[2].candCount);
 }

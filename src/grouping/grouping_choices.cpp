@@ -85,11 +85,12 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
         }
     }
     int rowsSkipped = 0;
+    int rowsOutOfRange = 0;
     int candidatesSkipped = 0;
     for (const RowChoice& choice : choices.rows) {
         const int r = findRow(tables.rows, choice);
         if (r == 0 || !validOptions(choice)) {
-            ++rowsSkipped;
+            ++(r == 0 ? rowsSkipped : rowsOutOfRange);
             continue;
         }
         SizeRow& row = tables.rows.sizeRow[r];
@@ -112,6 +113,9 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
     if (rowsSkipped > 0)
         skipped.push_back(plural(rowsSkipped, "saved size row that no longer exists",
                                  "saved size rows that no longer exist"));
+    if (rowsOutOfRange > 0)
+        skipped.push_back(plural(rowsOutOfRange, "saved size row whose diameters or spacing are out of range",
+                                 "saved size rows whose diameters or spacing are out of range"));
     if (candidatesSkipped > 0)
         skipped.push_back(plural(candidatesSkipped, "ticked arrangement no longer offered",
                                  "ticked arrangements no longer offered"));
