@@ -1,5 +1,6 @@
 #include "output/cad_schedule.h"
 
+#include "grouping/group_numbering.h"
 #include "output/cad_layers.h"
 #include "output/groups_sheet.h"
 #include "reinforcement/arrangement_text.h"
@@ -56,7 +57,7 @@ std::vector<Cell> scheduleCells(const Project& project, const SizeRows& rows,
             if (row.candCount[k] <= 0)
                 continue;
             Cell cell;
-            cell.mark = "C" + std::to_string(row.groupNo[k]);
+            cell.mark = groupLabel('C', row.groupNo[k]);
             cell.size = sizeText(row.sizeB, row.sizeD);
             cell.alongX = row.sizeD;
             cell.alongY = row.sizeB;
@@ -76,14 +77,13 @@ std::vector<Cell> scheduleCells(const Project& project, const SizeRows& rows,
     for (int c = 1; c <= nCirc; ++c) {
         const CircGroup& group = project.circGroup[c];
         Cell cell;
-        cell.mark = "O" + std::to_string(c);
+        cell.mark = groupLabel('O', c);
         cell.size = std::to_string(group.dia) + " DIA";
         cell.circular = true;
         cell.alongX = cell.alongY = group.dia;
         cell.nBars = group.nBars;
         cell.barDia = group.barDia;
-        cell.lines.push_back(std::to_string(group.nBars) + " - " + std::to_string(group.barDia) +
-                             " \u00d8");
+        cell.lines.push_back(circBarsText(group.nBars, group.barDia));
         cell.lines.push_back(tieText(group.tieDia, group.tieSpacing));
         if (group.hasConfining())
             addConfLine(cell, group.confDia, group.confSpacing, group.confLength);

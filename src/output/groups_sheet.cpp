@@ -105,9 +105,7 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
     surface.circle(x - 37.5f, y + 37.5f, 37.5f, false);
     printAligned(surface, std::to_string(group.dia), x - 50, y - 15, 0);
     printAligned(surface, groupLabel('O', c), x - 45, y + 10, 0);
-    printAligned(surface,
-                 std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " \u00d8",
-                 x - 55, y + 35, 0);
+    printAligned(surface, circBarsText(group.nBars, group.barDia), x - 55, y + 35, 0);
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
     printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
     if (group.hasConfining())
@@ -132,6 +130,11 @@ void reportLine(Surface& surface, const std::string& text, const ShowMessage& sh
 std::string tieText(int16_t dia, int16_t spacing)
 {
     return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
+}
+
+std::string circBarsText(int16_t nBars, int16_t barDia)
+{
+    return std::to_string(nBars) + " - " + std::to_string(barDia) + " \u00d8";
 }
 
 std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t length)

@@ -17,6 +17,10 @@ using ShowMessage = std::function<void(const std::string& text)>;
 // A tie's diameter and spacing as the schedules print it: "8 mm - 190 c/c".
 std::string tieText(int16_t dia, int16_t spacing);
 
+// A circular group's bars as the schedules print them: "8 - 16" and the
+// diameter sign U+00D8 after a blank.
+std::string circBarsText(int16_t nBars, int16_t barDia);
+
 // The confining hoop of a group in two lines, "conf. 10 mm - 90 c/c" and
 // "over 600": its diameter and spacing, and the length it runs over from
 // each joint face.
