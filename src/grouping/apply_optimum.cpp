@@ -34,7 +34,7 @@ Redraw applyRowSet(Tables& tables, int16_t r, const std::vector<int16_t>& ticked
 Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
 {
     Redraw redraw;
-    for (int16_t r = 1; r <= tables.rows.nRows && r <= SizeRows::maxRows; ++r) {
+    for (int16_t r = 1; r <= usedRows(tables.rows); ++r) {
         const std::size_t at = static_cast<std::size_t>(r - 1);
         const RowCurve* curve = at < optimum.curves.size() ? &optimum.curves[at] : nullptr;
         const CurvePoint* point =
@@ -42,8 +42,9 @@ Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
         if (point != nullptr) {
             redraw |= applyRowSet(tables, r, point->ticked);
         } else {
+            const int n = usedCandidates(tables.rows.sizeRow[static_cast<std::size_t>(r)]);
             std::vector<int16_t> all;
-            for (int k = 1; k <= tables.rows.sizeRow[static_cast<std::size_t>(r)].nCand; ++k)
+            for (int k = 1; k <= n; ++k)
                 all.push_back(static_cast<int16_t>(k));
             redraw |= applyRowSet(tables, r, all);
         }

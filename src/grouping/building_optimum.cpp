@@ -111,7 +111,7 @@ BuildingOptimum buildingOptimum(const ColumnHeights& heights, const SizeRows& ro
                                 Premium premium)
 {
     std::vector<RowCurve> curves;
-    for (int16_t r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r)
+    for (int16_t r = 1; r <= usedRows(rows); ++r)
         curves.push_back(rowCurve(heights, rows, r));
     return optimumOfCurves(std::move(curves), premium);
 }

@@ -14,7 +14,7 @@ nlohmann::json optionalJson(const std::optional<double>& value)
 nlohmann::json rowsJson(const Project& project, const ColumnHeights& heights, const SizeRows& rows)
 {
     nlohmann::json list = nlohmann::json::array();
-    for (int16_t r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r) {
+    for (int16_t r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
         const SteelSum steel = rowSteel(project, heights, rows, r);
         list.push_back({{"sizeB", row.sizeB},

@@ -121,7 +121,7 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
     for (int16_t z = 1; z <= zoneCount(project); ++z) {
         const auto zi = static_cast<std::size_t>(z);
         int zoneRows = 0;
-        for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r)
+        for (int r = 1; r <= usedRows(rows); ++r)
             zoneRows += rows.sizeRow[static_cast<std::size_t>(r)].zone == z ? 1 : 0;
         zones.push_back({{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
                          {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
@@ -136,7 +136,7 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
 nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
 {
     nlohmann::json list = nlohmann::json::array();
-    for (int r = 1; r <= rows.nRows && r <= SizeRows::maxRows; ++r) {
+    for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
         const int nCols = usedColumns(row);
         const int nCand = usedCandidates(row);
