@@ -211,8 +211,18 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
                               cadLayer::scheduleText, cadLayer::title})
         EXPECT_NE(std::count(dxf["layers"].begin(), dxf["layers"].end(), layer), 0) << layer;
 
+    // Every text prints 2.5 mm high at 1:100.
+    for (const auto& e : dxf["entities"]) {
+        if (e["type"] == "TEXT") {
+            EXPECT_DOUBLE_EQ(e["height"].get<double>(), 250.0) << e["text"];
+        }
+    }
+
     const std::vector<ExpectedColumn> expected = expectedColumns(tables->project);
     ASSERT_EQ(expected.size(), 40u);
+    EXPECT_GT(std::count_if(expected.begin(), expected.end(),
+                            [](const ExpectedColumn& c) { return !c.designed; }),
+              0);
     for (const ExpectedColumn& column : expected) {
         SCOPED_TRACE("column at joint " + std::to_string(column.bottomJoint));
         int outlines = 0;
@@ -220,8 +230,12 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
         for (const auto& e : dxf["entities"]) {
             if (e["layer"] != cadLayer::columns)
                 continue;
-            if (e["type"] == "HATCH")
-                ++hatches;
+            if (e["type"] == "HATCH" && e["solid"].get<bool>()) {
+                const auto& box = e["box"];
+                if (std::hypot((box[0].get<double>() + box[2].get<double>()) / 2 - column.x,
+                               (box[1].get<double>() + box[3].get<double>()) / 2 - column.y) <= 0.5)
+                    ++hatches;
+            }
             if (e["type"] == "CIRCLE" && column.circular &&
                 std::hypot(e["center"][0].get<double>() - column.x,
                            e["center"][1].get<double>() - column.y) <= 0.5) {
@@ -242,7 +256,8 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
             }
         }
         EXPECT_EQ(outlines, 1);
-        EXPECT_GT(hatches, 0);
+        // A designed column is filled; a member without a design stays an outline.
+        EXPECT_EQ(hatches, column.designed ? 1 : 0);
 
         const auto mark = exampleMarks.find(column.bottomJoint);
         if (mark == exampleMarks.end())

@@ -9,6 +9,7 @@ import sys
 
 try:
     import ezdxf
+    from ezdxf import bbox
 except ImportError as error:
     sys.stderr.write("dxf_readback: /usr/bin/python3 cannot import ezdxf (%s); "
                      "install the Debian package python3-ezdxf (make deps)\n" % error)
@@ -37,6 +38,8 @@ def entity(e):
     elif kind == "HATCH":
         out["solid"] = bool(e.dxf.solid_fill)
         out["paths"] = len(e.paths)
+        box = bbox.extents([e])
+        out["box"] = [box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y]
     return out
 
 
