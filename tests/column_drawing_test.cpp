@@ -339,12 +339,15 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
     EXPECT_EQ(dxf.at("removed"), 0);
     std::map<std::string, double> markX;  // the left-most x of each group mark
     std::vector<std::string> titles;
+    std::vector<double> titleX;  // each zone's title stands at its layout's left edge
     for (const auto& e : dxf.at("entities")) {
         if (e.at("type") != "TEXT")
             continue;
         const std::string text = e.at("text");
-        if (e.at("layer") == "TITLE" && text.rfind("ZONE ", 0) == 0)
+        if (e.at("layer") == "TITLE" && text.rfind("ZONE ", 0) == 0) {
             titles.push_back(text);
+            titleX.push_back(e.at("insert")[0].get<double>());
+        }
         if (e.at("layer") == "COLUMN-MARKS" && (text[0] == 'C' || text[0] == 'O') && text.size() <= 3) {
             const double x = e.at("insert")[0].get<double>();
             markX[text] = markX.count(text) ? std::min(markX[text], x) : x;
@@ -362,6 +365,32 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
     // section, which is larger for C2).
     EXPECT_NEAR(markX.at("C5") - markX.at("C3"), markX.at("C3") - markX.at("C2"), 100);
     EXPECT_GT(markX.at("O1"), markX.at("C5"));
-    for (const char* name : {"Groups.svg", "Layout.svg", "Layout-Z2.svg", "Layout-Z3.svg"})
-        EXPECT_NE(readWholeFile(folder / "svg" / name).find("<svg"), std::string::npos) << name;
+    // Zone z is shifted by (z - 1) x (the first layout's width + 10 000 mm):
+    // the first layout's right-most line stands 10 m left of the second's edge.
+    ASSERT_EQ(titleX.size(), 3u);
+    EXPECT_DOUBLE_EQ(titleX[2] - titleX[1], titleX[1] - titleX[0]);
+    double firstRight = titleX[0];
+    for (const auto& e : dxf.at("entities"))
+        if (e.at("type") == "LINE" && e.at("layer") != "SCHEDULE") {
+            const double right = std::max(e.at("points")[0][0].get<double>(), e.at("points")[1][0].get<double>());
+            if (right < titleX[1])
+                firstRight = std::max(firstRight, right);
+        }
+    EXPECT_NEAR(titleX[1] - firstRight, 10000, 1);
+    EXPECT_NE(readWholeFile(folder / "svg" / "Groups.svg").find("<svg"), std::string::npos);
+    // Each Layout picture draws its own zone's marks.
+    struct Picture {
+        const char* name;
+        std::vector<std::string> marks, others;
+    };
+    for (const Picture& p : {Picture{"Layout.svg", {"C2"}, {"C3", "C5"}},
+                             Picture{"Layout-Z2.svg", {"C3", "C4"}, {"C2", "C5"}},
+                             Picture{"Layout-Z3.svg", {"C5", "O1"}, {"C2", "C3"}}}) {
+        const std::string svg = readWholeFile(folder / "svg" / p.name);
+        EXPECT_NE(svg.find("<svg"), std::string::npos) << p.name;
+        for (const std::string& mark : p.marks)
+            EXPECT_NE(svg.find(">" + mark + "<"), std::string::npos) << p.name << " " << mark;
+        for (const std::string& mark : p.others)
+            EXPECT_EQ(svg.find(">" + mark + "<"), std::string::npos) << p.name << " " << mark;
+    }
 }

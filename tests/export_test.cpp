@@ -326,6 +326,22 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
     EXPECT_EQ(err.str(), sentence);
     EXPECT_TRUE(folderEntries(folder).empty());
 
+    // Every other file output is refused too, on stdout as well.
+    for (const char* output : {"dxf", "dxf-", "svg"}) {
+        CommandLine command;
+        command.anlFile = anl;
+        if (output == std::string("svg"))
+            command.svgFolder = (folder / "svg").string();
+        else
+            command.dxfPath = output == std::string("dxf") ? (folder / "out.dxf").string() : "-";
+        std::ostringstream out;
+        std::ostringstream outputErr;
+        EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, outputErr), 2) << output;
+        EXPECT_EQ(outputErr.str(), sentence) << output;
+        EXPECT_EQ(out.str(), "") << output;
+        EXPECT_TRUE(folderEntries(folder).empty()) << output;
+    }
+
     // The summary and the report still print, with the sentence on stderr.
     for (const bool summary : {true, false}) {
         CommandLine command;
