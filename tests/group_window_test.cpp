@@ -142,6 +142,29 @@ void expectShown(WindowRun& run)
     EXPECT_EQ(w.comboSpace()->currentIndex(), row.spacingIdx);
 }
 
+// The steel labels of every row and the building's totals say what the
+// grouping functions give for the tables the window shows.
+void expectSteelShown(WindowRun& run)
+{
+    GroupWindow& w = run.w();
+    const SizeRows& rows = run.session->rows();
+    const Project& project = run.session->project();
+    const ColumnHeights& heights = run.session->heights();
+    for (int16_t r = 1; r <= rows.nRows; ++r) {
+        const SteelSum steel = rowSteel(project, heights, rows, r);
+        EXPECT_EQ(w.labSteel(r)->text().toStdString(), kgText(steel.mainKg)) << r;
+        EXPECT_EQ(w.labPremium(r)->text().toStdString(), premiumText(steel.premiumOverLightestPct())) << r;
+    }
+    const BuildingSteel building = buildingSteel(project, heights, rows);
+    EXPECT_EQ(w.labTotalSteel()->text().toStdString(), "Steel " + tonnesText(building.all.mainKg));
+    EXPECT_EQ(w.labTotalOverLightest()->text().toStdString(),
+              premiumText(building.all.premiumOverLightestPct()) + " over lightest");
+    EXPECT_EQ(w.labTotalOverRequired()->text().toStdString(),
+              premiumText(building.all.premiumOverRequiredPct()) + " over required");
+    EXPECT_EQ(w.labTotalGroups()->text(), QStringLiteral("%1 groups").arg(building.groups));
+    EXPECT_EQ(w.labTotalMissed()->text(), QStringLiteral("%1 missed").arg(building.missed));
+}
+
 void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
 {
     ASSERT_NE(widget, nullptr);
@@ -449,9 +472,14 @@ TEST(GroupWindowRun, ClearThenAutoSelectRestoresTheRow)
     EXPECT_EQ(run.w().labGdis(1)->text(), "0");
     EXPECT_TRUE(run.w().timer1().isActive());
     expectShown(run);
+    // Every column missed: the row provides nothing and has no premium.
+    EXPECT_EQ(run.w().labSteel(1)->text().toStdString(), kgText(0));
+    EXPECT_EQ(run.w().labPremium(1)->text().toStdString(), "\u2013");
+    expectSteelShown(run);
     click(run.w().cmdAuto());
     EXPECT_EQ(run.counts(1), startCounts);
     expectShown(run);
+    expectSteelShown(run);
 }
 
 TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
@@ -478,6 +506,7 @@ TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
     for (int k = 1; k <= run.row(r).nCand; ++k)
         EXPECT_EQ(run.row(r).candOn[k] == 1, run.row(r).candCount[k] > 0) << k;
     expectShown(run);
+    expectSteelShown(run);
 
     // Selecting row 1 ticks the box again by code: the change handler runs
     // under the selection's guard and recomputes nothing.
@@ -491,6 +520,7 @@ TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
     EXPECT_FALSE(run.w().chk10mm(d)->isChecked());
     EXPECT_EQ(candidates(run.row(r)), candidates(afterOff));
     expectShown(run);
+    expectSteelShown(run);
 
     // A change of the list by code raises the same handling as the user's.
     click(run.w().chk10mm(d)); // allowed again
@@ -508,6 +538,7 @@ TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
     EXPECT_EQ(run.row(1).spacingIdx, 1);
     EXPECT_NE(candidates(run.row(r)), candidates(spacing50));
     expectShown(run);
+    expectSteelShown(run);
     click(run.w().cmdSelect(1));
     EXPECT_EQ(run.w().comboSpace()->currentIndex(), 1);
     EXPECT_EQ(candidates(run.row(1)), candidates(rowOne));
@@ -1204,29 +1235,6 @@ TEST(AnlFileDialog, RemembersTheRecentFilesAndTheLastFolder)
 }
 
 namespace {
-
-// The steel labels of every row and the building's totals say what the
-// grouping functions give for the tables the window shows.
-void expectSteelShown(WindowRun& run)
-{
-    GroupWindow& w = run.w();
-    const SizeRows& rows = run.session->rows();
-    const Project& project = run.session->project();
-    const ColumnHeights& heights = run.session->heights();
-    for (int16_t r = 1; r <= rows.nRows; ++r) {
-        const SteelSum steel = rowSteel(project, heights, rows, r);
-        EXPECT_EQ(w.labSteel(r)->text().toStdString(), kgText(steel.mainKg)) << r;
-        EXPECT_EQ(w.labPremium(r)->text().toStdString(), premiumText(steel.premiumOverLightestPct())) << r;
-    }
-    const BuildingSteel building = buildingSteel(project, heights, rows);
-    EXPECT_EQ(w.labTotalSteel()->text().toStdString(), "Steel " + tonnesText(building.all.mainKg));
-    EXPECT_EQ(w.labTotalOverLightest()->text().toStdString(),
-              premiumText(building.all.premiumOverLightestPct()) + " over lightest");
-    EXPECT_EQ(w.labTotalOverRequired()->text().toStdString(),
-              premiumText(building.all.premiumOverRequiredPct()) + " over required");
-    EXPECT_EQ(w.labTotalGroups()->text(), QStringLiteral("%1 groups").arg(building.groups));
-    EXPECT_EQ(w.labTotalMissed()->text(), QStringLiteral("%1 missed").arg(building.missed));
-}
 
 // The ticked candidates of row r.
 std::vector<int16_t> tickedOf(const SizeRow& row)
