@@ -186,6 +186,29 @@ int firstGroup(const SizeRow& row)
     return 0;
 }
 
+// The example with its rectangular design blocks 300 mm wide and 600, 601,
+// ... mm deep in turn, one of sizes depths (every block its own when sizes
+// is more than their count), written to a fresh folder named name.
+fs::path exampleWithDepths(const char* name, int sizes)
+{
+    const std::string text = readWholeFile(examplePath());
+    const std::regex section("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm");
+    std::string changed;
+    int n = 0;
+    auto begin = std::sregex_iterator(text.begin(), text.end(), section);
+    std::size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        changed += text.substr(last, static_cast<std::size_t>(it->position()) - last);
+        changed += "CROSS SECTION:  300.0 mm X  " + std::to_string(600 + n++ % sizes) + ".0 mm";
+        last = static_cast<std::size_t>(it->position() + it->length());
+    }
+    changed += text.substr(last);
+    EXPECT_GT(n, 15);
+    const fs::path anl = freshTestFolder(name) / (std::string(name) + ".anl");
+    std::ofstream(anl, std::ios::binary) << changed;
+    return anl;
+}
+
 } // namespace
 
 TEST(GroupWindowLayout, ControlsKeepTheirCaptionsAndDesignPlaces)
@@ -285,6 +308,7 @@ TEST(GroupWindowLayout, TheOptionBandWrapsAndTakesNewControls)
 TEST(GroupWindowLayout, RowStripsAreCopiesOfTheirHeadings)
 {
     GroupWindow window;
+    window.resize(2400, 700); // room for the design's strip places
     window.addRowStrip(1, "230 X 450", "7");
     window.addRowStrip(15, "600 X 600", "1");
     EXPECT_EQ(window.labColSize(1)->geometry(), QRect(166, 4, 65, 17));
@@ -813,23 +837,7 @@ TEST(GroupWindowRun, NoFileChosenEndsWithoutAMessage)
 
 TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
 {
-    // Every design block of the example gets its own depth.
-    std::string text = readWholeFile(examplePath());
-    const std::regex section("CROSS SECTION:  ([0-9]{3})\\.0 mm X  [0-9]{3}\\.0 mm");
-    std::string changed;
-    int n = 0;
-    auto begin = std::sregex_iterator(text.begin(), text.end(), section);
-    std::size_t last = 0;
-    for (auto it = begin; it != std::sregex_iterator(); ++it) {
-        changed += text.substr(last, static_cast<std::size_t>(it->position()) - last);
-        changed += "CROSS SECTION:  " + (*it)[1].str() + ".0 mm X  " + std::to_string(600 + n++) +
-                   ".0 mm";
-        last = static_cast<std::size_t>(it->position() + it->length());
-    }
-    changed += text.substr(last);
-    ASSERT_GT(n, 15);
-    const fs::path anl = freshTestFolder("many_sizes") / "many_sizes.anl";
-    std::ofstream(anl, std::ios::binary) << changed;
+    const fs::path anl = exampleWithDepths("many_sizes", 1000);
 
     WindowRun run;
     EXPECT_FALSE(run.session->start(anl.string()));
@@ -1316,4 +1324,45 @@ TEST(GroupWindowRun, BandAndChartShowWholeAt1366By768)
     }
     const fs::path png = freshTestFolder("window_1366") / "group_window_1366.png";
     ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+}
+
+// Fifteen size rows fit beside the curve chart at the smallest screens: the
+// strips stand closer, each text whole in its control, none over its
+// neighbour, the chart narrowed only as far as needed and drawn at its size.
+TEST(GroupWindowRun, FifteenSizeRowsShowWholeBesideTheChart)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(exampleWithDepths("fifteen_sizes", 15).string()));
+    ASSERT_EQ(run.session->rows().nRows, 15);
+    GroupWindow& w = run.w();
+    w.showNormal();
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 720)}) {
+        SCOPED_TRACE(screen.width());
+        w.resize(screen.width(), screen.height() - 60);
+        QApplication::processEvents();
+        auto* table = control<QScrollArea>(w, "rowTableArea");
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_LE(w.rowTable()->width(), table->viewport()->width());
+        const QRect chart(w.curveChart()->mapTo(&w, QPoint(0, 0)), w.curveChart()->size());
+        EXPECT_TRUE(w.rect().contains(chart));
+        EXPECT_GE(chart.width(), 200);
+        for (const CurveChart::Point& point : run.session->chart().points)
+            EXPECT_LT(point.x, static_cast<float>(chart.width()));
+        int previousRight = w.labGdis(0)->geometry().right();
+        for (int r = 1; r <= 15; ++r) {
+            for (QLabel* label : {static_cast<QLabel*>(w.labColSize(r)), w.labSteel(r), w.labPremium(r),
+                                  static_cast<QLabel*>(w.labNoc(r))})
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                    << label->objectName().toStdString();
+            const QRect steel = w.labSteel(r)->geometry();
+            EXPECT_GT(std::min(steel.left(), w.labColSize(r)->x()), previousRight) << r;
+            previousRight = std::max(steel.right(), w.labColSize(r)->geometry().right());
+            EXPECT_NEAR(w.cmdSelect(r)->geometry().center().x(), steel.center().x(), 1) << r;
+        }
+    }
+    // A wide window keeps the design's places and the chart's full width.
+    w.resize(2400, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(w.labColSize(1)->geometry(), QRect(166, 4, 65, 17));
+    EXPECT_EQ(w.curveChart()->width(), 320);
 }

@@ -24,8 +24,10 @@ constexpr int rowTableTop = 780;
 constexpr int rowTableBottom = 3240;
 constexpr int steelTop = 2700;
 constexpr int premiumTop = 2955;
-// The curve chart beside the row table, pixels.
+// The curve chart beside the row table, pixels: its width, and the least it
+// is narrowed to so that the row strips fit beside it.
 constexpr int chartWidth = 320;
+constexpr int minChartWidth = 200;
 // Candidates are drawn 12 to a line, lines 150 pixels apart; the texts of
 // a line reach 120 pixels below its top (5 pixels from the area's top).
 constexpr int cellsPerLine = 12;
@@ -396,29 +398,19 @@ ClickLabel* GroupWindow::copyLabel(const ClickLabel* original, const QString& na
 void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& countCaption,
                               int slot)
 {
-    const int left = 1500 * (slot > 0 ? slot : r);
-    auto strip = [&](std::array<ClickLabel*, maxRows + 1>& labels, const char* name, int x) {
+    auto strip = [&](std::array<ClickLabel*, maxRows + 1>& labels, const char* name) {
         ClickLabel* label = copyLabel(labels[0], indexed(name, r), m_rowTable);
-        label->move(px(left + x), label->y());
         labels.at(r) = label;
         return label;
     };
-    ClickLabel* size = strip(m_labColSize, "LabColSize", 1000);
-    size->setText(sizeCaption);
-    // A zone's caption ("Z2  300 X 450") grows to the left, into the gap
-    // before the strip, keeping its right edge.
-    const int needed = size->fontMetrics().horizontalAdvance(sizeCaption) + 4;
-    if (needed > size->width())
-        size->setGeometry(size->geometry().right() + 1 - needed, size->y(), needed, size->height());
-    ClickLabel* count = strip(m_labNoc, "labNoc", 1200);
+    strip(m_labColSize, "LabColSize")->setText(sizeCaption);
+    ClickLabel* count = strip(m_labNoc, "labNoc");
     count->setText(countCaption);
     count->setToolTip(QStringLiteral("Columns of this size; click for the list"));
-    ClickLabel* groups = strip(m_labGdis, "LabGdis", 1350);
-    groups->resize(px(600), groups->height());
+    ClickLabel* groups = strip(m_labGdis, "LabGdis");
     groups->setText(QString());
     groups->setToolTip(QStringLiteral("Groups: candidates that carry columns"));
-    ClickLabel* missed = strip(m_labMissed, "LabMissed", 1000);
-    missed->resize(px(1335), missed->height());
+    ClickLabel* missed = strip(m_labMissed, "LabMissed");
     missed->setText(QString());
     missed->setToolTip(QStringLiteral("Columns no ticked candidate carries; click for the list"));
     for (auto* labels : {&m_labColSize, &m_labNoc, &m_labGdis, &m_labMissed})
@@ -426,7 +418,7 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
     const auto figure = [&](std::array<QLabel*, maxRows + 1>& labels, const char* name, int top,
                             const QString& tip) {
         auto* label = named(new QLabel(m_rowTable), indexed(name, r));
-        placeInTable(label, left + 1000, top, 1335, 255);
+        placeInTable(label, 0, top, 1335, 255);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setToolTip(tip);
         label->show();
@@ -439,17 +431,99 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
            QStringLiteral("Main steel of %1 over its lightest grouping").arg(sizeCaption));
 
     auto* select = named(new QPushButton(m_cmdSelect[0]->text(), m_rowTable), indexed("CmdSelect", r));
-    select->setGeometry(px(left + 1350), m_cmdSelect[0]->y(), m_cmdSelect[0]->width(),
-                        m_cmdSelect[0]->height());
+    select->setGeometry(m_cmdSelect[0]->geometry());
     select->setFont(m_cmdSelect[0]->font());
     select->setToolTip(QStringLiteral("Show the candidates of %1").arg(sizeCaption));
     select->show();
     m_cmdSelect.at(r) = select;
 
-    const int right = std::max({missed->geometry().right(), groups->geometry().right(),
-                                select->geometry().right()}) + 8;
-    m_rowTable->resize(std::max(m_rowTable->width(), right), m_rowTable->height());
-    fitRowTable();
+    m_stripSlot.at(r) = slot > 0 ? slot : r;
+    m_stripShown.at(r) = true;
+    layRowStrips();
+}
+
+void GroupWindow::placeRowStrip(int r, int centre, int pitch)
+{
+    const int left = 1500 * m_stripSlot[r];
+    // Centred on centre, the design's width or the pitch less a gap.
+    const auto centred = [&](QWidget* widget, int designWidth) {
+        const int width = std::min(designWidth, pitch - 4);
+        widget->setGeometry(centre - width / 2, widget->y(), width, widget->height());
+    };
+    const auto atDesign = [&](QWidget* widget, int x, int designWidth) {
+        widget->setGeometry(px(left + x), widget->y(), designWidth, widget->height());
+    };
+    const int captionWidth = m_labColSize[0]->width();
+    const std::array<std::pair<QWidget*, std::pair<int, int>>, 7> places{{
+        {m_labColSize[r], {1000, captionWidth}},
+        {m_labNoc[r], {1200, m_labNoc[0]->width()}},
+        {m_labGdis[r], {1350, px(600)}},
+        {m_labMissed[r], {1000, px(1335)}},
+        {m_labSteel[r], {1000, px(1335)}},
+        {m_labPremium[r], {1000, px(1335)}},
+        {m_cmdSelect[r], {1350, m_cmdSelect[0]->width()}},
+    }};
+    for (const auto& [widget, design] : places) {
+        if (pitch > 0)
+            centred(widget, design.second);
+        else
+            atDesign(widget, design.first, design.second);
+    }
+    ClickLabel* size = m_labColSize[r];
+    if (pitch > 0) {
+        size->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return;
+    }
+    size->setAlignment(m_labColSize[0]->alignment());
+    // A zone's caption ("Z2  300 X 450") grows to the left, into the gap
+    // before the strip, keeping its right edge.
+    const int needed = size->fontMetrics().horizontalAdvance(size->text()) + 4;
+    if (needed > size->width())
+        size->setGeometry(size->geometry().right() + 1 - needed, size->y(), needed, size->height());
+}
+
+void GroupWindow::layRowStrips()
+{
+    int places = 0;
+    int widest = m_labSteel[0]->fontMetrics().horizontalAdvance(QStringLiteral("888 888 kg"));
+    for (int r = 1; r <= maxRows; ++r) {
+        if (m_cmdSelect[r] == nullptr || !m_stripShown[r])
+            continue;
+        places = std::max(places, m_stripSlot[r]);
+        for (QLabel* label : {static_cast<QLabel*>(m_labColSize[r]), m_labSteel[r], m_labPremium[r]})
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    // The headings end 105 pixels in; the design's last strip ends with its
+    // missed figure, 155 pixels into its place.
+    constexpr int headings = 110;
+    constexpr int gap = 8;
+    constexpr int lineSpacing = 4;
+    const int designRight = 100 * places + 155 + gap;
+    const int room = width() - lineSpacing;
+    int chart = chartWidth;
+    int pitch = 0;
+    if (places > 0 && designRight > room - chart) {
+        const int least = widest + 6;
+        chart = std::clamp(room - headings - gap - places * least, minChartWidth, chartWidth);
+        pitch = std::clamp((room - chart - headings - gap) / places, least, 100);
+    }
+    int right = px(1500 + 1000);
+    for (int r = 1; r <= maxRows; ++r) {
+        if (m_cmdSelect[r] == nullptr)
+            continue;
+        placeRowStrip(r, headings + pitch * m_stripSlot[r] - pitch / 2, pitch);
+        if (m_stripShown[r])
+            right = std::max({right, m_labMissed[r]->geometry().right(),
+                              m_labColSize[r]->geometry().right(), m_cmdSelect[r]->geometry().right()});
+    }
+    m_curveChart->setFixedWidth(chart);
+    m_rowTable->resize(right + gap, m_rowTable->height());
+    const int barHeight =
+        m_rowTable->width() > room - chart
+            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rowScroll->horizontalScrollBar())
+            : 0;
+    m_rowScroll->setFixedHeight(m_rowTable->height() + barHeight);
+    m_curveChart->setFixedHeight(m_rowTable->height());
 }
 
 void GroupWindow::removeRowStrips()
@@ -465,9 +539,9 @@ void GroupWindow::removeRowStrips()
         }
         delete m_cmdSelect[r];
         m_cmdSelect[r] = nullptr;
+        m_stripShown[r] = false;
     }
-    m_rowTable->resize(px(1500 + 1000), m_rowTable->height());
-    fitRowTable();
+    layRowStrips();
 }
 
 void GroupWindow::setRowStripShown(int r, bool shown)
@@ -483,6 +557,8 @@ void GroupWindow::setRowStripShown(int r, bool shown)
         m_labGdis[r]->hide();
         m_labMissed[r]->hide();
     }
+    m_stripShown[r] = shown;
+    layRowStrips();
 }
 
 void GroupWindow::orderTabs()
@@ -580,20 +656,10 @@ bool GroupWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void GroupWindow::fitRowTable()
-{
-    const int barHeight =
-        m_rowTable->width() > width() - chartWidth
-            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rowScroll->horizontalScrollBar())
-            : 0;
-    m_rowScroll->setFixedHeight(m_rowTable->height() + barHeight);
-    m_curveChart->setFixedHeight(m_rowTable->height());
-}
-
 void GroupWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    fitRowTable();
+    layRowStrips();
 }
 
 void GroupWindow::clearCells()

@@ -22,7 +22,9 @@ class FlowLayout;
 // The main window, top to bottom: the option band, which wraps onto further
 // lines when the window is too narrow for it; the zone selector (shown only
 // with height zones); the row table with one strip
-// per size row, scrolling sideways only when it is wider than the window;
+// per size row, its strips drawn closer together and the curve chart beside
+// it narrowed when the window is too narrow for the design's spacing (it
+// scrolls sideways only when even that does not make them fit);
 // the drawing area Picture1 with the 156 candidate cells, which grows with
 // the current row's candidate lines and scrolls on its own; the status line.
 // The option band and the row table never scroll away. Inside the row table
@@ -51,6 +53,9 @@ public:
     // Creates element r (1..maxRows) of the five row-strip arrays as copies
     // of element 0, placed at the Left of strip place slot (1 for the first
     // strip of a zone's rows; 0, the default, places it at r) and shown.
+    // Strip places are 1500 twips apart when the shown strips fit beside the
+    // curve chart so; otherwise closer, down to the widest strip text, each
+    // strip's controls narrowed to the place and centred on it.
     void addRowStrip(int r, const QString& sizeCaption, const QString& countCaption, int slot = 0);
     // Deletes every row strip (elements 1..maxRows).
     void removeRowStrips();
@@ -201,7 +206,15 @@ private:
     void buildPicture();
     void buildStatusLine();
     ClickLabel* copyLabel(const ClickLabel* original, const QString& name, QWidget* parent);
-    // The row table's scroll area as high as the table and, when it is
-    // wider than the window, its scroll bar.
-    void fitRowTable();
+    std::array<int, maxRows + 1> m_stripSlot{};
+    std::array<bool, maxRows + 1> m_stripShown{};
+    // Places the shown row strips for the window's width (see addRowStrip),
+    // sets the curve chart's width, and sizes the row table's scroll area:
+    // as high as the table, with a scroll bar only when it is still wider
+    // than the room beside the chart.
+    void layRowStrips();
+    // Places row strip r's controls: centred on centre (pixels in the row
+    // table), pitch pixels wide; with pitch 0 at the design's places for
+    // its slot.
+    void placeRowStrip(int r, int centre, int pitch);
 };

@@ -100,3 +100,10 @@ void ChartBox::mousePressEvent(QMouseEvent* event)
         onClicked(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
     QWidget::mousePressEvent(event);
 }
+
+void ChartBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (onResized)
+        onResized();
+}

@@ -55,7 +55,8 @@ private:
 };
 
 // A picture that reports where the left mouse button was pressed on it, in
-// the image's pixels.
+// the image's pixels, and when its size has changed (its image is then
+// drawn again for the new size).
 class ChartBox : public QWidget {
 public:
     explicit ChartBox(QWidget* parent = nullptr);
@@ -63,10 +64,12 @@ public:
     // The image shown at the top-left corner; a null image shows white.
     void setImage(const QImage* image);
     std::function<void(int x, int y)> onClicked;
+    std::function<void()> onResized;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const QImage* m_image = nullptr;

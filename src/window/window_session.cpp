@@ -256,9 +256,16 @@ void WindowSession::setUpChart()
     ChartBox* box = m_window->curveChart();
     if (QLayout* outer = m_window->layout())
         outer->activate();
-    m_chartSurface = std::make_unique<RasterSurface>(std::max(box->width(), 1),
-                                                     std::max(box->height(), 1));
-    box->setImage(&surfaceImage(*m_chartSurface));
+    const auto fit = [this, box] {
+        m_chartSurface = std::make_unique<RasterSurface>(std::max(box->width(), 1),
+                                                         std::max(box->height(), 1));
+        box->setImage(&surfaceImage(*m_chartSurface));
+    };
+    fit();
+    box->onResized = [this, fit] {
+        fit();
+        drawCurveChart(false);
+    };
 }
 
 void WindowSession::createRowStrips()

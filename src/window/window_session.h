@@ -146,6 +146,7 @@ private:
     // The current row's curve chart, its curve made again when the row or
     // its candidates changed.
     void drawCurveChart(bool candidatesChanged);
+    // The chart's surface as large as its box, drawn again on each resize.
     void setUpChart();
     void optimise();
     void clickChart(int x, int y);
