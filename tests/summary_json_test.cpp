@@ -153,40 +153,47 @@ TEST(Summary, QuantitiesOfTheExampleAddUp)
 
 TEST(Summary, OptimiseFivePercentGivesFewerGroupsWithinTheBudget)
 {
-    const ProgramRun plain = colgroup("--summary '" + examplePath().string() + "'");
-    const ProgramRun run = colgroup("--summary --optimise 5 '" + examplePath().string() + "'");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json start = nlohmann::json::parse(plain.out);
-    EXPECT_FALSE(start.contains("optimal"));
-    const nlohmann::json j = nlohmann::json::parse(run.out);
-    const nlohmann::json& optimal = j.at("optimal");
-    EXPECT_EQ(optimal["premium"], 5.0);
-    int startGroups = 0;
-    for (const nlohmann::json& row : start["sizeRows"])
-        startGroups += row["groups"].get<int>();
-    EXPECT_LT(optimal["groups"].get<int>(), startGroups);
-    EXPECT_LE(optimal["mainKg"].get<double>(), optimal["budgetKg"].get<double>());
+    // With height zones the optimum's rows follow sizeRows, zone after zone.
+    for (const std::string zones : {"", "--zones 7.9,14.3 "}) {
+        const ProgramRun plain = colgroup(zones + "--summary '" + examplePath().string() + "'");
+        const ProgramRun run = colgroup(zones + "--summary --optimise 5 '" + examplePath().string() + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json start = nlohmann::json::parse(plain.out);
+        EXPECT_FALSE(start.contains("optimal"));
+        const nlohmann::json j = nlohmann::json::parse(run.out);
+        const nlohmann::json& optimal = j.at("optimal");
+        EXPECT_EQ(optimal["premium"], 5.0);
+        int startGroups = 0;
+        for (const nlohmann::json& row : start["sizeRows"])
+            startGroups += row["groups"].get<int>();
+        EXPECT_LT(optimal["groups"].get<int>(), startGroups);
+        EXPECT_LE(optimal["mainKg"].get<double>(), optimal["budgetKg"].get<double>());
 
-    // The rest of the summary describes the optimised grouping.
-    const nlohmann::json& rows = j["sizeRows"];
-    ASSERT_EQ(optimal["rowGroups"].size(), rows.size());
-    ASSERT_EQ(optimal["curves"].size(), rows.size());
-    int groups = 0;
-    double rowsKg = 0;
-    double lightestKg = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        EXPECT_EQ(rows[r]["groups"], optimal["rowGroups"][r]) << r;
-        groups += rows[r]["groups"].get<int>();
-        rowsKg += j["quantities"]["rows"][r]["mainKg"].get<double>();
-        lightestKg += j["quantities"]["rows"][r]["lightestKg"].get<double>();
-        const nlohmann::json& curve = optimal["curves"][r];
-        if (rows[r]["groups"].get<int>() > 0) {
-            EXPECT_EQ(curve[rows[r]["groups"].get<std::size_t>() - 1],
-                      j["quantities"]["rows"][r]["mainKg"])
-                << r;
+        // The rest of the summary describes the optimised grouping.
+        const nlohmann::json& rows = j["sizeRows"];
+        ASSERT_EQ(optimal["rowGroups"].size(), rows.size());
+        ASSERT_EQ(optimal["curves"].size(), rows.size());
+        int groups = 0;
+        double rowsKg = 0;
+        double lightestKg = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r]["groups"], optimal["rowGroups"][r]) << zones << r;
+            EXPECT_EQ(rows[r].value("zone", 0), j["quantities"]["rows"][r].value("zone", 0)) << zones << r;
+            if (r > 0) {
+                EXPECT_LE(rows[r - 1].value("zone", 0), rows[r].value("zone", 0)) << zones << r;
+            }
+            groups += rows[r]["groups"].get<int>();
+            rowsKg += j["quantities"]["rows"][r]["mainKg"].get<double>();
+            lightestKg += j["quantities"]["rows"][r]["lightestKg"].get<double>();
+            const nlohmann::json& curve = optimal["curves"][r];
+            if (rows[r]["groups"].get<int>() > 0) {
+                EXPECT_EQ(curve[rows[r]["groups"].get<std::size_t>() - 1],
+                          j["quantities"]["rows"][r]["mainKg"])
+                    << r;
+            }
         }
+        EXPECT_EQ(optimal["groups"].get<int>(), groups);
+        EXPECT_NEAR(optimal["mainKg"].get<double>(), rowsKg, 1e-9);
+        EXPECT_NEAR(optimal["budgetKg"].get<double>(), 1.05 * lightestKg, 1e-9);
     }
-    EXPECT_EQ(optimal["groups"].get<int>(), groups);
-    EXPECT_NEAR(optimal["mainKg"].get<double>(), rowsKg, 1e-9);
-    EXPECT_NEAR(optimal["budgetKg"].get<double>(), 1.05 * lightestKg, 1e-9);
 }
