@@ -7,6 +7,7 @@
 #include "output/cad_layout.h"
 #include "output/cad_schedule.h"
 #include "output/plan.h"
+#include "reinforcement/selection.h"
 #include "test_files.h"
 #include "zoned_model.h"
 
@@ -271,6 +272,98 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
                            e["insert"][1].get<double>() - column.y) <= reach)
                 ++marks;
         EXPECT_EQ(marks, 1) << mark->second;
+    }
+}
+
+// Each group's section in the schedule is drawn at true size with its bars
+// as filled circles of their own diameter: together they carry the group's
+// area, none lies closer to a face than the clear cover and the outermost
+// touch it.
+TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
+{
+    const auto tables = exampleTables();
+    CadDrawing drawing;
+    drawCadSchedule(drawing, tables->project, tables->rows, tables->catalogue, 0, 0);
+
+    struct Expected {
+        double alongA, alongB;  // the sides, or the diameter twice
+        double area;
+        bool circular;
+    };
+    std::vector<Expected> expected;
+    const SizeRows& rows = tables->rows;
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k)
+            if (row.candCount[k] > 0)
+                expected.push_back({double(row.sizeB), double(row.sizeD), double(row.candArea[k]), false});
+    }
+    for (int g = 1; g <= usedCircGroups(tables->project); ++g) {
+        const CircGroup& group = tables->project.circGroup[g];
+        expected.push_back({double(group.dia), double(group.dia), double(group.area), true});
+    }
+
+    // Each bar belongs to the smallest outline around its centre.
+    struct Section {
+        Box box;
+        bool circular;
+        std::vector<CadDrawing::Circle> bars;
+    };
+    std::vector<Section> outlines;
+    for (const auto& p : drawing.polygons())
+        if (p.layer == cadLayer::schedule && !p.filled) {
+            nlohmann::json points = nlohmann::json::array();
+            for (const auto& [x, y] : p.corners)
+                points.push_back({x, y});
+            outlines.push_back({boxOf(points), false, {}});
+        }
+    for (const auto& c : drawing.circles())
+        if (c.layer == cadLayer::schedule && !c.filled)
+            outlines.push_back({{c.cx - c.radius, c.cy - c.radius, c.cx + c.radius, c.cy + c.radius}, true, {}});
+    const auto size = [](const Box& b) { return (b.right - b.left) * (b.top - b.bottom); };
+    for (const auto& bar : drawing.circles()) {
+        if (bar.layer != cadLayer::schedule || !bar.filled)
+            continue;
+        Section* home = nullptr;
+        for (Section& o : outlines)
+            if (bar.cx > o.box.left && bar.cx < o.box.right && bar.cy > o.box.bottom && bar.cy < o.box.top &&
+                (home == nullptr || size(o.box) < size(home->box)))
+                home = &o;
+        ASSERT_NE(home, nullptr) << bar.cx << " " << bar.cy;
+        home->bars.push_back(bar);
+    }
+    std::vector<Section> sections;
+    for (const Section& o : outlines)
+        if (!o.bars.empty())
+            sections.push_back(o);
+
+    ASSERT_EQ(sections.size(), expected.size());
+    for (size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE("group " + std::to_string(i + 1));
+        const Section& s = sections[i];
+        const Expected& e = expected[i];
+        ASSERT_EQ(s.circular, e.circular);
+        const double w = s.box.right - s.box.left;
+        const double h = s.box.top - s.box.bottom;
+        EXPECT_NEAR(std::min(w, h), std::min(e.alongA, e.alongB), 1e-9);
+        EXPECT_NEAR(std::max(w, h), std::max(e.alongA, e.alongB), 1e-9);
+        double area = 0;
+        double closest = 1e300;
+        for (const auto& bar : s.bars) {
+            area += M_PI * bar.radius * bar.radius;
+            double gap = 0;  // from the bar's edge to the nearest face
+            if (s.circular)
+                gap = w / 2 - std::hypot(bar.cx - (s.box.left + w / 2), bar.cy - (s.box.bottom + h / 2)) -
+                      bar.radius;
+            else
+                gap = std::min({bar.cx - s.box.left, s.box.right - bar.cx, bar.cy - s.box.bottom,
+                                s.box.top - bar.cy}) -
+                      bar.radius;
+            EXPECT_GE(gap, clearCover - 1e-9);
+            closest = std::min(closest, gap);
+        }
+        EXPECT_NEAR(area, e.area, 0.5);
+        EXPECT_NEAR(closest, clearCover, 1e-9);
     }
 }
 
