@@ -915,6 +915,7 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     const auto jointsBefore = run.session->project().jointCoord;
     const int k = firstGroup(run.current());
     ASSERT_GT(k, 0);
+    const QImage pictureBefore = run.w().picture1()->grab().toImage();
     click(run.w().cmdPrint());
 
     const fs::path target = anl.parent_path() / "office_block (2).xlsx";
@@ -946,6 +947,7 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     EXPECT_EQ(run.session->rows().sizeRow[1].candCount, rowsBefore.sizeRow[1].candCount);
     EXPECT_EQ(run.session->project().jointCoord, jointsBefore); // the plan shifts a copy
     expectShown(run);
+    EXPECT_TRUE(run.w().picture1()->grab().toImage() == pictureBefore); // the row drawn again
 
     // A change and a second export: the next free name, the same pictures'
     // place, and the change in the workbook.

@@ -678,6 +678,7 @@ void WindowSession::sendToExcel()
     if (failure.isEmpty())
         w.showExportStep(0);
     w.endExport();
+    w.picture1()->setImage(&surfaceImage(*m_surface));
     const int16_t r = m_tables->rows.curRow;
     if (r >= 1 && r <= m_tables->rows.nRows) {
         Redraw restore = layOutRowCells(m_tables->view, m_tables->rows.sizeRow[r]);
