@@ -274,6 +274,30 @@ TEST(GroupWindowLayout, ControlsKeepTheirCaptionsAndDesignPlaces)
         EXPECT_FALSE(control<QWidget>(window, name)->toolTip().isEmpty()) << name;
 }
 
+// The premium box takes only what the optimiser takes: a premium from 0 to
+// 50 % with at most one decimal place, 5 % at first.
+TEST(GroupWindowLayout, ThePremiumBoxTakesOnlyAPremiumFrom0To50WithOneDecimal)
+{
+    GroupWindow window;
+    QDoubleSpinBox* box = window.premiumBox();
+    EXPECT_EQ(box->value(), 5.0);
+    const struct {
+        const char* typed;
+        double value;
+    } cases[] = {{"12.5", 12.5}, {"50", 50}, {"0", 0}, {"55", 5}, {"2.55", 2.5}, {"50.5", 50}};
+    for (const auto& c : cases) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->value(), c.value) << c.typed;
+        EXPECT_TRUE(parsePremium(QString::number(box->value(), 'f', 1).toStdString())) << c.typed;
+    }
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-1"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_GE(box->value(), 0);
+}
+
 TEST(GroupWindowLayout, TheOptionBandWrapsAndTakesNewControls)
 {
     GroupWindow window;
