@@ -111,7 +111,7 @@ int runWindow(const CommandLine& command, char* program)
         rememberAnlFile(settings, QString::fromStdString(path));
     };
     WindowSession session(std::move(services));
-    if (!session.start(command.anlFile, command.zoneBreaks))
+    if (!session.start(command.anlFile, command.zoneBreaks, command.choicesFile))
         return session.exitCode();
     if (command.optimise)
         session.optimise(*command.optimise);

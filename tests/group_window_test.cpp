@@ -3,6 +3,7 @@
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/rezoning.h"
+#include "grouping/start_up.h"
 #include "input/zones.h"
 #include "grouping/steel_quantities.h"
 #include "output/choices_file.h"
@@ -1182,6 +1183,48 @@ TEST(GroupWindowChoices, AChangedGroupingIsSavedAndRestoredOnTheNextOpening)
     EXPECT_TRUE(run.w().statusLine()->text().endsWith(
         "Skipped from the saved grouping: 1 saved size row that no longer exists."))
         << run.w().statusLine()->text().toStdString();
+}
+
+// --choices in a window run: the file is applied in place of the offer to
+// restore, --zones replacing its zones, and kept beside the ANL file; a
+// file that is no choices file is refused as a file is.
+TEST(GroupWindowChoices, AChoicesFileGivenIsAppliedWithoutTheOffer)
+{
+    const fs::path anl = exampleCopy("given-choices");
+    const std::string beside = (anl.parent_path() / "office_block.colgroup.json").string();
+    const std::string given = (anl.parent_path() / "carried.json").string();
+    const auto tables = std::make_unique<Tables>();
+    startUp(*tables, anl.string(), {10});
+    tables->rows.sizeRow[1].spacingIdx = 0;
+    ChoicesFile file;
+    file.choices = currentChoices(*tables);
+    std::ofstream(given) << choicesJson(file);
+    std::ofstream(beside) << choicesJson(file);  // what the offer would ask about
+
+    struct Case {
+        std::vector<double> zonesOption, zones;
+    };
+    for (const Case& c : {Case{{}, {10}}, Case{{7.9, 14.3}, {7.9, 14.3}}}) {
+        WindowRun run(beside);
+        ASSERT_TRUE(run.session->start(anl.string(), c.zonesOption, given));
+        EXPECT_TRUE(run.messages.asked.empty());
+        EXPECT_EQ(run.session->project().zoneBreaks, c.zones);
+        ASSERT_EQ(run.row(1).sizeB, 300);
+        EXPECT_EQ(run.row(1).spacingIdx, 0);  // Z1 300 X 450 in both zonings
+        EXPECT_TRUE(run.w().statusLine()->text().startsWith(
+            QString::fromStdString("Applied the grouping saved in " + given + ".")))
+            << run.w().statusLine()->text().toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(readChoicesFile(beside).choices.zoneBreaks, c.zones);
+    }
+
+    std::ofstream(given) << "not json";
+    WindowRun run(beside);
+    EXPECT_FALSE(run.session->start(anl.string(), {}, given));
+    EXPECT_EQ(run.endCode, 2);
+    ASSERT_FALSE(run.messages.shown.empty());
+    EXPECT_EQ(run.messages.shown.back().text.toStdString(),
+              given + ": not a choices file of colgroup (not a JSON object)");
 }
 
 // Height zones in the window: "Apply" groups the rows again with the levels

@@ -110,7 +110,8 @@ void WindowSession::refuse(const std::string& message, int exitCode)
     end(exitCode);
 }
 
-bool WindowSession::start(const std::string& anlPath, const std::vector<double>& zoneBreaks)
+bool WindowSession::start(const std::string& anlPath, const std::vector<double>& zoneBreaks,
+                          const std::string& choicesFile)
 {
     const std::string path = anlPath.empty() ? m_services.chooseFile() : anlPath;
     if (path.empty()) {
@@ -164,8 +165,39 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     if (m_services.fileOpened)
         m_services.fileOpened(path);
     m_choicesPath = m_services.choicesFile ? m_services.choicesFile(path) : std::string();
+    if (!choicesFile.empty())
+        return applyGivenChoices(choicesFile, zoneBreaks);
     offerRestore();
     return true;
+}
+
+bool WindowSession::applyGivenChoices(const std::string& path, const std::vector<double>& zoneBreaks)
+{
+    ChoicesFile given;
+    try {
+        given = readChoicesFile(path);
+    } catch (const InputError& error) {
+        refuse(error.what(), 2);
+        return false;
+    }
+    if (!zoneBreaks.empty())
+        given.choices.zoneBreaks = zoneBreaks;  // --zones wins over the file's own zones
+    restore(given.choices, QStringLiteral("Applied the grouping saved in %1.").arg(qs(path)));
+    // Kept beside this ANL file, so that the next opening offers it.
+    scheduleSave();
+    return true;
+}
+
+void WindowSession::restore(const GroupingChoices& choices, const QString& done)
+{
+    const AppliedChoices applied = applyChoices(*m_tables, choices);
+    if (applied.zonesChanged)
+        showNewRows();
+    apply(applied.redraw);
+    QString status = done;
+    if (!applied.note.empty())
+        status += QLatin1Char(' ') + qs(applied.note);
+    m_window->showStatus(status, !applied.note.empty());
 }
 
 const std::string& WindowSession::anlHash()
@@ -202,14 +234,7 @@ void WindowSession::offerRestore()
                                              "exist are skipped."));
     if (!m_services.messages->ask(applicationTitle(), question))
         return;
-    const AppliedChoices applied = applyChoices(*m_tables, saved.choices);
-    if (applied.zonesChanged)
-        showNewRows();
-    apply(applied.redraw);
-    QString status = QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath));
-    if (!applied.note.empty())
-        status += QLatin1Char(' ') + qs(applied.note);
-    m_window->showStatus(status, !applied.note.empty());
+    restore(saved.choices, QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath)));
 }
 
 void WindowSession::scheduleSave()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grouping/detail_messages.h"
+#include "grouping/grouping_choices.h"
 #include "grouping/building_optimum.h"
 #include "grouping/row_curve.h"
 #include "grouping/size_rows.h"
@@ -75,8 +76,12 @@ public:
     // code 0), or a refused file or zoning, shown in a message box before
     // the window appears when the reader refuses it or finds no column
     // design (noDesignSentence) and over the window for the refusals after
-    // (exit code 2).
-    bool start(const std::string& anlPath, const std::vector<double>& zoneBreaks = {});
+    // (exit code 2). A choicesFile given (--choices) is applied in place of
+    // the offer to restore the saved choices, with zoneBreaks in place of
+    // its own zones when there are any; one that is no choices file is
+    // refused as a file is.
+    bool start(const std::string& anlPath, const std::vector<double>& zoneBreaks = {},
+               const std::string& choicesFile = {});
 
     // Called once when the run ends, with the exit code; the default leaves
     // the application's event loop with it.
@@ -162,6 +167,11 @@ private:
     void saveChoices();
     // On opening: offers to restore the choices file when there is one.
     void offerRestore();
+    // On opening with --choices: applies the file at path, its zones
+    // replaced by zoneBreaks when there are any; false when it is refused.
+    bool applyGivenChoices(const std::string& path, const std::vector<double>& zoneBreaks);
+    // Applies choices and says done, then what was skipped, in the status line.
+    void restore(const GroupingChoices& choices, const QString& done);
     // The SHA-256 of the ANL file in hexadecimal, computed once.
     const std::string& anlHash();
     void sendToExcel();
