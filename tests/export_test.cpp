@@ -425,6 +425,43 @@ TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
     }
 }
 
+// The optimiser comes after the choices file: it works on the saved
+// row's candidates and its optimum is what the outputs show.
+TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
+{
+    const auto saved = std::make_unique<Tables>();
+    startUp(*saved, examplePath());
+    saved->rows.curRow = 1;
+    onClear(*saved);
+    ChoicesFile file;
+    file.choices = currentChoices(*saved);
+    file.choices.rows[0].spacingIdx = 0;  // 25 mm: more candidates than at start-up
+    const auto folder = freshTestFolder("export-choices-optimise");
+    const std::string choices = (folder / "office_block.colgroup.json").string();
+    std::ofstream(choices) << choicesJson(file);
+
+    const auto summary = [&](bool optimise) {
+        CommandLine command;
+        command.anlFile = examplePath().string();
+        command.summary = true;
+        command.choicesFile = choices;
+        if (optimise)
+            command.optimise = parsePremium("5");
+        PosixFileLayer files;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0) << err.str();
+        return nlohmann::json::parse(out.str());
+    };
+    const nlohmann::json applied = summary(false);
+    const nlohmann::json optimised = summary(true);
+    EXPECT_EQ(applied["sizeRows"][0]["groups"], 0);
+    EXPECT_GT(applied["sizeRows"][0]["nCand"].get<int>(), saved->rows.sizeRow[1].nCand);
+    EXPECT_EQ(optimised["sizeRows"][0]["candArr"], applied["sizeRows"][0]["candArr"]);
+    EXPECT_GT(optimised["sizeRows"][0]["groups"].get<int>(), 0);
+    EXPECT_EQ(optimised["sizeRows"][0]["groups"], optimised["optimal"]["rowGroups"][0]);
+}
+
 TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
 {
     const auto folder = freshTestFolder("export-pictures");
