@@ -66,10 +66,14 @@ CurveChart drawCurveChart(Surface& surface, const RowCurve& curve, int currentGr
     surface.print(2, 2, "% over lightest");
     surface.print(2, f.top, premiumText(top).substr(1));
     surface.print(2, f.bottom - 8, "0 %");
-    surface.print(f.left, f.bottom + 4, "1");
-    const std::string last = std::to_string(maxG);
-    surface.print(f.right - surface.textWidth(last), f.bottom + 4, last);
-    const std::string across = "groups";
+    // More points span the frame, numbered at its two ends; one point
+    // stands in the middle over the caption "1 group".
+    if (maxG > 1) {
+        const std::string last = std::to_string(maxG);
+        surface.print(f.left, f.bottom + 4, "1");
+        surface.print(f.right - surface.textWidth(last), f.bottom + 4, last);
+    }
+    const std::string across = maxG == 1 ? "1 group" : "groups";
     surface.print((f.left + f.right - surface.textWidth(across)) / 2, f.bottom + 12, across);
 
     surface.setForeColor(blue);
