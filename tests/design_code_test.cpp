@@ -1,12 +1,15 @@
 #include "input/design_code.h"
 
 #include "input/file_line_source.h"
+#include "input/no_design.h"
 #include "input/string_line_source.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 
 TEST(DesignCode, NamesTheCodeOfAHeadingOrABlock)
@@ -60,4 +63,31 @@ TEST(DesignCode, FileCodeJoinsTheCodesOfItsBlocks)
     EXPECT_EQ(fileDesignCode(true, false), "IS 456");
     EXPECT_EQ(fileDesignCode(false, true), "IS 13920");
     EXPECT_EQ(fileDesignCode(true, true), "IS 456 and IS 13920");
+}
+
+// The sentence for a file without column design names the heading's code
+// when it is one this program does not read.
+TEST(NoDesign, NamesTheHeadingsCodeWhenItIsNoIndianOne)
+{
+    const auto folder = freshTestFolder("no-design");
+    const std::string rest = "; run the concrete column design to IS 456 in STAAD and open the ANL file it writes.";
+    const struct {
+        const char* heading;
+        std::string what;
+    } cases[] = {
+        {"   STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0", " (its design is to ACI-318-14)"},
+        {"   STAAD.PRO CONCRETE DESIGN - (IS 456)", ""},  // beams designed alone
+        {"   STAAD.PRO CONCRETE DESIGN - (IS-13920)", ""},
+        {"   STAAD.PRO ANALYSIS RESULTS", ""},
+    };
+    const auto project = std::make_unique<Project>();
+    project->anlPath = (folder / "frame.anl").string();
+    for (const auto& c : cases) {
+        std::ofstream(project->anlPath, std::ios::binary) << c.heading << "\r\n";
+        EXPECT_EQ(noDesignSentence(*project),
+                  project->anlPath + ": the file holds no column design to IS 456" + c.what + rest)
+            << c.heading;
+    }
+    project->nDesign = 1;
+    EXPECT_EQ(noDesignSentence(*project), "");
 }

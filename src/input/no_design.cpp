@@ -23,7 +23,9 @@ std::string noDesignSentence(const Project& project)
     if (project.nDesign > 0)
         return {};
     const std::string code = headingCode(project.anlPath);
-    const std::string what = code.empty()
+    // A heading of a code this program reads (a design of beams alone) says nothing more.
+    const bool indian = code == designCode::is456 || code == designCode::is13920;
+    const std::string what = code.empty() || indian
                                  ? "the file holds no column design to IS 456"
                                  : "the file holds no column design to IS 456 (its design is to " +
                                        code + ")";
