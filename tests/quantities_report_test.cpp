@@ -13,6 +13,7 @@ TEST(QuantitiesReport, OneLinePerRowThenTheCircularColumnsAndTheBuilding)
               "300 X 450          2       2       0         99.0         +0.0 %         +5.7 %\n"
               "circular           2       1       0         61.5         +0.0 %        +14.4 %\n"
               "building           5       3       1        160.6         +0.0 %         +8.9 %\n"
-              "required 168.7 kg, lightest 160.6 kg, ties 60.9 kg (an estimate); design lengths: "
-              "no laps, no anchorage, no wastage\n");
+              "required 168.7 kg, lightest 160.6 kg, ties 60.9 kg (an estimate for take-off, "
+              "without overlapping hoops and crossties); design lengths: no laps, no anchorage, "
+              "no wastage\n");
 }

@@ -75,10 +75,11 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
                      steel.columns - steel.assignedColumns, steel);
     }
     text += line(width, "building", building.all.columns, building.groups, building.missed, building.all);
-    char totals[200];
+    char totals[320];
     std::snprintf(totals, sizeof totals,
-                  "required %.1f kg, lightest %.1f kg, ties %.1f kg (an estimate); design "
-                  "lengths: no laps, no anchorage, no wastage\n",
+                  "required %.1f kg, lightest %.1f kg, ties %.1f kg (an estimate for take-off, "
+                  "without overlapping hoops and crossties); design lengths: no laps, no "
+                  "anchorage, no wastage\n",
                   building.all.requiredKg, building.all.lightestKg, building.all.tieKg);
     text += totals;
     if (rows.nZones > 1 && catalogue != nullptr) {
