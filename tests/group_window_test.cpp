@@ -1429,9 +1429,19 @@ TEST(GroupWindowRun, FifteenSizeRowsShowWholeBesideTheChart)
             EXPECT_NEAR(w.cmdSelect(r)->geometry().center().x(), steel.center().x(), 1) << r;
         }
     }
+    // A zone's captions ("Z1  300 X 600") are wider, and still whole.
+    w.txtZones()->setText("4.7");
+    click(w.cmdZones());
+    ASSERT_EQ(run.session->rows().nZones, 2);
+    QApplication::processEvents();
+    for (int r = 1; r <= run.session->rows().nRows; ++r) {
+        QLabel* caption = w.labColSize(r);
+        if (caption->isVisible())
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << r;
+    }
     // A wide window keeps the design's places and the chart's full width.
     w.resize(2400, 1000);
     QApplication::processEvents();
-    EXPECT_EQ(w.labColSize(1)->geometry(), QRect(166, 4, 65, 17));
+    EXPECT_EQ(w.labColSize(2)->geometry().right(), 330); // a zone's caption grows to the left
     EXPECT_EQ(w.curveChart()->width(), 320);
 }

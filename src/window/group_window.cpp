@@ -455,7 +455,9 @@ void GroupWindow::placeRowStrip(int r, int centre, int pitch)
     };
     const int captionWidth = m_labColSize[0]->width();
     const std::array<std::pair<QWidget*, std::pair<int, int>>, 7> places{{
-        {m_labColSize[r], {1000, captionWidth}},
+        // Drawn closer, the caption takes the whole place: a zone's caption
+        // is wider than the design's.
+        {m_labColSize[r], {1000, pitch > 0 ? pitch : captionWidth}},
         {m_labNoc[r], {1200, m_labNoc[0]->width()}},
         {m_labGdis[r], {1350, px(600)}},
         {m_labMissed[r], {1000, px(1335)}},
