@@ -1436,8 +1436,9 @@ TEST(GroupWindowRun, FifteenSizeRowsShowWholeBesideTheChart)
     QApplication::processEvents();
     for (int r = 1; r <= run.session->rows().nRows; ++r) {
         QLabel* caption = w.labColSize(r);
-        if (caption->isVisible())
+        if (caption->isVisible()) {
             EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << r;
+        }
     }
     // A wide window keeps the design's places and the chart's full width.
     w.resize(2400, 1000);
