@@ -166,6 +166,8 @@ TEST(CommandLine, ZonesTakeLevelsSeparatedByCommasOrBlanks)
                           Case{{"--zones", "-1.25", "a.anl"}, {-1.25}, ""},
                           Case{{"--summary", "a.anl"}, {}, ""},
                           Case{{"--zones", "9.5;18", "a.anl"}, {}, notLevels + "\"9.5;18\""},
+                          Case{{"--zones", "9.5 18", "a.anl"}, {}, notLevels + "\"9.5 18\""},
+                          Case{{"--zones", "9.5 ,18", "a.anl"}, {9.5, 18}, ""},
                           Case{{"--zones", "1e3", "a.anl"}, {}, notLevels + "\"1e3\""},
                           Case{{"--zones", "inf", "a.anl"}, {}, notLevels + "\"inf\""},
                           Case{{"--zones", " , ", "a.anl"}, {}, notLevels + "\" , \""},
