@@ -1,5 +1,7 @@
 #include "workbook/temp_names.h"
 
+#include "workbook/digits.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -15,20 +17,10 @@ namespace {
 
 constexpr std::string_view folderPrefix = "colgroup-";
 
-bool allDigits(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 // The process id that text, all digits, names; nullopt for none.
 std::optional<pid_t> pidOf(std::string_view text)
 {
-    if (!allDigits(text) || text.size() > 9)
+    if (!isDigits(text) || text.size() > 9)
         return std::nullopt;
     const pid_t pid = static_cast<pid_t>(std::stol(std::string(text)));
     return pid > 0 ? std::optional<pid_t>(pid) : std::nullopt;
@@ -68,7 +60,7 @@ std::optional<pid_t> targetTempPid(std::string_view name, const std::string& tar
         return std::nullopt;
     const std::string_view middle = name.substr(head.size(), name.size() - head.size() - tail.size());
     const size_t dash = middle.find('-');
-    if (dash == std::string_view::npos || !allDigits(middle.substr(dash + 1)) || middle.size() - dash - 1 != 6)
+    if (dash == std::string_view::npos || !isDigits(middle.substr(dash + 1)) || middle.size() - dash - 1 != 6)
         return std::nullopt;
     return pidOf(middle.substr(0, dash));
 }

@@ -2,6 +2,7 @@
 
 #include "workbook/cell_name.h"
 #include "workbook/cell_text.h"
+#include "workbook/digits.h"
 
 #include <xlsxwriter.h>
 
@@ -10,16 +11,6 @@
 #include <tuple>
 
 namespace {
-
-bool isDigits(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (const char ch : text)
-        if (ch < '0' || ch > '9')
-            return false;
-    return true;
-}
 
 // An optional "-", digits, and optionally a point and more digits.
 bool isPlainNumber(std::string_view piece)
