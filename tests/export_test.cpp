@@ -98,6 +98,15 @@ int exportOnly(const std::string& outPath, const std::string& anlPath, FileLayer
     return runBatch(command, files, pictures, out, err);
 }
 
+// Writes file as the example's choices file in a fresh test folder named
+// folderName; gives its path.
+std::string writtenChoices(const ChoicesFile& file, const std::string& folderName)
+{
+    const std::string path = (freshTestFolder(folderName) / "office_block.colgroup.json").string();
+    std::ofstream(path) << choicesJson(file);
+    return path;
+}
+
 } // namespace
 
 TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
@@ -367,9 +376,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
     file.choices = currentChoices(*saved);
     file.choices.rows[1].ticked.resize(1);
     file.choices.rows.push_back({1, 999, 999, {0, 1, 1, 1, 1, 1}, 1, {}});
-    const auto folder = freshTestFolder("export-choices");
-    const std::string choices = (folder / "office_block.colgroup.json").string();
-    std::ofstream(choices) << choicesJson(file);
+    const std::string choices = writtenChoices(file, "export-choices");
 
     CommandLine command;
     command.anlFile = examplePath().string();
@@ -399,9 +406,7 @@ TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
     startUp(*saved, examplePath(), {10});
     ChoicesFile file;
     file.choices = currentChoices(*saved);
-    const auto folder = freshTestFolder("export-choices-zones");
-    const std::string choices = (folder / "office_block.colgroup.json").string();
-    std::ofstream(choices) << choicesJson(file);
+    const std::string choices = writtenChoices(file, "export-choices-zones");
 
     struct Case {
         std::vector<double> zonesOption;
@@ -436,9 +441,7 @@ TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
     ChoicesFile file;
     file.choices = currentChoices(*saved);
     file.choices.rows[0].spacingIdx = 0;  // 25 mm: more candidates than at start-up
-    const auto folder = freshTestFolder("export-choices-optimise");
-    const std::string choices = (folder / "office_block.colgroup.json").string();
-    std::ofstream(choices) << choicesJson(file);
+    const std::string choices = writtenChoices(file, "export-choices-optimise");
 
     const auto summary = [&](bool optimise) {
         CommandLine command;
