@@ -107,6 +107,16 @@ std::string writtenChoices(const ChoicesFile& file, const std::string& folderNam
     return path;
 }
 
+// The --summary run of the example with the choices file at choices.
+CommandLine choicesSummaryCommand(const std::string& choices)
+{
+    CommandLine command;
+    command.anlFile = examplePath().string();
+    command.summary = true;
+    command.choicesFile = choices;
+    return command;
+}
+
 } // namespace
 
 TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
@@ -378,10 +388,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
     file.choices.rows.push_back({1, 999, 999, {0, 1, 1, 1, 1, 1}, 1, {}});
     const std::string choices = writtenChoices(file, "export-choices");
 
-    CommandLine command;
-    command.anlFile = examplePath().string();
-    command.summary = true;
-    command.choicesFile = choices;
+    const CommandLine command = choicesSummaryCommand(choices);
     PosixFileLayer files;
     std::ostringstream out;
     std::ostringstream err;
@@ -413,10 +420,7 @@ TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
         std::vector<nlohmann::json> tops;  // the "to" of each zone
     };
     for (const Case& c : {Case{{}, {10.0, nullptr}}, Case{{7.9, 14.3}, {7.9, 14.3, nullptr}}}) {
-        CommandLine command;
-        command.anlFile = examplePath().string();
-        command.summary = true;
-        command.choicesFile = choices;
+        CommandLine command = choicesSummaryCommand(choices);
         command.zoneBreaks = c.zonesOption;
         PosixFileLayer files;
         std::ostringstream out;
@@ -444,10 +448,7 @@ TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
     const std::string choices = writtenChoices(file, "export-choices-optimise");
 
     const auto summary = [&](bool optimise) {
-        CommandLine command;
-        command.anlFile = examplePath().string();
-        command.summary = true;
-        command.choicesFile = choices;
+        CommandLine command = choicesSummaryCommand(choices);
         if (optimise)
             command.optimise = parsePremium("5");
         PosixFileLayer files;
