@@ -10,20 +10,20 @@
 // ok" or "... MISS", one per figure.
 
 #include "draw/raster_surface.h"
-#include "grouping/row_handlers.h"
-#include "grouping/size_rows.h"
-#include "grouping/start_up.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/building_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/row_curve.h"
+#include "grouping/row_handlers.h"
+#include "grouping/size_rows.h"
+#include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
 #include "grouping/tables.h"
 #include "input/anl_reader.h"
 #include "input/input_error.h"
-#include "input/zones.h"
 #include "input/project.h"
 #include "input/string_line_source.h"
+#include "input/zones.h"
 #include "output/cell_grid.h"
 #include "output/column_drawing.h"
 #include "output/row_detail.h"
@@ -36,8 +36,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <spawn.h>
@@ -83,7 +83,7 @@ double worst(const std::vector<double>& values)
 // A finished child process: its wall time, exit status and peak resident size.
 struct ChildRun {
     double seconds = 0;
-    int status = -1;      // exit status, -1 when it did not exit normally
+    int status = -1; // exit status, -1 when it did not exit normally
     double peakRssMb = 0; // ru_maxrss
 };
 
@@ -106,7 +106,7 @@ ChildRun runChild(const std::vector<std::string>& args)
         return run;
     }
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(pid, &status, 0, &usage);
     run.seconds = secondsSince(start);
     posix_spawn_file_actions_destroy(&actions);
@@ -116,7 +116,8 @@ ChildRun runChild(const std::vector<std::string>& args)
 }
 
 // Everything the start-up sequence builds before the window shows.
-std::unique_ptr<Tables> startUpOn(const std::string& path, const std::vector<double>& zoneBreaks = {})
+std::unique_ptr<Tables> startUpOn(const std::string& path,
+                                  const std::vector<double>& zoneBreaks = {})
 {
     auto tables = std::make_unique<Tables>();
     startUp(*tables, path, zoneBreaks);
@@ -172,8 +173,8 @@ void printFigures(const std::vector<Figure>& figures)
     std::printf("\n");
     for (const Figure& f : figures) {
         if (f.measuredAtAll)
-            std::printf("%s: %s (target %s) %s\n", f.name.c_str(), f.measured.c_str(), f.target.c_str(),
-                        f.ok ? "ok" : "MISS");
+            std::printf("%s: %s (target %s) %s\n", f.name.c_str(), f.measured.c_str(),
+                        f.target.c_str(), f.ok ? "ok" : "MISS");
         else
             std::printf("%s: %s\n", f.name.c_str(), f.measured.c_str());
     }
@@ -181,7 +182,9 @@ void printFigures(const std::vector<Figure>& figures)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]\n");
+    std::fprintf(
+        stderr,
+        "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]\n");
     return 2;
 }
 
@@ -193,7 +196,7 @@ int greedyGroups(const Tables& tables, Premium premium)
 {
     struct Group {
         int16_t area = 0;
-        double heightMm = 0;  // of the group's columns
+        double heightMm = 0; // of the group's columns
     };
     std::vector<std::vector<Group>> rows;
     double kg = 0;
@@ -225,7 +228,8 @@ int greedyGroups(const Tables& tables, Premium premium)
         std::size_t bestGroup = 0;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t i = 0; i + 1 < rows[r].size(); ++i) {
-                const double more = mainSteelKg(rows[r][i + 1].area - rows[r][i].area, rows[r][i].heightMm);
+                const double more =
+                    mainSteelKg(rows[r][i + 1].area - rows[r][i].area, rows[r][i].heightMm);
                 if (bestRow == rows.size() || more < least) {
                     least = more;
                     bestRow = r;
@@ -258,10 +262,10 @@ int startGroups(const Tables& tables)
 // "start-up groups -> optimum at 5 % (greedy n)" for one model.
 std::string optimumAgainstGreedy(const Tables& tables)
 {
-    const Premium five{50};
+    const Premium five {50};
     const BuildingOptimum optimum = buildingOptimum(tables.heights, tables.rows, five);
-    return std::to_string(startGroups(tables)) + " -> " + std::to_string(optimum.groups) +
-           " (greedy " + std::to_string(greedyGroups(tables, five)) + ")";
+    return std::to_string(startGroups(tables)) + " -> " + std::to_string(optimum.groups)
+        + " (greedy " + std::to_string(greedyGroups(tables, five)) + ")";
 }
 
 } // namespace
@@ -288,8 +292,9 @@ int main(int argc, char** argv)
     }
     const double startRatio = startSeconds / wcSeconds;
     std::printf("start-up %.3f s, wc -l %.3f s\n", startSeconds, wcSeconds);
-    figures.push_back({"start-up", fmt("%.2f x wc -l", startRatio) + fmt(" (%.3f s", startSeconds) +
-                                       fmt(" vs %.3f s)", wcSeconds),
+    figures.push_back({"start-up",
+                       fmt("%.2f x wc -l", startRatio) + fmt(" (%.3f s", startSeconds)
+                           + fmt(" vs %.3f s)", wcSeconds),
                        "at most 3 x", startRatio <= 3});
 
     // 2 and 5. The batch export of both models, its time and peak memory.
@@ -302,15 +307,18 @@ int main(int argc, char** argv)
         const double ratio = exportLarge.seconds / exportHalf.seconds;
         std::printf("export large %.3f s, half %.3f s, peak RSS %.1f MB, plan image %.1f MB\n",
                     exportLarge.seconds, exportHalf.seconds, exportLarge.peakRssMb, imageMb);
-        figures.push_back({"export growth", fmt("%.2f", ratio) + fmt(" (%.2f s", exportLarge.seconds) +
-                                                fmt(" vs %.2f s)", exportHalf.seconds),
+        figures.push_back({"export growth",
+                           fmt("%.2f", ratio) + fmt(" (%.2f s", exportLarge.seconds)
+                               + fmt(" vs %.2f s)", exportHalf.seconds),
                            "at most 2.3", ratio <= 2.3});
-        figures.push_back({"export peak RSS", fmt("%.1f MB", exportLarge.peakRssMb),
-                           fmt("at most %.1f MB", imageMb + 100) + fmt(" = plan image %.1f MB + 100 MB", imageMb),
-                           exportLarge.peakRssMb <= imageMb + 100});
+        figures.push_back(
+            {"export peak RSS", fmt("%.1f MB", exportLarge.peakRssMb),
+             fmt("at most %.1f MB", imageMb + 100) + fmt(" = plan image %.1f MB + 100 MB", imageMb),
+             exportLarge.peakRssMb <= imageMb + 100});
     } else {
-        const std::string why = "not measured (waiting for the batch export: colgroup --export exited with " +
-                                std::to_string(exportLarge.status) + ")";
+        const std::string why =
+            "not measured (waiting for the batch export: colgroup --export exited with "
+            + std::to_string(exportLarge.status) + ")";
         figures.push_back({"export growth", why, "", false, false});
         figures.push_back({"export peak RSS", why, "", false, false});
     }
@@ -322,41 +330,46 @@ int main(int argc, char** argv)
     const int16_t r = fullestRow(model->rows);
     onSelect(ctx, r);
     const SizeRow& row = model->rows.sizeRow[r];
-    std::printf("fullest row %d: %d x %d, %d columns, %d candidates\n", r, row.sizeB, row.sizeD, row.colCount,
-                row.nCand);
+    std::printf("fullest row %d: %d x %d, %d columns, %d candidates\n", r, row.sizeB, row.sizeD,
+                row.colCount, row.nCand);
     std::vector<double> tickTimes;
     for (int i = 0; i < 400; ++i)
         tickTimes.push_back(bestOf(1, [&] { onCandidateTick(ctx, 1, i % 2 == 1); }) * 1000);
     const double tickMs = median(tickTimes);
-    figures.push_back({"candidate tick", fmt("%.3f ms median", tickMs) + fmt(", %.3f ms worst", worst(tickTimes)) +
-                                             fmt(" (%.0f columns", row.colCount) + fmt(", %.0f candidates)", row.nCand),
+    figures.push_back({"candidate tick",
+                       fmt("%.3f ms median", tickMs) + fmt(", %.3f ms worst", worst(tickTimes))
+                           + fmt(" (%.0f columns", row.colCount)
+                           + fmt(", %.0f candidates)", row.nCand),
                        "under 1 ms", tickMs < 1});
 
     // 3b. The same tick with the row's steel figures brought up to date, as
     // the window shows them under "No of Groups"; and the building's totals
     // of the option band on their own.
     std::vector<double> steelTickTimes;
-    volatile double sink = 0;  // keeps the figures from being optimised away
+    volatile double sink = 0; // keeps the figures from being optimised away
     for (int i = 0; i < 400; ++i)
-        steelTickTimes.push_back(bestOf(1, [&] {
-                                     onCandidateTick(ctx, 1, i % 2 == 1);
-                                     sink = rowSteel(ctx.project, ctx.heights, ctx.rows, r).mainKg;
-                                 }) *
-                                 1000);
+        steelTickTimes.push_back(
+            bestOf(1,
+                   [&] {
+                       onCandidateTick(ctx, 1, i % 2 == 1);
+                       sink = rowSteel(ctx.project, ctx.heights, ctx.rows, r).mainKg;
+                   })
+            * 1000);
     const double steelTickMs = median(steelTickTimes);
-    figures.push_back({"tick with steel", fmt("%.3f ms median", steelTickMs) +
-                                              fmt(", %.3f ms worst", worst(steelTickTimes)),
-                       "under 1 ms", steelTickMs < 1});
+    figures.push_back(
+        {"tick with steel",
+         fmt("%.3f ms median", steelTickMs) + fmt(", %.3f ms worst", worst(steelTickTimes)),
+         "under 1 ms", steelTickMs < 1});
     std::vector<double> buildingTimes;
     for (int i = 0; i < 200; ++i)
-        buildingTimes.push_back(bestOf(1, [&] {
-                                    sink = buildingSteel(ctx.project, ctx.heights, ctx.rows).all.mainKg;
-                                }) *
-                                1000);
+        buildingTimes.push_back(
+            bestOf(1, [&] { sink = buildingSteel(ctx.project, ctx.heights, ctx.rows).all.mainKg; })
+            * 1000);
     const double buildingMs = median(buildingTimes);
-    figures.push_back({"building steel", fmt("%.3f ms median", buildingMs) +
-                                             fmt(", %.3f ms worst", worst(buildingTimes)) +
-                                             fmt(" (%.0f kg of main steel)", sink),
+    figures.push_back({"building steel",
+                       fmt("%.3f ms median", buildingMs)
+                           + fmt(", %.3f ms worst", worst(buildingTimes))
+                           + fmt(" (%.0f kg of main steel)", sink),
                        "under 2 ms", buildingMs < 2});
 
     // 4. One change of an allowable diameter: selection, assignment and the
@@ -367,23 +380,27 @@ int main(int argc, char** argv)
     showRowDetail(surface, grid, row, model->catalogue);
     std::vector<double> changeTimes;
     for (int i = 0; i < 40; ++i) {
-        changeTimes.push_back(bestOf(1, [&] {
-                                  const Redraw redraw = setDiameterBox(ctx, 1, int16_t(i % 2));
-                                  if (redraw.rowDetail) {
-                                      surface.clear();
-                                      showRowDetail(surface, grid, row, model->catalogue);
-                                  }
-                              }) *
-                              1000);
+        changeTimes.push_back(bestOf(1,
+                                     [&] {
+                                         const Redraw redraw =
+                                             setDiameterBox(ctx, 1, int16_t(i % 2));
+                                         if (redraw.rowDetail) {
+                                             surface.clear();
+                                             showRowDetail(surface, grid, row, model->catalogue);
+                                         }
+                                     })
+                              * 1000);
     }
     const double changeMs = median(changeTimes);
-    figures.push_back({"diameter change", fmt("%.2f ms median", changeMs) + fmt(", %.2f ms worst", worst(changeTimes)),
+    figures.push_back({"diameter change",
+                       fmt("%.2f ms median", changeMs) + fmt(", %.2f ms worst", worst(changeTimes)),
                        "under 16 ms", changeMs < 16});
 
     // 6. A 10 MB echo line of "1E-5 " pieces under JOINT COORDINATES: the
     // reader's number scan stays linear in the line's length.
-    std::string longLine = "     1. STAAD SPACE\r\n     2. UNIT METER KN\r\n     3. JOINT COORDINATES\r\n"
-                           "     4. ";
+    std::string longLine =
+        "     1. STAAD SPACE\r\n     2. UNIT METER KN\r\n     3. JOINT COORDINATES\r\n"
+        "     4. ";
     while (longLine.size() < 10'000'000)
         longLine += "1E-5 ";
     longLine += "\r\n     5. FINISH\r\n";
@@ -396,7 +413,8 @@ int main(int argc, char** argv)
             // a refusal is as good as a reading: only the time counts
         }
     });
-    figures.push_back({"10 MB echo line", fmt("%.2f s", longLineSeconds), "under 30 s", longLineSeconds < 30});
+    figures.push_back(
+        {"10 MB echo line", fmt("%.2f s", longLineSeconds), "under 30 s", longLineSeconds < 30});
 
     // 7. The column drawing of the large model: drawn and written as DXF
     // (best of three), then read back and audited by ezdxf.
@@ -411,7 +429,8 @@ int main(int argc, char** argv)
          "import sys, ezdxf; sys.exit(1 if ezdxf.readfile(sys.argv[1]).audit().has_errors else 0)",
          dxfPath});
     const std::string verdict = audit.status == 0 ? "audited clean" : "ezdxf audit FAILED";
-    figures.push_back({"large DXF", fmt("%.3f s", dxfSeconds) + fmt(" (%.1f MB, ", dxfMb) + verdict + ")",
+    figures.push_back({"large DXF",
+                       fmt("%.3f s", dxfSeconds) + fmt(" (%.1f MB, ", dxfMb) + verdict + ")",
                        "under 2 s, valid", dxfSeconds < 2 && audit.status == 0});
 
     // 8. The optimiser: the curve of the fullest row, the building optimum
@@ -420,26 +439,28 @@ int main(int argc, char** argv)
     std::vector<double> curveTimes;
     std::size_t curvePoints = 0;
     for (int i = 0; i < 20; ++i)
-        curveTimes.push_back(bestOf(1, [&] {
-                                 curvePoints = rowCurve(ctx.heights, ctx.rows, r).points.size();
-                             }) *
-                             1000);
+        curveTimes.push_back(
+            bestOf(1, [&] { curvePoints = rowCurve(ctx.heights, ctx.rows, r).points.size(); })
+            * 1000);
     const double curveMs = median(curveTimes);
-    figures.push_back({"row curve", fmt("%.2f ms median", curveMs) + fmt(", %.2f ms worst", worst(curveTimes)) +
-                                        fmt(" (%.0f points)", double(curvePoints)),
+    figures.push_back({"row curve",
+                       fmt("%.2f ms median", curveMs) + fmt(", %.2f ms worst", worst(curveTimes))
+                           + fmt(" (%.0f points)", double(curvePoints)),
                        "under 5 ms", curveMs < 5});
     const auto fresh = std::make_unique<Tables>(*model);
     onAutoSelect(*fresh);
     const std::string largeGain = optimumAgainstGreedy(*fresh);
     std::vector<double> optimumTimes;
     for (int i = 0; i < 10; ++i)
-        optimumTimes.push_back(bestOf(1, [&] {
-                                   applyOptimum(ctx, buildingOptimum(ctx.heights, ctx.rows, Premium{50}));
-                               }) *
-                               1000);
+        optimumTimes.push_back(
+            bestOf(1,
+                   [&] { applyOptimum(ctx, buildingOptimum(ctx.heights, ctx.rows, Premium {50})); })
+            * 1000);
     const double optimumMs = median(optimumTimes);
-    figures.push_back({"optimise", fmt("%.2f ms median", optimumMs) + fmt(", %.2f ms worst", worst(optimumTimes)) +
-                                       fmt(" (%.0f rows)", double(ctx.rows.nRows)),
+    figures.push_back({"optimise",
+                       fmt("%.2f ms median", optimumMs)
+                           + fmt(", %.2f ms worst", worst(optimumTimes))
+                           + fmt(" (%.0f rows)", double(ctx.rows.nRows)),
                        "under 30 ms", optimumMs < 30});
     std::string gains = "large " + largeGain + ", half " + optimumAgainstGreedy(*startUpOn(half));
     if (argc >= 5)
@@ -460,9 +481,10 @@ int main(int argc, char** argv)
         }
         std::printf("6 storeys in %d zones: %d size rows, start-up %.3f s, wc -l %.3f s\n",
                     zoned->rows.nZones, zoned->rows.nRows, sixStart, sixWc);
-        figures.push_back({"zoned start-up", fmt("%.2f x wc -l", sixStart / sixWc) +
-                                                 fmt(" (%.0f zones", zoned->rows.nZones) +
-                                                 fmt(", %.0f rows)", zoned->rows.nRows),
+        figures.push_back({"zoned start-up",
+                           fmt("%.2f x wc -l", sixStart / sixWc)
+                               + fmt(" (%.0f zones", zoned->rows.nZones)
+                               + fmt(", %.0f rows)", zoned->rows.nRows),
                            "at most 3 x", sixStart / sixWc <= 3});
         const int16_t zr = fullestRow(zoned->rows);
         onSelect(*zoned, zr);
@@ -470,9 +492,10 @@ int main(int argc, char** argv)
         for (int i = 0; i < 400; ++i)
             zonedTicks.push_back(bestOf(1, [&] { onCandidateTick(*zoned, 1, i % 2 == 1); }) * 1000);
         const double zonedTickMs = median(zonedTicks);
-        figures.push_back({"zoned tick", fmt("%.3f ms median", zonedTickMs) +
-                                             fmt(", %.3f ms worst", worst(zonedTicks)) +
-                                             fmt(" (%.0f columns)", zoned->rows.sizeRow[zr].colCount),
+        figures.push_back({"zoned tick",
+                           fmt("%.3f ms median", zonedTickMs)
+                               + fmt(", %.3f ms worst", worst(zonedTicks))
+                               + fmt(" (%.0f columns)", zoned->rows.sizeRow[zr].colCount),
                            "under 1 ms", zonedTickMs < 1});
     }
 

@@ -46,15 +46,30 @@ struct Size {
 // The rectangular sizes; the first one takes 156 columns, the others share
 // the rest of the plan evenly. At 700 mm with a 50 mm minimum spacing the
 // catalogue offers 151 candidates, about as many as a row can get.
-constexpr std::array<Size, 15> sizes{{{700, 700}, {230, 450}, {230, 600}, {300, 450}, {300, 600},
-                                      {300, 750}, {350, 600}, {400, 400}, {400, 600}, {450, 450},
-                                      {450, 750}, {500, 500}, {500, 800}, {600, 900}, {750, 750}}};
+constexpr std::array<Size, 15> sizes {{{700, 700},
+                                       {230, 450},
+                                       {230, 600},
+                                       {300, 450},
+                                       {300, 600},
+                                       {300, 750},
+                                       {350, 600},
+                                       {400, 400},
+                                       {400, 600},
+                                       {450, 450},
+                                       {450, 750},
+                                       {500, 500},
+                                       {500, 800},
+                                       {600, 900},
+                                       {750, 750}}};
 constexpr int fullRowColumns = 156;
 
 // A small deterministic generator, so that every run writes the same file.
 class Lcg {
 public:
-    explicit Lcg(uint32_t seed) : m_state(seed) {}
+    explicit Lcg(uint32_t seed)
+        : m_state(seed)
+    {
+    }
     // A value in [0, 1).
     double next()
     {
@@ -71,7 +86,11 @@ private:
 // whenever a page is full. Lines end in CR LF.
 class PageWriter {
 public:
-    PageWriter(std::FILE* file, int firstPage) : m_file(file), m_page(firstPage) {}
+    PageWriter(std::FILE* file, int firstPage)
+        : m_file(file),
+          m_page(firstPage)
+    {
+    }
     ~PageWriter() { flush(); }
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
@@ -150,15 +169,21 @@ struct Model {
     int planZ = 40;
     int positions = planX * planZ;
     int beamsPerStorey = 1000;
-    std::vector<double> x;           // metres, planX values
-    std::vector<double> z;           // metres, planZ values
-    std::vector<double> level;       // metres, storeys + 1 values
-    std::vector<int> kind;           // per position: -1 circular, else index into sizes
-    std::array<int, 2> fullRowEnds{-1, -1}; // the first two positions of the full size row
+    std::vector<double> x; // metres, planX values
+    std::vector<double> z; // metres, planZ values
+    std::vector<double> level; // metres, storeys + 1 values
+    std::vector<int> kind; // per position: -1 circular, else index into sizes
+    std::array<int, 2> fullRowEnds {-1, -1}; // the first two positions of the full size row
 
     int joint(int lvl, int pos) const { return lvl * positions + pos + 1; }
-    int columnMember(int storey, int pos) const { return storey * (positions + beamsPerStorey) + pos + 1; }
-    int beamMember(int storey, int k) const { return storey * (positions + beamsPerStorey) + positions + k + 1; }
+    int columnMember(int storey, int pos) const
+    {
+        return storey * (positions + beamsPerStorey) + pos + 1;
+    }
+    int beamMember(int storey, int k) const
+    {
+        return storey * (positions + beamsPerStorey) + positions + k + 1;
+    }
     int jointCount() const { return (storeys + 1) * positions; }
     int memberCount() const { return storeys * (positions + beamsPerStorey); }
 };
@@ -196,7 +221,7 @@ Model makeModel(int storeys)
     for (int i = 0; i < circularCount; ++i)
         m.kind[size_t(17 + circularStep * i)] = -1;
     const int rectCount = m.positions - circularCount;
-    std::array<int, sizes.size()> quota{};
+    std::array<int, sizes.size()> quota {};
     quota[0] = fullRowColumns;
     const int rest = rectCount - fullRowColumns;
     for (size_t s = 1; s < sizes.size(); ++s)
@@ -279,23 +304,25 @@ void writeEchoGeometry(PageWriter& w, const Model& m)
         for (int iz = 0; iz < m.planZ; ++iz)
             for (int ix = 0; ix < m.planX; ++ix) {
                 const int p = iz * m.planX + ix;
-                items.push_back(std::to_string(m.joint(l, p)) + " " + metres(m.x[ix]) + " " +
-                                metres(m.level[l]) + " " + metres(m.z[iz]));
+                items.push_back(std::to_string(m.joint(l, p)) + " " + metres(m.x[ix]) + " "
+                                + metres(m.level[l]) + " " + metres(m.z[iz]));
             }
     echoList(w, items);
     w.echo("MEMBER INCIDENCES");
     items.clear();
     for (int s = 0; s < m.storeys; ++s) {
         for (int p = 0; p < m.positions; ++p)
-            items.push_back(std::to_string(m.columnMember(s, p)) + " " + std::to_string(m.joint(s, p)) +
-                            " " + std::to_string(m.joint(s + 1, p)));
+            items.push_back(std::to_string(m.columnMember(s, p)) + " "
+                            + std::to_string(m.joint(s, p)) + " "
+                            + std::to_string(m.joint(s + 1, p)));
         // Beams along x at the top of the storey, as many as the budget allows.
         for (int k = 0; k < m.beamsPerStorey; ++k) {
             const int iz = k / (m.planX - 1);
             const int ix = k % (m.planX - 1);
             const int p = iz * m.planX + ix;
-            items.push_back(std::to_string(m.beamMember(s, k)) + " " + std::to_string(m.joint(s + 1, p)) +
-                            " " + std::to_string(m.joint(s + 1, p + 1)));
+            items.push_back(std::to_string(m.beamMember(s, k)) + " "
+                            + std::to_string(m.joint(s + 1, p)) + " "
+                            + std::to_string(m.joint(s + 1, p + 1)));
         }
     }
     echoList(w, items);
@@ -336,7 +363,8 @@ void writeStatistics(PageWriter& w, const Model& m)
     w.line("            P R O B L E M   S T A T I S T I C S");
     w.line("            -----------------------------------");
     w.line("");
-    w.line(format("     NUMBER OF JOINTS      %5.0f  NUMBER OF MEMBERS   %5.0f", m.jointCount(), m.memberCount()));
+    w.line(format("     NUMBER OF JOINTS      %5.0f  NUMBER OF MEMBERS   %5.0f", m.jointCount(),
+                  m.memberCount()));
     w.line("     NUMBER OF PLATES          0  NUMBER OF SOLIDS        0");
     w.line(format("     NUMBER OF SURFACES        0  NUMBER OF SUPPORTS  %5.0f", m.positions));
     w.line("");
@@ -354,11 +382,11 @@ void writeResults(PageWriter& w, const Model& m, uint64_t target)
     std::vector<std::string> pool;
     for (int i = 0; i < 4096; ++i)
         pool.push_back(format("%10.2f%9.2f%9.2f", rnd.next() * 4000 - 2000, rnd.next() * 200 - 100,
-                              rnd.next() * 200 - 100) +
-                       format("%10.2f%11.2f%11.2f", rnd.next() * 10 - 5, rnd.next() * 300 - 150,
-                              rnd.next() * 300 - 150));
-    const std::string endLine =
-        std::string("   ") + std::string(12, '\0') + " ************** END OF LATEST ANALYSIS RESULT **************";
+                              rnd.next() * 200 - 100)
+                       + format("%10.2f%11.2f%11.2f", rnd.next() * 10 - 5, rnd.next() * 300 - 150,
+                                rnd.next() * 300 - 150));
+    const std::string endLine = std::string("   ") + std::string(12, '\0')
+        + " ************** END OF LATEST ANALYSIS RESULT **************";
     int member = 0;
     size_t next = 0;
     char lead[64];
@@ -406,7 +434,7 @@ void writeDesignBlock(PageWriter& w, const Model& m, int storey, int pos, Lcg& r
     const int member = m.columnMember(storey, pos);
     const bool circular = m.kind[pos] < 0;
     const int diameter = 400 + 50 * (pos % 5);
-    Size size = circular ? Size{diameter, 0} : sizes[m.kind[pos]];
+    Size size = circular ? Size {diameter, 0} : sizes[m.kind[pos]];
     if (!circular && pos % 3 == 0)
         std::swap(size.b, size.d);
     const double gross = circular ? size.b * size.b * 0.7853982 : double(size.b) * size.d;
@@ -425,25 +453,30 @@ void writeDesignBlock(PageWriter& w, const Model& m, int storey, int pos, Lcg& r
     const int tieSpacing = std::min(300, 16 * bars.dia) - 5 * int(rnd.next() * 6);
     const double length = (m.level[storey + 1] - m.level[storey]) * 1000;
 
-    w.line(format("                 C O L U M N   N O. %6.0f  D E S I G N   R E S U L T S", member));
+    w.line(
+        format("                 C O L U M N   N O. %6.0f  D E S I G N   R E S U L T S", member));
     w.line("");
     w.line("                  M30                    Fe500 (Main)               Fe415 (Sec.)");
     w.line("");
     if (circular)
-        w.line(format("        LENGTH: %6.1f mm   CROSS SECTION: %6.1f mm dia.   COVER: 40.0 mm", length, size.b));
+        w.line(format("        LENGTH: %6.1f mm   CROSS SECTION: %6.1f mm dia.   COVER: 40.0 mm",
+                      length, size.b));
     else
-        w.line(format("        LENGTH: %6.1f mm   CROSS SECTION: %6.1f mm X %6.1f mm  COVER: 40.0 mm", length, size.b,
-                      size.d));
+        w.line(
+            format("        LENGTH: %6.1f mm   CROSS SECTION: %6.1f mm X %6.1f mm  COVER: 40.0 mm",
+                   length, size.b, size.d));
     w.line("");
-    w.line(format("        ** GUIDING LOAD CASE:      3 END JOINT: %6.0f  SHORT COLUMN", m.joint(storey, pos)));
+    w.line(format("        ** GUIDING LOAD CASE:      3 END JOINT: %6.0f  SHORT COLUMN",
+                  m.joint(storey, pos)));
     w.line("");
     w.line(format("        REQD. STEEL AREA   : %10.2f Sq.mm.", req));
     w.line(format("        REQD. CONCRETE AREA: %10.2f Sq.mm.", gross - req));
-    w.line(format("        MAIN REINFORCEMENT : Provide %3.0f - %2.0f dia. (%4.2f%%, %10.2f Sq.mm.)", bars.n, bars.dia,
-                  provided / gross * 100, provided));
+    w.line(
+        format("        MAIN REINFORCEMENT : Provide %3.0f - %2.0f dia. (%4.2f%%, %10.2f Sq.mm.)",
+               bars.n, bars.dia, provided / gross * 100, provided));
     w.line("                             (Equally distributed)");
-    w.line(format("        TIE REINFORCEMENT  : Provide %3.0f mm dia. ", tieDia) +
-           (circular ? "circular" : "rectangular") + format(" ties @ %3.0f mm c/c", tieSpacing));
+    w.line(format("        TIE REINFORCEMENT  : Provide %3.0f mm dia. ", tieDia)
+           + (circular ? "circular" : "rectangular") + format(" ties @ %3.0f mm c/c", tieSpacing));
     w.line("");
     w.line("        SECTION CAPACITY BASED ON REINFORCEMENT REQUIRED (KNS-MET)");
     w.line("        ----------------------------------------------------------");
@@ -457,7 +490,9 @@ void writeDesign(PageWriter& w, const Model& m)
 {
     w.echo("LOAD LIST 3");
     w.echo("START CONCRETE DESIGN");
-    w.line("\x03" "CONCRETE DESIGN" "\x04");
+    w.line("\x03"
+           "CONCRETE DESIGN"
+           "\x04");
     w.echo("CODE INDIAN");
     w.echo("UNIT MMS NEWTON");
     w.echo("FC 30 ALL");

@@ -50,7 +50,8 @@ std::string readOutcome(Project& project, LineSource& source)
         checkCounts(project);
     } catch (const InputError& e) {
         const std::string message = e.what();
-        if (message.empty() || message.find('\n') != std::string::npos || message.rfind("fuzz.anl", 0) != 0)
+        if (message.empty() || message.find('\n') != std::string::npos
+            || message.rfind("fuzz.anl", 0) != 0)
             fail("refusal is not one sentence about the file", message);
         return message;
     }
@@ -59,11 +60,12 @@ std::string readOutcome(Project& project, LineSource& source)
 
 bool sameTables(const Project& a, const Project& b)
 {
-    return a.nJoints == b.nJoints && a.jointCoord == b.jointCoord && a.nMembers == b.nMembers &&
-           a.memberInc == b.memberInc && a.nBeta90 == b.nBeta90 && a.beta90List == b.beta90List &&
-           a.nDesign == b.nDesign && a.nColLineEntries == b.nColLineEntries && a.colLines == b.colLines &&
-           a.colLineNode == b.colLineNode && a.missedMembers == b.missedMembers &&
-           std::memcmp(&a.designRec, &b.designRec, sizeof a.designRec) == 0;
+    return a.nJoints == b.nJoints && a.jointCoord == b.jointCoord && a.nMembers == b.nMembers
+        && a.memberInc == b.memberInc && a.nBeta90 == b.nBeta90 && a.beta90List == b.beta90List
+        && a.nDesign == b.nDesign && a.nColLineEntries == b.nColLineEntries
+        && a.colLines == b.colLines && a.colLineNode == b.colLineNode
+        && a.missedMembers == b.missedMembers
+        && std::memcmp(&a.designRec, &b.designRec, sizeof a.designRec) == 0;
 }
 
 } // namespace
@@ -76,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string memoryOutcome = readOutcome(*fromMemory, memory);
     // A file read costs far more (its block buffers); one input in eight is
     // read from a file too, chosen by its bytes so that a crash repeats.
-    if (std::hash<std::string>{}(text) % 8 != 0)
+    if (std::hash<std::string> {}(text) % 8 != 0)
         return 0;
 
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("anl_reader_fuzz_" + std::to_string(getpid()) + ".anl"))
+    const std::string path = (std::filesystem::temp_directory_path()
+                              / ("anl_reader_fuzz_" + std::to_string(getpid()) + ".anl"))
                                  .string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)

@@ -82,8 +82,8 @@ Script takeScript(std::string& text)
         script.zoneBreaks = {zones / 16.0, zones / 4.0};
     const uint8_t pathByte = take();
     if (pathByte % 3 == 0) // a path that is no clean text: a control byte, a Latin-1 byte
-        script.path = std::string("/tmp/caf") + static_cast<char>(pathByte / 3 + 0x80) + "\n" +
-                      static_cast<char>(pathByte % 32) + ".anl";
+        script.path = std::string("/tmp/caf") + static_cast<char>(pathByte / 3 + 0x80) + "\n"
+            + static_cast<char>(pathByte % 32) + ".anl";
     for (size_t i = 0; i < count && text.size() >= 2; ++i) {
         const uint8_t op = take();
         const uint8_t arg = take();
@@ -96,22 +96,38 @@ Script takeScript(std::string& text)
 void act(Tables& tables, uint8_t op, uint8_t arg)
 {
     switch (op % 11) {
-    case 0: onSelect(tables, static_cast<int16_t>(arg % (tables.rows.nRows + 2))); break;
-    case 1: onCandidateTick(tables, static_cast<int16_t>(arg % 160), (arg & 0x80) != 0); break;
-    case 2: onAutoSelect(tables); break;
-    case 3: onClear(tables); break;
+    case 0:
+        onSelect(tables, static_cast<int16_t>(arg % (tables.rows.nRows + 2)));
+        break;
+    case 1:
+        onCandidateTick(tables, static_cast<int16_t>(arg % 160), (arg & 0x80) != 0);
+        break;
+    case 2:
+        onAutoSelect(tables);
+        break;
+    case 3:
+        onClear(tables);
+        break;
     case 4: {
         const auto d = static_cast<int16_t>(1 + arg % 5);
         onDiameterChanged(tables, d, static_cast<int16_t>((arg >> 3) & 1));
         onDiameterMouseUp(tables, d);
         break;
     }
-    case 5: setSpacingIndex(tables, static_cast<int16_t>(arg % 8)); break;
-    case 6: onRowStep(tables, (arg & 1) != 0 ? 1 : -1); break;
-    case 7: onKeyPressed(tables, (arg & 1) != 0 ? 38 : 40); break;
-    case 8: onTimerTick(tables.view); break;
+    case 5:
+        setSpacingIndex(tables, static_cast<int16_t>(arg % 8));
+        break;
+    case 6:
+        onRowStep(tables, (arg & 1) != 0 ? 1 : -1);
+        break;
+    case 7:
+        onKeyPressed(tables, (arg & 1) != 0 ? 38 : 40);
+        break;
+    case 8:
+        onTimerTick(tables.view);
+        break;
     case 9: {
-        const Premium premium{arg * 2}; // 0 to 51 %
+        const Premium premium {arg * 2}; // 0 to 51 %
         applyOptimum(tables, buildingOptimum(tables.heights, tables.rows, premium));
         break;
     }
@@ -148,10 +164,9 @@ void checkAssignment(const Tables& tables)
             const int k = static_cast<int>(design[rec::candNo]);
             if (k == 0)
                 continue;
-            const std::string where = "row " + std::to_string(r) + " column " + std::to_string(c) +
-                                      " (design record " + std::to_string(idx) + ", candidate " +
-                                      std::to_string(k) + " of row " + std::to_string(design[rec::rowNo]) +
-                                      ")";
+            const std::string where = "row " + std::to_string(r) + " column " + std::to_string(c)
+                + " (design record " + std::to_string(idx) + ", candidate " + std::to_string(k)
+                + " of row " + std::to_string(design[rec::rowNo]) + ")";
             if (k < 1 || k > row.nCand || design[rec::rowNo] != static_cast<float>(r))
                 fail("a column is assigned outside its row's candidates", where);
             if (row.candOn[k] != 1)
@@ -172,8 +187,8 @@ void checkSheets(const Workbook& workbook)
     for (int s = 1; s <= workbook.sheetCount(); ++s) {
         const Workbook::Sheet& sheet = workbook.sheet(s);
         for (const auto& [place, cell] : sheet.cells) {
-            const std::string where = sheet.name + " " + std::to_string(place.first) + "," +
-                                      std::to_string(place.second);
+            const std::string where =
+                sheet.name + " " + std::to_string(place.first) + "," + std::to_string(place.second);
             if (cell.numeric)
                 continue;
             if (validUtf8(cell.text) != cell.text)
@@ -201,8 +216,8 @@ void exportWithoutFile(Tables& tables, const CellGrid& grid)
         RecordingSurface plan;
         makeColumns(plan, tables.project, tables.rows, tables.catalogue, *axes, zone);
         if (static_cast<double>(plan.width()) * plan.height() > maxPlanPixels)
-            fail("the plan is larger than its limit", std::to_string(plan.width()) + " x " +
-                                                          std::to_string(plan.height()));
+            fail("the plan is larger than its limit",
+                 std::to_string(plan.width()) + " x " + std::to_string(plan.height()));
     }
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
     checkSheets(workbook);

@@ -64,7 +64,10 @@ void batchQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 struct QtArguments {
     int argc = 1;
     std::vector<char*> argv;
-    explicit QtArguments(char* program) : argv{program, nullptr} {}
+    explicit QtArguments(char* program)
+        : argv {program, nullptr}
+    {
+    }
 };
 
 int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err)
@@ -80,8 +83,8 @@ int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err
     const CellGrid grid(areaWidth, areaHeight);
     PosixFileLayer files;
     const auto axes = std::make_unique<PlanAxes>();
-    const ExportPictures pictures =
-        drawnPictures(surface, [&surface] { return surface.png(); }, grid.cellMargin, *axes);
+    const ExportPictures pictures = drawnPictures(
+        surface, [&surface] { return surface.png(); }, grid.cellMargin, *axes);
     // The same pictures as SVG, drawn on a vector surface with axes of their own.
     VectorSurface vector(areaWidth, areaHeight);
     const auto svgAxes = std::make_unique<PlanAxes>();
@@ -104,9 +107,9 @@ int runWindow(const CommandLine& command, char* program)
     QApplication::setApplicationVersion(QString::fromUtf8(programVersion));
     DesktopMessageBoxes messages;
     QSettings settings(QString::fromUtf8(programName), QString::fromUtf8(programName));
-    WindowServices services{&messages, openWithDesktop,
-                            [&settings] { return chooseAnlFile(nullptr, settings); },
-                            [] { return std::make_unique<PosixFileLayer>(); }};
+    WindowServices services {&messages, openWithDesktop,
+                             [&settings] { return chooseAnlFile(nullptr, settings); },
+                             [] { return std::make_unique<PosixFileLayer>(); }};
     services.fileOpened = [&settings](const std::string& path) {
         rememberAnlFile(settings, QString::fromStdString(path));
     };
@@ -161,15 +164,16 @@ int runWindowOrExport(const CommandLine& command, char* program, std::ostream& e
 int runBatchOutputs(const CommandLine& command, char* /*program*/, std::ostream& err)
 {
     const char* drawn = !command.exportPath.empty() ? "--export"
-                        : !command.svgFolder.empty() ? "--svg"
-                                                     : nullptr;
+        : !command.svgFolder.empty()                ? "--svg"
+                                                    : nullptr;
     if (drawn != nullptr) {
-        err << drawn << " is not in this build: it was built without Qt, which draws the "
-                        "pictures\n";
+        err << drawn
+            << " is not in this build: it was built without Qt, which draws the "
+               "pictures\n";
         return 2;
     }
     PosixFileLayer files;
-    return runBatch(command, files, ExportPictures{}, std::cout, err);
+    return runBatch(command, files, ExportPictures {}, std::cout, err);
 }
 
 int runWindowOrExport(const CommandLine& /*command*/, char* /*program*/, std::ostream& err)

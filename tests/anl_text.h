@@ -29,8 +29,8 @@ inline std::string echo(const std::vector<std::string>& commands, int firstNumbe
 // A page heading as STAAD prints it: blank and form feed, title, page number.
 inline std::string pageHeading(int page)
 {
-    return " \f    TEST FRAME                                               -- PAGE NO." + std::to_string(page) +
-           "\r\n        \r\n";
+    return " \f    TEST FRAME                                               -- PAGE NO."
+        + std::to_string(page) + "\r\n        \r\n";
 }
 
 // One IS 456 column design block. sizeD 0 prints a circular section.
@@ -50,19 +50,21 @@ struct Block {
 inline std::string designBlock(const Block& b)
 {
     const bool circular = std::string(b.sizeD) == "0";
-    std::string text = "\r\n                 C O L U M N   N O.     " + std::to_string(b.member) +
-                       "  D E S I G N   R E S U L T S\r\n\r\n"
-                       "                  M25                    Fe415 (Main)               Fe415 (Sec.)\r\n\r\n";
-    text += std::string("        LENGTH:  ") + b.length + " mm   CROSS SECTION:  " + b.sizeB +
-            (circular ? std::string(" mm dia.") : std::string(" mm X  ") + b.sizeD + " mm") + "  COVER: 40.0 mm\r\n\r\n";
+    std::string text = "\r\n                 C O L U M N   N O.     " + std::to_string(b.member)
+        + "  D E S I G N   R E S U L T S\r\n\r\n"
+          "                  M25                    Fe415 (Main)               Fe415 "
+          "(Sec.)\r\n\r\n";
+    text += std::string("        LENGTH:  ") + b.length + " mm   CROSS SECTION:  " + b.sizeB
+        + (circular ? std::string(" mm dia.") : std::string(" mm X  ") + b.sizeD + " mm")
+        + "  COVER: 40.0 mm\r\n\r\n";
     text += "        ** GUIDING LOAD CASE:      5 END JOINT:     17  SHORT COLUMN\r\n\r\n";
     text += std::string("        REQD. STEEL AREA   :    ") + b.reqSteel + " Sq.mm.\r\n";
     text += "        REQD. CONCRETE AREA:  133920.00 Sq.mm.\r\n";
-    text += std::string("        MAIN REINFORCEMENT : Provide  ") + b.nBars + " - " + b.barDia + " dia. (" + b.pct +
-            "%,  1608.50 Sq.mm.)\r\n";
+    text += std::string("        MAIN REINFORCEMENT : Provide  ") + b.nBars + " - " + b.barDia
+        + " dia. (" + b.pct + "%,  1608.50 Sq.mm.)\r\n";
     text += "                             (Equally distributed)\r\n";
-    text += std::string("        TIE REINFORCEMENT  : Provide   ") + b.tieDia + " mm dia. " +
-            (circular ? "circular" : "rectangular") + " ties @ " + b.tieSpacing + " mm c/c\r\n\r\n";
+    text += std::string("        TIE REINFORCEMENT  : Provide   ") + b.tieDia + " mm dia. "
+        + (circular ? "circular" : "rectangular") + " ties @ " + b.tieSpacing + " mm c/c\r\n\r\n";
     text += "        SECTION CAPACITY BASED ON REINFORCEMENT REQUIRED (KNS-MET)\r\n"
             "        ----------------------------------------------------------\r\n"
             "        Puz :   2250.41    Muz1 :    108.12    Muy1 :     66.30\r\n";
@@ -148,27 +150,29 @@ inline std::string ductileBlock(const Block& b, const Hoops& h, const std::strin
 {
     const bool circular = std::string(b.sizeD) == "0";
     const char* kind = circular ? "circular" : "rectangular";
-    std::string text = "   ============================================================================\r\n"
-                       "               IS-13920   L I M I T    S T A T E    D E S I G N\r\n"
-                       "            C O L U M N   N O.     " +
-                       std::to_string(b.member) + "  D E S I G N   R E S U L T S\r\n\r\n";
-    text += std::string("   LENGTH:  ") + b.length + " mm   CROSS SECTION:  " + b.sizeB +
-            (circular ? std::string(" mm dia.") : std::string(" mm X  ") + b.sizeD + " mm") + "  COVER: 40.0 mm\r\n";
+    std::string text =
+        "   ============================================================================\r\n"
+        "               IS-13920   L I M I T    S T A T E    D E S I G N\r\n"
+        "            C O L U M N   N O.     "
+        + std::to_string(b.member) + "  D E S I G N   R E S U L T S\r\n\r\n";
+    text += std::string("   LENGTH:  ") + b.length + " mm   CROSS SECTION:  " + b.sizeB
+        + (circular ? std::string(" mm dia.") : std::string(" mm X  ") + b.sizeD + " mm")
+        + "  COVER: 40.0 mm\r\n";
     text += std::string("   REQD. STEEL AREA   :     ") + b.reqSteel + " Sq.mm.\r\n";
-    text += std::string("   MAIN REINFORCEMENT : Provide  ") + b.nBars + " - " + b.barDia + " dia. (" + b.pct +
-            "%,   2010.62 Sq.mm.)\r\n";
+    text += std::string("   MAIN REINFORCEMENT : Provide  ") + b.nBars + " - " + b.barDia
+        + " dia. (" + b.pct + "%,   2010.62 Sq.mm.)\r\n";
     text += "                        (Equally distributed)\r\n" + extra;
-    text += std::string("   CONFINING REINFORCEMENT  : Provide ") + h.dia + " mm dia. " + kind + " ties @ " +
-            h.spacing + " mm c/c\r\n";
-    text += std::string("                              over a length   ") + h.length +
-            " mm from each joint face towards\r\n"
-            "                              midspan as per IS-13920.\r\n";
+    text += std::string("   CONFINING REINFORCEMENT  : Provide ") + h.dia + " mm dia. " + kind
+        + " ties @ " + h.spacing + " mm c/c\r\n";
+    text += std::string("                              over a length   ") + h.length
+        + " mm from each joint face towards\r\n"
+          "                              midspan as per IS-13920.\r\n";
     if (h.notes)
         text += "                               2 number overlapping hoops or a single hoop\r\n"
                 "                              with crossties are provided along Y direction.\r\n"
                 "                              (As per IS-13920)\r\n";
-    text += std::string("   TIE REINFORCEMENT        : Provide  ") + b.tieDia + " mm dia. " + kind + " ties @ " +
-            b.tieSpacing + " mm c/c\r\n\r\n";
+    text += std::string("   TIE REINFORCEMENT        : Provide  ") + b.tieDia + " mm dia. " + kind
+        + " ties @ " + b.tieSpacing + " mm c/c\r\n\r\n";
     return text;
 }
 

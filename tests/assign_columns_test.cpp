@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<int16_t, 6> allDia{0, 1, 1, 1, 1, 1};
+constexpr std::array<int16_t, 6> allDia {0, 1, 1, 1, 1, 1};
 
 // Gives the row candidates of the given areas (catalogue indexes 10, 20, ...)
 // with the given ticks.
@@ -30,7 +30,8 @@ struct Fixture {
     std::unique_ptr<Project> project;
     std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
     ViewState view;
-    explicit Fixture(std::initializer_list<ColumnSpec> columns) : project(makeProject(columns))
+    explicit Fixture(std::initializer_list<ColumnSpec> columns)
+        : project(makeProject(columns))
     {
         makeSizeRows(*project, *rows, allDia, 1);
     }
@@ -50,9 +51,9 @@ TEST(AssignColumns, LowestTickedCandidateThatCovers)
     const Redraw redraw = assignColumns(*f.project, *f.rows, 1, f.view);
 
     const SizeRow& row = f.row(1);
-    EXPECT_EQ(row.candCount[1], 1);  // equal area is enough
+    EXPECT_EQ(row.candCount[1], 1); // equal area is enough
     EXPECT_EQ(row.candCount[2], 0);
-    EXPECT_EQ(row.candCount[3], 2);  // 1600 is not ticked
+    EXPECT_EQ(row.candCount[3], 2); // 1600 is not ticked
     EXPECT_EQ(row.candCols[1], "  101 ( 1200 )");
     EXPECT_EQ(row.candCols[3], "  102 ( 1500 )  103 ( 1550 )");
     EXPECT_EQ(row.missedCols, "   44 ( 2900 )");
@@ -60,7 +61,7 @@ TEST(AssignColumns, LowestTickedCandidateThatCovers)
     EXPECT_EQ(row.candTie[1][3], 150);
     EXPECT_EQ(row.candTie[0][1], 8);
     EXPECT_EQ(row.candTie[1][1], 200);
-    EXPECT_EQ(row.candOn, (std::array<int16_t, 157>{0, 1, 0, 1}));
+    EXPECT_EQ(row.candOn, (std::array<int16_t, 157> {0, 1, 0, 1}));
 
     EXPECT_EQ(f.design(2)[rec::rowNo], 1);
     EXPECT_EQ(f.design(2)[rec::candNo], 3);
@@ -190,4 +191,3 @@ TEST(AssignColumns, AGroupsHoopIsThatOfItsClosestSpacedColumnWithTheLongestLengt
     EXPECT_FALSE(hasCandConf(f.row(1), 1));
     EXPECT_EQ(f.row(1).candConf[2][2], 700);
 }
-

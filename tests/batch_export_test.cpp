@@ -10,14 +10,14 @@ TEST(BatchExport, PlacesTheGroupsPictureAndThePlan)
 {
     const auto out = freshTestFolder("batch-export") / "office_block.xlsx";
     int status = 0;
-    runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " " +
-                   shellQuote(examplePath()) + " 2>/dev/null",
+    runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " "
+                   + shellQuote(examplePath()) + " 2>/dev/null",
                status);
     ASSERT_EQ(status, 0);
     const std::string workbook = readWholeFile(out);
-    for (const char* part : {"xl/media/image1.png", "xl/media/image2.png",
-                             "xl/worksheets/_rels/sheet2.xml.rels",
-                             "xl/worksheets/_rels/sheet3.xml.rels"})
+    for (const char* part :
+         {"xl/media/image1.png", "xl/media/image2.png", "xl/worksheets/_rels/sheet2.xml.rels",
+          "xl/worksheets/_rels/sheet3.xml.rels"})
         EXPECT_NE(workbook.find(part), std::string::npos) << part;
     EXPECT_EQ(workbook.find("xl/worksheets/_rels/sheet1.xml.rels"), std::string::npos);
 }

@@ -38,8 +38,9 @@ std::vector<int> bruteForce(const std::vector<RowCurve>& curves, double budget)
         if (r == curves.size()) {
             if (lessKg(budget, kg))
                 return;
-            if (best.empty() || groups < bestGroups ||
-                (groups == bestGroups && (lessKg(kg, bestKg) || (!lessKg(bestKg, kg) && choice < best)))) {
+            if (best.empty() || groups < bestGroups
+                || (groups == bestGroups
+                    && (lessKg(kg, bestKg) || (!lessKg(bestKg, kg) && choice < best)))) {
                 best = choice;
                 bestGroups = groups;
                 bestKg = kg;
@@ -67,11 +68,11 @@ std::vector<int> bruteForce(const std::vector<RowCurve>& curves, double budget)
 
 TEST(Premium, ADecimalFrom0To50WithOneDecimalPlaceAtMost)
 {
-    for (const auto& [text, tenths] : std::vector<std::pair<std::string, int>>{
+    for (const auto& [text, tenths] : std::vector<std::pair<std::string, int>> {
              {"0", 0}, {"5", 50}, {"2.5", 25}, {"50", 500}, {"50.0", 500}, {"07", 70}, {"0.1", 1}})
-        EXPECT_EQ(parsePremium(text).value_or(Premium{-1}).tenths, tenths) << text;
-    for (const char* text : {"", "50.1", "51", "-1", "2.55", ".5", "5.", "5,5", "1e1", "abc", " 5",
-                             "100", "5.0.0"})
+        EXPECT_EQ(parsePremium(text).value_or(Premium {-1}).tenths, tenths) << text;
+    for (const char* text :
+         {"", "50.1", "51", "-1", "2.55", ".5", "5.", "5,5", "1e1", "abc", " 5", "100", "5.0.0"})
         EXPECT_FALSE(parsePremium(text)) << text;
 }
 
@@ -79,17 +80,17 @@ TEST(BuildingOptimum, FewestGroupsThenLeastSteelThenTheFirstRows)
 {
     // Lightest 100 + 50 = 150; at 10 % the budget is 165.
     const std::vector<RowCurve> curves = {curveOf({130, 110, 100}), curveOf({}), curveOf({60, 50})};
-    const BuildingOptimum optimum = optimumOfCurves(curves, Premium{100});
+    const BuildingOptimum optimum = optimumOfCurves(curves, Premium {100});
     EXPECT_NEAR(optimum.lightestKg, 150, 1e-12);
     EXPECT_NEAR(optimum.budgetKg, 165, 1e-12);
     // Three groups: 2 + 1 = 170 is over, 1 + 2 = 180 over; 2 + 2 = 160 or
     // 3 + 1 = 160 for four: equal steel, the first row's fewer groups win.
     EXPECT_EQ(optimum.groups, 4);
-    EXPECT_EQ(optimum.rowGroups, (std::vector<int>{2, 0, 2}));
+    EXPECT_EQ(optimum.rowGroups, (std::vector<int> {2, 0, 2}));
     EXPECT_NEAR(optimum.mainKg, 160, 1e-12);
     // At 0 % only the lightest grouping fits.
-    EXPECT_EQ(optimumOfCurves(curves, Premium{0}).rowGroups, (std::vector<int>{3, 0, 2}));
-    EXPECT_EQ(optimumOfCurves({}, Premium{50}).groups, 0);
+    EXPECT_EQ(optimumOfCurves(curves, Premium {0}).rowGroups, (std::vector<int> {3, 0, 2}));
+    EXPECT_EQ(optimumOfCurves({}, Premium {50}).groups, 0);
 }
 
 TEST(BuildingOptimum, EqualsABruteForceOverTheRowsCurves)
@@ -103,11 +104,11 @@ TEST(BuildingOptimum, EqualsABruteForceOverTheRowsCurves)
             double value = std::uniform_int_distribution<int>(101, 200)(random);
             for (int g = std::uniform_int_distribution<int>(0, 5)(random); g > 0; --g) {
                 kg.push_back(value);
-                value -= std::uniform_int_distribution<int>(0, 20)(random);  // 0: a flat step
+                value -= std::uniform_int_distribution<int>(0, 20)(random); // 0: a flat step
             }
             curves.push_back(curveOf(kg));
         }
-        const Premium premium{std::uniform_int_distribution<int>(0, 500)(random)};
+        const Premium premium {std::uniform_int_distribution<int>(0, 500)(random)};
         const BuildingOptimum optimum = optimumOfCurves(curves, premium);
         const std::vector<int> expected = bruteForce(curves, optimum.budgetKg);
         ASSERT_EQ(optimum.rowGroups, expected) << "trial " << trial;
@@ -124,10 +125,10 @@ TEST(BuildingOptimum, AppliedToEveryRowAndReassigned)
     // Row 2 of the fixture: 1200 over 6200 mm and 1500 over 3000 mm; one
     // group of 1608 costs 1608 x 9200 x 7.85e-6 = 116.13 kg, 17.2 % over
     // the lightest 99.05 kg.
-    const BuildingOptimum five = buildingOptimum(f.tables->heights, f.rows, Premium{50});
-    EXPECT_EQ(five.rowGroups, (std::vector<int>{0, 2}));
-    const BuildingOptimum twenty = buildingOptimum(f.tables->heights, f.rows, Premium{200});
-    ASSERT_EQ(twenty.rowGroups, (std::vector<int>{0, 1}));
+    const BuildingOptimum five = buildingOptimum(f.tables->heights, f.rows, Premium {50});
+    EXPECT_EQ(five.rowGroups, (std::vector<int> {0, 2}));
+    const BuildingOptimum twenty = buildingOptimum(f.tables->heights, f.rows, Premium {200});
+    ASSERT_EQ(twenty.rowGroups, (std::vector<int> {0, 1}));
     EXPECT_NEAR(twenty.mainKg, 1608 * 9200 * 7.85e-6, 1e-9);
     applyOptimum(*f.tables, twenty);
     const SizeRow& row = f.row(2);
@@ -136,6 +137,6 @@ TEST(BuildingOptimum, AppliedToEveryRowAndReassigned)
         EXPECT_EQ(row.candOn[k], k == 4 ? 1 : 0) << k;
     const SteelSum steel = rowSteel(f.project, f.tables->heights, f.rows, 2);
     EXPECT_NEAR(steel.mainKg, twenty.mainKg, 1e-9);
-    EXPECT_EQ(f.tables->view.cell[4].boxTicked, true);  // the current row shows it
+    EXPECT_EQ(f.tables->view.cell[4].boxTicked, true); // the current row shows it
     EXPECT_EQ(f.tables->view.cell[1].boxTicked, false);
 }

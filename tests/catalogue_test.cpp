@@ -28,7 +28,7 @@ protected:
 
 TEST_F(CatalogueTest, BarTables)
 {
-    EXPECT_EQ(m_catalogue.diaTable, (std::array<int16_t, 6>{0, 12, 16, 20, 25, 32}));
+    EXPECT_EQ(m_catalogue.diaTable, (std::array<int16_t, 6> {0, 12, 16, 20, 25, 32}));
     EXPECT_EQ(m_catalogue.areaTable[1], 113.0973355);
     EXPECT_EQ(m_catalogue.areaTable[5], 804.2477193);
     EXPECT_EQ(m_catalogue.nArrangements, 156);
@@ -73,7 +73,7 @@ TEST_F(CatalogueTest, TellingEntries)
 
 TEST_F(CatalogueTest, Invariants)
 {
-    const Arrangement empty{};
+    const Arrangement empty {};
     EXPECT_EQ(m_catalogue.barCatalogue[0].faceBars, empty.faceBars);
     EXPECT_EQ(m_catalogue.barCatalogue[0].totalArea, 0);
     EXPECT_EQ(m_catalogue.barCatalogue[0].faceIdx, empty.faceIdx);

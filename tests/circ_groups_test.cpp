@@ -20,13 +20,14 @@ std::unique_ptr<Project> project(const std::vector<Col>& cols)
     auto p = std::make_unique<Project>();
     p->anlPath = "frame.anl";
     for (const Col& c : cols)
-        addColumn(*p, {.member = c.member,
-                       .sizeB = c.sizeB,
-                       .sizeD = c.sizeD,
-                       .tieDia = c.tieDia,
-                       .tieSpacing = c.tieSpacing,
-                       .nBars = c.nBars,
-                       .barDia = c.barDia});
+        addColumn(*p,
+                  {.member = c.member,
+                   .sizeB = c.sizeB,
+                   .sizeD = c.sizeD,
+                   .tieDia = c.tieDia,
+                   .tieSpacing = c.tieSpacing,
+                   .nBars = c.nBars,
+                   .barDia = c.barDia});
     return p;
 }
 
@@ -38,7 +39,8 @@ TEST(BuildCircGroups, ComputesTheProvidedAreaInFloat)
         float nBars, barDia;
         int16_t area;
     };
-    for (const Case c : {Case{6, 16, 1206}, Case{8, 12, 905}, Case{4, 20, 1257}, Case{16, 10, 1257}, Case{8, 25, 3927}}) {
+    for (const Case c : {Case {6, 16, 1206}, Case {8, 12, 905}, Case {4, 20, 1257},
+                         Case {16, 10, 1257}, Case {8, 25, 3927}}) {
         auto p = project({{1, 450, 0, c.nBars, c.barDia, 8, 200}});
         buildCircGroups(*p);
         ASSERT_EQ(p->nCircGroups, 1);
@@ -48,7 +50,9 @@ TEST(BuildCircGroups, ComputesTheProvidedAreaInFloat)
 
 TEST(BuildCircGroups, GroupsByAreaSmallestFirst)
 {
-    auto p = project({{11, 450, 0, 6, 16, 8, 200}, {12, 450, 0, 8, 12, 8, 190}, {20, 300, 450, 8, 16, 8, 200},
+    auto p = project({{11, 450, 0, 6, 16, 8, 200},
+                      {12, 450, 0, 8, 12, 8, 190},
+                      {20, 300, 450, 8, 16, 8, 200},
                       {13, 450.4f, 0, 6, 16, 10, 150}});
     buildCircGroups(*p);
     ASSERT_EQ(p->nCircGroups, 2);
@@ -67,7 +71,8 @@ TEST(BuildCircGroups, GroupsByAreaSmallestFirst)
 
 TEST(BuildCircGroups, AGroupKeepsItsFirstColumnsArrangementAndDiameter)
 {
-    auto p = project({{1, 450, 0, 4, 20, 8, 200}, {2, 600, 0, 16, 10, 10, 200}, {3, 500, 0, 4, 20, 6, 200}});
+    auto p = project(
+        {{1, 450, 0, 4, 20, 8, 200}, {2, 600, 0, 16, 10, 10, 200}, {3, 500, 0, 4, 20, 6, 200}});
     buildCircGroups(*p);
     ASSERT_EQ(p->nCircGroups, 1);
     EXPECT_EQ(p->circGroup[1].dia, 450);
@@ -87,7 +92,7 @@ TEST(BuildCircGroups, NoCircularColumnLeavesNoGroups)
 
 TEST(BuildCircGroups, RefusesMoreThan55CircularColumns)
 {
-    std::vector<Col> cols(55, Col{1, 450, 0, 6, 16, 8, 200});
+    std::vector<Col> cols(55, Col {1, 450, 0, 6, 16, 8, 200});
     EXPECT_NO_THROW(buildCircGroups(*project(cols)));
     cols.push_back({56, 450, 0, 6, 16, 8, 200});
     try {
@@ -101,15 +106,19 @@ TEST(BuildCircGroups, RefusesMoreThan55CircularColumns)
         ADD_FAILURE() << "accepted";
     } catch (const InputError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "frame.anl: the steel area 188495.6 of circular column 9 is outside the 16-bit integer range");
+                  "frame.anl: the steel area 188495.6 of circular column 9 is outside the 16-bit "
+                  "integer range");
     }
 }
 
 TEST(BuildCircGroups, AGroupsHoopIsThatOfItsClosestSpacedColumnWithTheLongestLength)
 {
     // Four columns of one area, in colRec order; the second has no hoop.
-    auto p = project({{1, 450, 0, 6, 16, 8, 200}, {2, 450, 0, 6, 16, 8, 150}, {3, 450, 0, 6, 16, 8, 200},
-                      {4, 450, 0, 6, 16, 8, 200}, {5, 450, 0, 8, 16, 8, 200}});
+    auto p = project({{1, 450, 0, 6, 16, 8, 200},
+                      {2, 450, 0, 6, 16, 8, 150},
+                      {3, 450, 0, 6, 16, 8, 200},
+                      {4, 450, 0, 6, 16, 8, 200},
+                      {5, 450, 0, 8, 16, 8, 200}});
     const float hoops[][3] = {{8, 100, 450}, {0, 0, 0}, {10, 85, 400}, {12, 85, 500}, {0, 0, 0}};
     for (int c = 1; c <= 5; ++c) {
         p->colRec[c][rec::confDia] = hoops[c - 1][0];
@@ -136,4 +145,3 @@ TEST(BuildCircGroups, AGroupsHoopIsThatOfItsClosestSpacedColumnWithTheLongestLen
     EXPECT_EQ(p->circGroup[1].confSpacing, 100);
     EXPECT_EQ(p->circGroup[1].confLength, 450);
 }
-

@@ -34,8 +34,8 @@ std::unique_ptr<Tables> exampleTables()
 // the lowest level to one on the next.
 struct ExpectedColumn {
     int32_t bottomJoint = 0;
-    double x = 0;  // mm
-    double y = 0;  // mm, -z
+    double x = 0; // mm
+    double y = 0; // mm, -z
     double alongX = 0;
     double alongY = 0;
     bool circular = false;
@@ -57,10 +57,10 @@ std::vector<ExpectedColumn> expectedColumns(const Project& project)
         const auto& inc = project.memberInc[m];
         const auto& a = joints[inc[member::jointA]];
         const auto& b = joints[inc[member::jointB]];
-        if (a[joint::y] != levels[0] || b[joint::y] != levels[1] || a[joint::x] != b[joint::x] ||
-            a[joint::z] != b[joint::z])
+        if (a[joint::y] != levels[0] || b[joint::y] != levels[1] || a[joint::x] != b[joint::x]
+            || a[joint::z] != b[joint::z])
             continue;
-        ExpectedColumn column{a[joint::jointNo], a[joint::x] * 10.0, -a[joint::z] * 10.0};
+        ExpectedColumn column {a[joint::jointNo], a[joint::x] * 10.0, -a[joint::z] * 10.0};
         for (int d = 1; d <= project.nDesign && !column.designed; ++d) {
             const auto& design = project.designRec[d];
             if (design[rec::memberNo] != static_cast<float>(inc[member::memberNo]))
@@ -69,8 +69,8 @@ std::vector<ExpectedColumn> expectedColumns(const Project& project)
             column.circular = design[rec::sizeD] == 0;
             const bool turned =
                 std::count(project.beta90List.begin() + 1,
-                           project.beta90List.begin() + 1 + project.nBeta90,
-                           inc[member::memberNo]) > 0;
+                           project.beta90List.begin() + 1 + project.nBeta90, inc[member::memberNo])
+                > 0;
             column.alongX = column.circular || !turned ? design[rec::sizeD] : design[rec::sizeB];
             column.alongY = column.circular || !turned ? design[rec::sizeB] : design[rec::sizeD];
             if (column.circular)
@@ -84,19 +84,18 @@ std::vector<ExpectedColumn> expectedColumns(const Project& project)
 // The group marks of the example's Layout picture, by the joint at the
 // column's foot; the columns without a group carry no mark.
 const std::map<int32_t, std::string> exampleMarks = {
-    {1, "C1"},  {2, "O2"},  {3, "O1"},  {4, "O2"},  {5, "O2"},  {6, "C5"},  {7, "C3"},
-    {9, "C9"},  {10, "C8"}, {11, "C9"}, {13, "C3"}, {14, "C3"}, {16, "C6"}, {18, "C10"},
-    {20, "C3"}, {21, "C3"}, {23, "C7"}, {25, "C9"}, {27, "C3"}, {28, "C3"}, {30, "C8"},
-    {31, "C9"}, {32, "C7"}, {34, "C3"}, {35, "C2"}, {36, "C5"}, {37, "C5"}, {38, "C5"},
-    {39, "C4"}, {40, "C4"}};
+    {1, "C1"},  {2, "O2"},  {3, "O1"},  {4, "O2"},  {5, "O2"},  {6, "C5"},   {7, "C3"},  {9, "C9"},
+    {10, "C8"}, {11, "C9"}, {13, "C3"}, {14, "C3"}, {16, "C6"}, {18, "C10"}, {20, "C3"}, {21, "C3"},
+    {23, "C7"}, {25, "C9"}, {27, "C3"}, {28, "C3"}, {30, "C8"}, {31, "C9"},  {32, "C7"}, {34, "C3"},
+    {35, "C2"}, {36, "C5"}, {37, "C5"}, {38, "C5"}, {39, "C4"}, {40, "C4"}};
 
 nlohmann::json readBack(const std::filesystem::path& dxf)
 {
     const std::string script =
         (testPlace("COLGROUP_SOURCE", ".") / "tests" / "dxf_readback.py").string();
     int status = 0;
-    const std::string out = runCommand("/usr/bin/python3 " + shellQuote(script) + " " +
-                                           shellQuote(dxf.string()) + " 2>&1",
+    const std::string out = runCommand("/usr/bin/python3 " + shellQuote(script) + " "
+                                           + shellQuote(dxf.string()) + " 2>&1",
                                        status);
     if (status != 0) {
         ADD_FAILURE() << "the DXF could not be read back: " << out;
@@ -111,7 +110,7 @@ struct Box {
 
 Box boxOf(const nlohmann::json& points)
 {
-    Box box{1e300, 1e300, -1e300, -1e300};
+    Box box {1e300, 1e300, -1e300, -1e300};
     for (const auto& p : points) {
         box.left = std::min(box.left, p[0].get<double>());
         box.right = std::max(box.right, p[0].get<double>());
@@ -127,11 +126,11 @@ TEST(WrapText, BreaksAtBlanksOutsideParentheses)
 {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(wrapText("7 ( 5563 )  13 ( 6164 )  14 ( 6021 )", 22),
-              (Lines{"7 ( 5563 ) 13 ( 6164 )", "14 ( 6021 )"}));
-    EXPECT_EQ(wrapText("7 ( 5563 )  13 ( 6164 )", 14), (Lines{"7 ( 5563 )", "13 ( 6164 )"}));
-    EXPECT_EQ(wrapText("2  4  5", 3), (Lines{"2 4", "5"}));
-    EXPECT_EQ(wrapText("Columns: 1234567890 1", 5), (Lines{"Columns:", "1234567890", "1"}));
-    EXPECT_EQ(wrapText("   ", 10), Lines{});
+              (Lines {"7 ( 5563 ) 13 ( 6164 )", "14 ( 6021 )"}));
+    EXPECT_EQ(wrapText("7 ( 5563 )  13 ( 6164 )", 14), (Lines {"7 ( 5563 )", "13 ( 6164 )"}));
+    EXPECT_EQ(wrapText("2  4  5", 3), (Lines {"2 4", "5"}));
+    EXPECT_EQ(wrapText("Columns: 1234567890 1", 5), (Lines {"Columns:", "1234567890", "1"}));
+    EXPECT_EQ(wrapText("   ", 10), Lines {});
 }
 
 TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
@@ -147,7 +146,7 @@ TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
     const int plain = design(1, 300, 600);
     const int turned = design(2, 300, 600);
     const int round = design(3, 450, 0);
-    design(12, 230, 450);  // the upper member of line 11-12
+    design(12, 230, 450); // the upper member of line 11-12
     project->beta90List[++project->nBeta90] = 2;
     project->beta90List[++project->nBeta90] = 3;
     for (const int32_t entry : {1, 0, 11, 12, 0, 21, 22})
@@ -158,15 +157,15 @@ TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
         int design;
         ColumnSection section;
     } cases[] = {
-        {1, plain, {false, 600, 300}},
-        {2, turned, {false, 300, 600}},  // BETA 90: D along y
-        {3, round, {true, 450, 450}},    // a circle stays a circle when turned
-        {11, 0, {false, 450, 230}},      // the design keying its column line
-        {21, 0, {false, 300, 300}},     // nothing gives a size
+        {1, plain, {false, 600, 300}}, {2, turned, {false, 300, 600}}, // BETA 90: D along y
+        {3, round, {true, 450, 450}}, // a circle stays a circle when turned
+        {11, 0, {false, 450, 230}}, // the design keying its column line
+        {21, 0, {false, 300, 300}}, // nothing gives a size
         {99, 0, {false, 300, 300}},
     };
     for (const auto& c : cases) {
-        const ColumnSection s = columnSection(*project, MemberRecords(*project), c.member, c.design);
+        const ColumnSection s =
+            columnSection(*project, MemberRecords(*project), c.member, c.design);
         EXPECT_EQ(s.circular, c.section.circular) << c.member;
         EXPECT_EQ(s.alongX, c.section.alongX) << c.member;
         EXPECT_EQ(s.alongY, c.section.alongY) << c.member;
@@ -206,10 +205,10 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
     EXPECT_EQ(dxf["errors"], nlohmann::json::array());
     EXPECT_EQ(dxf["fixes"], nlohmann::json::array());
     EXPECT_EQ(dxf["removed"], 0);
-    EXPECT_EQ(dxf["units"], 4);  // millimetres
-    for (const char* layer : {cadLayer::grid, cadLayer::gridText, cadLayer::dimensions,
-                              cadLayer::columns, cadLayer::columnMarks, cadLayer::schedule,
-                              cadLayer::scheduleText, cadLayer::title})
+    EXPECT_EQ(dxf["units"], 4); // millimetres
+    for (const char* layer :
+         {cadLayer::grid, cadLayer::gridText, cadLayer::dimensions, cadLayer::columns,
+          cadLayer::columnMarks, cadLayer::schedule, cadLayer::scheduleText, cadLayer::title})
         EXPECT_NE(std::count(dxf["layers"].begin(), dxf["layers"].end(), layer), 0) << layer;
 
     // Every text prints 2.5 mm high at 1:100.
@@ -234,19 +233,22 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
             if (e["type"] == "HATCH" && e["solid"].get<bool>()) {
                 const auto& box = e["box"];
                 if (std::hypot((box[0].get<double>() + box[2].get<double>()) / 2 - column.x,
-                               (box[1].get<double>() + box[3].get<double>()) / 2 - column.y) <= 0.5)
+                               (box[1].get<double>() + box[3].get<double>()) / 2 - column.y)
+                    <= 0.5)
                     ++hatches;
             }
-            if (e["type"] == "CIRCLE" && column.circular &&
-                std::hypot(e["center"][0].get<double>() - column.x,
-                           e["center"][1].get<double>() - column.y) <= 0.5) {
+            if (e["type"] == "CIRCLE" && column.circular
+                && std::hypot(e["center"][0].get<double>() - column.x,
+                              e["center"][1].get<double>() - column.y)
+                    <= 0.5) {
                 EXPECT_NEAR(e["radius"].get<double>(), column.alongX / 2, 0.5);
                 ++outlines;
             }
             if (e["type"] == "LWPOLYLINE" && !column.circular) {
                 const Box box = boxOf(e["points"]);
                 if (std::hypot((box.left + box.right) / 2 - column.x,
-                               (box.bottom + box.top) / 2 - column.y) > 0.5)
+                               (box.bottom + box.top) / 2 - column.y)
+                    > 0.5)
                     continue;
                 EXPECT_TRUE(e["closed"].get<bool>());
                 if (column.designed) {
@@ -266,10 +268,11 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
         const double reach = 1.5 * std::max(column.alongX, column.alongY);
         int marks = 0;
         for (const auto& e : dxf["entities"])
-            if (e["layer"] == cadLayer::columnMarks && e["type"] == "TEXT" &&
-                e["text"] == mark->second &&
-                std::hypot(e["insert"][0].get<double>() - column.x,
-                           e["insert"][1].get<double>() - column.y) <= reach)
+            if (e["layer"] == cadLayer::columnMarks && e["type"] == "TEXT"
+                && e["text"] == mark->second
+                && std::hypot(e["insert"][0].get<double>() - column.x,
+                              e["insert"][1].get<double>() - column.y)
+                    <= reach)
                 ++marks;
         EXPECT_EQ(marks, 1) << mark->second;
     }
@@ -286,7 +289,7 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
     drawCadSchedule(drawing, tables->project, tables->rows, tables->catalogue, 0, 0);
 
     struct Expected {
-        double alongA, alongB;  // the sides, or the diameter twice
+        double alongA, alongB; // the sides, or the diameter twice
         double area;
         bool circular;
     };
@@ -296,7 +299,8 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
         const SizeRow& row = rows.sizeRow[r];
         for (int k = 1; k <= usedCandidates(row); ++k)
             if (row.candCount[k] > 0)
-                expected.push_back({double(row.sizeB), double(row.sizeD), double(row.candArea[k]), false});
+                expected.push_back(
+                    {double(row.sizeB), double(row.sizeD), double(row.candArea[k]), false});
     }
     for (int g = 1; g <= usedCircGroups(tables->project); ++g) {
         const CircGroup& group = tables->project.circGroup[g];
@@ -319,15 +323,16 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
         }
     for (const auto& c : drawing.circles())
         if (c.layer == cadLayer::schedule && !c.filled)
-            outlines.push_back({{c.cx - c.radius, c.cy - c.radius, c.cx + c.radius, c.cy + c.radius}, true, {}});
+            outlines.push_back(
+                {{c.cx - c.radius, c.cy - c.radius, c.cx + c.radius, c.cy + c.radius}, true, {}});
     const auto size = [](const Box& b) { return (b.right - b.left) * (b.top - b.bottom); };
     for (const auto& bar : drawing.circles()) {
         if (bar.layer != cadLayer::schedule || !bar.filled)
             continue;
         Section* home = nullptr;
         for (Section& o : outlines)
-            if (bar.cx > o.box.left && bar.cx < o.box.right && bar.cy > o.box.bottom && bar.cy < o.box.top &&
-                (home == nullptr || size(o.box) < size(home->box)))
+            if (bar.cx > o.box.left && bar.cx < o.box.right && bar.cy > o.box.bottom
+                && bar.cy < o.box.top && (home == nullptr || size(o.box) < size(home->box)))
                 home = &o;
         ASSERT_NE(home, nullptr) << bar.cx << " " << bar.cy;
         home->bars.push_back(bar);
@@ -351,14 +356,15 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
         double closest = 1e300;
         for (const auto& bar : s.bars) {
             area += M_PI * bar.radius * bar.radius;
-            double gap = 0;  // from the bar's edge to the nearest face
+            double gap = 0; // from the bar's edge to the nearest face
             if (s.circular)
-                gap = w / 2 - std::hypot(bar.cx - (s.box.left + w / 2), bar.cy - (s.box.bottom + h / 2)) -
-                      bar.radius;
+                gap = w / 2
+                    - std::hypot(bar.cx - (s.box.left + w / 2), bar.cy - (s.box.bottom + h / 2))
+                    - bar.radius;
             else
                 gap = std::min({bar.cx - s.box.left, s.box.right - bar.cx, bar.cy - s.box.bottom,
-                                s.box.top - bar.cy}) -
-                      bar.radius;
+                                s.box.top - bar.cy})
+                    - bar.radius;
             EXPECT_GE(gap, clearCover - 1e-9);
             closest = std::min(closest, gap);
         }
@@ -377,10 +383,10 @@ TEST(ColumnDrawing, LibreCadPrintsTheExampleOnOnePage)
     // LibreCAD writes the PDF beside the drawing; it may hang on a file it
     // cannot read rather than fail, hence the time limit.
     int status = 0;
-    const std::string log = runCommand(
-        "cd " + shellQuote(folder.string()) +
-            " && timeout 60 env QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a office_block.dxf 2>&1",
-        status);
+    const std::string log = runCommand("cd " + shellQuote(folder.string())
+                                           + " && timeout 60 env QT_QPA_PLATFORM=offscreen "
+                                             "librecad dxf2pdf -a office_block.dxf 2>&1",
+                                       status);
     ASSERT_EQ(status, 0) << log;
     const std::string info =
         runCommand("pdfinfo " + shellQuote((folder / "office_block.pdf").string()), status);
@@ -401,7 +407,7 @@ TEST(ColumnDrawing, AGroupWithConfiningHoopsShowsThemBelowItsTies)
         const auto& texts = drawing.texts();
         for (size_t i = 1; i < texts.size(); ++i)
             if (texts[i].layer == cadLayer::scheduleText && texts[i].text.rfind("conf. ", 0) == 0) {
-                EXPECT_NE(texts[i - 1].text.find(" c/c"), std::string::npos);  // the ties above
+                EXPECT_NE(texts[i - 1].text.find(" c/c"), std::string::npos); // the ties above
                 lines.push_back(texts[i].text);
             }
         return lines;
@@ -422,17 +428,17 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
     const auto folder = freshTestFolder("drawing-zones");
     const std::string model = writeModel("drawing", twoLines().text());
     const ProgramRun run =
-        runCaught(shellQuote(colgroupBinary()) + " --zones 6.5,12.5 --dxf " +
-                      shellQuote((folder / "zoned.dxf").string()) + " --svg " +
-                      shellQuote((folder / "svg").string()) + " " + shellQuote(model),
+        runCaught(shellQuote(colgroupBinary()) + " --zones 6.5,12.5 --dxf "
+                      + shellQuote((folder / "zoned.dxf").string()) + " --svg "
+                      + shellQuote((folder / "svg").string()) + " " + shellQuote(model),
                   folder);
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json dxf = readBack(folder / "zoned.dxf");
     EXPECT_TRUE(dxf.at("errors").empty());
     EXPECT_EQ(dxf.at("removed"), 0);
-    std::map<std::string, double> markX;  // the left-most x of each group mark
+    std::map<std::string, double> markX; // the left-most x of each group mark
     std::vector<std::string> titles;
-    std::vector<double> titleX;  // each zone's title stands at its layout's left edge
+    std::vector<double> titleX; // each zone's title stands at its layout's left edge
     for (const auto& e : dxf.at("entities")) {
         if (e.at("type") != "TEXT")
             continue;
@@ -441,13 +447,15 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
             titles.push_back(text);
             titleX.push_back(e.at("insert")[0].get<double>());
         }
-        if (e.at("layer") == "COLUMN-MARKS" && (text[0] == 'C' || text[0] == 'O') && text.size() <= 3) {
+        if (e.at("layer") == "COLUMN-MARKS" && (text[0] == 'C' || text[0] == 'O')
+            && text.size() <= 3) {
             const double x = e.at("insert")[0].get<double>();
             markX[text] = markX.count(text) ? std::min(markX[text], x) : x;
         }
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"ZONE 1: below 6.5 m", "ZONE 2: from 6.5 m to 12.5 m",
-                                                "ZONE 3: from 12.5 m up"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string> {"ZONE 1: below 6.5 m", "ZONE 2: from 6.5 m to 12.5 m",
+                                         "ZONE 3: from 12.5 m up"}));
     // Member 202's C1 stands on no zone's lowest storey.
     ASSERT_EQ(markX.size(), 5u) << testing::PrintToString(markX);
     // Line A stands at x 0, line B at 5 m: zone 2 starts more than 10 m on.
@@ -465,7 +473,8 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
     double firstRight = titleX[0];
     for (const auto& e : dxf.at("entities"))
         if (e.at("type") == "LINE" && e.at("layer") != "SCHEDULE") {
-            const double right = std::max(e.at("points")[0][0].get<double>(), e.at("points")[1][0].get<double>());
+            const double right =
+                std::max(e.at("points")[0][0].get<double>(), e.at("points")[1][0].get<double>());
             if (right < titleX[1])
                 firstRight = std::max(firstRight, right);
         }
@@ -476,9 +485,9 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
         const char* name;
         std::vector<std::string> marks, others;
     };
-    for (const Picture& p : {Picture{"Layout.svg", {"C2"}, {"C3", "C5"}},
-                             Picture{"Layout-Z2.svg", {"C3", "C4"}, {"C2", "C5"}},
-                             Picture{"Layout-Z3.svg", {"C5", "O1"}, {"C2", "C3"}}}) {
+    for (const Picture& p : {Picture {"Layout.svg", {"C2"}, {"C3", "C5"}},
+                             Picture {"Layout-Z2.svg", {"C3", "C4"}, {"C2", "C5"}},
+                             Picture {"Layout-Z3.svg", {"C5", "O1"}, {"C2", "C3"}}}) {
         const std::string svg = readWholeFile(folder / "svg" / p.name);
         EXPECT_NE(svg.find("<svg"), std::string::npos) << p.name;
         for (const std::string& mark : p.marks)

@@ -36,7 +36,8 @@ std::vector<int32_t> lines(const Project& p)
 
 std::vector<int32_t> nodes(const Project& p)
 {
-    return std::vector<int32_t>(p.colLineNode.begin() + 1, p.colLineNode.begin() + 1 + p.nColLineEntries);
+    return std::vector<int32_t>(p.colLineNode.begin() + 1,
+                                p.colLineNode.begin() + 1 + p.nColLineEntries);
 }
 
 void build(Project& p)
@@ -46,7 +47,8 @@ void build(Project& p)
 
 // Four joints stacked at (0, 0) with levels 0, 300, 600, 900 (listed out of
 // order), joint numbers 1 to 4 bottom to top.
-const std::vector<Joint> stackOfFour = {{3, 0, 600, 0}, {1, 0, 0, 0}, {4, 0, 900, 0}, {2, 0, 300, 0}};
+const std::vector<Joint> stackOfFour = {
+    {3, 0, 600, 0}, {1, 0, 0, 0}, {4, 0, 900, 0}, {2, 0, 300, 0}};
 
 } // namespace
 
@@ -54,8 +56,8 @@ TEST(BuildColumnLines, ChainsAStackBottomToTop)
 {
     auto p = frame(stackOfFour, {{12, 2, 3}, {11, 1, 2}, {13, 3, 4}});
     build(*p);
-    EXPECT_EQ(lines(*p), (std::vector<int32_t>{0, 11, 12, 13}));
-    EXPECT_EQ(nodes(*p), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(lines(*p), (std::vector<int32_t> {0, 11, 12, 13}));
+    EXPECT_EQ(nodes(*p), (std::vector<int32_t> {0, 1, 2, 3}));
 }
 
 TEST(BuildColumnLines, SeparatesLinesWhereAStackIsInterrupted)
@@ -66,18 +68,23 @@ TEST(BuildColumnLines, SeparatesLinesWhereAStackIsInterrupted)
         std::vector<Member> members;
         std::vector<int32_t> lines;
     };
-    const std::vector<Joint> twoPositions = {{1, 0, 0, 0}, {2, 0, 300, 0}, {5, 500, 0, 0}, {6, 500, 300, 0}};
+    const std::vector<Joint> twoPositions = {
+        {1, 0, 0, 0}, {2, 0, 300, 0}, {5, 500, 0, 0}, {6, 500, 300, 0}};
     const Case cases[] = {
         {"middle member missing", stackOfFour, {{11, 1, 2}, {13, 3, 4}}, {0, 11, 0, 13}},
         {"first pair without member", stackOfFour, {{12, 2, 3}, {13, 3, 4}}, {0, 12, 13}},
         {"last pair without member", stackOfFour, {{11, 1, 2}, {12, 2, 3}}, {0, 11, 12, 0}},
         {"two positions", twoPositions, {{1, 1, 2}, {2, 5, 6}}, {0, 1, 0, 2}},
-        {"single joint position between", {{1, 0, 0, 0}, {2, 0, 300, 0}, {3, 900, 0, 0}, {5, 500, 0, 0}, {6, 500, 300, 0}},
-         {{1, 1, 2}, {2, 5, 6}}, {0, 1, 0, 2}},
+        {"single joint position between",
+         {{1, 0, 0, 0}, {2, 0, 300, 0}, {3, 900, 0, 0}, {5, 500, 0, 0}, {6, 500, 300, 0}},
+         {{1, 1, 2}, {2, 5, 6}},
+         {0, 1, 0, 2}},
         {"only a single joint", {{1, 0, 0, 0}}, {}, {0}},
         {"no vertical member", twoPositions, {{1, 1, 5}, {2, 2, 6}}, {0}},
         {"wrong direction does not match", twoPositions, {{1, 2, 1}}, {0}},
-        {"equal levels keep file order", {{1, 0, 0, 0}, {2, 0, 300, 0}, {3, 0, 300, 0}}, {{7, 1, 3}, {8, 1, 2}, {9, 2, 3}},
+        {"equal levels keep file order",
+         {{1, 0, 0, 0}, {2, 0, 300, 0}, {3, 0, 300, 0}},
+         {{7, 1, 3}, {8, 1, 2}, {9, 2, 3}},
          {0, 8, 9}},
     };
     for (const Case& c : cases) {
@@ -92,8 +99,8 @@ TEST(BuildColumnLines, FindsMembersEnteredTopToBottomOnceOriented)
     auto p = frame(stackOfFour, {{11, 2, 1}, {12, 3, 2}, {13, 3, 4}, {20, 4, 1}});
     orientMembers(*p);
     build(*p);
-    EXPECT_EQ(lines(*p), (std::vector<int32_t>{0, 11, 12, 13}));
-    EXPECT_EQ(p->memberInc[4], (std::array<int32_t, 3>{20, 1, 4}));
+    EXPECT_EQ(lines(*p), (std::vector<int32_t> {0, 11, 12, 13}));
+    EXPECT_EQ(p->memberInc[4], (std::array<int32_t, 3> {20, 1, 4}));
 }
 
 TEST(OrientMembers, SwapsOnALargerYXOrZAndTakesUnknownJointsAsTheOrigin)
@@ -121,7 +128,7 @@ TEST(BuildColumnLines, TakesNegativeMemberNumbersAsPositive)
 {
     auto p = frame(stackOfFour, {{-11, 1, 2}});
     build(*p);
-    EXPECT_EQ(lines(*p), (std::vector<int32_t>{0, 11, 0}));
+    EXPECT_EQ(lines(*p), (std::vector<int32_t> {0, 11, 0}));
 }
 
 TEST(BuildColumnLines, RefusesWhatThePlanTableCannotHold)
@@ -140,13 +147,24 @@ TEST(BuildColumnLines, RefusesWhatThePlanTableCannotHold)
         tallStack.push_back({j, 0, j, 0});
     const Case cases[] = {
         {"positions", manyPositions, {}, "frame.anl: too many plan positions, the limit is 4000"},
-        {"stack", tallStack, {}, "frame.anl: too many joints at the plan position of joint 201, the limit is 200"},
-        {"joint number", {{1, 0, 0, 0}, {40000, 0, 300, 0}}, {},
-         "frame.anl: joint number 40000 is outside the 16-bit range that column lines can hold (-32768 to 32767)"},
-        {"coordinate", {{1, 0, 0, 0}, {2, 0, 0, 32768}}, {},
-         "frame.anl: joint 2 has a coordinate outside the 16-bit range that column lines can hold (-32768 to 32767 "
+        {"stack",
+         tallStack,
+         {},
+         "frame.anl: too many joints at the plan position of joint 201, the limit is 200"},
+        {"joint number",
+         {{1, 0, 0, 0}, {40000, 0, 300, 0}},
+         {},
+         "frame.anl: joint number 40000 is outside the 16-bit range that column lines can hold "
+         "(-32768 to 32767)"},
+        {"coordinate",
+         {{1, 0, 0, 0}, {2, 0, 0, 32768}},
+         {},
+         "frame.anl: joint 2 has a coordinate outside the 16-bit range that column lines can hold "
+         "(-32768 to 32767 "
          "cm)"},
-        {"member number", stackOfFour, {{INT32_MIN, 1, 2}},
+        {"member number",
+         stackOfFour,
+         {{INT32_MIN, 1, 2}},
          "frame.anl: member number -2147483648 is outside the range of column lines"},
     };
     for (const Case& c : cases) {

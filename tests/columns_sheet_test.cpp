@@ -48,7 +48,7 @@ std::unique_ptr<Tables> sampleTables()
     addRecord(p, 201, 1.0f / 3.0f, 230, 230, 500, 4, 12, 8, 200);
     addRecord(p, 301, 3000, 450, 0, 1000, 6, 16, 8, 175);
     addRecord(p, 302, 3000, 450, 0, 1000, 6, 16, 8, 175);
-    addRecord(p, 101, 1, 1, 1, 1, 1, 1, 1, 1);  // a later record of 101 is not shown
+    addRecord(p, 101, 1, 1, 1, 1, 1, 1, 1, 1); // a later record of 101 is not shown
     p.designRec[1][rec::rowNo] = 4;
     p.designRec[1][rec::candNo] = 2;
     p.designRec[1][rec::arrangementNo] = 30;
@@ -85,22 +85,24 @@ TEST(ColumnsText, ListsEveryColumnLineMemberWithItsGroup)
               "    /models/tower.anl\r"
               "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r"
               "\r\n"
-              "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t" + reinforcement + "\r\n"
-              " \t102\t3000\t300\t450\t2100\t10\t150\t\r\n"
-              " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
-              "\r\n"
-              "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
-              " \t202\t\r\n"
-              "\r\n"
-              "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\r\n"
-              " \t302\t3000\t450\t0\t1000\t8\t175\t\r\n");
+              "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t"
+                  + reinforcement
+                  + "\r\n"
+                    " \t102\t3000\t300\t450\t2100\t10\t150\t\r\n"
+                    " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
+                    "\r\n"
+                    "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
+                    " \t202\t\r\n"
+                    "\r\n"
+                    "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\r\n"
+                    " \t302\t3000\t450\t0\t1000\t8\t175\t\r\n");
 }
 
 TEST(ColumnsText, AGroupOutsideTheTablesGivesNoLabel)
 {
     auto t = sampleTables();
-    t->project.designRec[1][rec::rowNo] = 16;  // past the size rows
-    t->project.colRec[3][rec::barDia] = 20;    // no circular group of 6 x 20
+    t->project.designRec[1][rec::rowNo] = 16; // past the size rows
+    t->project.colRec[3][rec::barDia] = 20; // no circular group of 6 x 20
     const std::string text = columnsText(t->project, t->rows, t->catalogue);
     EXPECT_NE(text.find("11\t101\t3000\t300\t450\t1710.5\t8\t190\t\r\n"), std::string::npos);
     EXPECT_NE(text.find("31\t301\t3000\t450\t0\t1000\t8\t175\t\r\n"), std::string::npos);
@@ -137,7 +139,8 @@ TEST(WriteColumnsSheet, ThePathIsOneCellOfValidUtf8)
     Workbook odd;
     writeColumnsSheet(odd, t->project, t->rows, t->catalogue);
     const Workbook::Sheet& sheet = odd.sheet(1);
-    EXPECT_EQ(sheet.cells.at({1, 1}).text, "    /models/caf\xef\xbf\xbd\xe2\x90\x8atower\xe2\x90\x8d.anl");
+    EXPECT_EQ(sheet.cells.at({1, 1}).text,
+              "    /models/caf\xef\xbf\xbd\xe2\x90\x8atower\xe2\x90\x8d.anl");
     EXPECT_EQ(sheet.cells.size(), plain.sheet(1).cells.size());
     EXPECT_EQ(sheet.borders, plain.sheet(1).borders);
     EXPECT_EQ(sheet.cells.at({4, 9}).text, "     C7 ");
@@ -146,7 +149,7 @@ TEST(WriteColumnsSheet, ThePathIsOneCellOfValidUtf8)
 TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
 {
     auto t = sampleTables();
-    t->project.nCols = 4;  // a column without governing rows gets no box
+    t->project.nCols = 4; // a column without governing rows gets no box
     Workbook book;
     writeColumnsSheet(book, t->project, t->rows, t->catalogue);
     const Workbook::Sheet& sheet = book.sheet(1);
@@ -160,8 +163,8 @@ TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
     EXPECT_EQ(sheet.cells.at({11, 10}).text, " 6 - 16 (1206)");
 
     // Column J is one character wider than its longest text.
-    const std::map<int, double> widths{{1, 5}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7},
-                                       {7, 5}, {8, 5}, {9, 5}, {10, 15}};
+    const std::map<int, double> widths {{1, 5}, {2, 7}, {3, 7}, {4, 7}, {5, 7},
+                                        {6, 7}, {7, 5}, {8, 5}, {9, 5}, {10, 15}};
     EXPECT_EQ(sheet.columnWidth, widths);
     EXPECT_EQ(sheet.format(1, 1).align, HAlign::general);
     EXPECT_EQ(sheet.format(1, 8).align, HAlign::general);
@@ -175,9 +178,8 @@ TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
         EXPECT_TRUE(edges[1] && edges[2] && edges[3] && edges[4]);
         boxed.push_back(place);
     }
-    const std::vector<std::pair<int, int>> expected{{5, 6},  {5, 7},  {5, 8}, {8, 6},
-                                                    {8, 7},  {8, 8},  {11, 6}, {11, 7},
-                                                    {12, 8}};
+    const std::vector<std::pair<int, int>> expected {{5, 6}, {5, 7},  {5, 8},  {8, 6}, {8, 7},
+                                                     {8, 8}, {11, 6}, {11, 7}, {12, 8}};
     EXPECT_EQ(boxed, expected);
 }
 
@@ -191,7 +193,8 @@ std::unique_ptr<Tables> confiningTables()
     const float hoops[][3] = {{10, 100, 600}, {10, 90, 600}, {0, 0, 0}, {0, 0, 0}, {8, 85, 450.5f}};
     for (int i = 1; i <= 5; ++i)
         for (int f = 0; f < 3; ++f)
-            p.designRec[static_cast<std::size_t>(i)][static_cast<std::size_t>(rec::confDia + f)] = hoops[i - 1][f];
+            p.designRec[static_cast<std::size_t>(i)][static_cast<std::size_t>(rec::confDia + f)] =
+                hoops[i - 1][f];
     p.colLevel[1] = {0, 5, 5, 5, 4, 5, 4};
     p.colLevel[3] = {0, 11, 11, 12, 11, 11, 11};
     return t;
@@ -205,17 +208,20 @@ TEST(ColumnsText, ConfiningFiguresStandInColumnsKToM)
     const std::string reinforcement = arrangementText(t->catalogue, 30, false);
     EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
               "    /models/tower.anl\r"
-              "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \t\t\tConf. Dia\tConf. Space\tConf. L\r"
+              "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \t\t\tConf. Dia\tConf. "
+              "Space\tConf. L\r"
               "\r\n"
-              "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t" + reinforcement + "\t10\t100\t600\r\n"
-              " \t102\t3000\t300\t450\t2100\t10\t150\t\t\t10\t90\t600\r\n"
-              " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
-              "\r\n"
-              "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
-              " \t202\t\r\n"
-              "\r\n"
-              "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\t8\t85\t450.5\r\n"
-              " \t302\t3000\t450\t0\t1000\t8\t175\t\r\n");
+              "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t"
+                  + reinforcement
+                  + "\t10\t100\t600\r\n"
+                    " \t102\t3000\t300\t450\t2100\t10\t150\t\t\t10\t90\t600\r\n"
+                    " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
+                    "\r\n"
+                    "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
+                    " \t202\t\r\n"
+                    "\r\n"
+                    "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\t8\t85\t450.5\r\n"
+                    " \t302\t3000\t450\t0\t1000\t8\t175\t\r\n");
 }
 
 TEST(WriteColumnsSheet, BoxesTheGoverningConfiningFigures)
@@ -235,8 +241,8 @@ TEST(WriteColumnsSheet, BoxesTheGoverningConfiningFigures)
     for (const auto& [place, edges] : sheet.borders)
         boxed.push_back(place);
     // Column 2 (member 201) has no confining figures and gets no K to M box.
-    const std::vector<std::pair<int, int>> expected{{4, 11}, {4, 13}, {5, 6},   {5, 7},   {5, 8},   {5, 12},
-                                                    {8, 6},  {8, 7},  {8, 8},   {11, 6},  {11, 7},  {11, 11},
-                                                    {11, 12}, {11, 13}, {12, 8}};
+    const std::vector<std::pair<int, int>> expected {
+        {4, 11}, {4, 13}, {5, 6},  {5, 7},   {5, 8},   {5, 12},  {8, 6}, {8, 7},
+        {8, 8},  {11, 6}, {11, 7}, {11, 11}, {11, 12}, {11, 13}, {12, 8}};
     EXPECT_EQ(boxed, expected);
 }

@@ -17,7 +17,7 @@ const std::string usage = "colgroup: usage: colgroup [OPTION]... [FILE.anl]\n";
 // One run of the executable and what it must leave: the exit status, the
 // beginning of stdout, and stderr, whole (err) or a part of it (errHas).
 struct Case {
-    std::string args;  // after the program's name, shell-quoted where needed
+    std::string args; // after the program's name, shell-quoted where needed
     int status;
     std::string outHead;
     std::string err;
@@ -28,8 +28,8 @@ struct Case {
 // a.anl and is the working folder).
 ProgramRun colgroupIn(const fs::path& folder, const std::string& args, const std::string& stem)
 {
-    return runCaught("cd " + shellQuote(folder.string()) + " && "
-                         + shellQuote(colgroupBinary()) + " " + args,
+    return runCaught("cd " + shellQuote(folder.string()) + " && " + shellQuote(colgroupBinary())
+                         + " " + args,
                      folder, stem);
 }
 
@@ -54,7 +54,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     fs::copy_file(examplePath(), folder / "a.anl");
     fs::create_directory(folder / "sub");
     const std::string missed = "colgroup: Missed Columns ";
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"--version", 0, "colgroup 0.1.0\n", "", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
         {"-h --no-such-option", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
@@ -65,20 +65,25 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
         {"a.anl --export sub/two.xlsx --summary", 0, "{\"beta90List\":", "", missed},
         {"--export - a.anl", 0, "PK", "", missed},
         {"--export sub/no/such/folder.xlsx a.anl", 1, "", "",
-         "colgroup: sub/no/such/folder.xlsx: export failed: error 2 (system): cannot create a temporary "
+         "colgroup: sub/no/such/folder.xlsx: export failed: error 2 (system): cannot create a "
+         "temporary "
          "file in sub/no/such: No such file or directory\n"},
         {"--dxf sub/one.dxf --export sub/three.xlsx a.anl", 0, "", "", missed},
         {"--dxf - a.anl", 0, "999\ndxflib", "", ""},
         {"--dxf sub/no/such/folder.dxf a.anl", 1, "", "",
-         "colgroup: sub/no/such/folder.dxf: export failed: error 2 (system): cannot create a temporary "
+         "colgroup: sub/no/such/folder.dxf: export failed: error 2 (system): cannot create a "
+         "temporary "
          "file in sub/no/such: No such file or directory\n"},
         {"--svg sub/pictures a.anl", 0, "", "", ""},
-        {"--svg - a.anl", 2, "", "colgroup: -: --svg writes two files and needs a folder, not stdout\n",
-         ""},
+        {"--svg - a.anl", 2, "",
+         "colgroup: -: --svg writes two files and needs a folder, not stdout\n", ""},
         {"--dxf - --export - a.anl", 2, "",
-         "colgroup: --dxf - and --export - both write to stdout; only one output can\n" + usage, ""},
-        {"--summary missing.anl", 2, "", "colgroup: missing.anl: cannot be opened: "
-                                         "No such file or directory\n", ""},
+         "colgroup: --dxf - and --export - both write to stdout; only one output can\n" + usage,
+         ""},
+        {"--summary missing.anl", 2, "",
+         "colgroup: missing.anl: cannot be opened: "
+         "No such file or directory\n",
+         ""},
         {"--report a.anl", 0, "size         columns  groups  missed", "", ""},
         {"--reports a.anl", 2, "", "colgroup: unknown option \"--reports\"\n" + usage, ""},
         {"--report --summary a.anl", 2, "",
@@ -93,8 +98,8 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
          "colgroup: --export - and --summary both write to stdout; only one output can\n" + usage,
          ""},
         {"--export out.xlsx", 2, "", "colgroup: --export needs an ANL file\n" + usage, ""},
-        {"a.anl b.anl", 2, "", "colgroup: more than one ANL file: \"a.anl\" and \"b.anl\"\n" + usage,
-         ""},
+        {"a.anl b.anl", 2, "",
+         "colgroup: more than one ANL file: \"a.anl\" and \"b.anl\"\n" + usage, ""},
         {"--summary -", 2, "", "colgroup: -: the ANL file must be a file, not stdin\n", ""},
         {"--export '' a.anl", 2, "", "colgroup: the file name of --export is empty\n", ""},
         {"--export ./a.anl a.anl", 2, "",
@@ -115,18 +120,22 @@ TEST(ColgroupCommand, AStdoutThatCannotBeWrittenIsOneSentenceAndExit1)
 {
     const fs::path folder = freshTestFolder("command-stdout");
     fs::copy_file(examplePath(), folder / "a.anl");
-    const std::string exportFailed = "colgroup: -: export failed: error 5 (system): cannot write to stdout: "
-                                     "Input/output error\n";
+    const std::string exportFailed =
+        "colgroup: -: export failed: error 5 (system): cannot write to stdout: "
+        "Input/output error\n";
     for (const char* redirect : {">/dev/full", ">&-"}) {
-        const std::vector<Case> cases{
-            {"--summary a.anl", 1, "", "colgroup: -: the summary could not be written to stdout\n", ""},
-            {"--report a.anl", 1, "", "colgroup: -: the report could not be written to stdout\n", ""},
+        const std::vector<Case> cases {
+            {"--summary a.anl", 1, "", "colgroup: -: the summary could not be written to stdout\n",
+             ""},
+            {"--report a.anl", 1, "", "colgroup: -: the report could not be written to stdout\n",
+             ""},
             {"--export - a.anl", 1, "", "", exportFailed},
         };
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const std::string inner = "cd " + shellQuote(folder.string()) + " && " + shellQuote(colgroupBinary()) +
-                                      " " + cases[i].args + " " + redirect;
-            expectCase(cases[i], runCaught("sh -c " + shellQuote(inner), folder, "case" + std::to_string(i)));
+            const std::string inner = "cd " + shellQuote(folder.string()) + " && "
+                + shellQuote(colgroupBinary()) + " " + cases[i].args + " " + redirect;
+            expectCase(cases[i],
+                       runCaught("sh -c " + shellQuote(inner), folder, "case" + std::to_string(i)));
         }
     }
 }
@@ -137,20 +146,24 @@ TEST(ColgroupCommand, SaysWhenTheDisplayCannotBeOpened)
 {
     const fs::path folder = freshTestFolder("command-display");
     fs::copy_file(examplePath(), folder / "a.anl");
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711", 2, "",
          "colgroup: cannot open the X display \":4711\" named by DISPLAY: no X server accepts a "
-         "connection\n", ""},
+         "connection\n",
+         ""},
         {"env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="
-             + shellQuote(folder.string()), 2, "",
+             + shellQuote(folder.string()),
+         2, "",
          "colgroup: cannot open the Wayland display \"" + (folder / "wayland-9").string()
-             + "\" named by WAYLAND_DISPLAY: No such file or directory\n", ""},
+             + "\" named by WAYLAND_DISPLAY: No such file or directory\n",
+         ""},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        expectCase(c, runCaught("cd " + shellQuote(folder.string()) + " && " + c.args + " "
-                                    + shellQuote(colgroupBinary()) + " a.anl",
-                                folder, "case" + std::to_string(i)));
+        expectCase(c,
+                   runCaught("cd " + shellQuote(folder.string()) + " && " + c.args + " "
+                                 + shellQuote(colgroupBinary()) + " a.anl",
+                             folder, "case" + std::to_string(i)));
     }
     EXPECT_FALSE(fs::exists(folder / "a.xlsx"));
 }

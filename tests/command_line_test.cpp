@@ -21,7 +21,10 @@ struct Accepted {
     std::string svgFolder = "";
 };
 
-enum class Refusal { usage, arguments };
+enum class Refusal {
+    usage,
+    arguments
+};
 
 struct Refused {
     std::vector<std::string> args;
@@ -33,7 +36,7 @@ struct Refused {
 
 TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
 {
-    const std::vector<Accepted> cases{
+    const std::vector<Accepted> cases {
         {{}, Action::run, "", false, ""},
         {{"a.anl"}, Action::run, "a.anl", false, ""},
         {{"--summary", "a.anl"}, Action::run, "a.anl", true, ""},
@@ -67,8 +70,8 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
         EXPECT_EQ(command.exportPath, c.exportPath) << args;
         EXPECT_EQ(command.dxfPath, c.dxfPath) << args;
         EXPECT_EQ(command.svgFolder, c.svgFolder) << args;
-        EXPECT_EQ(command.hasOutput(), c.summary || !c.exportPath.empty() || !c.dxfPath.empty() ||
-                                           !c.svgFolder.empty())
+        EXPECT_EQ(command.hasOutput(),
+                  c.summary || !c.exportPath.empty() || !c.dxfPath.empty() || !c.svgFolder.empty())
             << args;
     }
 }
@@ -76,40 +79,51 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
 TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
 {
     const std::string example = examplePath().string();
-    const std::string sameFile = (examplesFolder() / ".." / "examples" / "office_block.anl").string();
-    const std::vector<Refused> cases{
+    const std::string sameFile =
+        (examplesFolder() / ".." / "examples" / "office_block.anl").string();
+    const std::vector<Refused> cases {
         {{"--reports", "a.anl"}, Refusal::usage, "unknown option \"--reports\""},
-        {{"--optimise", "50.5", "--summary", "a.anl"}, Refusal::arguments,
+        {{"--optimise", "50.5", "--summary", "a.anl"},
+         Refusal::arguments,
          "--optimise takes a premium from 0 to 50 % with at most one decimal place, not \"50.5\""},
-        {{"--summary", "a.anl", "--optimise=-1"}, Refusal::arguments,
+        {{"--summary", "a.anl", "--optimise=-1"},
+         Refusal::arguments,
          "--optimise takes a premium from 0 to 50 % with at most one decimal place, not \"-1\""},
         {{"--summary", "a.anl", "--optimise"}, Refusal::usage, "--optimise needs a value, P"},
         {{"--export:o.xlsx", "a.anl"}, Refusal::usage, "unknown option \"--export:o.xlsx\""},
         {{"-platform", "xcb", "a.anl"}, Refusal::usage, "unknown option \"-platform\""},
         {{"-x"}, Refusal::usage, "unknown option \"-x\""},
         {{"--summary", "a.anl", "--summary"}, Refusal::usage, "--summary is given twice"},
-        {{"--export=o.xlsx", "--export", "p.xlsx", "a.anl"}, Refusal::usage,
+        {{"--export=o.xlsx", "--export", "p.xlsx", "a.anl"},
+         Refusal::usage,
          "--export is given twice"},
         {{"a.anl", "--export"}, Refusal::usage, "--export needs a value, OUT.xlsx"},
         {{"--summary=yes", "a.anl"}, Refusal::usage, "--summary takes no value"},
-        {{"--summary", "--export", "-", "a.anl"}, Refusal::usage,
+        {{"--summary", "--export", "-", "a.anl"},
+         Refusal::usage,
          "--summary and --export - both write to stdout; only one output can"},
         {{"a.anl", "b.anl"}, Refusal::usage, "more than one ANL file: \"a.anl\" and \"b.anl\""},
         {{"--summary"}, Refusal::usage, "--summary needs an ANL file"},
         {{"--export", "o.xlsx"}, Refusal::usage, "--export needs an ANL file"},
         {{"--dxf", "o.dxf"}, Refusal::usage, "--dxf needs an ANL file"},
-        {{"--svg", "-", "a.anl"}, Refusal::arguments,
+        {{"--svg", "-", "a.anl"},
+         Refusal::arguments,
          "-: --svg writes two files and needs a folder, not stdout"},
         {{"--svg=", "a.anl"}, Refusal::arguments, "the folder name of --svg is empty"},
-        {{"--export", "-", "--dxf", "-", "a.anl"}, Refusal::usage,
+        {{"--export", "-", "--dxf", "-", "a.anl"},
+         Refusal::usage,
          "--export - and --dxf - both write to stdout; only one output can"},
-        {{"--dxf", "a.anl", "a.anl"}, Refusal::arguments, "a.anl: --dxf would overwrite the ANL file"},
+        {{"--dxf", "a.anl", "a.anl"},
+         Refusal::arguments,
+         "a.anl: --dxf would overwrite the ANL file"},
         {{"--summary", "-"}, Refusal::arguments, "-: the ANL file must be a file, not stdin"},
         {{"-"}, Refusal::arguments, "-: the ANL file must be a file, not stdin"},
         {{"--export=", "a.anl"}, Refusal::arguments, "the file name of --export is empty"},
-        {{"--export", "a.anl", "a.anl"}, Refusal::arguments,
+        {{"--export", "a.anl", "a.anl"},
+         Refusal::arguments,
          "a.anl: --export would overwrite the ANL file"},
-        {{"--export", sameFile, example}, Refusal::arguments,
+        {{"--export", sameFile, example},
+         Refusal::arguments,
          sameFile + ": --export would overwrite the ANL file"},
     };
     for (const Refused& c : cases) {
@@ -146,9 +160,8 @@ TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)
     EXPECT_EQ(help.rfind(usageLine() + "\n", 0), 0u);
     EXPECT_EQ(usageLine(), "usage: colgroup [OPTION]... [FILE.anl]");
     for (const char* line : {"\n  --summary          print", "\n  --report           print",
-                             "\n  --optimise P       apply",
-                             "\n  --export OUT.xlsx  write", "\n  --dxf OUT.dxf      write",
-                             "\n  --svg DIR          write",
+                             "\n  --optimise P       apply", "\n  --export OUT.xlsx  write",
+                             "\n  --dxf OUT.dxf      write", "\n  --svg DIR          write",
                              "\n  -h, --help         print", "\n  --version          print"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }
@@ -161,17 +174,17 @@ TEST(CommandLine, ZonesTakeLevelsSeparatedByCommasOrBlanks)
         std::string refusal;
     };
     const std::string notLevels = "--zones needs levels in metres separated by commas, not ";
-    for (const Case& c : {Case{{"--zones", "9.5,18", "a.anl"}, {9.5, 18}, ""},
-                          Case{{"a.anl", "--zones=9.5, 18"}, {9.5, 18}, ""},
-                          Case{{"--zones", "-1.25", "a.anl"}, {-1.25}, ""},
-                          Case{{"--summary", "a.anl"}, {}, ""},
-                          Case{{"--zones", "9.5;18", "a.anl"}, {}, notLevels + "\"9.5;18\""},
-                          Case{{"--zones", "9.5 18", "a.anl"}, {}, notLevels + "\"9.5 18\""},
-                          Case{{"--zones", "9.5 ,18", "a.anl"}, {9.5, 18}, ""},
-                          Case{{"--zones", "1e3", "a.anl"}, {}, notLevels + "\"1e3\""},
-                          Case{{"--zones", "inf", "a.anl"}, {}, notLevels + "\"inf\""},
-                          Case{{"--zones", " , ", "a.anl"}, {}, notLevels + "\" , \""},
-                          Case{{"--zones", "3", "--zones", "4", "a.anl"}, {}, "--zones is given twice"}}) {
+    for (const Case& c :
+         {Case {{"--zones", "9.5,18", "a.anl"}, {9.5, 18}, ""},
+          Case {{"a.anl", "--zones=9.5, 18"}, {9.5, 18}, ""},
+          Case {{"--zones", "-1.25", "a.anl"}, {-1.25}, ""}, Case {{"--summary", "a.anl"}, {}, ""},
+          Case {{"--zones", "9.5;18", "a.anl"}, {}, notLevels + "\"9.5;18\""},
+          Case {{"--zones", "9.5 18", "a.anl"}, {}, notLevels + "\"9.5 18\""},
+          Case {{"--zones", "9.5 ,18", "a.anl"}, {9.5, 18}, ""},
+          Case {{"--zones", "1e3", "a.anl"}, {}, notLevels + "\"1e3\""},
+          Case {{"--zones", "inf", "a.anl"}, {}, notLevels + "\"inf\""},
+          Case {{"--zones", " , ", "a.anl"}, {}, notLevels + "\" , \""},
+          Case {{"--zones", "3", "--zones", "4", "a.anl"}, {}, "--zones is given twice"}}) {
         const std::string args = testing::PrintToString(c.args);
         try {
             EXPECT_EQ(parseCommandLine(c.args).zoneBreaks, c.breaks) << args;

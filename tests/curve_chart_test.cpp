@@ -29,7 +29,7 @@ TEST(CurveChart, NumbersTheGroupAxisByItsPoints)
         int points;
         std::vector<std::string> axis;
     };
-    for (const Case& c : {Case{1, {"1 group"}}, Case{3, {"1", "3", "groups"}}}) {
+    for (const Case& c : {Case {1, {"1 group"}}, Case {3, {"1", "3", "groups"}}}) {
         RowCurve curve;
         curve.lightestKg = 100;
         for (int g = 1; g <= c.points; ++g)

@@ -29,7 +29,8 @@ TEST(DesignCode, NamesTheCodeOfAHeadingOrABlock)
         {"   CONFINING REINFORCEMENT  : Provide 10 mm dia.", "IS 13920"},
         {"   CODE IS13920", "IS 13920"},
         {"   DESIGN TO IS-456", "IS 456"},
-        {"                       STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0                ", "ACI-318-14"},
+        {"                       STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0                ",
+         "ACI-318-14"},
         {"STAAD.PRO CONCRETE DESIGN - ( EN 1992-1-1 )", "EN 1992-1-1"},
         // The bracket must follow the heading words on their own line.
         {"(ACI-318-14) CONCRETE DESIGN", ""},
@@ -47,8 +48,9 @@ TEST(DesignCode, FirstDesignCodeOfAFileIsThatOfItsFirstHeading)
 {
     StringLineSource none("    52. CODE ACI\r\nDESIGN SUMMARY\r\n");
     EXPECT_EQ(firstDesignCode(none), "");
-    StringLineSource two("    52. CODE ACI\r\n   STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0\r\n"
-                         "   C O L U M N   N O.     1  D E S I G N   R E S U L T S\r\n");
+    StringLineSource two(
+        "    52. CODE ACI\r\n   STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0\r\n"
+        "   C O L U M N   N O.     1  D E S I G N   R E S U L T S\r\n");
     EXPECT_EQ(firstDesignCode(two), "ACI-318-14");
     EXPECT_EQ(two.lineNumber(), 2);
 
@@ -70,13 +72,14 @@ TEST(DesignCode, FileCodeJoinsTheCodesOfItsBlocks)
 TEST(NoDesign, NamesTheHeadingsCodeWhenItIsNoIndianOne)
 {
     const auto folder = freshTestFolder("no-design");
-    const std::string rest = "; run the concrete column design to IS 456 in STAAD and open the ANL file it writes.";
+    const std::string rest =
+        "; run the concrete column design to IS 456 in STAAD and open the ANL file it writes.";
     const struct {
         const char* heading;
         std::string what;
     } cases[] = {
         {"   STAAD.PRO CONCRETE DESIGN - (ACI-318-14)   v2.0", " (its design is to ACI-318-14)"},
-        {"   STAAD.PRO CONCRETE DESIGN - (IS 456)", ""},  // beams designed alone
+        {"   STAAD.PRO CONCRETE DESIGN - (IS 456)", ""}, // beams designed alone
         {"   STAAD.PRO CONCRETE DESIGN - (IS-13920)", ""},
         {"   STAAD.PRO ANALYSIS RESULTS", ""},
     };

@@ -8,8 +8,8 @@
 
 TEST(DetailMessages, ListsTheColumnsBehindAFigure)
 {
-    auto project = makeProject({{41, 12, 300, 300, 980}, {42, 15, 300, 300, 1130},
-                                {44, 17, 300, 300, 2900}});
+    auto project =
+        makeProject({{41, 12, 300, 300, 980}, {42, 15, 300, 300, 1130}, {44, 17, 300, 300, 2900}});
     auto rows = std::make_unique<SizeRows>();
     makeSizeRows(*project, *rows, {0, 1, 1, 1, 1, 1}, 1);
     Selection selection;
@@ -26,13 +26,13 @@ TEST(DetailMessages, ListsTheColumnsBehindAFigure)
     EXPECT_EQ(count.text, "  12 ( 980 )  15 ( 1130 )");
     EXPECT_EQ(count.caption, "Columns (joint, required steel mm\u00b2)");
     EXPECT_FALSE(count.warning);
-    EXPECT_FALSE(onCountLabelClick(*rows, 2).shown);  // a candidate without columns
+    EXPECT_FALSE(onCountLabelClick(*rows, 2).shown); // a candidate without columns
 
     const DetailMessage missed = onMissedFigureClick(*rows, 1);
     EXPECT_EQ(missed.text, "   44 ( 2900 )");
     EXPECT_EQ(missed.caption, "Missed members (member, required steel mm\u00b2)");
     EXPECT_TRUE(missed.warning);
-    EXPECT_FALSE(onMissedFigureClick(*rows, 0).shown);  // the heading
+    EXPECT_FALSE(onMissedFigureClick(*rows, 0).shown); // the heading
 
     const DetailMessage all = onColumnCountClick(*project, *rows, 1);
     EXPECT_TRUE(all.shown);

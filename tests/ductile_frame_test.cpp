@@ -1,9 +1,9 @@
 #include "cad/cad_drawing.h"
 #include "draw/recording_surface.h"
 #include "grouping/group_numbering.h"
+#include "grouping/start_up.h"
 #include "output/cad_schedule.h"
 #include "output/columns_sheet.h"
-#include "grouping/start_up.h"
 #include "output/groups_sheet.h"
 #include "output/summary_json.h"
 #include "test_files.h"
@@ -98,8 +98,8 @@ TEST(DuctileFrame, ReadsEveryBlockAndCondensesEachLine)
         EXPECT_EQ(p.blockCode[i], BlockCode::is13920) << i;
     EXPECT_EQ(p.designCode, "IS 13920");
     // The block with an ERROR: line and the one with a WARNING are kept whole.
-    EXPECT_EQ(confOf(p.designRec[3]), (std::vector<float>{8, 75, 450}));
-    EXPECT_EQ(confOf(p.designRec[6]), (std::vector<float>{8, 100, 650}));
+    EXPECT_EQ(confOf(p.designRec[3]), (std::vector<float> {8, 75, 450}));
+    EXPECT_EQ(confOf(p.designRec[6]), (std::vector<float> {8, 100, 650}));
 
     ASSERT_EQ(p.nCols, 4);
     // Lines A to D: the upper storey's steel and bars, the smallest tie and
@@ -129,8 +129,8 @@ TEST(DuctileFrame, ReadsEveryBlockAndCondensesEachLine)
     ASSERT_EQ(row.sizeD, 600);
     ASSERT_EQ(row.candCount[1], 2);
     EXPECT_EQ(row.candTie[1][1], 150);
-    EXPECT_EQ((std::vector<int16_t>{row.candConf[0][1], row.candConf[1][1], row.candConf[2][1]}),
-              (std::vector<int16_t>{10, 90, 650}));
+    EXPECT_EQ((std::vector<int16_t> {row.candConf[0][1], row.candConf[1][1], row.candConf[2][1]}),
+              (std::vector<int16_t> {10, 90, 650}));
     ASSERT_EQ(p.nCircGroups, 1);
     EXPECT_EQ(p.circGroup[1].confDia, 10);
     EXPECT_EQ(p.circGroup[1].confSpacing, 85);
@@ -154,7 +154,8 @@ TEST(DuctileFrame, TheClassicBuildingHasTheSameSteelBarsAndTies)
         EXPECT_EQ(pc.blockCode[i], BlockCode::is456) << i;
     }
     for (int k = 1; k <= pd.nCols; ++k) {
-        EXPECT_TRUE(std::equal(pc.colRec[k].begin(), pc.colRec[k].begin() + rec::confDia, pd.colRec[k].begin()))
+        EXPECT_TRUE(std::equal(pc.colRec[k].begin(), pc.colRec[k].begin() + rec::confDia,
+                               pd.colRec[k].begin()))
             << k;
         EXPECT_TRUE(std::equal(pc.colLevel[k].begin(), pc.colLevel[k].begin() + level::rowConfDia,
                                pd.colLevel[k].begin()))
@@ -174,12 +175,14 @@ TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
     const std::string text = columnsText(d->project, d->rows, d->catalogue);
     EXPECT_NE(text.find("\tConf. Dia\tConf. Space\tConf. L\r"), std::string::npos);
     // Member 5, the upper storey of line A: its own hoop in K to M.
-    EXPECT_NE(text.find(" \t5\t3200\t400\t600\t2150\t8\t180\t\t\t10\t90\t600\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" \t5\t3200\t400\t600\t2150\t8\t180\t\t\t10\t90\t600\r\n"),
+              std::string::npos)
+        << text;
 
     const std::vector<std::string> printed = printedTexts(*d);
     EXPECT_TRUE(contains(printed, "conf. 10 mm - 90 c/c")); // the A and B group
     EXPECT_TRUE(contains(printed, "over 650"));
-    EXPECT_TRUE(contains(printed, "conf. 8 mm - 75 c/c"));  // line C
+    EXPECT_TRUE(contains(printed, "conf. 8 mm - 75 c/c")); // line C
     EXPECT_TRUE(contains(printed, "conf. 10 mm - 85 c/c")); // the circular group
 
     const std::vector<std::string> schedule = scheduleTexts(*d);
@@ -190,10 +193,10 @@ TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
     EXPECT_EQ(j["designCode"], "IS 13920");
     EXPECT_EQ(j["designRec"][0].size(), 14u);
     EXPECT_EQ(j["colLevel"][0].size(), 3u);
-    EXPECT_EQ(j["designConf"][2], (nlohmann::json{8, 75, 450}));
-    EXPECT_EQ(j["colConf"][0], (nlohmann::json{10, 90, 600}));
-    EXPECT_EQ(j["colConfLevel"][3], (nlohmann::json{14, 13, 13}));
-    EXPECT_EQ(j["sizeRows"][1]["candConf"][0], (nlohmann::json{10, 90, 650}));
+    EXPECT_EQ(j["designConf"][2], (nlohmann::json {8, 75, 450}));
+    EXPECT_EQ(j["colConf"][0], (nlohmann::json {10, 90, 600}));
+    EXPECT_EQ(j["colConfLevel"][3], (nlohmann::json {14, 13, 13}));
+    EXPECT_EQ(j["sizeRows"][1]["candConf"][0], (nlohmann::json {10, 90, 650}));
     EXPECT_EQ(j["circGroup"][0]["confSpacing"], 85);
 }
 

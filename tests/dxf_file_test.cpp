@@ -35,13 +35,15 @@ TEST(DxfText, AsciiStaysAndEverythingElseIsSpelledOut)
         {"caf\u00e9.anl", "caf\\U+00E9.anl"},
         {"\u20ac", "\\U+20AC"},
         {"\U0001F600", "\\U+1F600"},
-        {"a\xff" "b", "a?b"},             // a byte that starts nothing
-        {"\xc3", "?"},                    // cut short at the end
-        {"\xc0\xaf", "??"},               // overlong form of "/"
-        {"\xed\xa0\x80", "???"},          // a surrogate
-        {"tab\there\n", "tab?here?"},     // control characters
+        {"a\xff"
+         "b",
+         "a?b"}, // a byte that starts nothing
+        {"\xc3", "?"}, // cut short at the end
+        {"\xc0\xaf", "??"}, // overlong form of "/"
+        {"\xed\xa0\x80", "???"}, // a surrogate
+        {"tab\there\n", "tab?here?"}, // control characters
         {"4474 (3.31%)", "4474 (3.31%)"},
-        {"50%%d", "50%%%%%%d"},           // not the degree sign
+        {"50%%d", "50%%%%%%d"}, // not the degree sign
     };
     for (const auto& c : cases)
         EXPECT_EQ(dxfText(c.utf8), c.ascii) << c.utf8;
@@ -51,10 +53,12 @@ TEST(SaveDxf, WritesAnAsciiDrawingAndReplacesAFileOnlyWhenComplete)
 {
     const auto folder = freshTestFolder("dxf-save");
     const auto target = folder / "plan.dxf";
-    { std::ofstream(target) << "old drawing"; }
+    {
+        std::ofstream(target) << "old drawing";
+    }
     PosixFileLayer files;
     saveDxf(sampleDrawing(), target.string(), files);
-    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"plan.dxf"});
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"plan.dxf"});
     const std::string bytes = readWholeFile(target);
     EXPECT_LT(bytes.find("  0\nSECTION\n  2\nHEADER\n"), 40u);
     EXPECT_EQ(bytes.substr(bytes.size() - 8), "  0\nEOF\n");
@@ -67,7 +71,9 @@ TEST(SaveDxf, AFailureLeavesNoPartialFile)
 {
     const auto folder = freshTestFolder("dxf-save-fail");
     const auto target = folder / "plan.dxf";
-    { std::ofstream(target) << "old drawing"; }
+    {
+        std::ofstream(target) << "old drawing";
+    }
 
     FaultyFileLayer refusing;
     refusing.refuseCreate = true;
@@ -86,7 +92,7 @@ TEST(SaveDxf, AFailureLeavesNoPartialFile)
         } catch (const WorkbookError& error) {
             EXPECT_EQ(error.number(), ENOSPC);
         }
-        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"plan.dxf"}) << failAt;
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"plan.dxf"}) << failAt;
         EXPECT_EQ(readWholeFile(target), "old drawing") << failAt;
     }
 }

@@ -1,12 +1,12 @@
+#include "grouping/row_handlers.h"
 #include "output/batch_run.h"
 #include "output/choices_file.h"
-#include "grouping/row_handlers.h"
 
 #include "faulty_file_layer.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
-#include "grouping/steel_quantities.h"
 #include "grouping/start_up.h"
+#include "grouping/steel_quantities.h"
 #include "libreoffice_csv.h"
 #include "output/choices_file.h"
 #include "output/columns_sheet.h"
@@ -43,7 +43,7 @@ std::string expectedCsv(const std::string& text)
             ++i;
         rows.emplace_back();
     }
-    while (!rows.empty()) {  // the paste stops at its last cell
+    while (!rows.empty()) { // the paste stops at its last cell
         auto& last = rows.back();
         while (!last.empty() && last.back().empty())
             last.pop_back();
@@ -79,11 +79,12 @@ double buildingMainKg(const std::filesystem::path& csv)
     EXPECT_NE(building, std::string::npos) << quantities;
     if (building == std::string::npos)
         return 0;
-    std::istringstream line(quantities.substr(building, quantities.find('\n', building) - building));
+    std::istringstream line(
+        quantities.substr(building, quantities.find('\n', building) - building));
     std::vector<std::string> cells;
     for (std::string cell; std::getline(line, cell, ',');)
         cells.push_back(cell);
-    EXPECT_GE(cells.size(), 8U);  // the label's comma splits it in two
+    EXPECT_GE(cells.size(), 8U); // the label's comma splits it in two
     return cells.size() >= 8 ? std::stod(cells[7]) : 0;
 }
 
@@ -127,7 +128,7 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     const auto out = folder / "office_block.xlsx";
     PosixFileLayer files;
     std::ostringstream err;
-    ASSERT_EQ(exportOnly(out.string(), examplePath(), files, ExportPictures{}, err), 0)
+    ASSERT_EQ(exportOnly(out.string(), examplePath(), files, ExportPictures {}, err), 0)
         << err.str();
 
     const auto tables = std::make_unique<Tables>();
@@ -145,7 +146,9 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
 
     // The Quantities sheet's building line carries the summary's figure.
     const double mainKg = quantitiesSummary(tables->project, tables->heights, tables->rows)
-                              .at("building").at("mainKg").get<double>();
+                              .at("building")
+                              .at("mainKg")
+                              .get<double>();
     EXPECT_NEAR(buildingMainKg(folder / "office_block-Quantities.csv"), mainKg, mainKg * 1e-12);
     int status = 0;
     const std::string styles =
@@ -154,7 +157,8 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     // The curves' native chart: straight lines with markers.
     const std::string chart =
         runCommand("unzip -p " + shellQuote(out.string()) + " xl/charts/chart1.xml", status);
-    EXPECT_NE(chart.find("<c:scatterStyle val=\"lineMarker\"/>"), std::string::npos) << chart.substr(0, 400);
+    EXPECT_NE(chart.find("<c:scatterStyle val=\"lineMarker\"/>"), std::string::npos)
+        << chart.substr(0, 400);
 }
 
 TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
@@ -165,7 +169,8 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     const auto out = folder / "office_block.xlsx";
     const auto optimised = std::make_unique<Tables>();
     startUp(*optimised, examplePath());
-    const BuildingOptimum optimum = buildingOptimum(optimised->heights, optimised->rows, Premium{50});
+    const BuildingOptimum optimum =
+        buildingOptimum(optimised->heights, optimised->rows, Premium {50});
     applyOptimum(*optimised, optimum);
     numberGroups(optimised->rows);
     const auto rowGroups = [](const Tables& tables) {
@@ -179,12 +184,12 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     ExportPictures pictures;
     pictures.groups = pictures.layout = [&](Tables& tables) {
         drawn.push_back(rowGroups(tables));
-        return std::vector<uint8_t>{};
+        return std::vector<uint8_t> {};
     };
     CommandLine command;
     command.anlFile = examplePath();
     command.exportPath = out.string();
-    command.optimise = Premium{50};
+    command.optimise = Premium {50};
     PosixFileLayer files;
     std::ostringstream stdoutText;
     std::ostringstream err;
@@ -203,15 +208,15 @@ TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)
     const auto folder = freshTestFolder("export-messages");
     PosixFileLayer files;
     std::ostringstream err;
-    ASSERT_EQ(exportOnly((folder / "out.xlsx").string(), examplePath(), files, ExportPictures{},
-                        err),
-              0);
+    ASSERT_EQ(
+        exportOnly((folder / "out.xlsx").string(), examplePath(), files, ExportPictures {}, err),
+        0);
     std::istringstream lines(err.str());
     std::string line;
     std::vector<std::string> heads;
     while (std::getline(lines, line))
         heads.push_back(line.substr(0, 15));
-    EXPECT_EQ(heads, (std::vector<std::string>{"Missed Columns ", "Missed Members "}));
+    EXPECT_EQ(heads, (std::vector<std::string> {"Missed Columns ", "Missed Members "}));
 }
 
 TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
@@ -222,9 +227,10 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         FaultyFileLayer files;
         files.refuseCreate = true;
         std::ostringstream err;
-        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures{}, err), 1);
-        EXPECT_NE(err.str().find(out + ": export failed: error 13 (system): cannot create a temporary file in "
-                                 + folder.string() + ": Permission denied\n"),
+        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures {}, err), 1);
+        EXPECT_NE(err.str().find(
+                      out + ": export failed: error 13 (system): cannot create a temporary file in "
+                      + folder.string() + ": Permission denied\n"),
                   std::string::npos)
             << err.str();
     }
@@ -232,9 +238,10 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         FaultyFileLayer files;
         files.failAfterBytes = 4000;
         std::ostringstream err;
-        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures{}, err), 1);
-        EXPECT_NE(err.str().find(out + ": export failed: error 28 (system): cannot write the file: "
-                                       "No space left on device\n"),
+        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures {}, err), 1);
+        EXPECT_NE(err.str().find(out
+                                 + ": export failed: error 28 (system): cannot write the file: "
+                                   "No space left on device\n"),
                   std::string::npos)
             << err.str();
     }
@@ -257,9 +264,10 @@ TEST(ExportRun, ACutFileIsReadWithoutItsLastBlockAndSaysSo)
     PosixFileLayer files;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0);
-    const std::string note = anl.string() + ":" + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1) +
-                             ": the file ends inside the design block of member ";
+    EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0);
+    const std::string note = anl.string() + ":"
+        + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1)
+        + ": the file ends inside the design block of member ";
     EXPECT_EQ(err.str().rfind(note, 0), 0u) << err.str();
     const auto whole = std::make_unique<Tables>();
     startUp(*whole, examplePath());
@@ -272,7 +280,7 @@ TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
     PosixFileLayer files;
     std::ostringstream err;
     EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), (folder / "missing.anl").string(), files,
-                        ExportPictures{}, err),
+                         ExportPictures {}, err),
               2);
     EXPECT_NE(err.str().find("missing.anl: cannot be opened"), std::string::npos) << err.str();
     EXPECT_TRUE(folderEntries(folder).empty());
@@ -283,27 +291,33 @@ TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
     const auto folder = freshTestFolder("export-print");
     const auto out = folder / "office_block.xlsx";
     int status = 0;
-    runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " " +
-                   shellQuote(examplePath()) + " 2>/dev/null",
+    runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " "
+                   + shellQuote(examplePath()) + " 2>/dev/null",
                status);
     ASSERT_EQ(status, 0);
     const std::string columns = unzipMember(out, "xl/worksheets/sheet1.xml");
     EXPECT_NE(columns.find(R"(<pageSetup paperSize="9" fitToHeight="0" orientation="landscape"/>)"),
-              std::string::npos) << columns.substr(columns.find("<pageSetup"), 120);
+              std::string::npos)
+        << columns.substr(columns.find("<pageSetup"), 120);
     const std::string book = unzipMember(out, "xl/workbook.xml");
-    EXPECT_NE(book.find(R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">Columns!$1:$2</definedName>)"),
-              std::string::npos) << book;
+    EXPECT_NE(
+        book.find(
+            R"(<definedName name="_xlnm.Print_Titles" localSheetId="0">Columns!$1:$2</definedName>)"),
+        std::string::npos)
+        << book;
     EXPECT_NE(book.find(R"(<definedName name="_xlnm.Print_Area" localSheetId="2">Layout!)"),
-              std::string::npos) << book;
+              std::string::npos)
+        << book;
     if (!haveSoffice())
         GTEST_SKIP() << "soffice is not installed";
 
     // LibreOffice prints "Columns" one page wide with its heading on every
     // page, then "Groups" and "Layout" on one page each (pictures, no text).
     const std::filesystem::path profile = std::filesystem::absolute(folder / "lo-profile");
-    runCommand("soffice -env:UserInstallation=file://" + profile.string() +
-                   " --headless --norestore --convert-to pdf --outdir " + shellQuote(folder.string()) +
-                   " " + shellQuote(out.string()) + " >/dev/null 2>&1",
+    runCommand("soffice -env:UserInstallation=file://" + profile.string()
+                   + " --headless --norestore --convert-to pdf --outdir "
+                   + shellQuote(folder.string()) + " " + shellQuote(out.string())
+                   + " >/dev/null 2>&1",
                status);
     ASSERT_EQ(status, 0);
     const std::string pdf = shellQuote((folder / "office_block.pdf").string());
@@ -314,8 +328,9 @@ TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
     int columnsPages = 0;
     int pictures = 0;
     for (int page = 1; page <= pages; ++page) {
-        const std::string text = runCommand("pdftotext -f " + std::to_string(page) + " -l " +
-                                                std::to_string(page) + " " + pdf + " -", status);
+        const std::string text = runCommand("pdftotext -f " + std::to_string(page) + " -l "
+                                                + std::to_string(page) + " " + pdf + " -",
+                                            status);
         if (text.find("Node") != std::string::npos) {
             ++columnsPages;
             EXPECT_NE(text.find("Column"), std::string::npos) << page;
@@ -335,13 +350,13 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
 {
     // The tutorial frame is designed to the American code.
     const std::string anl = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
-    const std::string sentence =
-        anl + ": the file holds no column design to IS 456 (its design is to ACI-318-14); run the "
-              "concrete column design to IS 456 in STAAD and open the ANL file it writes.\n";
+    const std::string sentence = anl
+        + ": the file holds no column design to IS 456 (its design is to ACI-318-14); run the "
+          "concrete column design to IS 456 in STAAD and open the ANL file it writes.\n";
     const auto folder = freshTestFolder("export-no-design");
     PosixFileLayer files;
     std::ostringstream err;
-    EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), anl, files, ExportPictures{}, err), 2);
+    EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), anl, files, ExportPictures {}, err), 2);
     EXPECT_EQ(err.str(), sentence);
     EXPECT_TRUE(folderEntries(folder).empty());
 
@@ -355,7 +370,7 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
             command.dxfPath = output == std::string("dxf") ? (folder / "out.dxf").string() : "-";
         std::ostringstream out;
         std::ostringstream outputErr;
-        EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, outputErr), 2) << output;
+        EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, outputErr), 2) << output;
         EXPECT_EQ(outputErr.str(), sentence) << output;
         EXPECT_EQ(out.str(), "") << output;
         EXPECT_TRUE(folderEntries(folder).empty()) << output;
@@ -369,7 +384,7 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
         command.report = !summary;
         std::ostringstream out;
         std::ostringstream summaryErr;
-        EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, summaryErr), 0) << summary;
+        EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, summaryErr), 0) << summary;
         EXPECT_EQ(summaryErr.str(), sentence);
         EXPECT_FALSE(out.str().empty());
     }
@@ -392,9 +407,11 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
     PosixFileLayer files;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0) << err.str();
-    EXPECT_EQ(err.str(), choices + ": Skipped from the saved grouping: 1 saved size row that no "
-                                   "longer exists.\n");
+    ASSERT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(),
+              choices
+                  + ": Skipped from the saved grouping: 1 saved size row that no "
+                    "longer exists.\n");
     const nlohmann::json rows = nlohmann::json::parse(out.str())["sizeRows"];
     EXPECT_EQ(rows[0]["groups"], 0);
     EXPECT_EQ(rows[0]["missed"], saved->rows.sizeRow[1].colCount);
@@ -402,7 +419,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
 
     std::ofstream(choices) << "not json";
     std::ostringstream refusal;
-    EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, refusal), 2);
+    EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, refusal), 2);
     EXPECT_EQ(refusal.str(), choices + ": not a choices file of colgroup (not a JSON object)\n");
 }
 
@@ -417,15 +434,15 @@ TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
 
     struct Case {
         std::vector<double> zonesOption;
-        std::vector<nlohmann::json> tops;  // the "to" of each zone
+        std::vector<nlohmann::json> tops; // the "to" of each zone
     };
-    for (const Case& c : {Case{{}, {10.0, nullptr}}, Case{{7.9, 14.3}, {7.9, 14.3, nullptr}}}) {
+    for (const Case& c : {Case {{}, {10.0, nullptr}}, Case {{7.9, 14.3}, {7.9, 14.3, nullptr}}}) {
         CommandLine command = choicesSummaryCommand(choices);
         command.zoneBreaks = c.zonesOption;
         PosixFileLayer files;
         std::ostringstream out;
         std::ostringstream err;
-        ASSERT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0) << err.str();
+        ASSERT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0) << err.str();
         const nlohmann::json summary = nlohmann::json::parse(out.str());
         std::vector<nlohmann::json> tops;
         for (const nlohmann::json& zone : summary.at("zones"))
@@ -444,7 +461,7 @@ TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
     onClear(*saved);
     ChoicesFile file;
     file.choices = currentChoices(*saved);
-    file.choices.rows[0].spacingIdx = 0;  // 25 mm: more candidates than at start-up
+    file.choices.rows[0].spacingIdx = 0; // 25 mm: more candidates than at start-up
     const std::string choices = writtenChoices(file, "export-choices-optimise");
 
     const auto summary = [&](bool optimise) {
@@ -454,7 +471,7 @@ TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
         PosixFileLayer files;
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(runBatch(command, files, ExportPictures{}, out, err), 0) << err.str();
+        EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0) << err.str();
         return nlohmann::json::parse(out.str());
     };
     const nlohmann::json applied = summary(false);
@@ -475,23 +492,23 @@ TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
         // the groups are numbered before the Groups picture is drawn
         EXPECT_GT(tables.rows.sizeRow[1].groupNo[1], 0);
         order.push_back("groups");
-        return std::vector<uint8_t>{};
+        return std::vector<uint8_t> {};
     };
     pictures.layout = [&](Tables&) {
         order.push_back("layout");
-        return std::vector<uint8_t>{};
+        return std::vector<uint8_t> {};
     };
     PosixFileLayer files;
     std::ostringstream err;
     EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), examplePath(), files, pictures, err), 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"groups", "layout"}));
+    EXPECT_EQ(order, (std::vector<std::string> {"groups", "layout"}));
 }
 
 TEST(Summary, ShowsTheStartUpAssignmentAndTheSizeRows)
 {
     int status = 0;
-    const std::string output =
-        runCommand(shellQuote(colgroupBinary()) + " --summary " + shellQuote(examplePath()), status);
+    const std::string output = runCommand(
+        shellQuote(colgroupBinary()) + " --summary " + shellQuote(examplePath()), status);
     ASSERT_EQ(status, 0);
     const nlohmann::json summary = nlohmann::json::parse(output);
     const nlohmann::json& rows = summary.at("sizeRows");

@@ -12,13 +12,14 @@
 class FaultyFileLayer : public FileLayer {
 public:
     bool refuseCreate = false;
-    long failAfterBytes = -1;  // -1: never
+    long failAfterBytes = -1; // -1: never
 
     std::string createTemp(const std::string& folder, const std::string& stem) override
     {
         if (refuseCreate)
-            throw WorkbookError(ErrorNumbering::system, EACCES, "cannot create a temporary file in " + folder + ": "
-                                            + std::strerror(EACCES));
+            throw WorkbookError(ErrorNumbering::system, EACCES,
+                                "cannot create a temporary file in " + folder + ": "
+                                    + std::strerror(EACCES));
         return m_real.createTemp(folder, stem);
     }
     void write(const char* data, std::size_t size) override
@@ -27,8 +28,8 @@ public:
             const std::size_t part = static_cast<std::size_t>(failAfterBytes - m_written);
             m_real.write(data, part);
             m_written += static_cast<long>(part);
-            throw WorkbookError(ErrorNumbering::system, ENOSPC, std::string("cannot write the file: ")
-                                            + std::strerror(ENOSPC));
+            throw WorkbookError(ErrorNumbering::system, ENOSPC,
+                                std::string("cannot write the file: ") + std::strerror(ENOSPC));
         }
         m_real.write(data, size);
         m_written += static_cast<long>(size);

@@ -15,7 +15,7 @@ void setLines(AxisList& list, std::array<float, PlanAxes::capacity + 1>& pix,
               std::array<bool, PlanAxes::capacity + 1>& used, std::vector<int16_t> values,
               std::vector<bool> usedLines)
 {
-    list = AxisList{};
+    list = AxisList {};
     for (size_t i = 0; i < values.size(); ++i) {
         addDistinct(list, values[i]);
         pix[i + 1] = static_cast<float>(0.45 * values[i]);
@@ -32,10 +32,9 @@ std::vector<RecordingSurface::Op> printsOf(const RecordingSurface& surface)
 
 TEST(GridLetters, SpreadsheetStyleLabels)
 {
-    const std::pair<int, const char*> cases[] = {{1, "A"},    {2, "B"},    {26, "Z"},
-                                                 {27, "AA"},  {28, "AB"},  {52, "AZ"},
-                                                 {53, "BA"},  {702, "ZZ"}, {703, "AAA"},
-                                                 {704, "AAB"}, {1000, "ALL"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "A"},   {2, "B"},    {26, "Z"},    {27, "AA"},   {28, "AB"},   {52, "AZ"},
+        {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {704, "AAB"}, {1000, "ALL"}};
     for (const auto& [i, label] : cases)
         EXPECT_EQ(gridLetters(i), label) << i;
 }
@@ -50,10 +49,10 @@ TEST(DrawGrid, BubblesAndSpacingsOfThreeXLines)
 
     const auto lines = surface.opsOf("line");
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].args, (Floats{90, 20, 90, 135}));
-    EXPECT_EQ(lines[1].args, (Floats{360, 20, 360, 50}));
-    EXPECT_EQ(lines[2].args, (Floats{562, 20, 562, 50})); // 562.5 to the even pixel
-    EXPECT_EQ(lines[3].args, (Floats{20, 135, 90, 135}));
+    EXPECT_EQ(lines[0].args, (Floats {90, 20, 90, 135}));
+    EXPECT_EQ(lines[1].args, (Floats {360, 20, 360, 50}));
+    EXPECT_EQ(lines[2].args, (Floats {562, 20, 562, 50})); // 562.5 to the even pixel
+    EXPECT_EQ(lines[3].args, (Floats {20, 135, 90, 135}));
     for (const auto& op : surface.ops()) {
         if (op.kind == "line" || op.kind == "ellipse") {
             EXPECT_EQ(op.style, LineStyle::dotted);
@@ -61,28 +60,28 @@ TEST(DrawGrid, BubblesAndSpacingsOfThreeXLines)
     }
     const auto bubbles = surface.opsOf("ellipse");
     ASSERT_EQ(bubbles.size(), 4u);
-    EXPECT_EQ(bubbles[0].args, (Floats{80, 0, 100, 20}));
-    EXPECT_EQ(bubbles[1].args, (Floats{350, 2, 370, 22}));
-    EXPECT_EQ(bubbles[2].args, (Floats{552, 2, 572, 22}));
-    EXPECT_EQ(bubbles[3].args, (Floats{0, 125, 20, 145}));
+    EXPECT_EQ(bubbles[0].args, (Floats {80, 0, 100, 20}));
+    EXPECT_EQ(bubbles[1].args, (Floats {350, 2, 370, 22}));
+    EXPECT_EQ(bubbles[2].args, (Floats {552, 2, 572, 22}));
+    EXPECT_EQ(bubbles[3].args, (Floats {0, 125, 20, 145}));
 
     const auto prints = printsOf(surface);
     ASSERT_EQ(prints.size(), 4u);
     EXPECT_EQ(prints[0].text, "A");
-    EXPECT_EQ(prints[0].args, (Floats{89.5f, 3}));
+    EXPECT_EQ(prints[0].args, (Floats {89.5f, 3}));
     EXPECT_EQ(prints[1].text, "B");
-    EXPECT_EQ(prints[1].args, (Floats{359.5f, 3}));
+    EXPECT_EQ(prints[1].args, (Floats {359.5f, 3}));
     EXPECT_EQ(prints[2].text, "C");
-    EXPECT_EQ(prints[2].args, (Floats{562, 3}));
+    EXPECT_EQ(prints[2].args, (Floats {562, 3}));
     EXPECT_EQ(prints[3].text, "1");
-    EXPECT_EQ(prints[3].args, (Floats{4.5f, 130.5f}));
+    EXPECT_EQ(prints[3].args, (Floats {4.5f, 130.5f}));
 
     const auto spacings = surface.opsOf("printTurned");
     ASSERT_EQ(spacings.size(), 2u);
     EXPECT_EQ(spacings[0].text, "6000");
-    EXPECT_EQ(spacings[0].args, (Floats{217.5f, 60, 11, 900}));
+    EXPECT_EQ(spacings[0].args, (Floats {217.5f, 60, 11, 900}));
     EXPECT_EQ(spacings[1].text, "4500");
-    EXPECT_EQ(spacings[1].args, (Floats{453.75f, 60, 11, 900}));
+    EXPECT_EQ(spacings[1].args, (Floats {453.75f, 60, 11, 900}));
     surface.line(0, 0, 1, 1);
     EXPECT_EQ(surface.opsOf("line").back().style, LineStyle::solid);
 }
@@ -116,7 +115,7 @@ TEST(DrawGrid, CloseLinesPutTheSpacingOnTheLine)
     EXPECT_EQ(turned[0].args[0], 96.75f);
     const auto prints = printsOf(surface);
     ASSERT_EQ(prints.back().text, "150");
-    EXPECT_EQ(prints.back().args, (Floats{25, 141.75f}));
+    EXPECT_EQ(prints.back().args, (Floats {25, 141.75f}));
 }
 
 TEST(DrawGrid, SkippedZLineKeepsItsNumberAndTheSpacingSpansBothGaps)
@@ -130,10 +129,10 @@ TEST(DrawGrid, SkippedZLineKeepsItsNumberAndTheSpacingSpansBothGaps)
     const auto prints = printsOf(surface);
     ASSERT_EQ(prints.size(), 4u);
     EXPECT_EQ(prints[2].text, "3");
-    EXPECT_EQ(prints[2].args, (Floats{4.5f, 580.5f}));
+    EXPECT_EQ(prints[2].args, (Floats {4.5f, 580.5f}));
     EXPECT_EQ(prints[3].text, "10000");
     // (135 + 585) / 2 - 8
-    EXPECT_EQ(prints[3].args, (Floats{25, 352}));
+    EXPECT_EQ(prints[3].args, (Floats {25, 352}));
 }
 
 TEST(DrawGrid, LettersComeFromTheLinePlace)
@@ -152,5 +151,6 @@ TEST(DrawGrid, LettersComeFromTheLinePlace)
     std::vector<std::string> labels;
     for (const auto& op : printsOf(surface))
         labels.push_back(op.text);
-    EXPECT_EQ(labels, (std::vector<std::string>{"A", "C", "Z", "AA", "AZ", "BA", "ZZ", "AAA", "1"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string> {"A", "C", "Z", "AA", "AZ", "BA", "ZZ", "AAA", "1"}));
 }

@@ -22,7 +22,7 @@ TEST(NumberGroups, CountsUsedCandidatesInRowAndCandidateOrder)
 
     EXPECT_EQ(numberGroups(*rows), 3);
     EXPECT_EQ(rows->sizeRow[1].groupNo[1], 1);
-    EXPECT_EQ(rows->sizeRow[1].groupNo[2], 77);  // no columns: keeps its number
+    EXPECT_EQ(rows->sizeRow[1].groupNo[2], 77); // no columns: keeps its number
     EXPECT_EQ(rows->sizeRow[1].groupNo[3], 2);
     EXPECT_EQ(rows->sizeRow[3].groupNo[2], 3);
     EXPECT_EQ(rows->sizeRow[3].groupNo[3], 0);

@@ -4,30 +4,30 @@
 #include "grouping/detail_messages.h"
 #include "grouping/rezoning.h"
 #include "grouping/start_up.h"
-#include "input/zones.h"
 #include "grouping/steel_quantities.h"
+#include "input/zones.h"
 #include "output/choices_file.h"
 #include "output/row_detail.h"
-#include "window/anl_file_dialog.h"
 #include "output/steel_texts.h"
+#include "test_files.h"
+#include "window/anl_file_dialog.h"
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/window_session.h"
 #include "workbook/file_layer.h"
 #include "workbook/workbook.h"
-#include "test_files.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpontaneKeyEvent>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
-#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -45,7 +45,8 @@ public:
     };
     void show(const WindowMessage& message) override
     {
-        shown.push_back({message.title, message.text, windowShown(), message.caption, message.icon});
+        shown.push_back(
+            {message.title, message.text, windowShown(), message.caption, message.icon});
     }
     bool ask(const QString& title, const QString& question) override
     {
@@ -88,14 +89,13 @@ struct WindowRun {
     // choicesFile "" keeps no choices file (the examples folder stays clean).
     explicit WindowRun(std::string choicesFile = "")
     {
-        WindowServices services{&messages,
-                                [this](const std::string& path) {
-                                    opened.push_back(path);
-                                    return openerWorks;
-                                },
-                                [] { return std::string(); },
-                                [this] { return files(); },
-                                [choicesFile](const std::string&) { return choicesFile; }};
+        WindowServices services {&messages,
+                                 [this](const std::string& path) {
+                                     opened.push_back(path);
+                                     return openerWorks;
+                                 },
+                                 [] { return std::string(); }, [this] { return files(); },
+                                 [choicesFile](const std::string&) { return choicesFile; }};
         session = std::make_unique<WindowSession>(std::move(services));
         session->onEnd = [this](int code) { endCode = code; };
     }
@@ -154,7 +154,9 @@ void expectSteelShown(WindowRun& run)
     for (int16_t r = 1; r <= rows.nRows; ++r) {
         const SteelSum steel = rowSteel(project, heights, rows, r);
         EXPECT_EQ(w.labSteel(r)->text().toStdString(), kgText(steel.mainKg)) << r;
-        EXPECT_EQ(w.labPremium(r)->text().toStdString(), premiumText(steel.premiumOverLightestPct())) << r;
+        EXPECT_EQ(w.labPremium(r)->text().toStdString(),
+                  premiumText(steel.premiumOverLightestPct()))
+            << r;
     }
     const BuildingSteel building = buildingSteel(project, heights, rows);
     EXPECT_EQ(w.labTotalSteel()->text().toStdString(), "Steel " + tonnesText(building.all.mainKg));
@@ -304,7 +306,7 @@ TEST(GroupWindowLayout, TheOptionBandWrapsAndTakesNewControls)
     GroupWindow window;
     auto* added = new QPushButton(QStringLiteral("Optimise"));
     window.addToOptionBand(added);
-    window.resize(2400, 700);  // wide enough for the whole band on one line
+    window.resize(2400, 700); // wide enough for the whole band on one line
     window.show();
     QApplication::processEvents();
     QWidget* caption = control<QWidget>(window, "Label1");
@@ -323,7 +325,8 @@ TEST(GroupWindowLayout, TheOptionBandWrapsAndTakesNewControls)
     for (QWidget* widget : window.optionBand()->findChildren<QWidget*>()) {
         if (widget->parentWidget() != window.optionBand() || widget->isHidden())
             continue;
-        EXPECT_LE(widget->geometry().right(), window.optionBand()->width()) << widget->objectName().toStdString();
+        EXPECT_LE(widget->geometry().right(), window.optionBand()->width())
+            << widget->objectName().toStdString();
     }
     EXPECT_GT(caption->y(), print->y());
     EXPECT_GE(window.rowTable()->parentWidget()->mapTo(&window, QPoint(0, 0)).y(),
@@ -386,13 +389,12 @@ TEST(GroupWindowLayout, CheckBoxReportsTheReleaseAfterTheValueChange)
     window.show();
     std::vector<std::string> events;
     ReleaseCheckBox* box = window.chk10mm(2);
-    QObject::connect(box, &QCheckBox::toggled, [&](bool on) {
-        events.push_back(on ? "toggled on" : "toggled off");
-    });
+    QObject::connect(box, &QCheckBox::toggled,
+                     [&](bool on) { events.push_back(on ? "toggled on" : "toggled off"); });
     box->onReleased = [&] { events.push_back(box->isChecked() ? "released on" : "released off"); };
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 6));
     QTest::mouseClick(box, Qt::RightButton, {}, QPoint(5, 6));
-    EXPECT_EQ(events, (std::vector<std::string>{"toggled off", "released off", "released off"}));
+    EXPECT_EQ(events, (std::vector<std::string> {"toggled off", "released off", "released off"}));
 }
 
 TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
@@ -458,7 +460,8 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
     EXPECT_EQ(image.width(), w.pictureArea()->width());
     EXPECT_GE(image.height(), w.picture1()->height());
     const int margin = w.cellGrid().cellMargin;
-    EXPECT_EQ(image.pixelColor(margin + GroupWindow::spacingGutter + 79 - 75, 5 + 30), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(margin + GroupWindow::spacingGutter + 79 - 75, 5 + 30),
+              QColor(0, 0, 0));
 }
 
 TEST(GroupWindowRun, TheTitleNamesTheFilesDesignCode)
@@ -466,7 +469,8 @@ TEST(GroupWindowRun, TheTitleNamesTheFilesDesignCode)
     const std::string ductile = (testDataFolder() / "ductile_frame.anl").string();
     WindowRun run;
     ASSERT_TRUE(run.session->start(ductile));
-    EXPECT_EQ(run.w().windowTitle(), QStringLiteral("ductile_frame.anl \u2014 IS 13920 \u2014 colgroup"));
+    EXPECT_EQ(run.w().windowTitle(),
+              QStringLiteral("ductile_frame.anl \u2014 IS 13920 \u2014 colgroup"));
     EXPECT_EQ(windowTitleFor("/m/a.anl", "IS 456 and IS 13920"),
               QStringLiteral("a.anl \u2014 IS 456 and IS 13920 \u2014 colgroup"));
 }
@@ -650,7 +654,8 @@ fs::path largeModel()
     static const fs::path anl = [] {
         const fs::path tool = testPlace("COLGROUP_MAKE_LARGE", "build/bench/make_large_anl");
         const fs::path path = freshTestFolder("large_model") / "large.anl";
-        const std::string command = "'" + tool.string() + "' '" + path.string() + "' 0 2 >/dev/null";
+        const std::string command =
+            "'" + tool.string() + "' '" + path.string() + "' 0 2 >/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return path;
     }();
@@ -675,7 +680,7 @@ TEST(GroupWindowRun, EveryCandidateOfALongRowCanBeSeenAndTicked)
     EXPECT_TRUE(w.picture1()->rect().contains(last->geometry()));
     EXPECT_TRUE(w.picture1()->rect().contains(w.labelCol(row.nCand)->geometry()));
     EXPECT_GE(w.picture1()->height(), GroupWindow::rowDetailHeight(151));
-    EXPECT_LE(surfaceImage(*run.session->surface()).height() , 2000);
+    EXPECT_LE(surfaceImage(*run.session->surface()).height(), 2000);
     // Alone, the last (largest) candidate takes every column.
     click(w.cmdClear());
     w.pictureArea()->ensureWidgetVisible(last);
@@ -763,7 +768,9 @@ TEST(GroupWindowRun, TheMissedHeadingBlinksThenStaysTruthfully)
     click(w.cmdClear());
     ASSERT_TRUE(w.timer1().isActive());
     QLabel* heading = w.labMissed(0);
-    const auto red = [heading] { return heading->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
+    const auto red = [heading] {
+        return heading->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    };
     const bool shown = heading->isVisible();
     EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isVisible() != shown; }, 1500));
     // Stopped in either phase, the heading shows steadily, red while a row misses.
@@ -816,7 +823,8 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
     EXPECT_EQ(run.messages.shown[0].title, QStringLiteral("colgroup"));
-    EXPECT_TRUE(run.messages.shown[0].text.contains("the length unit is FEET; use METER, CM or MMS"))
+    EXPECT_TRUE(
+        run.messages.shown[0].text.contains("the length unit is FEET; use METER, CM or MMS"))
         << run.messages.shown[0].text.toStdString();
     EXPECT_FALSE(run.messages.shown[0].overWindow);
 }
@@ -830,7 +838,8 @@ TEST(GroupWindowRun, AFileWithoutColumnDesignIsSaidBeforeTheWindowShows)
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
     EXPECT_EQ(run.messages.shown[0].text.toStdString(),
-              anl + ": the file holds no column design to IS 456 (its design is to ACI-318-14); "
+              anl
+                  + ": the file holds no column design to IS 456 (its design is to ACI-318-14); "
                     "run the concrete column design to IS 456 in STAAD and open the ANL file it "
                     "writes.");
     EXPECT_EQ(run.messages.shown[0].icon, WindowMessage::Icon::warning);
@@ -847,7 +856,8 @@ TEST(GroupWindowRun, AFileThatLooksCutIsSaidInTheStatusLine)
     ASSERT_TRUE(run.session->start(anl.string()));
     const QString status = run.w().statusLine()->text();
     EXPECT_TRUE(status.startsWith(QString::fromStdString(anl.string() + ":")));
-    EXPECT_TRUE(status.contains(": the file ends inside the design block of member ")) << status.toStdString();
+    EXPECT_TRUE(status.contains(": the file ends inside the design block of member "))
+        << status.toStdString();
     EXPECT_TRUE(status.endsWith(", so it looks cut"));
 }
 
@@ -868,7 +878,8 @@ TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
     EXPECT_FALSE(run.session->start(anl.string()));
     EXPECT_EQ(run.endCode, 2);
     ASSERT_EQ(run.messages.shown.size(), 1u);
-    EXPECT_TRUE(run.messages.shown[0].text.contains("15")) << run.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(run.messages.shown[0].text.contains("15"))
+        << run.messages.shown[0].text.toStdString();
     EXPECT_TRUE(run.messages.shown[0].overWindow);
     EXPECT_FALSE(run.w().isVisible()); // shown, then closed by the end of the run
 }
@@ -888,14 +899,18 @@ namespace {
 // Notes the caption of a label each time it is painted.
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    explicit PaintLog(QLabel* label)
+        : m_label(label)
+    {
+        label->installEventFilter(this);
+    }
     std::vector<QString> captions;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_label && event->type() == QEvent::Paint &&
-            (captions.empty() || captions.back() != m_label->text()))
+        if (watched == m_label && event->type() == QEvent::Paint
+            && (captions.empty() || captions.back() != m_label->text()))
             captions.push_back(m_label->text());
         return false;
     }
@@ -907,7 +922,10 @@ private:
 // A file layer whose files fail to be created once it has made filesMade.
 class FullDisk : public PosixFileLayer {
 public:
-    explicit FullDisk(int filesMade = 0) : m_left(filesMade) {}
+    explicit FullDisk(int filesMade = 0)
+        : m_left(filesMade)
+    {
+    }
     std::string createTemp(const std::string& folder, const std::string& stem) override
     {
         if (m_left-- <= 0)
@@ -945,11 +963,11 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
 
     const fs::path target = anl.parent_path() / "office_block (2).xlsx";
     const fs::path drawing = anl.parent_path() / "office_block (2).dxf";
-    ASSERT_EQ(run.opened, std::vector<std::string>{target.string()});
+    ASSERT_EQ(run.opened, std::vector<std::string> {target.string()});
     EXPECT_GT(fs::file_size(target), 1000u);
     EXPECT_EQ(readWholeFile(drawing).rfind("999\ndxflib", 0), 0u);
     EXPECT_EQ(readWholeFile(anl.parent_path() / "office_block.xlsx"), "an earlier export");
-    EXPECT_EQ(status.captions, (std::vector<QString>{"3", "2", "1", "0"}));
+    EXPECT_EQ(status.captions, (std::vector<QString> {"3", "2", "1", "0"}));
     // The Groups and Layout pictures are in the workbook.
     const std::string workbook = readWholeFile(target);
     EXPECT_NE(workbook.find("xl/media/image1.png"), std::string::npos);
@@ -1023,7 +1041,8 @@ TEST(GroupWindowExport, AFailedExportShowsItsErrorAndLeavesNoFile)
     EXPECT_EQ(run.w().statusLine()->text(),
               "The workbook was not written: Error 28 (system): No space left on device");
     EXPECT_FALSE(run.w().cmdPrint()->isHidden());
-    EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(anl.parent_path()), fs::directory_iterator()),
+              1);
     expectShown(run);
 }
 
@@ -1035,7 +1054,7 @@ TEST(GroupWindowExport, ADrawingThatFailsAfterItsWorkbookIsSaid)
     ASSERT_TRUE(run.session->start(anl.string()));
     click(run.w().cmdPrint());
     const fs::path target = anl.parent_path() / "office_block.xlsx";
-    EXPECT_EQ(run.opened, std::vector<std::string>{target.string()});
+    EXPECT_EQ(run.opened, std::vector<std::string> {target.string()});
     EXPECT_FALSE(fs::exists(drawingBeside(target)));
     ASSERT_FALSE(run.messages.shown.empty());
     EXPECT_EQ(run.messages.shown.back().text,
@@ -1050,9 +1069,10 @@ TEST(GroupWindowExport, ADrawingThatFailsAfterItsWorkbookIsSaid)
 TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
 {
     // Every rectangular section of the example turned circular.
-    const std::string text = std::regex_replace(
-        readWholeFile(examplePath()), std::regex("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm"),
-        "CROSS SECTION:  500.0 mm dia.");
+    const std::string text =
+        std::regex_replace(readWholeFile(examplePath()),
+                           std::regex("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm"),
+                           "CROSS SECTION:  500.0 mm dia.");
     const fs::path anl = freshTestFolder("all_circular") / "all_circular.anl";
     std::ofstream(anl, std::ios::binary) << text;
 
@@ -1087,17 +1107,17 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
 TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
 {
     const fs::path anl = exampleCopy("no_display");
-    const ProgramRun run =
-        runCaught("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                      shellQuote(colgroupBinary()) + " " + shellQuote(anl),
-                  anl.parent_path());
+    const ProgramRun run = runCaught("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                         + shellQuote(colgroupBinary()) + " " + shellQuote(anl),
+                                     anl.parent_path());
     ASSERT_EQ(run.status, 0) << run.err;
     const fs::path target = anl.parent_path() / "office_block.xlsx";
     const fs::path drawing = anl.parent_path() / "office_block.dxf";
     EXPECT_TRUE(fs::exists(target));
     EXPECT_TRUE(fs::exists(drawing));
-    EXPECT_EQ(run.out, "colgroup: workbook written to " + target.string() + " and drawing to " +
-                           drawing.string() + "\n");
+    EXPECT_EQ(run.out,
+              "colgroup: workbook written to " + target.string() + " and drawing to "
+                  + drawing.string() + "\n");
     EXPECT_NE(run.err.find("no display"), std::string::npos);
 }
 
@@ -1199,18 +1219,18 @@ TEST(GroupWindowChoices, AChoicesFileGivenIsAppliedWithoutTheOffer)
     ChoicesFile file;
     file.choices = currentChoices(*tables);
     std::ofstream(given) << choicesJson(file);
-    std::ofstream(beside) << choicesJson(file);  // what the offer would ask about
+    std::ofstream(beside) << choicesJson(file); // what the offer would ask about
 
     struct Case {
         std::vector<double> zonesOption, zones;
     };
-    for (const Case& c : {Case{{}, {10}}, Case{{7.9, 14.3}, {7.9, 14.3}}}) {
+    for (const Case& c : {Case {{}, {10}}, Case {{7.9, 14.3}, {7.9, 14.3}}}) {
         WindowRun run(beside);
         ASSERT_TRUE(run.session->start(anl.string(), c.zonesOption, given));
         EXPECT_TRUE(run.messages.asked.empty());
         EXPECT_EQ(run.session->project().zoneBreaks, c.zones);
         ASSERT_EQ(run.row(1).sizeB, 300);
-        EXPECT_EQ(run.row(1).spacingIdx, 0);  // Z1 300 X 450 in both zonings
+        EXPECT_EQ(run.row(1).spacingIdx, 0); // Z1 300 X 450 in both zonings
         EXPECT_TRUE(run.w().statusLine()->text().startsWith(
             QString::fromStdString("Applied the grouping saved in " + given + ".")))
             << run.w().statusLine()->text().toStdString();
@@ -1280,14 +1300,16 @@ TEST(GroupWindowRun, ZonesRebuildTheRowsAndTheSelectorShowsOneZone)
     w.txtZones()->setText(QStringLiteral("99"));
     click(w.cmdZones());
     ASSERT_EQ(run.messages.shown.size(), 1u);
-    EXPECT_EQ(run.messages.shown[0].text.toStdString(),
-              "The zone break 99 m does not lie strictly between the lowest and the highest storey level "
-              "of the column lines, 0 m and 17.5 m.");
+    EXPECT_EQ(
+        run.messages.shown[0].text.toStdString(),
+        "The zone break 99 m does not lie strictly between the lowest and the highest storey level "
+        "of the column lines, 0 m and 17.5 m.");
     EXPECT_EQ(rows.nZones, 3);
 
     // "every N storeys" fills the box; an empty box is one zone again.
     emit w.comboEvery()->activated(3);
-    EXPECT_EQ(w.txtZones()->text().toStdString(), zoneBreaksText(everyNStoreys(run.session->project(), 3)));
+    EXPECT_EQ(w.txtZones()->text().toStdString(),
+              zoneBreaksText(everyNStoreys(run.session->project(), 3)));
     w.txtZones()->clear();
     click(w.cmdZones());
     EXPECT_EQ(rows.nRows, wholeRows);
@@ -1298,10 +1320,13 @@ TEST(GroupWindowRun, ZonesRebuildTheRowsAndTheSelectorShowsOneZone)
 TEST(AnlFileDialog, RemembersTheRecentFilesAndTheLastFolder)
 {
     const fs::path folder = freshTestFolder("recent_files");
-    QSettings settings(QString::fromStdString((folder / "colgroup.ini").string()), QSettings::IniFormat);
+    QSettings settings(QString::fromStdString((folder / "colgroup.ini").string()),
+                       QSettings::IniFormat);
     EXPECT_TRUE(recentAnlFiles(settings).isEmpty());
     for (int n = 1; n <= recentFileCount + 2; ++n)
-        rememberAnlFile(settings, QString::fromStdString((folder / ("m" + std::to_string(n) + ".anl")).string()));
+        rememberAnlFile(
+            settings,
+            QString::fromStdString((folder / ("m" + std::to_string(n) + ".anl")).string()));
     rememberAnlFile(settings, QString::fromStdString((folder / "m5.anl").string()));
     const QStringList recent = recentAnlFiles(settings);
     ASSERT_EQ(recent.size(), recentFileCount);
@@ -1351,7 +1376,7 @@ TEST(GroupWindowRun, SteelFiguresFollowATickTheOptimumAndTheChart)
     // "Optimise" applies the building optimum of the premium box to every row.
     w.premiumBox()->setValue(5);
     const BuildingOptimum optimum =
-        buildingOptimum(run.session->heights(), run.session->rows(), Premium{50});
+        buildingOptimum(run.session->heights(), run.session->rows(), Premium {50});
     QTest::mouseClick(w.cmdOptimise(), Qt::LeftButton);
     for (int r = 1; r <= run.session->rows().nRows; ++r) {
         const CurvePoint* point = optimum.curves[r - 1].at(optimum.rowGroups[r - 1]);
@@ -1384,9 +1409,10 @@ TEST(GroupWindowRun, BandAndChartShowWholeAt1366By768)
     w.resize(1366, 768 - 60);
     QApplication::processEvents();
     const QRect window = w.rect();
-    for (QWidget* widget : {static_cast<QWidget*>(w.cmdOptimise()), static_cast<QWidget*>(w.premiumBox()),
-                            static_cast<QWidget*>(w.labTotalMissed()), static_cast<QWidget*>(w.curveChart()),
-                            static_cast<QWidget*>(w.cmdPrint())}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(w.cmdOptimise()), static_cast<QWidget*>(w.premiumBox()),
+          static_cast<QWidget*>(w.labTotalMissed()), static_cast<QWidget*>(w.curveChart()),
+          static_cast<QWidget*>(w.cmdPrint())}) {
         const QRect place(widget->mapTo(&w, QPoint(0, 0)), widget->size());
         EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
         EXPECT_TRUE(window.contains(place)) << widget->objectName().toStdString();
@@ -1419,8 +1445,8 @@ TEST(GroupWindowRun, FifteenSizeRowsShowWholeBesideTheChart)
             EXPECT_LT(point.x, static_cast<float>(chart.width()));
         int previousRight = w.labGdis(0)->geometry().right();
         for (int r = 1; r <= 15; ++r) {
-            for (QLabel* label : {static_cast<QLabel*>(w.labColSize(r)), w.labSteel(r), w.labPremium(r),
-                                  static_cast<QLabel*>(w.labNoc(r))})
+            for (QLabel* label : {static_cast<QLabel*>(w.labColSize(r)), w.labSteel(r),
+                                  w.labPremium(r), static_cast<QLabel*>(w.labNoc(r))})
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                     << label->objectName().toStdString();
             const QRect steel = w.labSteel(r)->geometry();
@@ -1437,7 +1463,8 @@ TEST(GroupWindowRun, FifteenSizeRowsShowWholeBesideTheChart)
     for (int r = 1; r <= run.session->rows().nRows; ++r) {
         QLabel* caption = w.labColSize(r);
         if (caption->isVisible()) {
-            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << r;
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+                << r;
         }
     }
     // A wide window keeps the design's places and the chart's full width.

@@ -23,13 +23,14 @@ TEST(GroupingChoices, ApplyingTheCurrentChoicesChangesNothingAndOddOnesAreNoted)
     }
 
     GroupingChoices odd = start;
-    odd.rows[0].spacingIdx = 9;          // no such list entry: the row is skipped
-    odd.rows[1].ticked.push_back(9999);  // no such catalogue index
+    odd.rows[0].spacingIdx = 9; // no such list entry: the row is skipped
+    odd.rows[1].ticked.push_back(9999); // no such catalogue index
     odd.rows[1].ticked.push_back(-1);
     const AppliedChoices noted = applyChoices(*tables, odd);
     EXPECT_EQ(noted.rowsApplied, static_cast<int>(start.rows.size()) - 1);
-    EXPECT_EQ(noted.note, "Skipped from the saved grouping: 1 saved size row whose diameters or "
-                          "spacing are out of range; 2 ticked arrangements no longer offered.");
+    EXPECT_EQ(noted.note,
+              "Skipped from the saved grouping: 1 saved size row whose diameters or "
+              "spacing are out of range; 2 ticked arrangements no longer offered.");
     EXPECT_EQ(tables->rows.sizeRow[1].spacingIdx, before.sizeRow[1].spacingIdx);
     EXPECT_EQ(tables->rows.sizeRow[2].candCount, before.sizeRow[2].candCount);
 }

@@ -59,7 +59,7 @@ const RecordingSurface::Op* findPrint(const RecordingSurface& surface, const std
 Floats printedAt(const RecordingSurface& surface, const std::string& text)
 {
     const auto* op = findPrint(surface, text);
-    return op ? op->args : Floats{};
+    return op ? op->args : Floats {};
 }
 
 // Gives candidate k of the row confining hoops: diameter, spacing, length.
@@ -93,37 +93,37 @@ TEST(WriteGroupsSheet, ThreeRowsAndTwoCircularGroups)
     EXPECT_EQ(sheet.rows.sizeRow[3].groupNo[1], 3);
 
     // Cells from x = 89 on, 100 apart, sketches' top at 50.
-    EXPECT_EQ(printedAt(surface, "230 X 450"), (Floats{19, 35}));
-    EXPECT_EQ(printedAt(surface, "c1"), (Floats{44, 80}));
-    EXPECT_EQ(printedAt(surface, "c2"), (Floats{144, 80}));
-    EXPECT_EQ(printedAt(surface, "c3"), (Floats{244, 80}));
-    EXPECT_EQ(printedAt(surface, "300 X 600"), (Floats{219, 35}));
-    EXPECT_EQ(printedAt(surface, "1257 (1.21%)"), (Floats{9, 127}));
-    EXPECT_EQ(printedAt(surface, "3"), (Floats{83, 127})); // ends at cellX
-    EXPECT_EQ(printedAt(surface, "8 mm - 190 c/c"), (Floats{14, 160}));
-    EXPECT_EQ(printedAt(surface, arrangementText(sheet.catalogue, 10, true)), (Floats{14, 145}));
+    EXPECT_EQ(printedAt(surface, "230 X 450"), (Floats {19, 35}));
+    EXPECT_EQ(printedAt(surface, "c1"), (Floats {44, 80}));
+    EXPECT_EQ(printedAt(surface, "c2"), (Floats {144, 80}));
+    EXPECT_EQ(printedAt(surface, "c3"), (Floats {244, 80}));
+    EXPECT_EQ(printedAt(surface, "300 X 600"), (Floats {219, 35}));
+    EXPECT_EQ(printedAt(surface, "1257 (1.21%)"), (Floats {9, 127}));
+    EXPECT_EQ(printedAt(surface, "3"), (Floats {83, 127})); // ends at cellX
+    EXPECT_EQ(printedAt(surface, "8 mm - 190 c/c"), (Floats {14, 160}));
+    EXPECT_EQ(printedAt(surface, arrangementText(sheet.catalogue, 10, true)), (Floats {14, 145}));
 
-    EXPECT_EQ(printedAt(surface, "O1"), (Floats{344, 60}));
-    EXPECT_EQ(printedAt(surface, "O2"), (Floats{444, 60}));
-    EXPECT_EQ(printedAt(surface, "450"), (Floats{339, 35}));
-    EXPECT_EQ(printedAt(surface, "8 - 16 \u00d8"), (Floats{334, 85}));
-    EXPECT_EQ(printedAt(surface, "1608 (1.01%)"), (Floats{324, 127}));
-    EXPECT_EQ(printedAt(surface, "1206 (0%)"), (Floats{424, 127})); // no diameter read
-    EXPECT_EQ(printedAt(surface, "8 mm - 200 c/c"), (Floats{324, 150}));
+    EXPECT_EQ(printedAt(surface, "O1"), (Floats {344, 60}));
+    EXPECT_EQ(printedAt(surface, "O2"), (Floats {444, 60}));
+    EXPECT_EQ(printedAt(surface, "450"), (Floats {339, 35}));
+    EXPECT_EQ(printedAt(surface, "8 - 16 \u00d8"), (Floats {334, 85}));
+    EXPECT_EQ(printedAt(surface, "1608 (1.01%)"), (Floats {324, 127}));
+    EXPECT_EQ(printedAt(surface, "1206 (0%)"), (Floats {424, 127})); // no diameter read
+    EXPECT_EQ(printedAt(surface, "8 mm - 200 c/c"), (Floats {324, 150}));
     const auto circles = surface.opsOf("circle");
     ASSERT_EQ(circles.size(), 2u);
-    EXPECT_EQ(circles[0].args, (Floats{351.5f, 87.5f, 37.5f}));
+    EXPECT_EQ(circles[0].args, (Floats {351.5f, 87.5f, 37.5f}));
 
-    EXPECT_EQ(printedAt(surface, "C1  M1.1"), (Floats{25, 200}));
-    EXPECT_EQ(printedAt(surface, "C2  M1.3"), (Floats{25, 220}));
-    EXPECT_EQ(printedAt(surface, "C3  M3.1"), (Floats{25, 240}));
-    EXPECT_EQ(printedAt(surface, "O1  21  22"), (Floats{25, 260}));
-    EXPECT_EQ(printedAt(surface, "O2  23"), (Floats{25, 280}));
-    EXPECT_EQ(printedAt(surface, "/models/office.anl"), (Floats{10, 10}));
+    EXPECT_EQ(printedAt(surface, "C1  M1.1"), (Floats {25, 200}));
+    EXPECT_EQ(printedAt(surface, "C2  M1.3"), (Floats {25, 220}));
+    EXPECT_EQ(printedAt(surface, "C3  M3.1"), (Floats {25, 240}));
+    EXPECT_EQ(printedAt(surface, "O1  21  22"), (Floats {25, 260}));
+    EXPECT_EQ(printedAt(surface, "O2  23"), (Floats {25, 280}));
+    EXPECT_EQ(printedAt(surface, "/models/office.anl"), (Floats {10, 10}));
     EXPECT_EQ(surface.ops().back().text, "/models/office.anl");
     EXPECT_EQ(surface.opsOf("box").size(), 3u); // one sketch per rectangular group
     for (const auto& op : surface.ops())
-        EXPECT_EQ(op.colour, (Rgb{0, 0, 0}));
+        EXPECT_EQ(op.colour, (Rgb {0, 0, 0}));
 }
 
 TEST(WriteGroupsSheet, PictureHeightByCellLines)
@@ -132,7 +132,8 @@ TEST(WriteGroupsSheet, PictureHeightByCellLines)
         int groups;
         int height;
     };
-    for (const Case c : {Case{0, 90}, Case{1, 260}, Case{12, 480}, Case{13, 650}, Case{25, 1040}}) {
+    for (const Case c :
+         {Case {0, 90}, Case {1, 260}, Case {12, 480}, Case {13, 650}, Case {25, 1040}}) {
         GroupsFixture sheet;
         sheet.addRow(300, 300, std::vector<int16_t>(static_cast<size_t>(c.groups), 1));
         RecordingSurface surface;
@@ -147,12 +148,12 @@ TEST(WriteGroupsSheet, CellsPerLineDependOnTheMargin)
     sheet.addRow(300, 300, std::vector<int16_t>(14, 1));
     RecordingSurface flush;
     sheet.write(flush, 0);
-    EXPECT_EQ(printedAt(flush, "c13"), (Floats{1234, 80})); // cellX 1279 still fits
-    EXPECT_EQ(printedAt(flush, "c14"), (Floats{34, 230}));
+    EXPECT_EQ(printedAt(flush, "c13"), (Floats {1234, 80})); // cellX 1279 still fits
+    EXPECT_EQ(printedAt(flush, "c14"), (Floats {34, 230}));
 
     RecordingSurface margin;
     sheet.write(margin, 1);
-    EXPECT_EQ(printedAt(margin, "c13"), (Floats{35, 230}));
+    EXPECT_EQ(printedAt(margin, "c13"), (Floats {35, 230}));
 }
 
 TEST(WriteGroupsSheet, MissedLinesFollowTheirMessages)
@@ -163,12 +164,13 @@ TEST(WriteGroupsSheet, MissedLinesFollowTheirMessages)
     sheet.project.missedMembers = "40  41";
     RecordingSurface surface;
     std::vector<size_t> opsWhenShown;
-    const auto shown =
-        sheet.write(surface, 0, [&](const std::string&) { opsWhenShown.push_back(surface.ops().size()); });
+    const auto shown = sheet.write(
+        surface, 0, [&](const std::string&) { opsWhenShown.push_back(surface.ops().size()); });
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"Missed Columns 5  6  9  ", "Missed Members 40  41"}));
-    EXPECT_EQ(printedAt(surface, shown[0]), (Floats{25, 220}));
-    EXPECT_EQ(printedAt(surface, shown[1]), (Floats{25, 240}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string> {"Missed Columns 5  6  9  ", "Missed Members 40  41"}));
+    EXPECT_EQ(printedAt(surface, shown[0]), (Floats {25, 220}));
+    EXPECT_EQ(printedAt(surface, shown[1]), (Floats {25, 240}));
     ASSERT_EQ(opsWhenShown.size(), 2u);
     // Each message is shown before its line is printed.
     EXPECT_EQ(surface.ops()[opsWhenShown[0]].text, shown[0]);
@@ -193,13 +195,13 @@ TEST(WriteGroupsSheet, ConfiningHoopsStandBelowTheTiesInTallerCellLines)
 
     // 14 cells in two lines 165 apart: listTop 380.
     EXPECT_EQ(surface.height(), 380 + 20 * 14 + 40);
-    EXPECT_EQ(printedAt(surface, "conf. 8 mm - 75 c/c"), (Floats{11, 173}));
-    EXPECT_EQ(printedAt(surface, "over 500"), (Floats{11, 186}));
-    EXPECT_EQ(printedAt(surface, "c13"), (Floats{44, 245}));
-    EXPECT_EQ(printedAt(surface, "conf. 10 mm - 100 c/c"), (Floats{11, 338}));
+    EXPECT_EQ(printedAt(surface, "conf. 8 mm - 75 c/c"), (Floats {11, 173}));
+    EXPECT_EQ(printedAt(surface, "over 500"), (Floats {11, 186}));
+    EXPECT_EQ(printedAt(surface, "c13"), (Floats {44, 245}));
+    EXPECT_EQ(printedAt(surface, "conf. 10 mm - 100 c/c"), (Floats {11, 338}));
     // O1 is the second cell of the second line; its tie line stands at y + 100.
-    EXPECT_EQ(printedAt(surface, "conf. 8 mm - 85 c/c"), (Floats{124, 328}));
-    EXPECT_EQ(printedAt(surface, "over 450"), (Floats{124, 341}));
+    EXPECT_EQ(printedAt(surface, "conf. 8 mm - 85 c/c"), (Floats {124, 328}));
+    EXPECT_EQ(printedAt(surface, "over 450"), (Floats {124, 341}));
     // Candidates 2 to 12 have no hoop and show no confining lines.
     size_t confLines = 0;
     for (const auto& op : surface.ops())

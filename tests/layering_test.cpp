@@ -22,9 +22,9 @@ namespace {
 
 // The layers from the top: a file includes only its own folder and the
 // folders before its own. main.cpp is the last layer.
-constexpr std::array<const char*, 9> layerOrder = {"draw",     "workbook",      "cad",
-                                                   "input",    "reinforcement", "grouping",
-                                                   "output",   "window",        "main.cpp"};
+constexpr std::array<const char*, 9> layerOrder = {"draw",   "workbook",      "cad",
+                                                   "input",  "reinforcement", "grouping",
+                                                   "output", "window",        "main.cpp"};
 
 int layerOf(const std::string& folder)
 {
@@ -81,13 +81,14 @@ std::vector<std::string> layerFaults(const std::string& path, const std::string&
             const std::string used = match[1];
             const int usedLayer = layerOf(used);
             if (usedLayer < 0 || usedLayer > layer || used == "main.cpp")
-                faults.push_back(where + folderOf(path) + " includes " + used +
-                                 ", which is not above it");
+                faults.push_back(where + folderOf(path) + " includes " + used
+                                 + ", which is not above it");
         } else if (std::regex_search(line, match, systemInclude)) {
             const std::string header = match[1];
             if (std::regex_match(header, qtHeader) && !mayUseQt(path))
-                faults.push_back(where + "a Qt header <" + header + "> outside the window and "
-                                 "the Qt surfaces");
+                faults.push_back(where + "a Qt header <" + header
+                                 + "> outside the window and "
+                                   "the Qt surfaces");
             if (std::regex_match(header, libraryHeader) && !mayUseLibraryTypes(path))
                 faults.push_back(where + "<" + header + "> outside workbook/ and cad/");
         }
@@ -143,7 +144,7 @@ TEST(Layering, FaultsOfOneFile)
     struct Case {
         const char* path;
         const char* text;
-        const char* fault;  // "" for none
+        const char* fault; // "" for none
     };
     const Case cases[] = {
         {"output/plan.cpp", "#include \"grouping/size_rows.h\"\n#include \"draw/surface.h\"", ""},
@@ -179,7 +180,7 @@ TEST(Layering, FaultsOfOneFile)
     for (const Case& c : cases) {
         const std::vector<std::string> faults = layerFaults(c.path, c.text);
         const std::vector<std::string> expected =
-            *c.fault == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.fault};
+            *c.fault == '\0' ? std::vector<std::string> {} : std::vector<std::string> {c.fault};
         EXPECT_EQ(faults, expected) << c.path << ": " << c.text;
     }
 }
@@ -189,7 +190,8 @@ TEST(Layering, EveryFileOfTheSourcesKeepsTheLayers)
     const std::vector<std::string> files = sourceFiles();
     ASSERT_FALSE(files.empty()) << sourceRoot();
     for (const std::string& path : files)
-        for (const std::string& fault : layerFaults(path, readWholeFile(sourceRoot() / "src" / path)))
+        for (const std::string& fault :
+             layerFaults(path, readWholeFile(sourceRoot() / "src" / path)))
             ADD_FAILURE() << fault;
 }
 

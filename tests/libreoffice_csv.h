@@ -24,7 +24,8 @@ inline std::string sheetCsv(const std::filesystem::path& xlsx, const std::string
     const std::string command =
         "soffice -env:UserInstallation=file://" + profile.string()
         + " --headless --norestore --convert-to "
-        + shellQuote("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1")
+        + shellQuote(
+            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1")
         + " --outdir " + shellQuote(folder.string()) + " " + shellQuote(xlsx.string())
         + " >/dev/null 2>&1";
     int status = 0;
@@ -32,4 +33,3 @@ inline std::string sheetCsv(const std::filesystem::path& xlsx, const std::string
     EXPECT_EQ(status, 0) << command;
     return readWholeFile(folder / (xlsx.stem().string() + "-" + sheetName + ".csv"));
 }
-

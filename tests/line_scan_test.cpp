@@ -26,7 +26,8 @@ std::string sampleText(unsigned seed, size_t tooLongAt = 0)
 {
     std::mt19937 rnd(seed);
     std::string text;
-    std::vector<size_t> marks = {block - 30, block - 9, block - 1, block + 5, 2 * block - 17, 2 * block + 3};
+    std::vector<size_t> marks = {block - 30, block - 9,      block - 1,
+                                 block + 5,  2 * block - 17, 2 * block + 3};
     size_t next = 0;
     while (text.size() < 2 * block + 300'000) {
         if (tooLongAt > 0 && text.size() >= tooLongAt) {
@@ -46,7 +47,8 @@ std::string sampleText(unsigned seed, size_t tooLongAt = 0)
         if (rnd() % 400 == 0)
             text += rnd() % 2 ? beta : header;
         if (rnd() % 400 == 0)
-            text += std::string(LineSource::maxLineBytes - length, '7'); // a line as long as allowed
+            text +=
+                std::string(LineSource::maxLineBytes - length, '7'); // a line as long as allowed
         text += rnd() % 3 == 0 ? "\r\n" : "\n";
     }
     if (seed % 2 == 0)
@@ -60,7 +62,8 @@ TEST(FileLineSource, FindsTheNextLineWithAKeywordAsALineByLineSearchDoes)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const std::string text = sampleText(seed);
-        const std::string path = (testOutFolder() / ("line_scan_" + std::to_string(seed) + ".txt")).string();
+        const std::string path =
+            (testOutFolder() / ("line_scan_" + std::to_string(seed) + ".txt")).string();
         std::ofstream(path, std::ios::binary) << text;
         FileLineSource file(path);
         StringLineSource plain(text);
@@ -69,7 +72,8 @@ TEST(FileLineSource, FindsTheNextLineWithAKeywordAsALineByLineSearchDoes)
         std::string_view plainLine = "before";
         for (int step = 0;; ++step) {
             const bool scan = rnd() % 4 != 0;
-            const bool fileGot = scan ? file.nextLineWith(beta, header, fileLine) : file.nextLine(fileLine);
+            const bool fileGot =
+                scan ? file.nextLineWith(beta, header, fileLine) : file.nextLine(fileLine);
             const bool plainGot = scan ? plain.LineSource::nextLineWith(beta, header, plainLine)
                                        : plain.nextLine(plainLine);
             ASSERT_EQ(fileGot, plainGot) << "seed " << seed << " step " << step;
@@ -95,11 +99,13 @@ TEST(FileLineSource, RefusesALineOverTheCapAsTheLineByLineSearchDoes)
             const auto refusedAt = [scan](LineSource& source) -> int64_t {
                 std::string_view line;
                 try {
-                    while (scan ? source.nextLineWith("no such", "word", line) : source.nextLine(line)) {
+                    while (scan ? source.nextLineWith("no such", "word", line)
+                                : source.nextLine(line)) {
                     }
                 } catch (const LineSourceError& error) {
                     EXPECT_EQ(std::string(error.what()),
-                              "the line is longer than 1048576 bytes, the limit for a line of an ANL file");
+                              "the line is longer than 1048576 bytes, the limit for a line of an "
+                              "ANL file");
                     return error.line();
                 }
                 return 0;

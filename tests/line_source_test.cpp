@@ -32,13 +32,13 @@ TEST(StringLineSource, StripsOneTrailingCarriageReturn)
 {
     StringLineSource source("a\r\n\r\nb\r\r\n \fc");
     EXPECT_EQ(source.lineNumber(), 0);
-    EXPECT_EQ(allLines(source), (std::vector<std::string>{"a", "", "b\r", " \fc"}));
+    EXPECT_EQ(allLines(source), (std::vector<std::string> {"a", "", "b\r", " \fc"}));
 }
 
 TEST(StringLineSource, KeepsNulBytesAndGivesTheLastLineWithoutLineFeed)
 {
     StringLineSource source(std::string("x\0y\nlast", 8));
-    EXPECT_EQ(allLines(source), (std::vector<std::string>{std::string("x\0y", 3), "last"}));
+    EXPECT_EQ(allLines(source), (std::vector<std::string> {std::string("x\0y", 3), "last"}));
 }
 
 TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
@@ -46,7 +46,8 @@ TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
     // Lines of many lengths, one longer than a read block, NUL bytes, CR LF.
     std::string text;
     for (int i = 0; i < 60000; ++i)
-        text += std::string(static_cast<size_t>(i % 97), static_cast<char>('a' + i % 26)) + (i % 3 ? "\r\n" : "\n");
+        text += std::string(static_cast<size_t>(i % 97), static_cast<char>('a' + i % 26))
+            + (i % 3 ? "\r\n" : "\n");
     text += std::string(LineSource::maxLineBytes, 'L') + "\r\n"; // as long as allowed
     text += std::string("nul\0byte\r\n", 10);
     text += "no line feed at the end";
@@ -77,10 +78,12 @@ TEST(FileLineSource, RefusesAMissingFileADirectoryAPipeAndADevice)
         std::string path;
         std::string message;
     };
-    for (const Case& c : {Case{dir + "/no-such.anl", dir + "/no-such.anl: cannot be opened: No such file or directory"},
-                          Case{dir, dir + ": cannot be opened: it is a directory"},
-                          Case{fifo, fifo + ": cannot be opened: it is a named pipe, not a regular file"},
-                          Case{link, link + ": cannot be opened: it is a device, not a regular file"}}) {
+    for (const Case& c :
+         {Case {dir + "/no-such.anl",
+                dir + "/no-such.anl: cannot be opened: No such file or directory"},
+          Case {dir, dir + ": cannot be opened: it is a directory"},
+          Case {fifo, fifo + ": cannot be opened: it is a named pipe, not a regular file"},
+          Case {link, link + ": cannot be opened: it is a device, not a regular file"}}) {
         try {
             FileLineSource source(c.path);
             ADD_FAILURE() << c.path << " opened";

@@ -19,12 +19,9 @@ TEST(MemberRecords, RecordsOfAMemberInRecordOrderUnderItsWholeNumber)
         std::vector<int> records;
     };
     const Case cases[] = {
-        {8, {2, 3, 8}},
-        {7, {1}},
-        {-3, {6}},
-        {1, {}},  // 1.5 is no member's number
-        {9, {}},
-        {std::numeric_limits<int32_t>::max(), {}},  // nor is 1e10
+        {8, {2, 3, 8}}, {7, {1}},
+        {-3, {6}},      {1, {}}, // 1.5 is no member's number
+        {9, {}},        {std::numeric_limits<int32_t>::max(), {}}, // nor is 1e10
     };
     for (const Case& c : cases) {
         EXPECT_EQ(records.of(c.member), c.records) << c.member;
@@ -37,7 +34,7 @@ TEST(MemberRecords, ACountPastTheTableReadsNoFurther)
     auto project = std::make_unique<Project>();
     project->designRec[Project::maxDesign][rec::memberNo] = 5;
     project->nDesign = Project::maxDesign + 1;
-    EXPECT_EQ(MemberRecords(*project).of(5), std::vector<int>{Project::maxDesign});
+    EXPECT_EQ(MemberRecords(*project).of(5), std::vector<int> {Project::maxDesign});
     project->nDesign = -1;
     EXPECT_EQ(MemberRecords(*project).first(5), 0);
 }

@@ -16,7 +16,7 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
     const std::string example = shellQuote(examplePath());
     const auto refusedDrawing = [](const std::string& option) {
         return "colgroup: " + option
-               + " is not in this build: it was built without Qt, which draws the pictures\n";
+            + " is not in this build: it was built without Qt, which draws the pictures\n";
     };
     const std::string refusedWindow =
         "colgroup: the window is not in this build: it was built without Qt; --summary, --report "
@@ -27,7 +27,7 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
         std::string outHead;
         std::string err;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"--version", 0, "colgroup ", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", ""},
         {"--summary " + example, 0, "{\"beta90List\":", ""},
@@ -41,7 +41,8 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        const ProgramRun run = runCaught(program + " " + c.args, folder, "case" + std::to_string(i));
+        const ProgramRun run =
+            runCaught(program + " " + c.args, folder, "case" + std::to_string(i));
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
         EXPECT_EQ(run.out.substr(0, c.outHead.size()), c.outHead) << c.args;
         EXPECT_EQ(run.err, c.err) << c.args;

@@ -18,7 +18,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText)
     const Case cases[] = {
         {"  3000.0 mm   CROSS SECTION", 3000},
         {"     12  D E S I G N   R E S U L T S", 12}, // D followed by no digit is no exponent
-        {"1 2 3 4", 1234},                           // blanks are removed first
+        {"1 2 3 4", 1234}, // blanks are removed first
         {"\t4\n2", 42},
         {".5", 0.5},
         {"5.", 5},
@@ -33,7 +33,10 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText)
         {"1E-x", 1},
         {"8-16 dia.", 8},
         {"7*8", 7},
-        {std::string("7\0" "8", 3), 7},
+        {std::string("7\0"
+                     "8",
+                     3),
+         7},
         {"1.19%,", 1.19},
         {"1.2.3", 1.2},
         {"abc", 0},

@@ -1,11 +1,11 @@
 #include "draw/raster_surface.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
+#include "grouping_fixture.h"
 #include "output/cell_grid.h"
 #include "output/export_sequence.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
-#include "grouping_fixture.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -163,9 +163,8 @@ TEST(PictureRender, ExportPicturesOfTheExample)
     startUp(*tables, examplePath());
     RasterSurface surface(1920, 1000);
     const auto planAxes = std::make_unique<PlanAxes>();
-    const ExportPictures pictures =
-        drawnPictures(surface, [&surface] { return surface.png(); },
-                      CellGrid(1920, 1000).cellMargin, *planAxes);
+    const ExportPictures pictures = drawnPictures(
+        surface, [&surface] { return surface.png(); }, CellGrid(1920, 1000).cellMargin, *planAxes);
     const auto groups = pngSize(pictures.groups(*tables));
     EXPECT_EQ(groups.first, 1279);
     EXPECT_EQ(groups.second, surface.height());

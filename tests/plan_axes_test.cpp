@@ -26,11 +26,11 @@ TEST(PlanAxes, SortAscendingAndIndexOf)
         addDistinct(list, v);
     sortAscending(list);
     EXPECT_EQ(std::vector<int16_t>(list.value.begin() + 1, list.value.begin() + 6),
-              (std::vector<int16_t>{-32768, 200, 800, 1250, 32767}));
+              (std::vector<int16_t> {-32768, 200, 800, 1250, 32767}));
     EXPECT_EQ(indexOf(list, 800), 3);
     EXPECT_EQ(indexOf(list, -32768), 1);
     EXPECT_EQ(indexOf(list, 32767), 5);
     EXPECT_EQ(indexOf(list, 801), 0);
     EXPECT_EQ(indexOf(list, 40000), 0);
-    EXPECT_EQ(indexOf(AxisList{}, 0), 0);
+    EXPECT_EQ(indexOf(AxisList {}, 0), 0);
 }

@@ -26,8 +26,8 @@ TEST(OrientationCode, SymbolBySectionAndBeta90)
         int16_t code;
     };
     const Case cases[] = {
-        {10, 300, 600, false, 3}, {11, 300, 600, true, 2}, {12, 400, 400, false, 1},
-        {13, 400, 400, true, 1},  {14, 450, 0, false, 4},  {15, 450, 0, true, 3},
+        {10, 300, 600, false, 3}, {11, 300, 600, true, 2},  {12, 400, 400, false, 1},
+        {13, 400, 400, true, 1},  {14, 450, 0, false, 4},   {15, 450, 0, true, 3},
         {16, 0, 0, false, 0},     {17, 600, 300, false, 2},
     };
     auto project = std::make_unique<Project>();

@@ -48,10 +48,7 @@ struct PlanFixture : TestTables {
         return i;
     }
 
-    void draw(RecordingSurface& surface)
-    {
-        makeColumns(surface, project, rows, catalogue, *axes);
-    }
+    void draw(RecordingSurface& surface) { makeColumns(surface, project, rows, catalogue, *axes); }
 };
 
 std::vector<std::string> textsNear(const RecordingSurface& surface, float x)
@@ -97,7 +94,7 @@ TEST(MakeColumns, OffsetsScaleAndSurfaceSize)
     const auto prints = surface.opsOf("print");
     ASSERT_FALSE(prints.empty());
     EXPECT_EQ(prints.back().text, "/models/office.anl");
-    EXPECT_EQ(prints.back().args, (Floats{10, 413}));
+    EXPECT_EQ(prints.back().args, (Floats {10, 413}));
     for (const auto& op : prints)
         EXPECT_EQ(op.fontSize, 12);
     EXPECT_EQ(surface.opsOf("box").size(), 3u); // no design records: open boxes
@@ -113,11 +110,11 @@ TEST(MakeColumns, OffsetsScaleAndSurfaceSize)
 TEST(MakeColumns, TextsAndSymbolsPerColumn)
 {
     PlanFixture plan;
-    plan.addMember(1, 0, 0);      // rectangular, group 3
-    plan.addMember(2, 0, 450);    // circular, group 1
-    plan.addMember(3, 600, 0);    // beta 90, no design record
-    plan.addMember(4, 600, 450);  // circular, no group
-    plan.addMember(5, 1050, 0);   // rectangular without a group number
+    plan.addMember(1, 0, 0); // rectangular, group 3
+    plan.addMember(2, 0, 450); // circular, group 1
+    plan.addMember(3, 600, 0); // beta 90, no design record
+    plan.addMember(4, 600, 450); // circular, no group
+    plan.addMember(5, 1050, 0); // rectangular without a group number
     plan.addMember(6, 1050, 450); // a member no physical column knows
 
     const int16_t r1 = plan.addDesign(1, 11, 300, 600);
@@ -150,38 +147,37 @@ TEST(MakeColumns, TextsAndSymbolsPerColumn)
     RecordingSurface surface;
     plan.draw(surface);
 
-    const std::string bars =
-        "(" + [&] {
-            std::string t = arrangementText(plan.catalogue, 5, true);
-            t.erase(0, t.find_first_not_of(' '));
-            t.erase(t.find_last_not_of(' ') + 1);
-            return t;
-        }() + ")";
+    const std::string bars = "(" + [&] {
+        std::string t = arrangementText(plan.catalogue, 5, true);
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    }() + ")";
     const auto prints = surface.opsOf("print");
     ASSERT_GE(prints.size(), 3u);
     EXPECT_EQ(prints[0].text, "C3");
-    EXPECT_EQ(prints[0].args, (Floats{90, 110}));
+    EXPECT_EQ(prints[0].args, (Floats {90, 110}));
     EXPECT_EQ(prints[1].text, bars);
-    EXPECT_EQ(prints[1].args, (Floats{100, 129}));
+    EXPECT_EQ(prints[1].args, (Floats {100, 129}));
     EXPECT_EQ(prints[2].text, "11");
-    EXPECT_EQ(prints[2].args, (Floats{90, 145}));
-    EXPECT_EQ(textsNear(surface, 90), (std::vector<std::string>{"C3", bars, "11", "O1", "(8 - 16)",
-                                                                 "22"}));
-    EXPECT_EQ(textsNear(surface, 360), (std::vector<std::string>{"O0", "(0 - 0)", "44"}));
-    EXPECT_EQ(textsNear(surface, 562.5f), (std::vector<std::string>{"55"}));
+    EXPECT_EQ(prints[2].args, (Floats {90, 145}));
+    EXPECT_EQ(textsNear(surface, 90),
+              (std::vector<std::string> {"C3", bars, "11", "O1", "(8 - 16)", "22"}));
+    EXPECT_EQ(textsNear(surface, 360), (std::vector<std::string> {"O0", "(0 - 0)", "44"}));
+    EXPECT_EQ(textsNear(surface, 562.5f), (std::vector<std::string> {"55"}));
 
     const auto filled = surface.opsOf("fillBox");
     ASSERT_EQ(filled.size(), 3u);
-    EXPECT_EQ(filled[0].args, (Floats{84, 132, 96, 138}));          // code 3: wide
-    EXPECT_EQ(filled[1].args, (Floats{357, 129, 363, 141}));        // code 2: tall
-    EXPECT_EQ(filled[2].args, (Floats{558.5f, 131, 566.5f, 139}));  // code 1: square
+    EXPECT_EQ(filled[0].args, (Floats {84, 132, 96, 138})); // code 3: wide
+    EXPECT_EQ(filled[1].args, (Floats {357, 129, 363, 141})); // code 2: tall
+    EXPECT_EQ(filled[2].args, (Floats {558.5f, 131, 566.5f, 139})); // code 1: square
     const auto circles = surface.opsOf("fillCircle");
     ASSERT_EQ(circles.size(), 2u);
-    EXPECT_EQ(circles[0].args, (Floats{90, 337.5f, 5}));
-    EXPECT_EQ(circles[1].args, (Floats{360, 337.5f, 5}));
+    EXPECT_EQ(circles[0].args, (Floats {90, 337.5f, 5}));
+    EXPECT_EQ(circles[1].args, (Floats {360, 337.5f, 5}));
     const auto open = surface.opsOf("box");
     ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open[0].args, (Floats{558.5f, 333.5f, 566.5f, 341.5f})); // code 0
+    EXPECT_EQ(open[0].args, (Floats {558.5f, 333.5f, 566.5f, 341.5f})); // code 0
 }
 
 TEST(MakeColumns, PositionsPastTheTableAreNotDrawn)
@@ -223,7 +219,7 @@ TEST(MakeColumns, CoordinatesBeyondSixteenBitsAreNotDrawn)
     EXPECT_EQ(surface.width(), 445); // 90 + 225 + 130
     const auto boxes = surface.opsOf("box");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].args, (Floats{86, 131, 94, 139}));
+    EXPECT_EQ(boxes[0].args, (Floats {86, 131, 94, 139}));
 }
 
 // Two columns 654 m apart would need some 870 million pixels at 0.45 pixel
@@ -236,17 +232,21 @@ TEST(MakeColumns, AHugeExtentIsDrawnAtASmallerScaleWithinTheLimit)
     plan.addMember(2, 32700, 32700);
     RecordingSurface surface;
     plan.draw(surface);
-    const double pixels = double{static_cast<double>(surface.width())} * surface.height();
+    const double pixels = double {static_cast<double>(surface.width())} * surface.height();
     EXPECT_LE(pixels, maxPlanPixels);
     EXPECT_GT(pixels, 0.99 * maxPlanPixels);
     EXPECT_LT(plan.axes->pixelsPerCm, 0.45 / 3.5);
-    EXPECT_EQ(plan.axes->gridXPix[2] - plan.axes->gridXPix[1], static_cast<float>(65400 * plan.axes->pixelsPerCm));
+    EXPECT_EQ(plan.axes->gridXPix[2] - plan.axes->gridXPix[1],
+              static_cast<float>(65400 * plan.axes->pixelsPerCm));
     for (const auto& op : surface.opsOf("print"))
         EXPECT_EQ(op.fontSize, 12);
     const auto boxes = surface.opsOf("box");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].args[2] - boxes[0].args[0], 8);
-    EXPECT_EQ(planScaleNote(*plan.axes).rfind("The plan is drawn at 0.1161 pixel per cm instead of 0.45", 0), 0u) << planScaleNote(*plan.axes);
+    EXPECT_EQ(planScaleNote(*plan.axes)
+                  .rfind("The plan is drawn at 0.1161 pixel per cm instead of 0.45", 0),
+              0u)
+        << planScaleNote(*plan.axes);
 
     PlanFixture small;
     small.addMember(1, 0, 0);

@@ -38,14 +38,26 @@ struct QuantitiesFixture {
             float member, length, sizeB, sizeD, reqSteel, nBars, barDia, tieDia, tieSpacing;
         };
         const std::vector<Record> records = {
-            {2, 3000, 300, 450, 1200, 8, 16, 8, 200}, {3, 3200, 300, 450, 1100, 8, 16, 8, 150},
-            {3, 3300, 300, 450, 1150, 8, 16, 8, 250}, {4, 3000, 450, 300, 1500, 8, 16, 10, 180},
-            {5, 3000, 150, 300, 400, 4, 12, 6, 150},  {6, 3000, 150, 300, 450, 4, 12, 6, 150},
+            {2, 3000, 300, 450, 1200, 8, 16, 8, 200},  {3, 3200, 300, 450, 1100, 8, 16, 8, 150},
+            {3, 3300, 300, 450, 1150, 8, 16, 8, 250},  {4, 3000, 450, 300, 1500, 8, 16, 10, 180},
+            {5, 3000, 150, 300, 400, 4, 12, 6, 150},   {6, 3000, 150, 300, 450, 4, 12, 6, 150},
             {7, 3500, 450, 0, 1100.4f, 6, 16, 8, 200}, {8, 3000, 500, 0, 1000, 6, 16, 8, 175}};
         for (const Record& r : records) {
             auto& d = p.designRec[++p.nDesign];
-            d = {static_cast<float>(100 + p.nDesign), r.member, r.length, r.sizeB, r.sizeD,
-                 r.reqSteel, r.nBars, r.barDia, 1, r.tieDia, r.tieSpacing, 0, 0, 0};
+            d = {static_cast<float>(100 + p.nDesign),
+                 r.member,
+                 r.length,
+                 r.sizeB,
+                 r.sizeD,
+                 r.reqSteel,
+                 r.nBars,
+                 r.barDia,
+                 1,
+                 r.tieDia,
+                 r.tieSpacing,
+                 0,
+                 0,
+                 0};
         }
         if (ductile) {
             auto& line4 = p.designRec[4];

@@ -38,8 +38,8 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
 {
     const QuantitiesFixture f;
     Workbook workbook;
-    const int sheet = writeQuantitiesSheet(workbook, f.project, f.tables->heights, f.rows,
-                                           f.tables->catalogue);
+    const int sheet =
+        writeQuantitiesSheet(workbook, f.project, f.tables->heights, f.rows, f.tables->catalogue);
     ASSERT_EQ(sheet, 4);
     const Workbook::Sheet& q = workbook.sheet(sheet);
     EXPECT_EQ(q.name, "Quantities");
@@ -50,7 +50,7 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     // Row 1 has no candidates: a subtotal line without premiums.
     const int empty = rowOf(q, "Row 150 X 300");
     ASSERT_GT(empty, 0);
-    EXPECT_EQ(cellAt(q, empty, 5).number, 1);  // missed
+    EXPECT_EQ(cellAt(q, empty, 5).number, 1); // missed
     EXPECT_EQ(cellAt(q, empty, 11).text, "\u2013");
     EXPECT_EQ(cellAt(q, empty, 12).text, "\u2013");
     EXPECT_NEAR(cellAt(q, empty, 9).number, 21.195, 1e-9);
@@ -95,8 +95,8 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     EXPECT_EQ(cellAt(q, curve + 1, 1).text, "Groups");
     EXPECT_EQ(cellAt(q, curve + 2, 1).number, 1);
     EXPECT_NEAR(cellAt(q, curve + 2, 2).number, 1608 * 9200 * 7.85e-6, 1e-9);
-    EXPECT_NEAR(cellAt(q, curve + 2, 3).number, (1608.0 * 9200 / (1257 * 6200 + 1608 * 3000) - 1) * 100,
-                1e-9);
+    EXPECT_NEAR(cellAt(q, curve + 2, 3).number,
+                (1608.0 * 9200 / (1257 * 6200 + 1608 * 3000) - 1) * 100, 1e-9);
     EXPECT_EQ(cellAt(q, curve + 3, 1).number, 2);
     EXPECT_NEAR(cellAt(q, curve + 3, 3).number, 0, 1e-9);
     ASSERT_EQ(q.charts.size(), 1U);

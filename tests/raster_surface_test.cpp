@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr Rgb white{255, 255, 255};
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb red{255, 0, 0};
+constexpr Rgb white {255, 255, 255};
+constexpr Rgb black {0, 0, 0};
+constexpr Rgb red {255, 0, 0};
 
 bool isWhite(const RasterSurface& surface, int x, int y)
 {
@@ -168,8 +168,9 @@ TEST(RasterSurface, TextsStartingOutsideTheImageDrawTheInkThatFallsInside)
     };
     // A turned text below the image runs up into it; one left of the image
     // reaches in; texts far outside leave the image white.
-    for (const Case c : {Case{20, 130, 900, true}, Case{-20, 20, 0, true}, Case{20, 400, 900, false},
-                         Case{-300, 20, 0, false}, Case{20, -40, 0, false}}) {
+    for (const Case c :
+         {Case {20, 130, 900, true}, Case {-20, 20, 0, true}, Case {20, 400, 900, false},
+          Case {-300, 20, 0, false}, Case {20, -40, 0, false}}) {
         RasterSurface surface(60, 120);
         surface.printTurned(c.x, c.y, "Spacing 1234", 11, c.escapement);
         EXPECT_EQ(inkOf(surface).any(), c.inked) << c.x << ", " << c.y;
@@ -264,7 +265,8 @@ TEST(RasterSurface, AScaledSurfaceDrawsTheSamePlacesAtMorePixels)
         surface->print(25, 5, "Ag");
     }
     for (const QPoint at : {QPoint(2, 2), QPoint(5, 5), QPoint(3, 3), QPoint(10, 2), QPoint(20, 2)})
-        EXPECT_EQ(sharp.pixel(at.x(), at.y()), plain.pixel(at.x(), at.y())) << at.x() << "," << at.y();
+        EXPECT_EQ(sharp.pixel(at.x(), at.y()), plain.pixel(at.x(), at.y()))
+            << at.x() << "," << at.y();
     // Each surface pixel of the box is a 2 x 2 block; the text covers about
     // the same area, at twice the resolution.
     const QImage& image = surfaceImage(sharp);
@@ -276,7 +278,8 @@ TEST(RasterSurface, AScaledSurfaceDrawsTheSamePlacesAtMorePixels)
         for (int x = 24; x < 60; ++x) {
             plainInk += isWhite(plain, x, y) ? 0 : 1;
             for (int d = 0; d < 4; ++d)
-                sharpInk += image.pixelColor(2 * x + d % 2, 2 * y + d / 2) == QColor(255, 255, 255) ? 0 : 1;
+                sharpInk +=
+                    image.pixelColor(2 * x + d % 2, 2 * y + d / 2) == QColor(255, 255, 255) ? 0 : 1;
         }
     EXPECT_GT(sharpInk, 2 * plainInk);
     EXPECT_LT(sharpInk, 6 * plainInk);

@@ -23,17 +23,20 @@ TEST(RealModel, ReadsTheTutorialFrame)
 
     EXPECT_EQ(p->unitFactor, 100.0f);
     ASSERT_EQ(p->nJoints, 6);
-    EXPECT_EQ(p->jointCoord[6], (std::array<int32_t, 4>{6, 600, 350, 600}));
+    EXPECT_EQ(p->jointCoord[6], (std::array<int32_t, 4> {6, 600, 350, 600}));
     ASSERT_EQ(p->nMembers, 5);
     // Member 3 was entered top to bottom; member 5 runs towards a smaller z.
-    EXPECT_EQ(p->memberInc[3], (std::array<int32_t, 3>{3, 4, 3}));
-    EXPECT_EQ(p->memberInc[5], (std::array<int32_t, 3>{5, 3, 6}));
-    EXPECT_EQ(std::vector<int32_t>(p->beta90List.begin() + 1, p->beta90List.begin() + 1 + p->nBeta90),
-              (std::vector<int32_t>{4}));
-    EXPECT_EQ(std::vector<int32_t>(p->colLines.begin() + 1, p->colLines.begin() + 1 + p->nColLineEntries),
-              (std::vector<int32_t>{0, 1, 0, 3, 0, 4}));
-    EXPECT_EQ(std::vector<int32_t>(p->colLineNode.begin() + 1, p->colLineNode.begin() + 1 + p->nColLineEntries),
-              (std::vector<int32_t>{0, 1, 0, 4, 0, 5}));
+    EXPECT_EQ(p->memberInc[3], (std::array<int32_t, 3> {3, 4, 3}));
+    EXPECT_EQ(p->memberInc[5], (std::array<int32_t, 3> {5, 3, 6}));
+    EXPECT_EQ(
+        std::vector<int32_t>(p->beta90List.begin() + 1, p->beta90List.begin() + 1 + p->nBeta90),
+        (std::vector<int32_t> {4}));
+    EXPECT_EQ(
+        std::vector<int32_t>(p->colLines.begin() + 1, p->colLines.begin() + 1 + p->nColLineEntries),
+        (std::vector<int32_t> {0, 1, 0, 3, 0, 4}));
+    EXPECT_EQ(std::vector<int32_t>(p->colLineNode.begin() + 1,
+                                   p->colLineNode.begin() + 1 + p->nColLineEntries),
+              (std::vector<int32_t> {0, 1, 0, 4, 0, 5}));
     EXPECT_EQ(p->nDesign, 0);
     EXPECT_EQ(p->nCols, 0);
     EXPECT_EQ(p->nCircGroups, 0);

@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +39,7 @@ struct Outcome {
 
 Outcome readText(const std::string& text)
 {
-    Outcome out{std::make_unique<Project>(), std::nullopt};
+    Outcome out {std::make_unique<Project>(), std::nullopt};
     StringLineSource source(text);
     try {
         readAnlFile(*out.project, fileName, source);
@@ -51,7 +51,7 @@ Outcome readText(const std::string& text)
 
 Outcome readPath(const std::string& path)
 {
-    Outcome out{std::make_unique<Project>(), std::nullopt};
+    Outcome out {std::make_unique<Project>(), std::nullopt};
     try {
         FileLineSource source(path);
         readAnlFile(*out.project, path, source);
@@ -72,13 +72,13 @@ void expectOneSentence(const std::string& message, const std::string& file)
 // The shape of a generated model: a square plan of columns over storeys,
 // with optional extra members, BETA 90 entries and design blocks.
 struct Shape {
-    int positions = 9;         // plan positions, on a square-ish grid
-    int levels = 3;            // joints per position
+    int positions = 9; // plan positions, on a square-ish grid
+    int levels = 3; // joints per position
     int extraJointsAtFirst = 0; // more joints stacked on position 1
-    int beams = 0;             // extra members between neighbouring joints of level 1
-    int betaEntries = 0;       // "BETA 90 MEMB 1 TO n"
-    int designBlocks = -1;     // -1: one per column member
-    int circular = 0;          // the first column members designed as circular
+    int beams = 0; // extra members between neighbouring joints of level 1
+    int betaEntries = 0; // "BETA 90 MEMB 1 TO n"
+    int designBlocks = -1; // -1: one per column member
+    int circular = 0; // the first column members designed as circular
     bool crLf = true;
 };
 
@@ -95,26 +95,27 @@ std::string modelText(const Shape& s)
     for (int l = 0; l < s.levels; ++l)
         for (int p = 0; p < s.positions; ++p) {
             ++joint;
-            items.push_back(std::to_string(jointNo(l, p)) + " " + std::to_string(p % side * 4) + " " +
-                            std::to_string(l * 3) + " " + std::to_string(p / side * 5));
+            items.push_back(std::to_string(jointNo(l, p)) + " " + std::to_string(p % side * 4) + " "
+                            + std::to_string(l * 3) + " " + std::to_string(p / side * 5));
         }
     const int firstExtra = s.levels * s.positions + 1;
     for (int e = 0; e < s.extraJointsAtFirst; ++e)
-        items.push_back(std::to_string(firstExtra + e) + " 0 " + std::to_string(s.levels * 3 + e) + " 0");
+        items.push_back(std::to_string(firstExtra + e) + " 0 " + std::to_string(s.levels * 3 + e)
+                        + " 0");
     t.list(items);
     t.echo("MEMBER INCIDENCES");
     items.clear();
     int member = 0;
     for (int l = 0; l + 1 < s.levels; ++l)
         for (int p = 0; p < s.positions; ++p)
-            items.push_back(std::to_string(++member) + " " + std::to_string(jointNo(l, p)) + " " +
-                            std::to_string(jointNo(l + 1, p)));
+            items.push_back(std::to_string(++member) + " " + std::to_string(jointNo(l, p)) + " "
+                            + std::to_string(jointNo(l + 1, p)));
     const int columnMembers = member;
     for (int b = 0; b < s.beams; ++b) {
         const int p = b % (s.positions - 1);
         const int l = b / (s.positions - 1) % s.levels;
-        items.push_back(std::to_string(++member) + " " + std::to_string(jointNo(l, p)) + " " +
-                        std::to_string(jointNo(l, p + 1)));
+        items.push_back(std::to_string(++member) + " " + std::to_string(jointNo(l, p)) + " "
+                        + std::to_string(jointNo(l, p + 1)));
     }
     t.list(items);
     t.echo("MEMBER PROPERTY INDIAN");
@@ -172,7 +173,8 @@ TEST(Robustness, FilesThatCannotBeReadAreRefused)
     const std::string dir = testOutFolder("robustness").string();
     const std::string empty = dir + "/empty.anl";
     std::ofstream(empty).close();
-    for (const std::string& path : {empty, dir, dir + "/no-such-file.anl", std::string("/proc/self/mem")}) {
+    for (const std::string& path :
+         {empty, dir, dir + "/no-such-file.anl", std::string("/proc/self/mem")}) {
         const Outcome out = readPath(path);
         ASSERT_TRUE(out.refusal.has_value()) << path;
         expectOneSentence(*out.refusal, path);
@@ -191,7 +193,8 @@ TEST(Robustness, AModelCutInsideALineReadsCleanlyOrIsRefused)
     for (size_t n = 1; n <= lines; ++n) {
         const std::string cut = firstLines(text, n);
         // Without the last line end, and cut inside the line before it.
-        for (const std::string& piece : {cut.substr(0, cut.size() - 2), cut.substr(0, cut.size() / 2 + n % 7)}) {
+        for (const std::string& piece :
+             {cut.substr(0, cut.size() - 2), cut.substr(0, cut.size() / 2 + n % 7)}) {
             const Outcome out = readText(piece);
             if (out.refusal)
                 expectOneSentence(*out.refusal, fileName);
@@ -216,7 +219,7 @@ TEST(Robustness, CrLfAndLfLineEndsGiveTheSameTables)
 
 TEST(Robustness, LongLinesOddBytesAndHalfBlocksEndCleanlyOrInOneSentence)
 {
-    const std::string model = modelText(Shape{});
+    const std::string model = modelText(Shape {});
     const size_t designAt = model.find("                 C O L U M N");
     const size_t afterUnit = model.find("JOINT COORDINATES");
     struct Case {
@@ -225,26 +228,33 @@ TEST(Robustness, LongLinesOddBytesAndHalfBlocksEndCleanlyOrInOneSentence)
     };
     const std::vector<Case> cases = {
         {"a 10 MB line of letters before the design blocks",
-         model.substr(0, designAt) + std::string(10'000'000, 'A') + "\r\n" + model.substr(designAt)},
-        {"a 10 MB line of digits", model.substr(0, designAt) + std::string(10'000'000, '7') + "\r\n" +
-                                        model.substr(designAt)},
+         model.substr(0, designAt) + std::string(10'000'000, 'A') + "\r\n"
+             + model.substr(designAt)},
+        {"a 10 MB line of digits",
+         model.substr(0, designAt) + std::string(10'000'000, '7') + "\r\n"
+             + model.substr(designAt)},
         {"a 10 MB line of blanks in the joints",
-         model.substr(0, afterUnit) + "JOINT COORDINATES\r\n     9. 1" + std::string(10'000'000, ' ') + "0 0 0\r\n" +
-             model.substr(model.find("MEMBER INCIDENCES") - 8)},
+         model.substr(0, afterUnit) + "JOINT COORDINATES\r\n     9. 1"
+             + std::string(10'000'000, ' ') + "0 0 0\r\n"
+             + model.substr(model.find("MEMBER INCIDENCES") - 8)},
         {"a 10 MB echo line of E- pieces",
-         model.substr(0, afterUnit) + "JOINT COORDINATES\r\n     9. " + [] {
-             std::string s;
-             while (s.size() < 10'000'000)
-                 s += "1E-5 ";
-             return s;
-         }() + "\r\n" + model.substr(model.find("MEMBER INCIDENCES") - 8)},
-        {"NUL bytes inside lines", [&] {
+         model.substr(0, afterUnit) + "JOINT COORDINATES\r\n     9. " +
+             [] {
+                 std::string s;
+                 while (s.size() < 10'000'000)
+                     s += "1E-5 ";
+                 return s;
+             }()
+             + "\r\n" + model.substr(model.find("MEMBER INCIDENCES") - 8)},
+        {"NUL bytes inside lines",
+         [&] {
              std::string t = model;
              for (size_t i = 40; i < t.size(); i += 97)
                  t[i] = '\0';
              return t;
          }()},
-        {"bytes above 127", [&] {
+        {"bytes above 127",
+         [&] {
              std::string t = model;
              for (size_t i = 13; i < t.size(); i += 31)
                  t[i] = char(0x80 + i % 128);
@@ -279,20 +289,75 @@ TEST(Robustness, EveryTableAtItsCapacityAndOnePast)
     };
     std::vector<Case> cases;
     cases.push_back({"6000 joints", shape(2000, 3), false});
-    cases.push_back({"6001 joints", [&] { Shape s = shape(2000, 3); s.extraJointsAtFirst = 1; return s; }(), true});
-    cases.push_back({"6000 members", [&] { Shape s = shape(2000, 3); s.beams = 2000; return s; }(), false});
-    cases.push_back({"6001 members", [&] { Shape s = shape(2000, 3); s.beams = 2001; return s; }(), true});
-    cases.push_back({"1000 BETA 90 entries", [&] { Shape s = shape(9, 3); s.betaEntries = 1000; return s; }(), false});
-    cases.push_back({"1001 BETA 90 entries", [&] { Shape s = shape(9, 3); s.betaEntries = 1001; return s; }(), true});
-    cases.push_back({"6000 design blocks", [&] { Shape s = shape(2000, 3); s.designBlocks = 6000; return s; }(), false});
-    cases.push_back({"6001 design blocks", [&] { Shape s = shape(2000, 3); s.designBlocks = 6001; return s; }(), true});
+    cases.push_back({"6001 joints",
+                     [&] {
+                         Shape s = shape(2000, 3);
+                         s.extraJointsAtFirst = 1;
+                         return s;
+                     }(),
+                     true});
+    cases.push_back({"6000 members",
+                     [&] {
+                         Shape s = shape(2000, 3);
+                         s.beams = 2000;
+                         return s;
+                     }(),
+                     false});
+    cases.push_back({"6001 members",
+                     [&] {
+                         Shape s = shape(2000, 3);
+                         s.beams = 2001;
+                         return s;
+                     }(),
+                     true});
+    cases.push_back({"1000 BETA 90 entries",
+                     [&] {
+                         Shape s = shape(9, 3);
+                         s.betaEntries = 1000;
+                         return s;
+                     }(),
+                     false});
+    cases.push_back({"1001 BETA 90 entries",
+                     [&] {
+                         Shape s = shape(9, 3);
+                         s.betaEntries = 1001;
+                         return s;
+                     }(),
+                     true});
+    cases.push_back({"6000 design blocks",
+                     [&] {
+                         Shape s = shape(2000, 3);
+                         s.designBlocks = 6000;
+                         return s;
+                     }(),
+                     false});
+    cases.push_back({"6001 design blocks",
+                     [&] {
+                         Shape s = shape(2000, 3);
+                         s.designBlocks = 6001;
+                         return s;
+                     }(),
+                     true});
     cases.push_back({"4000 plan positions", shape(4000, 1), false});
     cases.push_back({"4001 plan positions", shape(4001, 1), true});
-    cases.push_back({"200 joints at one position", [&] { Shape s = shape(4, 2); s.extraJointsAtFirst = 198; return s; }(), false});
-    cases.push_back({"201 joints at one position", [&] { Shape s = shape(4, 2); s.extraJointsAtFirst = 199; return s; }(), true});
+    cases.push_back({"200 joints at one position",
+                     [&] {
+                         Shape s = shape(4, 2);
+                         s.extraJointsAtFirst = 198;
+                         return s;
+                     }(),
+                     false});
+    cases.push_back({"201 joints at one position",
+                     [&] {
+                         Shape s = shape(4, 2);
+                         s.extraJointsAtFirst = 199;
+                         return s;
+                     }(),
+                     true});
     for (const Case& c : cases) {
         const Outcome out = readText(modelText(c.shape));
-        EXPECT_EQ(out.refusal.has_value(), c.refused) << c.name << ": " << out.refusal.value_or("read");
+        EXPECT_EQ(out.refusal.has_value(), c.refused)
+            << c.name << ": " << out.refusal.value_or("read");
         if (out.refusal)
             expectOneSentence(*out.refusal, fileName);
     }
@@ -348,7 +413,8 @@ TEST(Robustness, NumbersJustInsideAndJustOutsideTheirRanges)
     };
     for (const Case& c : cases) {
         const Outcome out = readText(c.text);
-        EXPECT_EQ(out.refusal.has_value(), c.refused) << c.name << ": " << out.refusal.value_or("read");
+        EXPECT_EQ(out.refusal.has_value(), c.refused)
+            << c.name << ": " << out.refusal.value_or("read");
         if (out.refusal)
             expectOneSentence(*out.refusal, fileName);
     }
@@ -382,15 +448,17 @@ std::string columnsText(int count, const std::function<std::string(int)>& sectio
     t.echo("JOINT COORDINATES");
     std::vector<std::string> items;
     for (int p = 0; p < count; ++p) {
-        items.push_back(std::to_string(p + 1) + " " + std::to_string(p % 50 * 3) + " 0 " + std::to_string(p / 50 * 3));
-        items.push_back(std::to_string(count + p + 1) + " " + std::to_string(p % 50 * 3) + " 3 " +
-                        std::to_string(p / 50 * 3));
+        items.push_back(std::to_string(p + 1) + " " + std::to_string(p % 50 * 3) + " 0 "
+                        + std::to_string(p / 50 * 3));
+        items.push_back(std::to_string(count + p + 1) + " " + std::to_string(p % 50 * 3) + " 3 "
+                        + std::to_string(p / 50 * 3));
     }
     t.list(items);
     t.echo("MEMBER INCIDENCES");
     items.clear();
     for (int p = 0; p < count; ++p)
-        items.push_back(std::to_string(p + 1) + " " + std::to_string(p + 1) + " " + std::to_string(count + p + 1));
+        items.push_back(std::to_string(p + 1) + " " + std::to_string(p + 1) + " "
+                        + std::to_string(count + p + 1));
     t.list(items);
     t.echo("DESIGN COLUMN ALL");
     for (int p = 0; p < count; ++p)
@@ -401,9 +469,13 @@ std::string columnsText(int count, const std::function<std::string(int)>& sectio
 TEST(Robustness, StartUpTablesAtTheirCapacityAndOnePast)
 {
     auto rect = [](int b) { return [b](int) { return std::to_string(b) + ".0 mm X  600.0 mm"; }; };
-    auto sizes = [](int n) { return [n](int p) { return std::to_string(200 + 10 * (p % n)) + ".0 mm X  600.0 mm"; }; };
+    auto sizes = [](int n) {
+        return [n](int p) { return std::to_string(200 + 10 * (p % n)) + ".0 mm X  600.0 mm"; };
+    };
     auto circles = [](int n) {
-        return [n](int p) { return p < n ? std::string("450.0 mm dia.") : std::string("300.0 mm X  450.0 mm"); };
+        return [n](int p) {
+            return p < n ? std::string("450.0 mm dia.") : std::string("300.0 mm X  450.0 mm");
+        };
     };
     auto steel = [](const std::string& value) { return [value](int) { return value; }; };
     struct Case {

@@ -14,7 +14,8 @@ struct CurveRow {
     std::unique_ptr<SizeRows> rows = std::make_unique<SizeRows>();
     ColumnHeights heights;
 
-    CurveRow(const std::vector<int16_t>& areas, const std::vector<std::pair<int16_t, float>>& columns)
+    CurveRow(const std::vector<int16_t>& areas,
+             const std::vector<std::pair<int16_t, float>>& columns)
     {
         Project& p = *project;
         SizeRow& row = rows->sizeRow[1];
@@ -43,7 +44,7 @@ struct CurveRow {
 std::vector<CurvePoint> bruteForce(const CurveRow& r, int missedWhatever)
 {
     const int n = r.row().nCand;
-    std::vector<CurvePoint> exact;  // by groups
+    std::vector<CurvePoint> exact; // by groups
     for (unsigned mask = 1; mask < (1U << n); ++mask) {
         std::vector<int16_t> ticked;
         for (int k = 1; k <= n; ++k)
@@ -51,12 +52,12 @@ std::vector<CurvePoint> bruteForce(const CurveRow& r, int missedWhatever)
                 ticked.push_back(static_cast<int16_t>(k));
         const SetCost cost = tickedSetCost(r.heights, r.row(), ticked);
         if (cost.missed != missedWhatever || cost.groups != static_cast<int>(ticked.size()))
-            continue;  // leaves a column missed, or ticks a candidate without columns
+            continue; // leaves a column missed, or ticks a candidate without columns
         if (exact.size() < ticked.size())
             exact.resize(ticked.size());
         CurvePoint& best = exact[ticked.size() - 1];
-        if (best.groups == 0 || lessKg(cost.kg, best.kg) ||
-            (!lessKg(best.kg, cost.kg) && ticked < best.ticked))
+        if (best.groups == 0 || lessKg(cost.kg, best.kg)
+            || (!lessKg(best.kg, cost.kg) && ticked < best.ticked))
             best = {cost.groups, cost.kg, ticked};
     }
     std::vector<CurvePoint> curve;
@@ -105,7 +106,7 @@ TEST(RowCurve, FewerGroupsWinAtEqualCostAndUncoveredColumnsStayOut)
     const RowCurve curve = rowCurve(r.heights, *r.rows, 1);
     ASSERT_EQ(curve.points.size(), 1U);
     EXPECT_EQ(curve.missedColumns, 1);
-    EXPECT_EQ(curve.at(1)->ticked, (std::vector<int16_t>{1}));
+    EXPECT_EQ(curve.at(1)->ticked, (std::vector<int16_t> {1}));
 
     const CurveRow none({}, {{900, 3000}});
     EXPECT_TRUE(rowCurve(none.heights, *none.rows, 1).points.empty());
@@ -128,12 +129,14 @@ TEST(RowCurve, EqualsABruteForceOverEveryTickedSet)
         // Few distinct areas and requirements, so that ties are common.
         std::vector<int16_t> areas;
         for (int k = 0; k < n; ++k)
-            areas.push_back(static_cast<int16_t>(100 * std::uniform_int_distribution<int>(5, 14)(random)));
+            areas.push_back(
+                static_cast<int16_t>(100 * std::uniform_int_distribution<int>(5, 14)(random)));
         std::sort(areas.begin(), areas.end());
         std::vector<std::pair<int16_t, float>> columns;
         for (int c = 0; c < m; ++c)
-            columns.emplace_back(static_cast<int16_t>(100 * std::uniform_int_distribution<int>(4, 15)(random)),
-                                 static_cast<float>(500 * std::uniform_int_distribution<int>(1, 8)(random)));
+            columns.emplace_back(
+                static_cast<int16_t>(100 * std::uniform_int_distribution<int>(4, 15)(random)),
+                static_cast<float>(500 * std::uniform_int_distribution<int>(1, 8)(random)));
         const CurveRow r(areas, columns);
         const RowCurve curve = rowCurve(r.heights, *r.rows, 1);
         const std::vector<CurvePoint> expected = bruteForce(r, curve.missedColumns);

@@ -50,7 +50,7 @@ TEST(RowDetailPicture, RendersARealisticRow)
     for (int k = 1; k <= row.nCand; ++k) {
         const int right = grid.cellMargin + 79 + 100 * ((k - 1) % 12);
         const int top = 5 + 150 * ((k - 1) / 12);
-        const Rgb expected = k > row.firstFit ? Rgb{255, 0, 0} : Rgb{0, 0, 0};
+        const Rgb expected = k > row.firstFit ? Rgb {255, 0, 0} : Rgb {0, 0, 0};
         EXPECT_EQ(surface.pixel(right, top + 40), expected) << k;
     }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb red{255, 0, 0};
+constexpr Rgb black {0, 0, 0};
+constexpr Rgb red {255, 0, 0};
 
 // Entry 1 of the catalogue is 16-12-12-16, entry 2 is 16-12-16.
 Catalogue sketchCatalogue()
@@ -62,7 +62,7 @@ TEST(ShowRowDetail, WithoutCandidatesDrawsOnlyTheHeading)
     const RecordingSurface::Op& heading = surface.ops()[0];
     EXPECT_EQ(heading.kind, "printTurned");
     EXPECT_EQ(heading.text, "Spacing");
-    EXPECT_EQ(heading.args, (std::vector<float>{5, 70, 11, 900}));
+    EXPECT_EQ(heading.args, (std::vector<float> {5, 70, 11, 900}));
     EXPECT_EQ(heading.colour, black);
 }
 
@@ -78,20 +78,20 @@ TEST(ShowRowDetail, DrawsOneCellInOrder)
     ASSERT_EQ(ops.size(), 1u + 3 + 1 + 12);
     EXPECT_EQ(ops[1].kind, "print");
     EXPECT_EQ(ops[1].text, "1357 (1.51%)");
-    EXPECT_EQ(ops[1].args, (std::vector<float>{23, 82}));
+    EXPECT_EQ(ops[1].args, (std::vector<float> {23, 82}));
     EXPECT_EQ(ops[2].text, "  4-16  8-12  ");
-    EXPECT_EQ(ops[2].args, (std::vector<float>{63 - 42, 103}));
+    EXPECT_EQ(ops[2].args, (std::vector<float> {63 - 42, 103}));
     EXPECT_EQ(ops[3].kind, "printTurned");
     EXPECT_EQ(ops[3].text, "21");
-    EXPECT_EQ(ops[3].args, (std::vector<float>{15, 50, 11, 900}));
+    EXPECT_EQ(ops[3].args, (std::vector<float> {15, 50, 11, 900}));
     EXPECT_EQ(ops[4].kind, "box");
-    EXPECT_EQ(ops[4].args, (std::vector<float>{28, 5, 103, 80}));
-    EXPECT_EQ(ops[5].args, (std::vector<float>{33, 10})); // first bar text of the sketch
+    EXPECT_EQ(ops[4].args, (std::vector<float> {28, 5, 103, 80}));
+    EXPECT_EQ(ops[5].args, (std::vector<float> {33, 10})); // first bar text of the sketch
 
     ASSERT_EQ(controls.count, 1);
-    EXPECT_EQ(controls.cand[1].check, (CellPlace{56, 37}));
+    EXPECT_EQ(controls.cand[1].check, (CellPlace {56, 37}));
     EXPECT_EQ(controls.cand[1].checkValue, 1);
-    EXPECT_EQ(controls.cand[1].label, (CellPlace{94, 80}));
+    EXPECT_EQ(controls.cand[1].label, (CellPlace {94, 80}));
 }
 
 TEST(ShowRowDetail, CellsAfterTheFirstFitAreRed)
@@ -101,10 +101,9 @@ TEST(ShowRowDetail, CellsAfterTheFirstFitAreRed)
         std::vector<Rgb> colours;
         Rgb after;
     };
-    for (const Case& c : {Case{0, {black, black, black}, black},
-                          Case{3, {black, black, black}, black},
-                          Case{1, {black, red, red}, red},
-                          Case{2, {black, black, red}, red}}) {
+    for (const Case& c :
+         {Case {0, {black, black, black}, black}, Case {3, {black, black, black}, black},
+          Case {1, {black, red, red}, red}, Case {2, {black, black, red}, red}}) {
         RecordingSurface surface;
         showRowDetail(surface, CellGrid(1000, 800), rowOf(3, c.firstFit), sketchCatalogue());
         std::vector<Rgb> colours;
@@ -127,11 +126,11 @@ TEST(ShowRowDetail, CellsRunTwelveToALine)
     ASSERT_EQ(boxes.size(), 13u);
     // Candidate 12 ends the first line, candidate 13 starts the second at
     // cellX = margin + 79, cellY = 155.
-    EXPECT_EQ(boxes[11].args, (std::vector<float>{24 + 1104, 5, 24 + 1179, 80}));
-    EXPECT_EQ(boxes[12].args, (std::vector<float>{24 + 4, 155, 24 + 79, 230}));
-    EXPECT_EQ(areaTexts(surface)[12].args, (std::vector<float>{24 - 1, 232}));
-    EXPECT_EQ(controls.cand[13].check, (CellPlace{24 + 32, 187}));
-    EXPECT_EQ(controls.cand[13].label, (CellPlace{24 + 70, 230}));
+    EXPECT_EQ(boxes[11].args, (std::vector<float> {24 + 1104, 5, 24 + 1179, 80}));
+    EXPECT_EQ(boxes[12].args, (std::vector<float> {24 + 4, 155, 24 + 79, 230}));
+    EXPECT_EQ(areaTexts(surface)[12].args, (std::vector<float> {24 - 1, 232}));
+    EXPECT_EQ(controls.cand[13].check, (CellPlace {24 + 32, 187}));
+    EXPECT_EQ(controls.cand[13].label, (CellPlace {24 + 70, 230}));
     EXPECT_EQ(controls.cand[12].checkValue, 0);
     EXPECT_EQ(controls.cand[13].checkValue, 1);
 }
@@ -141,7 +140,7 @@ TEST(ShowRowDetail, WithoutMarginTheFirstSketchSpansFourToSeventyNine)
     RecordingSurface surface;
     showRowDetail(surface, CellGrid(1000, 800), rowOf(1, 0), sketchCatalogue());
     ASSERT_EQ(surface.opsOf("box").size(), 1u);
-    EXPECT_EQ(surface.opsOf("box")[0].args, (std::vector<float>{4, 5, 79, 80}));
+    EXPECT_EQ(surface.opsOf("box")[0].args, (std::vector<float> {4, 5, 79, 80}));
 }
 
 TEST(ShowRowDetail, PercentagesOfTheRowsSection)
@@ -175,9 +174,9 @@ TEST(ShowRowDetail, AGutterMovesTheCellsClearOfTheHeading)
         showRowDetail(surface, CellGrid(1000, 800), rowOf(1, 0), sketchCatalogue(), 30);
     const std::vector<RecordingSurface::Op> turned = surface.opsOf("printTurned");
     ASSERT_EQ(turned.size(), 2u);
-    EXPECT_EQ(turned[0].args, (std::vector<float>{5, 70, 11, 900})); // "Spacing" stays
-    EXPECT_EQ(turned[1].args[0], 30 + 79 - 88);                        // the first figure moves
-    EXPECT_EQ(controls.cand[1].check, (CellPlace{30 + 32, 37}));
+    EXPECT_EQ(turned[0].args, (std::vector<float> {5, 70, 11, 900})); // "Spacing" stays
+    EXPECT_EQ(turned[1].args[0], 30 + 79 - 88); // the first figure moves
+    EXPECT_EQ(controls.cand[1].check, (CellPlace {30 + 32, 37}));
 }
 
 TEST(NoCandidateHint, SaysWhyAndWhatToTry)
@@ -187,12 +186,17 @@ TEST(NoCandidateHint, SaysWhyAndWhatToTry)
         std::array<int16_t, 6> allowDia;
         const char* advice;
     };
-    const std::string start = "No arrangement of the allowed bars fits 350 X 750 with a clear spacing of at least ";
+    const std::string start =
+        "No arrangement of the allowed bars fits 350 X 750 with a clear spacing of at least ";
     for (const Case& c : {
-             Case{1, {0, 1, 1, 1, 1, 1}, "50 mm: choose a smaller minimum spacing."},
-             Case{1, {0, 1, 0, 1, 1, 1}, "50 mm: choose a smaller minimum spacing or allow more bar diameters."},
-             Case{0, {0, 0, 1, 1, 1, 1}, "25 mm: allow more bar diameters."},
-             Case{0, {0, 1, 1, 1, 1, 1}, "25 mm and a cover of 40 mm: the section is too small for the catalogue."},
+             Case {1, {0, 1, 1, 1, 1, 1}, "50 mm: choose a smaller minimum spacing."},
+             Case {1,
+                   {0, 1, 0, 1, 1, 1},
+                   "50 mm: choose a smaller minimum spacing or allow more bar diameters."},
+             Case {0, {0, 0, 1, 1, 1, 1}, "25 mm: allow more bar diameters."},
+             Case {0,
+                   {0, 1, 1, 1, 1, 1},
+                   "25 mm and a cover of 40 mm: the section is too small for the catalogue."},
          }) {
         SizeRow row;
         row.sizeB = 350;

@@ -18,13 +18,14 @@ class RowHandlersTest : public testing::Test {
 protected:
     RowHandlersTest()
     {
-        makeProject(m_project, {{1, 101, 300, 300, 1300},
-                                {2, 102, 300, 300, 2600},
-                                {3, 103, 300, 300, 25000},
-                                {4, 104, 300, 450, 1800},
-                                {5, 105, 300, 600, 2200},
-                                {6, 106, 400, 400, 3000},
-                                {7, 107, 450, 450, 3500}});
+        makeProject(m_project,
+                    {{1, 101, 300, 300, 1300},
+                     {2, 102, 300, 300, 2600},
+                     {3, 103, 300, 300, 25000},
+                     {4, 104, 300, 450, 1800},
+                     {5, 105, 300, 600, 2200},
+                     {6, 106, 400, 400, 3000},
+                     {7, 107, 450, 450, 3500}});
         makeBarTables(m_catalogue);
     }
 
@@ -48,7 +49,7 @@ protected:
 
 std::array<std::array<float, 3>, 8> groupCells(const Project& project)
 {
-    std::array<std::array<float, 3>, 8> cells{};
+    std::array<std::array<float, 3>, 8> cells {};
     for (int d = 1; d <= 7; ++d)
         cells[d] = {project.designRec[d][rec::rowNo], project.designRec[d][rec::candNo],
                     project.designRec[d][rec::arrangementNo]};
@@ -99,7 +100,7 @@ TEST_F(RowHandlersTest, SelectingMovesTheFrame)
 TEST_F(RowHandlersTest, DiameterBoxBelongsToItsRow)
 {
     startUp();
-    onClear(m_ctx);  // row 1 now differs from what a recomputation would give
+    onClear(m_ctx); // row 1 now differs from what a recomputation would give
     const std::string clearedMissed = row(1).missedCols;
 
     onSelect(m_ctx, 2);
@@ -130,7 +131,7 @@ TEST_F(RowHandlersTest, SpacingRestoredBySelectRecomputesNothing)
 {
     startUp();
     onSelect(m_ctx, 2);
-    m_view.spacingIndex = 4;  // the user picks "90"
+    m_view.spacingIndex = 4; // the user picks "90"
     onSpacingChanged(m_ctx, 4);
     EXPECT_EQ(row(2).spacingIdx, 4);
     for (int k = 1; k <= row(2).nCand; ++k)
@@ -177,7 +178,7 @@ TEST_F(RowHandlersTest, ClearThenAutoSelectRestoresTheStartUpAssignment)
         EXPECT_FALSE(m_view.cell[k].boxTicked);
         EXPECT_FALSE(m_view.cell[k].labelShown);
     }
-    EXPECT_EQ(groupCells(m_project)[1], (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(groupCells(m_project)[1], (std::array<float, 3> {0, 0, 0}));
     EXPECT_TRUE(m_view.timerEnabled);
 
     onAutoSelect(m_ctx);
@@ -287,8 +288,8 @@ TEST_F(RowHandlersTest, TimerBlinksTheHeading)
     onSelect(m_ctx, 1);
     onAutoSelect(m_ctx);
     EXPECT_TRUE(m_view.missedHeadingShown);
-    EXPECT_EQ(m_view.missedHeadingRed, m_rows.sizeRow[1].missedCols.size() +
-                                           m_rows.sizeRow[2].missedCols.size() > 0);
+    EXPECT_EQ(m_view.missedHeadingRed,
+              m_rows.sizeRow[1].missedCols.size() + m_rows.sizeRow[2].missedCols.size() > 0);
 }
 
 TEST_F(RowHandlersTest, NoRowsNoReaction)

@@ -47,7 +47,7 @@ TEST(DrawSection, WorkedExampleSixteenTwelveTwelveSixteen)
     drawSection(surface, catalogue, 1, 400, 100);
 
     ASSERT_EQ(surface.opsOf("box").size(), 1u);
-    EXPECT_EQ(surface.opsOf("box")[0].args, (std::vector<float>{325, 100, 400, 175}));
+    EXPECT_EQ(surface.opsOf("box")[0].args, (std::vector<float> {325, 100, 400, 175}));
     const std::vector<Text> expected = {
         {330, 105, "16"}, {381, 105, "16"}, {330, 122, "12"}, {381, 122, "12"},
         {330, 139, "12"}, {381, 139, "12"}, {330, 156, "16"}, {381, 156, "16"},
@@ -55,7 +55,7 @@ TEST(DrawSection, WorkedExampleSixteenTwelveTwelveSixteen)
     };
     EXPECT_EQ(textsOf(surface), expected);
     for (const RecordingSurface::Op& op : surface.ops())
-        EXPECT_EQ(op.colour, (Rgb{255, 0, 0})) << op.kind;
+        EXPECT_EQ(op.colour, (Rgb {255, 0, 0})) << op.kind;
 }
 
 TEST(DrawSection, HorizontalPlacesUseTheRoundedPitch)
@@ -66,9 +66,8 @@ TEST(DrawSection, HorizontalPlacesUseTheRoundedPitch)
     RecordingSurface surface;
     drawSection(surface, catalogue, 1, 400, 100);
     const std::vector<Text> expected = {
-        {330, 105, "16"}, {382, 105, "16"}, {330, 130.5f, "12"},
-        {382, 130.5f, "12"}, {330, 156, "16"}, {382, 156, "16"},
-        {356, 105, "12"}, {356, 156, "12"},
+        {330, 105, "16"}, {382, 105, "16"}, {330, 130.5f, "12"}, {382, 130.5f, "12"},
+        {330, 156, "16"}, {382, 156, "16"}, {356, 105, "12"},    {356, 156, "12"},
     };
     EXPECT_EQ(textsOf(surface), expected);
 }
@@ -96,8 +95,10 @@ TEST(DrawSection, TwoBarPatternPrintsOnlyTheSideFaces)
     RecordingSurface surface;
     drawSection(surface, catalogue, 1, 400, 100);
     const std::vector<Text> expected = {
-        {329.5f, 104.5f, "12"}, {381.5f, 104.5f, "12"},
-        {329.5f, 156.5f, "12"}, {381.5f, 156.5f, "12"},
+        {329.5f, 104.5f, "12"},
+        {381.5f, 104.5f, "12"},
+        {329.5f, 156.5f, "12"},
+        {381.5f, 156.5f, "12"},
     };
     EXPECT_EQ(textsOf(surface), expected);
 }
@@ -105,7 +106,7 @@ TEST(DrawSection, TwoBarPatternPrintsOnlyTheSideFaces)
 TEST(DrawSection, AnEntryOutsideTheCatalogueDrawsNothing)
 {
     const Catalogue catalogue = catalogueWith({16, 12, 16});
-    for (int16_t index : {int16_t{0}, int16_t{2}, int16_t{157}, int16_t{-1}}) {
+    for (int16_t index : {int16_t {0}, int16_t {2}, int16_t {157}, int16_t {-1}}) {
         RecordingSurface surface;
         drawSection(surface, catalogue, index, 400, 100);
         EXPECT_TRUE(surface.ops().empty()) << index;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<int16_t, 6> allDia{0, 1, 1, 1, 1, 1};
+constexpr std::array<int16_t, 6> allDia {0, 1, 1, 1, 1, 1};
 
 class SelectionTest : public testing::Test {
 protected:

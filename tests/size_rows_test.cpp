@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<int16_t, 6> allDia{0, 1, 1, 1, 1, 1};
+constexpr std::array<int16_t, 6> allDia {0, 1, 1, 1, 1, 1};
 
 std::string sizeOf(const SizeRow& row)
 {
@@ -56,7 +56,7 @@ TEST(MakeSizeRows, SortsSizesAndKeepsColumnOrder)
     EXPECT_EQ(row.reqSteel[2], 800);
     EXPECT_EQ(row.maxSteel, 1500);
     EXPECT_EQ(row.minSteel, 800);
-    EXPECT_EQ(row.allowDia, (std::array<int16_t, 6>{0, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(row.allowDia, (std::array<int16_t, 6> {0, 1, 0, 1, 1, 0}));
     EXPECT_EQ(row.spacingIdx, 3);
 
     const SizeRow& single = rows->sizeRow[3];
@@ -67,9 +67,8 @@ TEST(MakeSizeRows, SortsSizesAndKeepsColumnOrder)
 
 TEST(MakeSizeRows, RoundsHalvesToEven)
 {
-    auto project = makeProject({{1, 1, 230.5f, 600, 1000.5f},
-                                {2, 2, 231.5f, 600, 1001.5f},
-                                {3, 3, 230, 600, 999.5f}});
+    auto project = makeProject(
+        {{1, 1, 230.5f, 600, 1000.5f}, {2, 2, 231.5f, 600, 1001.5f}, {3, 3, 230, 600, 999.5f}});
     auto rows = std::make_unique<SizeRows>();
     makeSizeRows(*project, *rows, allDia, 1);
     ASSERT_EQ(rows->nRows, 2);

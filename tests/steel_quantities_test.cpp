@@ -37,11 +37,11 @@ TEST(SteelQuantities, FixtureStartsAsWorkedByHand)
     ASSERT_EQ(f.project.nCircGroups, 1);
     ASSERT_EQ(f.project.circGroup[1].area, 1206);
     const ColumnHeights heights(f.project);
-    EXPECT_EQ(heights.height(1), 6200);  // 3000 + the first of member 3's blocks
+    EXPECT_EQ(heights.height(1), 6200); // 3000 + the first of member 3's blocks
     EXPECT_EQ(heights.storeys(1).size(), 2U);
     EXPECT_EQ(heights.height(4), 3000);
     EXPECT_EQ(heights.height(5), 6000);
-    EXPECT_EQ(heights.height(3), 0);  // member 3's second block keys nothing
+    EXPECT_EQ(heights.height(3), 0); // member 3's second block keys nothing
 }
 
 TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
@@ -52,7 +52,7 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
     // Row 1 has no candidates: its one column is missed.
     const SteelSum row1 = rowSteel(f.project, heights, f.rows, 1);
     EXPECT_EQ(row1.mainKg, 0);
-    EXPECT_NEAR(row1.requiredKg, 21.195, gram);  // 450 x 6000 x 7.85e-6
+    EXPECT_NEAR(row1.requiredKg, 21.195, gram); // 450 x 6000 x 7.85e-6
     EXPECT_NEAR(row1.missedRequiredKg, 21.195, gram);
     EXPECT_EQ(row1.lightestKg, 0);
     EXPECT_EQ(row1.tieKg, 0);
@@ -91,7 +91,7 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
     EXPECT_EQ(groups[2].steel.columns, 2);
     EXPECT_EQ(groups[2].steel.heightMm, 6500);
     EXPECT_NEAR(groups[2].steel.mainKg, 61.53615, gram);
-    EXPECT_NEAR(groups[2].steel.requiredKg, 53.7725, gram);  // 1100.4 rounds to 1100
+    EXPECT_NEAR(groups[2].steel.requiredKg, 53.7725, gram); // 1100.4 rounds to 1100
     EXPECT_NEAR(groups[2].steel.tieKg, 22.34482, gram);
     EXPECT_FALSE(groups[2].steel.tieUnknown);
 
@@ -111,15 +111,15 @@ TEST(SteelQuantities, ReassigningChangesProvidedButNotLightest)
 {
     QuantitiesFixture f;
     const ColumnHeights heights(f.project);
-    tickOnly(f, 2, {3, 4});  // the 1200 column moves to 1357
+    tickOnly(f, 2, {3, 4}); // the 1200 column moves to 1357
     const SteelSum row2 = rowSteel(f.project, heights, f.rows, 2);
     EXPECT_NEAR(row2.mainKg, 103.91359, gram);
     EXPECT_NEAR(row2.lightestKg, 99.04659, gram);
     EXPECT_NEAR(*row2.premiumOverLightestPct(), 4.91385, 1e-5);
     EXPECT_NEAR(*row2.premiumOverRequiredPct(), 10.86600, 1e-5);
-    EXPECT_NEAR(row2.tieKg, 38.57029, gram);  // the group takes the column's tie
+    EXPECT_NEAR(row2.tieKg, 38.57029, gram); // the group takes the column's tie
 
-    tickOnly(f, 2, {});  // "Clear "
+    tickOnly(f, 2, {}); // "Clear "
     const SteelSum cleared = rowSteel(f.project, heights, f.rows, 2);
     ASSERT_EQ(cleared.assignedColumns, 0);
     EXPECT_EQ(cleared.mainKg, 0);
@@ -131,7 +131,7 @@ TEST(SteelQuantities, ReassigningChangesProvidedButNotLightest)
 
 TEST(SteelQuantities, TieSteelOfOneColumn)
 {
-    const double bar8 = std::numbers::pi * 16;  // mm2 of an 8 mm bar
+    const double bar8 = std::numbers::pi * 16; // mm2 of an 8 mm bar
     struct Case {
         const char* what;
         TieSection section;
@@ -141,15 +141,30 @@ TEST(SteelQuantities, TieSteelOfOneColumn)
         bool unknown;
     };
     for (const Case& c : {
-             Case{"rectangle", {300, 450}, 3000, 8, 200, 16 * 1404 * bar8 * 7.85e-6, false},
-             Case{"height a whole number of spacings", {300, 450}, 3000, 8, 150,
-                  21 * 1404 * bar8 * 7.85e-6, false},
-             Case{"circle", {450, 0}, 3000, 8, 200,
-                  16 * (std::numbers::pi * 378 + 192) * bar8 * 7.85e-6, false},
-             Case{"odd bar: c = 36.5", {300, 300}, 1000, 7, 500,
-                  3 * (1200 - 292 + 168) * (std::numbers::pi * 49 / 4) * 7.85e-6, false},
-             Case{"no spacing", {300, 450}, 3000, 8, 0, 0, true},
-             Case{"the no-tie value", {300, 450}, 3000, 8, 1000, 0, true},
+             Case {"rectangle", {300, 450}, 3000, 8, 200, 16 * 1404 * bar8 * 7.85e-6, false},
+             Case {"height a whole number of spacings",
+                   {300, 450},
+                   3000,
+                   8,
+                   150,
+                   21 * 1404 * bar8 * 7.85e-6,
+                   false},
+             Case {"circle",
+                   {450, 0},
+                   3000,
+                   8,
+                   200,
+                   16 * (std::numbers::pi * 378 + 192) * bar8 * 7.85e-6,
+                   false},
+             Case {"odd bar: c = 36.5",
+                   {300, 300},
+                   1000,
+                   7,
+                   500,
+                   3 * (1200 - 292 + 168) * (std::numbers::pi * 49 / 4) * 7.85e-6,
+                   false},
+             Case {"no spacing", {300, 450}, 3000, 8, 0, 0, true},
+             Case {"the no-tie value", {300, 450}, 3000, 8, 1000, 0, true},
          }) {
         const TieSteel tie = columnTieSteel(c.section, c.height, c.dia, c.spacing);
         EXPECT_NEAR(tie.kg, c.kg, 1e-9) << c.what;
@@ -159,17 +174,17 @@ TEST(SteelQuantities, TieSteelOfOneColumn)
 
 TEST(SteelQuantities, ConfiningHoopsCountStoreyByStorey)
 {
-    const double kg8 = 1404 * (std::numbers::pi * 16) * 7.85e-6;   // one 8 mm tie round 300 x 450
-    const double kg10 = 1460 * (std::numbers::pi * 25) * 7.85e-6;  // one 10 mm hoop
+    const double kg8 = 1404 * (std::numbers::pi * 16) * 7.85e-6; // one 8 mm tie round 300 x 450
+    const double kg10 = 1460 * (std::numbers::pi * 25) * 7.85e-6; // one 10 mm hoop
     const std::vector<float> storeys = {3000, 3000, 1000};
-    const Hoop hoop{10, 100, 600};
+    const Hoop hoop {10, 100, 600};
     // 3000: L = 600, 2 x 7 hoops and ceil(1800 / 150) - 1 = 11 ties; 1000: L =
     // 500, 2 x 6 hoops and no tie.
     const TieSteel tie = hoopedTieSteel({300, 450}, storeys, 7000, 8, 150, hoop);
     EXPECT_NEAR(tie.kg, 40 * kg10 + 22 * kg8, 1e-9);
     EXPECT_FALSE(tie.unknown);
     EXPECT_TRUE(hoopedTieSteel({300, 450}, storeys, 7000, 8, 1000, hoop).unknown);
-    EXPECT_EQ(hoopedTieSteel({300, 450}, storeys, 7000, 8, 150, Hoop{}).kg,
+    EXPECT_EQ(hoopedTieSteel({300, 450}, storeys, 7000, 8, 150, Hoop {}).kg,
               columnTieSteel({300, 450}, 7000, 8, 150).kg);
 
     // Line 4 of the fixture (one storey of 3000, ties 10 at 180) with the
@@ -178,5 +193,5 @@ TEST(SteelQuantities, ConfiningHoopsCountStoreyByStorey)
     ASSERT_EQ(f.row(2).candConf[0][4], 10);
     const std::vector<GroupSteel> groups = groupSteel(f.project, f.tables->heights, f.rows);
     EXPECT_NEAR(groups[1].steel.tieKg, 23 * kg10, 1e-9);
-    EXPECT_NEAR(groups[0].steel.tieKg, 23.26783, gram);  // line 1 has no hoop
+    EXPECT_NEAR(groups[0].steel.tieKg, 23.26783, gram); // line 1 has no hoop
 }

@@ -34,9 +34,10 @@ TEST(Summary, PrintsWhatTheReaderFoundInTheExample)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const nlohmann::json j = nlohmann::json::parse(run.out);
-    for (const char* key : {"unitFactor", "nJoints", "nMembers", "nBeta90", "nDesign", "nColLineEntries", "nCols",
-                            "nCircGroups", "beta90List", "colLines", "colLineNode", "designRec", "colRec", "colLevel",
-                            "circGroup", "missedMembers"})
+    for (const char* key :
+         {"unitFactor", "nJoints", "nMembers", "nBeta90", "nDesign", "nColLineEntries", "nCols",
+          "nCircGroups", "beta90List", "colLines", "colLineNode", "designRec", "colRec", "colLevel",
+          "circGroup", "missedMembers"})
         EXPECT_TRUE(j.contains(key)) << key;
     EXPECT_EQ(j["unitFactor"], 100.0);
     EXPECT_EQ(j["nJoints"], 320);
@@ -65,7 +66,8 @@ TEST(Summary, FloatsReadBackToTheSameValue)
     const auto project = std::make_unique<Project>();
     project->unitFactor = 0.1f;
     project->nDesign = 1;
-    project->designRec[1] = {3, 7, 3000, 300, 450, 1080.37f, 8, 16, 1.19f, 8, 255, 0, 0, 16777216.0f};
+    project->designRec[1] = {3,  7,     3000, 300, 450, 1080.37f, 8,
+                             16, 1.19f, 8,    255, 0,   0,        16777216.0f};
     const nlohmann::json j = nlohmann::json::parse(projectSummary(*project).dump());
     EXPECT_EQ(j["unitFactor"].get<float>(), 0.1f);
     EXPECT_EQ(j["unitFactor"].dump(), "0.1");
@@ -87,19 +89,22 @@ TEST(Summary, AMissingFileAndWrongUsageExitWith2)
 {
     const ProgramRun missing = colgroup("--summary no-such-file.anl");
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "colgroup: no-such-file.anl: cannot be opened: No such file or directory\n");
+    EXPECT_EQ(missing.err,
+              "colgroup: no-such-file.anl: cannot be opened: No such file or directory\n");
     const ProgramRun usage = colgroup("--summary");
     EXPECT_EQ(usage.status, 2);
-    EXPECT_EQ(usage.err, "colgroup: --summary needs an ANL file\ncolgroup: usage: colgroup [OPTION]... [FILE.anl]\n");
+    EXPECT_EQ(usage.err,
+              "colgroup: --summary needs an ANL file\ncolgroup: usage: colgroup [OPTION]... "
+              "[FILE.anl]\n");
 }
 
 TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
 {
     const QuantitiesFixture f;
-    const nlohmann::json q =
-        nlohmann::json::parse(quantitiesSummary(f.project, ColumnHeights(f.project), f.rows).dump());
+    const nlohmann::json q = nlohmann::json::parse(
+        quantitiesSummary(f.project, ColumnHeights(f.project), f.rows).dump());
     ASSERT_EQ(q["rows"].size(), 2U);
-    const nlohmann::json& empty = q["rows"][0];  // 150 X 300, no candidates
+    const nlohmann::json& empty = q["rows"][0]; // 150 X 300, no candidates
     EXPECT_EQ(empty["sizeB"], 150);
     EXPECT_EQ(empty["sizeD"], 300);
     EXPECT_EQ(empty["mainKg"], 0.0);
@@ -156,7 +161,8 @@ TEST(Summary, OptimiseFivePercentGivesFewerGroupsWithinTheBudget)
     // With height zones the optimum's rows follow sizeRows, zone after zone.
     for (const std::string zones : {"", "--zones 7.9,14.3 "}) {
         const ProgramRun plain = colgroup(zones + "--summary '" + examplePath().string() + "'");
-        const ProgramRun run = colgroup(zones + "--summary --optimise 5 '" + examplePath().string() + "'");
+        const ProgramRun run =
+            colgroup(zones + "--summary --optimise 5 '" + examplePath().string() + "'");
         ASSERT_EQ(run.status, 0) << run.err;
         const nlohmann::json start = nlohmann::json::parse(plain.out);
         EXPECT_FALSE(start.contains("optimal"));
@@ -178,7 +184,8 @@ TEST(Summary, OptimiseFivePercentGivesFewerGroupsWithinTheBudget)
         double lightestKg = 0;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             EXPECT_EQ(rows[r]["groups"], optimal["rowGroups"][r]) << zones << r;
-            EXPECT_EQ(rows[r].value("zone", 0), j["quantities"]["rows"][r].value("zone", 0)) << zones << r;
+            EXPECT_EQ(rows[r].value("zone", 0), j["quantities"]["rows"][r].value("zone", 0))
+                << zones << r;
             if (r > 0) {
                 EXPECT_LE(rows[r - 1].value("zone", 0), rows[r].value("zone", 0)) << zones << r;
             }

@@ -46,7 +46,9 @@ TEST(PosixFileLayer, AReplacedFileKeepsItsPermissionBits)
         fs::permissions(target, mode);
         PosixFileLayer files;
         const std::string temp = files.createTemp(folder.string(), "out.xlsx");
-        EXPECT_EQ(fs::path(temp).filename().string().rfind(".out.xlsx." + std::to_string(getpid()) + "-", 0), 0u)
+        EXPECT_EQ(fs::path(temp).filename().string().rfind(
+                      ".out.xlsx." + std::to_string(getpid()) + "-", 0),
+                  0u)
             << temp;
         files.write("new", 3);
         files.close();
@@ -54,7 +56,7 @@ TEST(PosixFileLayer, AReplacedFileKeepsItsPermissionBits)
         EXPECT_EQ(permsOf(target), mode);
         EXPECT_EQ(readWholeFile(target), "new");
     }
-    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"out.xlsx"});
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"out.xlsx"});
 }
 
 // The signal ends the process as it would have, and takes its registered
@@ -85,7 +87,7 @@ TEST(RegisteredTemp, ASignalRemovesTheRegisteredPathsAndEndsTheProcess)
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
-        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"kept"}) << signal;
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"kept"}) << signal;
     }
 }
 
@@ -95,16 +97,15 @@ TEST(TempNames, TheSweepRemovesOnlyOurLeftoversOfEndedProcesses)
     const std::string dead = std::to_string(deadPid());
     const std::string self = std::to_string(getpid());
     const std::string parent = std::to_string(getppid());
-    const std::vector<std::string> gone = {"colgroup-" + dead + "-a1B2c3", ".out.xlsx." + dead + "-012345.tmp"};
+    const std::vector<std::string> gone = {"colgroup-" + dead + "-a1B2c3",
+                                           ".out.xlsx." + dead + "-012345.tmp"};
     const std::vector<std::string> kept = {
-        "colgroup-" + self + "-a1B2c3",     // this process
-        "colgroup-" + parent + "-a1B2c3",   // a running process
-        "colgroup-" + dead + "-a1B2",       // not our pattern
-        "colgroup-x" + dead + "-a1B2c3",
-        ".out.xlsx." + parent + "-012345.tmp",
+        "colgroup-" + self + "-a1B2c3", // this process
+        "colgroup-" + parent + "-a1B2c3", // a running process
+        "colgroup-" + dead + "-a1B2", // not our pattern
+        "colgroup-x" + dead + "-a1B2c3",       ".out.xlsx." + parent + "-012345.tmp",
         ".other.xlsx." + dead + "-012345.tmp", // another target
-        ".out.xlsx." + dead + "-0123.tmp",
-        "out.xlsx",
+        ".out.xlsx." + dead + "-0123.tmp",     "out.xlsx",
     };
     for (const std::string& name : {gone[0], kept[0], kept[1], kept[2], kept[3]}) {
         fs::create_directory(folder / name);

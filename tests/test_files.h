@@ -137,9 +137,8 @@ inline ProgramRun runCaught(const std::string& command, const std::filesystem::p
 {
     const std::filesystem::path out = folder / (stem + ".out");
     const std::filesystem::path err = folder / (stem + ".err");
-    const int raw = std::system((command + " >" + shellQuote(out.string()) + " 2>"
-                                 + shellQuote(err.string()))
-                                    .c_str());
+    const int raw = std::system(
+        (command + " >" + shellQuote(out.string()) + " 2>" + shellQuote(err.string())).c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWholeFile(out), readWholeFile(err)};
 }
 
@@ -147,7 +146,8 @@ inline ProgramRun runCaught(const std::string& command, const std::filesystem::p
 inline std::string unzipMember(const std::filesystem::path& zip, const std::string& member)
 {
     int status = 0;
-    const std::string text = runCommand("unzip -p " + shellQuote(zip.string()) + " " + member, status);
+    const std::string text =
+        runCommand("unzip -p " + shellQuote(zip.string()) + " " + member, status);
     if (status != 0)
         return "(unzip failed on " + member + ")";
     return text;

@@ -11,11 +11,11 @@ TEST(PrintAligned, PlacesTheTextByAlignment)
         float startX;
     };
     // "abcd" is 24 pixels wide on the recording surface.
-    for (const Case c : {Case{0, 100}, Case{1, 88}, Case{2, 76}, Case{5, 100}}) {
+    for (const Case c : {Case {0, 100}, Case {1, 88}, Case {2, 76}, Case {5, 100}}) {
         RecordingSurface surface;
         printAligned(surface, "abcd", 100, 40, c.align);
         ASSERT_EQ(surface.ops().size(), 1u);
-        EXPECT_EQ(surface.ops()[0].args, (std::vector<float>{c.startX, 40})) << c.align;
+        EXPECT_EQ(surface.ops()[0].args, (std::vector<float> {c.startX, 40})) << c.align;
     }
 }
 
@@ -26,6 +26,6 @@ TEST(PrintRotated, DrawsElevenPixelArialTurnedByTheAngle)
     printRotated(surface, "6000", 217.5f, 60, 900);
     ASSERT_EQ(surface.ops().size(), 1u);
     EXPECT_EQ(surface.ops()[0].kind, "printTurned");
-    EXPECT_EQ(surface.ops()[0].args, (std::vector<float>{217.5f, 60, 11, 900}));
+    EXPECT_EQ(surface.ops()[0].args, (std::vector<float> {217.5f, 60, 11, 900}));
     EXPECT_EQ(surface.fontSize(), 12);
 }

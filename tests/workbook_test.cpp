@@ -56,12 +56,12 @@ TEST(Workbook, OnlyPlainDecimalsBecomeNumbers)
         double number;
     };
     const Case cases[] = {
-        {"3000", true, 3000},     {"-12.5", true, -12.5}, {"007", true, 7},
-        {"0.25", true, 0.25},     {" 5", false, 0},       {"5 ", false, 0},
-        {"+5", false, 0},         {"1e3", false, 0},      {"1.", false, 0},
-        {".5", false, 0},         {"-", false, 0},        {"1.2.3", false, 0},
-        {"=1+2", false, 0},       {"=SUM(A1:A2)", false, 0},
-        {"     C7 ", false, 0},   {" ", false, 0},
+        {"3000", true, 3000}, {"-12.5", true, -12.5},    {"007", true, 7},
+        {"0.25", true, 0.25}, {" 5", false, 0},          {"5 ", false, 0},
+        {"+5", false, 0},     {"1e3", false, 0},         {"1.", false, 0},
+        {".5", false, 0},     {"-", false, 0},           {"1.2.3", false, 0},
+        {"=1+2", false, 0},   {"=SUM(A1:A2)", false, 0}, {"     C7 ", false, 0},
+        {" ", false, 0},
     };
     for (const Case& c : cases) {
         Workbook book;
@@ -112,8 +112,8 @@ TEST(Workbook, ALaterAlignmentOverridesAnEarlierOneOnTheCellsTheyShare)
     book.setRowsAlignment(1, 1, 1, HAlign::general);
     book.setColumnsAlignment(1, 1, 2, HAlign::left);
     const Workbook::Sheet& sheet = book.sheet(1);
-    EXPECT_EQ(sheet.format(2, 3).align, HAlign::centre);  // row 2 only
-    EXPECT_EQ(sheet.format(2, 8).align, HAlign::right);   // column after row
+    EXPECT_EQ(sheet.format(2, 3).align, HAlign::centre); // row 2 only
+    EXPECT_EQ(sheet.format(2, 8).align, HAlign::right); // column after row
     EXPECT_EQ(sheet.format(1, 8).align, HAlign::general); // row after column
     EXPECT_EQ(sheet.format(1, 1).align, HAlign::left);
     EXPECT_EQ(sheet.format(2, 2).align, HAlign::left);
@@ -164,10 +164,11 @@ TEST(Workbook, AddedSheetsFollowTheLastAndNeedAFreeName)
     EXPECT_EQ(book.addSheet("Quantities"), 4);
     EXPECT_EQ(book.sheet(4).name, "Quantities");
     for (const auto& [name, message] :
-         {std::pair<std::string, std::string>{"Layout", "the sheet name \"Layout\" is already taken"},
+         {std::pair<std::string, std::string> {"Layout",
+                                               "the sheet name \"Layout\" is already taken"},
           {"", "the sheet name \"\" is not 1 to 31 characters long"},
-          {std::string(32, 'x'), "the sheet name \"" + std::string(32, 'x') +
-                                     "\" is not 1 to 31 characters long"}}) {
+          {std::string(32, 'x'),
+           "the sheet name \"" + std::string(32, 'x') + "\" is not 1 to 31 characters long"}}) {
         try {
             book.addSheet(name);
             ADD_FAILURE() << name;

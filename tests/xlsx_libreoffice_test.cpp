@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
-
 TEST(XlsxInLibreOffice, CellsReadBackAsStored)
 {
     if (!haveSoffice())

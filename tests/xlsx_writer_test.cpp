@@ -39,7 +39,7 @@ TEST(SaveWorkbook, WritesAnXlsxAndNothingElse)
     const auto folder = freshTestFolder("save-plain");
     PosixFileLayer files;
     saveWorkbook(sampleWorkbook(), (folder / "out.xlsx").string(), files);
-    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"out.xlsx"});
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"out.xlsx"});
     EXPECT_EQ(readWholeFile(folder / "out.xlsx").substr(0, 2), "PK");
 }
 
@@ -47,7 +47,9 @@ TEST(SaveWorkbook, AnUnwritableFolderLeavesNothingAndKeepsTheOldFile)
 {
     const auto folder = freshTestFolder("save-unwritable");
     const auto target = folder / "out.xlsx";
-    { std::ofstream(target) << "old workbook"; }
+    {
+        std::ofstream(target) << "old workbook";
+    }
     FaultyFileLayer files;
     files.refuseCreate = true;
     try {
@@ -58,7 +60,7 @@ TEST(SaveWorkbook, AnUnwritableFolderLeavesNothingAndKeepsTheOldFile)
         EXPECT_EQ(std::string(error.what()),
                   "cannot create a temporary file in " + folder.string() + ": Permission denied");
     }
-    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"out.xlsx"});
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"out.xlsx"});
     EXPECT_EQ(readWholeFile(target), "old workbook");
 }
 
@@ -72,7 +74,9 @@ TEST(SaveWorkbook, AWriteFailingPartWayLeavesNoPartialFile)
     for (const long failAt : {0L, 1000L, size / 2, size - 100}) {
         const auto folder = freshTestFolder("save-disk-full");
         const auto target = folder / "out.xlsx";
-        { std::ofstream(target) << "old workbook"; }
+        {
+            std::ofstream(target) << "old workbook";
+        }
         FaultyFileLayer files;
         files.failAfterBytes = failAt;
         try {
@@ -82,7 +86,7 @@ TEST(SaveWorkbook, AWriteFailingPartWayLeavesNoPartialFile)
             EXPECT_EQ(error.number(), ENOSPC);
             EXPECT_STREQ(error.what(), "cannot write the file: No space left on device");
         }
-        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"out.xlsx"}) << failAt;
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"out.xlsx"}) << failAt;
         EXPECT_EQ(readWholeFile(target), "old workbook") << failAt;
 
         const auto fresh = freshTestFolder("save-disk-full-new");
@@ -98,10 +102,12 @@ TEST(SaveWorkbook, ReplacesAnExistingFileWhenComplete)
 {
     const auto folder = freshTestFolder("save-replace");
     const auto target = folder / "out.xlsx";
-    { std::ofstream(target) << "old workbook"; }
+    {
+        std::ofstream(target) << "old workbook";
+    }
     PosixFileLayer files;
     saveWorkbook(sampleWorkbook(), target.string(), files);
-    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"out.xlsx"});
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"out.xlsx"});
     EXPECT_EQ(readWholeFile(target).substr(0, 2), "PK");
 }
 
@@ -115,8 +121,9 @@ TEST(SaveWorkbook, AMissingFolderIsReportedWithTheSystemsError)
     } catch (const WorkbookError& error) {
         EXPECT_EQ(error.number(), ENOENT);
         EXPECT_EQ(error.numbering(), ErrorNumbering::system);
-        EXPECT_EQ(std::string(error.what()), "cannot create a temporary file in " + folder.string()
-                                                 + ": No such file or directory");
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot create a temporary file in " + folder.string()
+                      + ": No such file or directory");
     }
 }
 
@@ -141,7 +148,7 @@ TEST(SaveWorkbook, TheLibrarysLinesOnStderrGetTheProgramsName)
 {
     const auto folder = freshTestFolder("save-library-lines");
     Workbook book;
-    book.placePicture(2, 1, 1, std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    book.placePicture(2, 1, 1, std::vector<uint8_t> {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
     PosixFileLayer files;
     testing::internal::CaptureStderr();
     EXPECT_THROW(saveWorkbook(book, (folder / "out.xlsx").string(), files), WorkbookError);
@@ -174,7 +181,7 @@ std::string bigEndian(uint32_t value)
 std::string chunk(const std::string& type, const std::string& data)
 {
     return bigEndian(static_cast<uint32_t>(data.size())) + type + data
-           + bigEndian(crc32(type + data));
+        + bigEndian(crc32(type + data));
 }
 
 // A white grey-scale PNG of width x height pixels whose pHYs chunk gives
@@ -200,7 +207,8 @@ std::vector<uint8_t> whitePng(uint32_t width, uint32_t height, uint32_t pixelsPe
     zlib += raw + bigEndian((b << 16) | a);
 
     std::string png = "\x89PNG\r\n\x1A\n";
-    png += chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x00\x00\x00\x00", 5));
+    png += chunk("IHDR",
+                 bigEndian(width) + bigEndian(height) + std::string("\x08\x00\x00\x00\x00", 5));
     if (pixelsPerMetre > 0)
         png += chunk("pHYs", bigEndian(pixelsPerMetre) + bigEndian(pixelsPerMetre) + "\x01");
     png += chunk("IDAT", zlib);
@@ -213,19 +221,23 @@ std::vector<uint8_t> whitePng(uint32_t width, uint32_t height, uint32_t pixelsPe
 TEST(SaveWorkbook, PicturesShowOneImagePixelPerScreenPixel)
 {
     Workbook book;
-    book.placePicture(2, 1, 1, whitePng(10, 20, 3780));  // Qt's 96.012 dpi
+    book.placePicture(2, 1, 1, whitePng(10, 20, 3780)); // Qt's 96.012 dpi
     book.placePicture(3, 4, 2, whitePng(30, 5, 0));
-    book.placePicture(3, 1, 1, whitePng(7, 7, 11811));   // 300 dpi
+    book.placePicture(3, 1, 1, whitePng(7, 7, 11811)); // 300 dpi
     const auto xlsx = savedXlsx(book, "save-pictures");
 
     // 9525 EMU to a pixel.
     const std::string groups = unzipMember(xlsx, "xl/drawings/drawing1.xml");
-    EXPECT_NE(groups.find("<xdr:from><xdr:col>0</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>0</xdr:row>"),
-              std::string::npos) << groups;
+    EXPECT_NE(
+        groups.find("<xdr:from><xdr:col>0</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>0</xdr:row>"),
+        std::string::npos)
+        << groups;
     EXPECT_NE(groups.find("<a:ext cx=\"95250\" cy=\"190500\"/>"), std::string::npos) << groups;
     const std::string layout = unzipMember(xlsx, "xl/drawings/drawing2.xml");
-    EXPECT_NE(layout.find("<xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>3</xdr:row>"),
-              std::string::npos) << layout;
+    EXPECT_NE(
+        layout.find("<xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>3</xdr:row>"),
+        std::string::npos)
+        << layout;
     EXPECT_NE(layout.find("<a:ext cx=\"285750\" cy=\"47625\"/>"), std::string::npos) << layout;
     EXPECT_NE(layout.find("<a:ext cx=\"66675\" cy=\"66675\"/>"), std::string::npos) << layout;
 }
@@ -252,13 +264,19 @@ TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
     EXPECT_NE(sheet.find("<c r=\"C3\" s=\"3\"/>"), std::string::npos) << sheet;
     EXPECT_NE(styles.find("borderId=\"1\" xfId=\"0\" applyBorder=\"1\" applyAlignment=\"1\">"
                           "<alignment horizontal=\"right\"/>"),
-              std::string::npos) << styles;
-    EXPECT_NE(styles.find("borderId=\"0\" xfId=\"0\" applyAlignment=\"1\"><alignment horizontal=\"center\"/>"),
-              std::string::npos) << styles;
-    EXPECT_NE(styles.find("<border><left style=\"thin\"><color auto=\"1\"/></left><right style=\"thin\">"
-                          "<color auto=\"1\"/></right><top style=\"thin\"><color auto=\"1\"/></top>"
-                          "<bottom style=\"thin\"><color auto=\"1\"/></bottom>"),
-              std::string::npos) << styles;
+              std::string::npos)
+        << styles;
+    EXPECT_NE(
+        styles.find(
+            "borderId=\"0\" xfId=\"0\" applyAlignment=\"1\"><alignment horizontal=\"center\"/>"),
+        std::string::npos)
+        << styles;
+    EXPECT_NE(
+        styles.find("<border><left style=\"thin\"><color auto=\"1\"/></left><right style=\"thin\">"
+                    "<color auto=\"1\"/></right><top style=\"thin\"><color auto=\"1\"/></top>"
+                    "<bottom style=\"thin\"><color auto=\"1\"/></bottom>"),
+        std::string::npos)
+        << styles;
 }
 
 // A heavy edge is a medium line and wins over a thin one on the same edge;
@@ -278,7 +296,11 @@ TEST(SaveWorkbook, HeavyEdgesAreMediumLines)
     EXPECT_NE(sheet.find("<c r=\"B2\" s=\"2\"/>"), std::string::npos) << sheet;
     EXPECT_NE(styles.find("<border><left style=\"thin\"><color auto=\"1\"/></left><right/><top/>"
                           "<bottom style=\"medium\"><color auto=\"1\"/></bottom>"),
-              std::string::npos) << styles;
-    EXPECT_NE(styles.find("<border><left/><right/><top/><bottom style=\"medium\"><color auto=\"1\"/></bottom>"),
-              std::string::npos) << styles;
+              std::string::npos)
+        << styles;
+    EXPECT_NE(
+        styles.find(
+            "<border><left/><right/><top/><bottom style=\"medium\"><color auto=\"1\"/></bottom>"),
+        std::string::npos)
+        << styles;
 }

@@ -15,8 +15,8 @@
 // 100 (L + 1) + s + 1 from level s to s + 1, and one design block for every
 // storey that has one.
 struct ZonedModel {
-    std::vector<std::string> levels;  // metres, one more than the storeys
-    std::vector<std::vector<std::optional<anl_text::Block>>> lines;  // per line, per storey
+    std::vector<std::string> levels; // metres, one more than the storeys
+    std::vector<std::vector<std::optional<anl_text::Block>>> lines; // per line, per storey
 
     static int member(int line, int storey) { return 100 * (line + 1) + storey + 1; }
 
@@ -29,15 +29,15 @@ struct ZonedModel {
                                              "JOINT COORDINATES"};
         for (std::size_t l = 0; l < lines.size(); ++l)
             for (std::size_t s = 0; s < levels.size(); ++s)
-                commands.push_back(std::to_string(member(static_cast<int>(l), static_cast<int>(s))) +
-                                   " " + std::to_string(5 * (l % 20)) + " " + levels[s] + " " +
-                                   std::to_string(5 * (l / 20)));
+                commands.push_back(std::to_string(member(static_cast<int>(l), static_cast<int>(s)))
+                                   + " " + std::to_string(5 * (l % 20)) + " " + levels[s] + " "
+                                   + std::to_string(5 * (l / 20)));
         commands.push_back("MEMBER INCIDENCES");
         for (std::size_t l = 0; l < lines.size(); ++l)
             for (std::size_t s = 0; s + 1 < levels.size(); ++s) {
                 const int m = member(static_cast<int>(l), static_cast<int>(s));
-                commands.push_back(std::to_string(m) + " " + std::to_string(m) + " " +
-                                   std::to_string(m + 1));
+                commands.push_back(std::to_string(m) + " " + std::to_string(m) + " "
+                                   + std::to_string(m + 1));
             }
         commands.insert(commands.end(), {"CONSTANTS", "MATERIAL CONCRETE ALL", "FINISH"});
         std::string design;
@@ -56,7 +56,8 @@ private:
 };
 
 // The start-up on the ANL file at path with the zone breaks.
-inline std::unique_ptr<Tables> zonedStartUp(const std::string& path, const std::vector<double>& breaks)
+inline std::unique_ptr<Tables> zonedStartUp(const std::string& path,
+                                            const std::vector<double>& breaks)
 {
     auto tables = std::make_unique<Tables>();
     startUp(*tables, path, breaks);
@@ -71,8 +72,9 @@ inline ZonedModel twoLines()
 {
     ZonedModel m;
     m.levels = {"0", "3.5", "6.5", "9.5", "12.5", "15.5", "18.5"};
-    const anl_text::Block big{.sizeB = "400.0", .sizeD = "600.0"};
-    auto rect = [&](const anl_text::Block& size, const char* req, const char* tieDia, const char* spacing) {
+    const anl_text::Block big {.sizeB = "400.0", .sizeD = "600.0"};
+    auto rect = [&](const anl_text::Block& size, const char* req, const char* tieDia,
+                    const char* spacing) {
         anl_text::Block b = size;
         b.reqSteel = req;
         b.tieDia = tieDia;
@@ -80,15 +82,20 @@ inline ZonedModel twoLines()
         return std::optional<anl_text::Block>(b);
     };
     auto circ = [](const char* req, const char* spacing) {
-        return std::optional<anl_text::Block>(anl_text::Block{.sizeB = "450.0", .sizeD = "0", .reqSteel = req, .nBars = "6",
-                                          .barDia = "16", .tieSpacing = spacing});
+        return std::optional<anl_text::Block>(anl_text::Block {.sizeB = "450.0",
+                                                               .sizeD = "0",
+                                                               .reqSteel = req,
+                                                               .nBars = "6",
+                                                               .barDia = "16",
+                                                               .tieSpacing = spacing});
     };
-    const anl_text::Block small{};
+    const anl_text::Block small {};
     m.lines = {{rect(big, "2400.00", "8", "200"), rect(big, "2600.00", "10", "180"),
                 rect(small, "1500.00", "8", "200"), rect(small, "1200.00", "8", "150"),
                 rect(small, "900.00", "8", "200"), rect(small, "950.00", "8", "200")},
-               {std::nullopt, rect(small, "2000.00", "8", "200"), rect(small, "1800.00", "8", "150"),
-                rect(small, "1900.00", "8", "200"), circ("1100.00", "200"), circ("1000.00", "180")}};
+               {std::nullopt, rect(small, "2000.00", "8", "200"),
+                rect(small, "1800.00", "8", "150"), rect(small, "1900.00", "8", "200"),
+                circ("1100.00", "200"), circ("1000.00", "180")}};
     return m;
 }
 

@@ -3,11 +3,11 @@
 #include "grouping/zone_steel.h"
 #include "output/columns_sheet.h"
 #include "output/export_sequence.h"
-#include "workbook/file_layer.h"
 #include "output/plan.h"
 #include "output/quantities_report.h"
 #include "output/quantities_sheet.h"
 #include "output/summary_json.h"
+#include "workbook/file_layer.h"
 #include "zoned_model.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ namespace {
 
 // The hand-worked zoning of the two-line frame (breaks at 6.5 and 12.5 m),
 // its groups numbered as the export numbers them.
-std::unique_ptr<Tables> zonedTables(const std::string& name, const std::vector<double>& breaks = {6.5, 12.5})
+std::unique_ptr<Tables> zonedTables(const std::string& name,
+                                    const std::vector<double>& breaks = {6.5, 12.5})
 {
     auto s = zonedStartUp(writeModel(name, twoLines().text()), breaks);
     numberGroups(s->rows);
@@ -56,7 +57,8 @@ std::map<int, std::string> groupLabels(const std::string& text)
 }
 
 // The rows of a sheet's border map that have edge e on column col.
-std::set<int> rowsWithEdge(const std::map<std::pair<int, int>, std::array<bool, 5>>& borders, int col, int e)
+std::set<int> rowsWithEdge(const std::map<std::pair<int, int>, std::array<bool, 5>>& borders,
+                           int col, int e)
 {
     std::set<int> rows;
     for (const auto& [place, edges] : borders)
@@ -72,7 +74,8 @@ std::set<std::string> planLabels(Tables& s, PlanAxes& axes, int16_t zone)
     makeColumns(surface, s.project, s.rows, s.catalogue, axes, zone);
     std::set<std::string> labels;
     for (const auto& op : surface.opsOf("print"))
-        if (op.text.size() >= 2 && (op.text[0] == 'C' || op.text[0] == 'O') && std::isdigit(op.text[1]))
+        if (op.text.size() >= 2 && (op.text[0] == 'C' || op.text[0] == 'O')
+            && std::isdigit(op.text[1]))
             labels.insert(op.text);
     return labels;
 }
@@ -84,8 +87,9 @@ std::set<std::string> planLabels(Tables& s, PlanAxes& axes, int16_t zone)
 TEST(ZonedSchedule, LabelsEachZoneOnItsKeyRecordRow)
 {
     const auto s = zonedTables("schedule-labels");
-    const std::map<int, std::string> expected = {{4, "     C2 "},  {6, "     C3 "},  {8, "     C5 "},
-                                                 {12, "     C1 "}, {13, "     C4 "}, {15, "     O1"}};
+    const std::map<int, std::string> expected = {{4, "     C2 "},  {6, "     C3 "},
+                                                 {8, "     C5 "},  {12, "     C1 "},
+                                                 {13, "     C4 "}, {15, "     O1"}};
     EXPECT_EQ(groupLabels(columnsText(s->project, s->rows, s->catalogue)), expected);
 }
 
@@ -95,9 +99,12 @@ TEST(ZonedSchedule, BoxesEachZoneAndMarksWhereAZoneEnds)
         std::vector<double> breaks;
         std::set<int> area, tieDia, spacing, zoneEnds;
     };
-    for (const Case& c : {Case{{6.5, 12.5}, {5, 6, 9, 12, 14, 15}, {5, 6, 8, 12, 13, 15}, {5, 7, 8, 12, 13, 16},
-                               {5, 7, 12, 14}},
-                          Case{{}, {5, 12}, {5, 12}, {7, 13}, {}}}) {
+    for (const Case& c : {Case {{6.5, 12.5},
+                                {5, 6, 9, 12, 14, 15},
+                                {5, 6, 8, 12, 13, 15},
+                                {5, 7, 8, 12, 13, 16},
+                                {5, 7, 12, 14}},
+                          Case {{}, {5, 12}, {5, 12}, {7, 13}, {}}}) {
         const auto s = zonedTables("schedule-boxes", c.breaks);
         Workbook workbook;
         writeColumnsSheet(workbook, s->project, s->rows, s->catalogue);
@@ -119,11 +126,11 @@ TEST(ZonedLayout, DrawsEachZonesLowestStorey)
 {
     const auto s = zonedTables("plans");
     const auto axes = std::make_unique<PlanAxes>();
-    EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string>{"C2"}));
-    EXPECT_EQ(planLabels(*s, *axes, 2), (std::set<std::string>{"C3", "C4"}));
-    EXPECT_EQ(planLabels(*s, *axes, 3), (std::set<std::string>{"C5", "O1"}));
+    EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string> {"C2"}));
+    EXPECT_EQ(planLabels(*s, *axes, 2), (std::set<std::string> {"C3", "C4"}));
+    EXPECT_EQ(planLabels(*s, *axes, 3), (std::set<std::string> {"C5", "O1"}));
     // the joints shifted by the first drawing draw the same
-    EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string>{"C2"}));
+    EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string> {"C2"}));
 }
 
 TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
@@ -134,19 +141,19 @@ TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
     ExportPictures pictures;
     pictures.layout = [&](Tables&) {
         drawn.push_back(1);
-        return std::vector<uint8_t>{};
+        return std::vector<uint8_t> {};
     };
     pictures.zoneLayout = [&](Tables&, int16_t zone) {
         drawn.push_back(zone);
-        return std::vector<uint8_t>{};
+        return std::vector<uint8_t> {};
     };
     PosixFileLayer files;
     exportWorkbook(*zonedStartUp(path, {6.5, 12.5}), out.string(), files, pictures, {});
-    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(drawn, (std::vector<int> {1, 2, 3}));
     const std::string book = unzipMember(out, "xl/workbook.xml");
     std::vector<std::size_t> at;
-    for (const char* name :
-         {"\"Columns\"", "\"Groups\"", "\"Layout\"", "\"Layout Z2\"", "\"Layout Z3\"", "\"Quantities\""})
+    for (const char* name : {"\"Columns\"", "\"Groups\"", "\"Layout\"", "\"Layout Z2\"",
+                             "\"Layout Z3\"", "\"Quantities\""})
         at.push_back(book.find(name));
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << book;
     EXPECT_NE(at.back(), std::string::npos) << book;
@@ -167,14 +174,15 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
         for (const char* key : {"from", "to", "rows"})
             EXPECT_EQ(zoneList[z].at(key), expected[z].at(key)) << z << key;
         mainKg += zoneList[z].at("mainKg").get<double>();
-        EXPECT_GE(zoneList[z].at("mainKg").get<double>(), zoneList[z].at("lightestKg").get<double>());
+        EXPECT_GE(zoneList[z].at("mainKg").get<double>(),
+                  zoneList[z].at("lightestKg").get<double>());
     }
     const nlohmann::json& building = summary.at("quantities").at("building");
     EXPECT_NEAR(mainKg, building.at("mainKg").get<double>(), 1e-9);
     std::vector<int> zones;
     for (const auto& row : summary.at("sizeRows"))
         zones.push_back(row.at("zone").get<int>());
-    EXPECT_EQ(zones, (std::vector<int>{1, 1, 2, 3}));
+    EXPECT_EQ(zones, (std::vector<int> {1, 1, 2, 3}));
 
     std::ostringstream plain;
     writeSummary(*zonedStartUp(path, {}), plain);
@@ -185,8 +193,8 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
     // The saving is the lightest steel of the building without zones less
     // that with them; the quantities rows carry their zone too.
     EXPECT_NEAR(building.at("zoningSavingKg").get<double>(),
-                one.at("quantities").at("building").at("lightestKg").get<double>() -
-                    building.at("lightestKg").get<double>(),
+                one.at("quantities").at("building").at("lightestKg").get<double>()
+                    - building.at("lightestKg").get<double>(),
                 1e-9);
     std::vector<int> quantityZones;
     for (const auto& row : summary.at("quantities").at("rows"))
@@ -198,16 +206,19 @@ TEST(ZonedCommand, SummaryWithZonesAndARefusedZoning)
 {
     const auto folder = freshTestFolder("zones-command");
     const std::string model = writeModel("command", twoLines().text());
-    const ProgramRun zoned = runCaught(shellQuote(colgroupBinary()) + " --zones 6.5,12.5 --summary " +
-                                           shellQuote(model), folder, "zoned");
+    const ProgramRun zoned =
+        runCaught(shellQuote(colgroupBinary()) + " --zones 6.5,12.5 --summary " + shellQuote(model),
+                  folder, "zoned");
     ASSERT_EQ(zoned.status, 0) << zoned.err;
     EXPECT_EQ(nlohmann::json::parse(zoned.out).at("zones").size(), 3u);
-    const ProgramRun refused = runCaught(shellQuote(colgroupBinary()) + " --summary --zones=99 " +
-                                             shellQuote(model), folder, "refused");
+    const ProgramRun refused =
+        runCaught(shellQuote(colgroupBinary()) + " --summary --zones=99 " + shellQuote(model),
+                  folder, "refused");
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "colgroup: The zone break 99 m does not lie strictly between the lowest and the "
-                           "highest storey level of the column lines, 0 m and 15.5 m.\n");
+    EXPECT_EQ(refused.err,
+              "colgroup: The zone break 99 m does not lie strictly between the lowest and the "
+              "highest storey level of the column lines, 0 m and 15.5 m.\n");
 }
 
 // On the example, three zones need less of the lightest main steel than
@@ -216,8 +227,10 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
 {
     const auto zoned = zonedStartUp(examplePath().string(), {7.9, 14.3});
     const auto whole = zonedStartUp(examplePath().string(), {});
-    const double withZones = buildingSteel(zoned->project, zoned->heights, zoned->rows).all.lightestKg;
-    const double without = buildingSteel(whole->project, whole->heights, whole->rows).all.lightestKg;
+    const double withZones =
+        buildingSteel(zoned->project, zoned->heights, zoned->rows).all.lightestKg;
+    const double without =
+        buildingSteel(whole->project, whole->heights, whole->rows).all.lightestKg;
     EXPECT_LT(withZones, without);
     const std::optional<double> saving =
         zoningSavingKg(zoned->project, zoned->heights, zoned->rows, zoned->catalogue);
@@ -244,8 +257,8 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
     }
     EXPECT_EQ(totals.front(), "Row Z3  300 X 450") << testing::PrintToString(totals);
     EXPECT_EQ(std::vector<std::string>(totals.end() - 3, totals.end()),
-              (std::vector<std::string>{"Zone 1, below 7.9 m", "Zone 2, from 7.9 m to 14.3 m",
-                                        "Zone 3, from 14.3 m up"}));
+              (std::vector<std::string> {"Zone 1, below 7.9 m", "Zone 2, from 7.9 m to 14.3 m",
+                                         "Zone 3, from 14.3 m up"}));
     ASSERT_TRUE(shown);
     EXPECT_NEAR(*shown, *saving, 1e-9);
 }
@@ -259,13 +272,16 @@ TEST(ZonedQuantities, TheReportNamesTheZonesAndTheSaving)
     for (std::string line; std::getline(lines, line);)
         labels.push_back(line.substr(0, 13));
     EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 10),
-              (std::vector<std::string>{"size         ", "Z1  300 X 450", "Z1  400 X 600", "Z2  300 X 450",
-                                        "Z3  300 X 450", "circular     ", "zone 1       ", "zone 2       ",
-                                        "zone 3       ", "building     "}));
+              (std::vector<std::string> {"size         ", "Z1  300 X 450", "Z1  400 X 600",
+                                         "Z2  300 X 450", "Z3  300 X 450", "circular     ",
+                                         "zone 1       ", "zone 2       ", "zone 3       ",
+                                         "building     "}));
     const double saving = *zoningSavingKg(s->project, s->heights, s->rows, s->catalogue);
-    EXPECT_NE(report.find("zoning saves " + std::to_string(static_cast<long long>(std::nearbyint(saving))) +
-                          " kg of lightest steel against one zone\n"),
+    EXPECT_NE(report.find("zoning saves "
+                          + std::to_string(static_cast<long long>(std::nearbyint(saving)))
+                          + " kg of lightest steel against one zone\n"),
               std::string::npos)
         << report;
-    EXPECT_EQ(quantitiesReport(s->project, s->heights, s->rows).find("zoning saves"), std::string::npos);
+    EXPECT_EQ(quantitiesReport(s->project, s->heights, s->rows).find("zoning saves"),
+              std::string::npos);
 }

@@ -39,8 +39,8 @@ std::string refusal(const std::string& anlPath, const std::vector<double>& break
 std::vector<float> columnValues(const Project& p, int c)
 {
     const auto& r = p.colRec[c];
-    return {r[rec::designIdx], r[rec::memberNo], r[rec::sizeB], r[rec::sizeD], r[rec::reqSteel],
-            r[rec::tieDia], r[rec::tieSpacing]};
+    return {r[rec::designIdx], r[rec::memberNo], r[rec::sizeB],     r[rec::sizeD],
+            r[rec::reqSteel],  r[rec::tieDia],   r[rec::tieSpacing]};
 }
 
 std::vector<int> columnLevels(const Project& p, int c)
@@ -63,11 +63,12 @@ TEST(ZoneOfLevel, CountsTheBreaksAtOrBelowTheLevel)
         int32_t levelCm;
         int zone;
     };
-    for (const Case& c : {Case{{}, 5000, 1}, Case{{6.5, 12.5}, 649, 1}, Case{{6.5, 12.5}, 650, 2},
-                          Case{{6.5, 12.5}, 1249, 2}, Case{{6.5, 12.5}, 1250, 3}, Case{{6.5}, -300, 1},
-                          // 100 x 1.1 and 100 x 0.7 are a hair above 110 and 70 in double
-                          Case{{1.1}, 110, 2}, Case{{0.7}, 70, 2}, Case{{6.505}, 650, 1},
-                          Case{{6.505}, 651, 2}})
+    for (const Case& c :
+         {Case {{}, 5000, 1}, Case {{6.5, 12.5}, 649, 1}, Case {{6.5, 12.5}, 650, 2},
+          Case {{6.5, 12.5}, 1249, 2}, Case {{6.5, 12.5}, 1250, 3}, Case {{6.5}, -300, 1},
+          // 100 x 1.1 and 100 x 0.7 are a hair above 110 and 70 in double
+          Case {{1.1}, 110, 2}, Case {{0.7}, 70, 2}, Case {{6.505}, 650, 1},
+          Case {{6.505}, 651, 2}})
         EXPECT_EQ(zoneOfLevel(c.breaks, c.levelCm), c.zone) << c.levelCm;
 }
 
@@ -79,17 +80,20 @@ TEST(ZoneBreaks, RefusesBreaksTheColumnLinesCannotTake)
         std::vector<double> breaks;
         std::string message;
     };
-    const std::string range = " m does not lie strictly between the lowest and the highest storey level "
-                              "of the column lines, 0 m and 15.5 m.";
+    const std::string range =
+        " m does not lie strictly between the lowest and the highest storey level "
+        "of the column lines, 0 m and 15.5 m.";
     for (const Case& c :
-         {Case{{99}, "The zone break 99" + range}, Case{{0}, "The zone break 0" + range},
-          Case{{15.5}, "The zone break 15.5" + range}, Case{{-1}, "The zone break -1" + range},
-          Case{{9.5, 6.5}, "The zone break 6.5 m does not lie above the break before it, 9.5 m."},
-          Case{{6.5, 6.5}, "The zone break 6.5 m does not lie above the break before it, 6.5 m."},
-          Case{{6.5, nan}, "The zone break 2 is not a level in metres."},
-          Case{{7, 8}, "The zone breaks leave zone 2 (from 7 m to 8 m) without a column-line member."},
-          Case{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "10 zone breaks give 11 zones; the limit is 10 zones."},
-          Case{{3.5, 6.5, 9.5, 12.5, 15.4}, "(accepted)"}, Case{{15.4}, "(accepted)"}})
+         {Case {{99}, "The zone break 99" + range}, Case {{0}, "The zone break 0" + range},
+          Case {{15.5}, "The zone break 15.5" + range}, Case {{-1}, "The zone break -1" + range},
+          Case {{9.5, 6.5}, "The zone break 6.5 m does not lie above the break before it, 9.5 m."},
+          Case {{6.5, 6.5}, "The zone break 6.5 m does not lie above the break before it, 6.5 m."},
+          Case {{6.5, nan}, "The zone break 2 is not a level in metres."},
+          Case {{7, 8},
+                "The zone breaks leave zone 2 (from 7 m to 8 m) without a column-line member."},
+          Case {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                "10 zone breaks give 11 zones; the limit is 10 zones."},
+          Case {{3.5, 6.5, 9.5, 12.5, 15.4}, "(accepted)"}, Case {{15.4}, "(accepted)"}})
         EXPECT_EQ(refusal(path, c.breaks), c.message);
 }
 
@@ -104,12 +108,10 @@ TEST(ZonedStartUp, CondensesEachZoneOfEachLine)
     // storey; line A stands at colLines 2..7 (sheet rows 4..9), line B at
     // 9..14 (rows 11..16).
     ASSERT_EQ(p.nCols, 6);
-    const std::vector<std::vector<float>> values = {{1, 101, 400, 600, 2600, 10, 180},
-                                                    {3, 103, 300, 450, 1500, 8, 150},
-                                                    {5, 105, 300, 450, 950, 8, 200},
-                                                    {7, 202, 300, 450, 2000, 8, 200},
-                                                    {8, 203, 300, 450, 1900, 8, 150},
-                                                    {10, 205, 450, 0, 1100, 8, 180}};
+    const std::vector<std::vector<float>> values = {
+        {1, 101, 400, 600, 2600, 10, 180}, {3, 103, 300, 450, 1500, 8, 150},
+        {5, 105, 300, 450, 950, 8, 200},   {7, 202, 300, 450, 2000, 8, 200},
+        {8, 203, 300, 450, 1900, 8, 150},  {10, 205, 450, 0, 1100, 8, 180}};
     const std::vector<std::vector<int>> levels = {{5, 5, 5},    {6, 6, 7},    {9, 8, 8},
                                                   {12, 12, 12}, {14, 13, 13}, {15, 15, 16}};
     for (int c = 1; c <= 6; ++c) {
@@ -158,9 +160,9 @@ TEST(ZonedStartUp, NumbersTheGroupsZoneAfterZone)
     ASSERT_EQ(static_cast<int>(seen.size()), groups);
     for (int g = 1; g <= groups; ++g)
         EXPECT_EQ(seen[static_cast<std::size_t>(g - 1)], g);
-    EXPECT_EQ(recordGroupNo(s->project.designRec[7], s->rows), 1);  // member 202, row 1
-    EXPECT_EQ(recordGroupNo(s->project.designRec[1], s->rows), 2);  // member 101, row 2
-    EXPECT_EQ(recordGroupNo(s->project.designRec[2], s->rows), 0);  // 102 keys no column
+    EXPECT_EQ(recordGroupNo(s->project.designRec[7], s->rows), 1); // member 202, row 1
+    EXPECT_EQ(recordGroupNo(s->project.designRec[1], s->rows), 2); // member 101, row 2
+    EXPECT_EQ(recordGroupNo(s->project.designRec[2], s->rows), 0); // 102 keys no column
 }
 
 TEST(ZonedStartUp, WithoutBreaksEachLineIsOneColumn)
@@ -169,9 +171,9 @@ TEST(ZonedStartUp, WithoutBreaksEachLineIsOneColumn)
     const auto s = zonedStartUp(path, {});
     const Project& p = s->project;
     ASSERT_EQ(p.nCols, 2);
-    EXPECT_EQ(columnValues(p, 1), (std::vector<float>{1, 101, 400, 600, 2600, 10, 150}));
-    EXPECT_EQ(columnLevels(p, 1), (std::vector<int>{5, 5, 7}));
-    EXPECT_EQ(columnValues(p, 2), (std::vector<float>{7, 202, 300, 450, 2000, 8, 150}));
+    EXPECT_EQ(columnValues(p, 1), (std::vector<float> {1, 101, 400, 600, 2600, 10, 150}));
+    EXPECT_EQ(columnLevels(p, 1), (std::vector<int> {5, 5, 7}));
+    EXPECT_EQ(columnValues(p, 2), (std::vector<float> {7, 202, 300, 450, 2000, 8, 150}));
     EXPECT_EQ(p.nCircGroups, 0);
     EXPECT_EQ(s->rows.nZones, 1);
     EXPECT_EQ(rowCaption(s->rows, 1), "300 X 450");
@@ -182,26 +184,34 @@ TEST(ZonedStartUp, WithoutBreaksEachLineIsOneColumn)
 // storeys of a new kind can overflow a table the whole-height columns fit.
 TEST(ZonedStartUp, RefusesAZoningThatOverflowsATableOfOneZone)
 {
-    enum class Top { circular, ownSize, oneSize };
+    enum class Top {
+        circular,
+        ownSize,
+        oneSize
+    };
     struct Case {
         int lines;
         Top top;
         std::string message;
     };
     for (const Case& c :
-         {Case{56, Top::circular, "The zoning gives zone 2 more than 55 circular columns (the limit is 55 per zone)."},
-          Case{16, Top::ownSize,
-               "The zoning gives zone 2 more than 15 sizes of rectangular column (the limit is 15 sizes per "
-               "zone)."},
-          Case{157, Top::oneSize,
-               "The zoning gives zone 2 more than 156 rectangular columns of size 300 X 450 (the limit is 156 "
-               "columns of one size per zone)."}}) {
+         {Case {
+              56, Top::circular,
+              "The zoning gives zone 2 more than 55 circular columns (the limit is 55 per zone)."},
+          Case {16, Top::ownSize,
+                "The zoning gives zone 2 more than 15 sizes of rectangular column (the limit is 15 "
+                "sizes per "
+                "zone)."},
+          Case {157, Top::oneSize,
+                "The zoning gives zone 2 more than 156 rectangular columns of size 300 X 450 (the "
+                "limit is 156 "
+                "columns of one size per zone)."}}) {
         ZonedModel m;
         m.levels = {"0", "3", "6"};
         for (int l = 0; l < c.lines; ++l) {
             // The ground storeys fall into two sizes.
-            Block ground{.sizeB = l % 2 == 0 ? "350.0" : "400.0"};
-            Block top{};
+            Block ground {.sizeB = l % 2 == 0 ? "350.0" : "400.0"};
+            Block top {};
             if (c.top == Top::circular)
                 top.sizeD = "0";
             if (c.top == Top::ownSize)
@@ -293,7 +303,8 @@ int checkEveryMemberCovered(const Tables& s, const std::string& what)
         if (found == entryOf.end())
             continue;
         const int k = found->second;
-        const auto column = columnOf.find({lineOf[static_cast<std::size_t>(k)], zones[static_cast<std::size_t>(k)]});
+        const auto column = columnOf.find(
+            {lineOf[static_cast<std::size_t>(k)], zones[static_cast<std::size_t>(k)]});
         if (column == columnOf.end()) {
             ADD_FAILURE() << what << ": member " << record[rec::memberNo] << " is in no column";
             continue;
@@ -373,14 +384,14 @@ TEST(Rezone, KeepsWhatStillExistsAndRefusesWithoutChange)
     rezone(*t, {6.5, 12.5});
     ASSERT_EQ(t->rows.nRows, 4);
     EXPECT_EQ(t->rows.curRow, 1);
-    const SizeRow& kept = t->rows.sizeRow[1];  // Z1 300 X 450 again
+    const SizeRow& kept = t->rows.sizeRow[1]; // Z1 300 X 450 again
     EXPECT_EQ(kept.allowDia[1], 0);
     for (int k = 1; k <= kept.nCand; ++k) {
         if (kept.candArr[k] == unticked) {
             EXPECT_EQ(kept.candOn[k], 0);
         }
     }
-    const SizeRow& fresh = t->rows.sizeRow[3];  // Z2 300 X 450: as at start-up
+    const SizeRow& fresh = t->rows.sizeRow[3]; // Z2 300 X 450: as at start-up
     EXPECT_EQ(fresh.allowDia[1], 1);
     EXPECT_EQ(missedCount(fresh), 0);
     EXPECT_EQ(firstRowOfZone(t->rows, 2), 3);
@@ -396,12 +407,12 @@ TEST(Rezone, KeepsWhatStillExistsAndRefusesWithoutChange)
 TEST(ZoneBreaks, EveryNStoreysAndTheTextOfTheBreaks)
 {
     const auto t = zonedStartUp(writeModel("every", twoLines().text()), {});
-    EXPECT_EQ(everyNStoreys(t->project, 2), (std::vector<double>{6.5, 12.5}));
-    EXPECT_EQ(everyNStoreys(t->project, 4), (std::vector<double>{12.5}));
-    EXPECT_EQ(everyNStoreys(t->project, 6), (std::vector<double>{}));
+    EXPECT_EQ(everyNStoreys(t->project, 2), (std::vector<double> {6.5, 12.5}));
+    EXPECT_EQ(everyNStoreys(t->project, 4), (std::vector<double> {12.5}));
+    EXPECT_EQ(everyNStoreys(t->project, 6), (std::vector<double> {}));
     EXPECT_EQ(zoneBreaksText({6.5, 12.5}), "6.5, 12.5");
-    EXPECT_EQ(zoneBreaksFromText(" 6.5,12.5  18 "), (std::vector<double>{6.5, 12.5, 18}));
-    EXPECT_EQ(zoneBreaksFromText(""), (std::vector<double>{}));
+    EXPECT_EQ(zoneBreaksFromText(" 6.5,12.5  18 "), (std::vector<double> {6.5, 12.5, 18}));
+    EXPECT_EQ(zoneBreaksFromText(""), (std::vector<double> {}));
     try {
         zoneBreaksFromText("6.5 x");
         ADD_FAILURE() << "accepted";
@@ -417,7 +428,7 @@ TEST(Rezone, SavedChoicesBringTheirZones)
 {
     const std::string path = writeModel("choices", twoLines().text());
     const auto zoned = zonedStartUp(path, {6.5, 12.5});
-    SizeRow& row = zoned->rows.sizeRow[3];  // Z2 300 X 450
+    SizeRow& row = zoned->rows.sizeRow[3]; // Z2 300 X 450
     row.spacingIdx = 0;
     selectRowArrangements(row, zoned->catalogue);
     const GroupingChoices saved = currentChoices(*zoned);
@@ -426,7 +437,7 @@ TEST(Rezone, SavedChoicesBringTheirZones)
     const AppliedChoices applied = applyChoices(*plain, saved);
     EXPECT_TRUE(applied.zonesChanged);
     EXPECT_EQ(applied.note, "");
-    EXPECT_EQ(plain->project.zoneBreaks, (std::vector<double>{6.5, 12.5}));
+    EXPECT_EQ(plain->project.zoneBreaks, (std::vector<double> {6.5, 12.5}));
     ASSERT_EQ(plain->rows.nRows, 4);
     EXPECT_EQ(plain->rows.sizeRow[3].spacingIdx, 0);
 
@@ -434,7 +445,8 @@ TEST(Rezone, SavedChoicesBringTheirZones)
     refused.zoneBreaks = {99};
     const AppliedChoices kept = applyChoices(*plain, refused);
     EXPECT_FALSE(kept.zonesChanged);
-    EXPECT_EQ(kept.note, "Skipped from the saved grouping: the saved height zones 99 m, which this model "
-                         "cannot take.");
-    EXPECT_EQ(plain->project.zoneBreaks, (std::vector<double>{6.5, 12.5}));
+    EXPECT_EQ(kept.note,
+              "Skipped from the saved grouping: the saved height zones 99 m, which this model "
+              "cannot take.");
+    EXPECT_EQ(plain->project.zoneBreaks, (std::vector<double> {6.5, 12.5}));
 }

@@ -5,8 +5,16 @@
 #include <vector>
 
 // Where a text stands on its insertion point, as CAD texts are aligned.
-enum class TextHAlign { left, centre, right };
-enum class TextVAlign { baseline, middle, top };
+enum class TextHAlign {
+    left,
+    centre,
+    right
+};
+enum class TextVAlign {
+    baseline,
+    middle,
+    top
+};
 
 // A CAD drawing held in memory, in model-space millimetres with y upwards:
 // named layers and the entities drawn on them. Entities keep the order in
@@ -16,7 +24,7 @@ class CadDrawing {
 public:
     struct Layer {
         std::string name;
-        int colour = 7;  // AutoCAD colour index
+        int colour = 7; // AutoCAD colour index
     };
     struct Line {
         std::string layer;
@@ -25,7 +33,7 @@ public:
     struct Circle {
         std::string layer;
         double cx, cy, radius;
-        bool filled;  // a solid hatch inside the outline
+        bool filled; // a solid hatch inside the outline
     };
     // A closed outline through its corners; filled adds a solid hatch.
     struct Polygon {
@@ -35,12 +43,12 @@ public:
     };
     struct Text {
         std::string layer;
-        double x, y;    // the insertion point
-        double height;  // of a capital letter
+        double x, y; // the insertion point
+        double height; // of a capital letter
         std::string text;
         TextHAlign hAlign = TextHAlign::left;
         TextVAlign vAlign = TextVAlign::baseline;
-        double angle = 0;  // degrees counter-clockwise
+        double angle = 0; // degrees counter-clockwise
     };
 
     // Adds a layer; a name already there keeps its first colour.

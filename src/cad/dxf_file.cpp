@@ -26,7 +26,8 @@ class FileLayerWriter : public DL_WriterA {
 public:
     explicit FileLayerWriter(FileLayer& files)
         // An empty name opens no file: every byte comes through the methods below.
-        : DL_WriterA("", DL_Codes::AC1015), m_files(files)
+        : DL_WriterA("", DL_Codes::AC1015),
+          m_files(files)
     {
         m_bytes.reserve(flushSize * 2);
     }
@@ -36,8 +37,8 @@ public:
     void dxfHex(int gc, int value) const override
     {
         char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits,
-                                       static_cast<unsigned>(value), 16).ptr;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(value), 16).ptr;
         std::string text(digits, end);
         for (char& ch : text)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -62,8 +63,8 @@ private:
         if (!std::isfinite(value) || std::fabs(value) < 5e-10)
             value = 0;
         char digits[64];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value,
-                                       std::chars_format::fixed, 9).ptr;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 9).ptr;
         std::string text(digits, end);
         while (text.back() == '0' && text[text.size() - 2] != '.')
             text.pop_back();
@@ -140,9 +141,9 @@ void writeHeader(DL_Dxf& dxf, FileLayerWriter& out, const Extent& extent)
     out.dxfString(9, "$EXTMAX");
     out.coord(10, extent.right, extent.top);
     out.dxfString(9, "$INSUNITS");
-    out.dxfInt(70, 4);  // millimetres
+    out.dxfInt(70, 4); // millimetres
     out.dxfString(9, "$MEASUREMENT");
-    out.dxfInt(70, 1);  // metric
+    out.dxfInt(70, 1); // metric
     out.dxfString(9, "$DWGCODEPAGE");
     out.dxfString(3, "ANSI_1252");
     out.dxfString(9, "$TEXTSTYLE");
@@ -163,26 +164,59 @@ void writeViewport(FileLayerWriter& out, const Extent& extent)
     out.dxfString(100, "AcDbViewportTableRecord");
     out.dxfString(2, "*Active");
     out.dxfInt(70, 0);
-    for (const auto& [code, value] :
-         {std::pair{10, 0.0}, {20, 0.0}, {11, 1.0}, {21, 1.0},
-          {12, (extent.left + extent.right) / 2}, {22, (extent.bottom + extent.top) / 2},
-          {13, 0.0}, {23, 0.0}, {14, 10.0}, {24, 10.0}, {15, 10.0}, {25, 10.0}, {16, 0.0},
-          {26, 0.0}, {36, 1.0}, {17, 0.0}, {27, 0.0}, {37, 0.0}, {40, height},
-          {41, width / height}, {42, 50.0}, {43, 0.0}, {44, 0.0}, {50, 0.0}, {51, 0.0}})
+    for (const auto& [code, value] : {std::pair {10, 0.0},
+                                      {20, 0.0},
+                                      {11, 1.0},
+                                      {21, 1.0},
+                                      {12, (extent.left + extent.right) / 2},
+                                      {22, (extent.bottom + extent.top) / 2},
+                                      {13, 0.0},
+                                      {23, 0.0},
+                                      {14, 10.0},
+                                      {24, 10.0},
+                                      {15, 10.0},
+                                      {25, 10.0},
+                                      {16, 0.0},
+                                      {26, 0.0},
+                                      {36, 1.0},
+                                      {17, 0.0},
+                                      {27, 0.0},
+                                      {37, 0.0},
+                                      {40, height},
+                                      {41, width / height},
+                                      {42, 50.0},
+                                      {43, 0.0},
+                                      {44, 0.0},
+                                      {50, 0.0},
+                                      {51, 0.0}})
         out.dxfReal(code, value);
-    for (const auto& [code, value] : {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 1},
-                                      {76, 1}, {77, 0}, {78, 0}, {281, 0}, {65, 1}})
+    for (const auto& [code, value] : {std::pair {71, 0},
+                                      {72, 100},
+                                      {73, 1},
+                                      {74, 3},
+                                      {75, 1},
+                                      {76, 1},
+                                      {77, 0},
+                                      {78, 0},
+                                      {281, 0},
+                                      {65, 1}})
         out.dxfInt(code, value);
-    for (const auto& [code, value] : {std::pair{110, 0.0}, {120, 0.0}, {130, 0.0}, {111, 1.0},
-                                      {121, 0.0}, {131, 0.0}, {112, 0.0}, {122, 1.0}, {132, 0.0}})
+    for (const auto& [code, value] : {std::pair {110, 0.0},
+                                      {120, 0.0},
+                                      {130, 0.0},
+                                      {111, 1.0},
+                                      {121, 0.0},
+                                      {131, 0.0},
+                                      {112, 0.0},
+                                      {122, 1.0},
+                                      {132, 0.0}})
         out.dxfReal(code, value);
     out.dxfInt(79, 0);
     out.dxfReal(146, 0.0);
     out.tableEnd();
 }
 
-void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing,
-                 const Extent& extent)
+void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, const Extent& extent)
 {
     out.sectionTables();
     writeViewport(out, extent);
@@ -198,8 +232,7 @@ void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing,
                        DL_Attributes("", layer.colour, 0, "CONTINUOUS", 1.0));
     out.tableEnd();
     out.tableStyle(1);
-    dxf.writeStyle(out, DL_StyleData(std::string(textStyle), 0, 0.0, 1.0, 0.0, 0, 2.5,
-                                     "txt", ""));
+    dxf.writeStyle(out, DL_StyleData(std::string(textStyle), 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     out.tableEnd();
     dxf.writeView(out);
     dxf.writeUcs(out);
@@ -264,14 +297,19 @@ void writeCircle(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Circle& ci
     if (!circle.filled)
         return;
     writeSolidHatch(dxf, out, circle.layer, 1, [&](int) {
-        dxf.writeHatchEdge(out, DL_HatchEdgeData(circle.cx, circle.cy, circle.radius, 0, fullTurn, true));
+        dxf.writeHatchEdge(
+            out, DL_HatchEdgeData(circle.cx, circle.cy, circle.radius, 0, fullTurn, true));
     });
 }
 
 void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text)
 {
-    const int hJust = text.hAlign == TextHAlign::left ? 0 : text.hAlign == TextHAlign::centre ? 1 : 2;
-    const int vJust = text.vAlign == TextVAlign::baseline ? 0 : text.vAlign == TextVAlign::middle ? 2 : 3;
+    const int hJust = text.hAlign == TextHAlign::left ? 0
+        : text.hAlign == TextHAlign::centre           ? 1
+                                                      : 2;
+    const int vJust = text.vAlign == TextVAlign::baseline ? 0
+        : text.vAlign == TextVAlign::middle               ? 2
+                                                          : 3;
     dxf.writeText(out,
                   DL_TextData(text.x, text.y, 0, text.x, text.y, 0, text.height, 1.0, 0, hJust,
                               vJust, dxfText(text.text), std::string(textStyle),
@@ -320,7 +358,7 @@ constexpr int modelSpaceRecord = 0x1F;
 constexpr int model = 0x22;
 constexpr int paperSpace0Record = 0x23;
 constexpr int layout2 = 0x26;
-}
+} // namespace handle
 
 void layout(FileLayerWriter& out, int handle, const char* name, int order, int blockRecord)
 {
@@ -334,7 +372,7 @@ void layout(FileLayerWriter& out, int handle, const char* name, int order, int b
     out.dxfString(6, "");
     for (int code = 40; code <= 49; ++code)
         out.dxfReal(code, 0.0);
-    for (const auto& [code, value] : {std::pair{140, 0.0}, {141, 0.0}, {142, 1.0}, {143, 1.0}})
+    for (const auto& [code, value] : {std::pair {140, 0.0}, {141, 0.0}, {142, 1.0}, {143, 1.0}})
         out.dxfReal(code, value);
     const bool isModel = order == 0;
     out.dxfInt(70, isModel ? 1712 : 688);
@@ -351,10 +389,10 @@ void layout(FileLayerWriter& out, int handle, const char* name, int order, int b
     out.dxfInt(70, 1);
     out.dxfInt(71, order);
     for (const auto& [code, value] :
-         {std::pair{10, 0.0}, {20, 0.0}, {11, 420.0}, {21, 297.0}, {12, 0.0}, {22, 0.0},
-          {32, 0.0}, {14, 0.0}, {24, 0.0}, {34, 0.0}, {15, 0.0}, {25, 0.0}, {35, 0.0},
-          {146, 0.0}, {13, 0.0}, {23, 0.0}, {33, 0.0}, {16, 1.0}, {26, 0.0}, {36, 0.0},
-          {17, 0.0}, {27, 1.0}, {37, 0.0}})
+         {std::pair {10, 0.0}, {20, 0.0},  {11, 420.0}, {21, 297.0}, {12, 0.0}, {22, 0.0},
+          {32, 0.0},           {14, 0.0},  {24, 0.0},   {34, 0.0},   {15, 0.0}, {25, 0.0},
+          {35, 0.0},           {146, 0.0}, {13, 0.0},   {23, 0.0},   {33, 0.0}, {16, 1.0},
+          {26, 0.0},           {36, 0.0},  {17, 0.0},   {27, 1.0},   {37, 0.0}})
         out.dxfReal(code, value);
     out.dxfInt(76, 0);
     out.dxfHex(330, blockRecord);
@@ -366,11 +404,13 @@ void layout(FileLayerWriter& out, int handle, const char* name, int order, int b
 void writeObjects(FileLayerWriter& out)
 {
     out.section("OBJECTS");
-    dictionary(out, handle::rootDictionary, 0,
-               {{"ACAD_GROUP", handle::groupDictionary}, {"ACAD_LAYOUT", handle::layoutDictionary}});
+    dictionary(
+        out, handle::rootDictionary, 0,
+        {{"ACAD_GROUP", handle::groupDictionary}, {"ACAD_LAYOUT", handle::layoutDictionary}});
     dictionary(out, handle::groupDictionary, handle::rootDictionary, {});
-    dictionary(out, handle::layoutDictionary, handle::rootDictionary,
-               {{"Layout1", handle::layout1}, {"Layout2", handle::layout2}, {"Model", handle::model}});
+    dictionary(
+        out, handle::layoutDictionary, handle::rootDictionary,
+        {{"Layout1", handle::layout1}, {"Layout2", handle::layout2}, {"Model", handle::model}});
     layout(out, handle::model, "Model", 0, handle::modelSpaceRecord);
     layout(out, handle::layout1, "Layout1", 1, handle::paperSpaceRecord);
     layout(out, handle::layout2, "Layout2", 2, handle::paperSpace0Record);

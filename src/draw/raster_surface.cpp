@@ -26,7 +26,7 @@ constexpr int pngQuality = 80;
 
 struct RasterSurface::Impl {
     QImage image;
-    int scale = 1;  // image pixels to one surface pixel, each way
+    int scale = 1; // image pixels to one surface pixel, each way
 
     // Laying a text out costs far more than drawing it, and the same texts
     // come again and again (the row detail view draws the same figures on
@@ -91,7 +91,8 @@ struct RasterSurface::Impl {
     void makeImage(int width, int height)
     {
         endPainting();
-        image = QImage(std::max(0, width) * scale, std::max(0, height) * scale, QImage::Format_RGB32);
+        image =
+            QImage(std::max(0, width) * scale, std::max(0, height) * scale, QImage::Format_RGB32);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         // A painter draws on it in surface pixels.
@@ -102,10 +103,7 @@ struct RasterSurface::Impl {
     int width() const { return image.width() / scale; }
     int height() const { return image.height() / scale; }
 
-    bool inside(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < width() && y < height();
-    }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 
     void setPixel(int x, int y, QRgb value)
     {
@@ -128,7 +126,8 @@ struct RasterSurface::Impl {
     }
 };
 
-RasterSurface::RasterSurface(int width, int height, int scale) : m_impl(std::make_unique<Impl>())
+RasterSurface::RasterSurface(int width, int height, int scale)
+    : m_impl(std::make_unique<Impl>())
 {
     m_impl->scale = std::max(1, scale);
     m_impl->makeImage(width, height);

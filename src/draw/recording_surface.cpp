@@ -42,14 +42,16 @@ void RecordingSurface::circle(float cx, float cy, float radius, bool filled)
 
 void RecordingSurface::line(int x1, int y1, int x2, int y2)
 {
-    add("line", {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                 static_cast<float>(y2)});
+    add("line",
+        {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+         static_cast<float>(y2)});
 }
 
 void RecordingSurface::ellipse(int left, int top, int right, int bottom)
 {
-    add("ellipse", {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
-                    static_cast<float>(bottom)});
+    add("ellipse",
+        {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+         static_cast<float>(bottom)});
 }
 
 std::vector<RecordingSurface::Op> RecordingSurface::opsOf(const std::string& kind) const
@@ -64,6 +66,6 @@ std::vector<RecordingSurface::Op> RecordingSurface::opsOf(const std::string& kin
 
 void RecordingSurface::add(std::string kind, std::vector<float> args, std::string text)
 {
-    m_ops.push_back({std::move(kind), std::move(args), std::move(text), m_colour, m_style,
-                     m_fontSize});
+    m_ops.push_back(
+        {std::move(kind), std::move(args), std::move(text), m_colour, m_style, m_fontSize});
 }

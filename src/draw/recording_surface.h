@@ -20,7 +20,10 @@ public:
         float fontSize = 0;
     };
 
-    explicit RecordingSurface(float charWidth = 6) : m_charWidth(charWidth) {}
+    explicit RecordingSurface(float charWidth = 6)
+        : m_charWidth(charWidth)
+    {
+    }
 
     void resize(int width, int height) override;
     int width() const override { return m_width; }

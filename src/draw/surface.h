@@ -11,7 +11,10 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-enum class LineStyle { solid, dotted };
+enum class LineStyle {
+    solid,
+    dotted
+};
 
 // A drawing surface measured in pixels: origin at the top-left corner, x to
 // the right, y downwards. What becomes of the drawing (an image, a vector

@@ -12,7 +12,7 @@ struct VectorSurface::Impl {
     int width = 0;
     int height = 0;
     // Texts are measured on an image at 96 dpi, as the raster surface does.
-    QImage metrics{1, 1, QImage::Format_RGB32};
+    QImage metrics {1, 1, QImage::Format_RGB32};
 
     QByteArray bytes;
     QBuffer buffer;
@@ -44,7 +44,8 @@ struct VectorSurface::Impl {
     }
 };
 
-VectorSurface::VectorSurface(int width, int height) : m_impl(std::make_unique<Impl>())
+VectorSurface::VectorSurface(int width, int height)
+    : m_impl(std::make_unique<Impl>())
 {
     resize(width, height);
 }
@@ -92,7 +93,8 @@ std::string VectorSurface::svg()
 {
     m_impl->painter.reset();
     m_impl->generator.reset();
-    const std::string document(m_impl->bytes.constData(), static_cast<size_t>(m_impl->bytes.size()));
+    const std::string document(m_impl->bytes.constData(),
+                               static_cast<size_t>(m_impl->bytes.size()));
     m_impl->start();
     return document;
 }

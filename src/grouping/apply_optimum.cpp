@@ -37,8 +37,9 @@ Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
     for (int16_t r = 1; r <= usedRows(tables.rows); ++r) {
         const std::size_t at = static_cast<std::size_t>(r - 1);
         const RowCurve* curve = at < optimum.curves.size() ? &optimum.curves[at] : nullptr;
-        const CurvePoint* point =
-            curve != nullptr && at < optimum.rowGroups.size() ? curve->at(optimum.rowGroups[at]) : nullptr;
+        const CurvePoint* point = curve != nullptr && at < optimum.rowGroups.size()
+            ? curve->at(optimum.rowGroups[at])
+            : nullptr;
         if (point != nullptr) {
             redraw |= applyRowSet(tables, r, point->ticked);
         } else {

@@ -29,8 +29,7 @@ void setGroupCells(DesignRow& design, int16_t r, int16_t k, int16_t arrangement)
 }
 
 // Takes the column's tie for the group when its spacing is the smallest yet.
-void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c,
-               int16_t k)
+void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c, int16_t k)
 {
     const int i = keyColumns.of(row.designIdx[c]);
     if (i == 0)
@@ -77,8 +76,8 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
             // assignment left in its record.
             if (hasRecord)
                 setGroupCells(project.designRec[idx], 0, 0, 0);
-            missed += "   " + std::to_string(row.memberNo[c]) + " ( " +
-                      std::to_string(row.reqSteel[c]) + " )";
+            missed += "   " + std::to_string(row.memberNo[c]) + " ( "
+                + std::to_string(row.reqSteel[c]) + " )";
             continue;
         }
         DesignRow& design = project.designRec[idx];
@@ -146,8 +145,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     return redraw;
 }
 
-Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue,
-                     ViewState& view)
+Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue, ViewState& view)
 {
     Redraw redraw;
     const int16_t nRows = rows.nRows;

@@ -31,5 +31,4 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
 
 // The start-up work on the size rows: for every row, in order, the
 // arrangement selection, every candidate ticked, then assignColumns.
-Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue,
-                     ViewState& view);
+Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue, ViewState& view);

@@ -32,12 +32,13 @@ std::optional<Premium> parsePremium(const std::string& text)
     const auto digits = [](const std::string& s) {
         return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
     };
-    if (!digits(whole) || whole.size() > 2 || (point != std::string::npos && (!digits(tenth) || tenth.size() != 1)))
+    if (!digits(whole) || whole.size() > 2
+        || (point != std::string::npos && (!digits(tenth) || tenth.size() != 1)))
         return std::nullopt;
     const int tenths = std::stoi(whole) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
     if (tenths > 500)
         return std::nullopt;
-    return Premium{tenths};
+    return Premium {tenths};
 }
 
 BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium)
@@ -78,10 +79,11 @@ BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium
     // row first, each the fewest groups that still reach the least steel.
     const std::vector<double>& all = after[0];
     std::size_t total = 0;
-    while (total < all.size() && !(all[total] != none && atMostBudget(all[total], optimum.budgetKg)))
+    while (total < all.size()
+           && !(all[total] != none && atMostBudget(all[total], optimum.budgetKg)))
         ++total;
     if (total == all.size())
-        return optimum;  // no row has a curve
+        return optimum; // no row has a curve
     optimum.groups = static_cast<int>(total);
     double left = all[total];
     std::size_t t = total;
@@ -107,8 +109,7 @@ BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium
     return optimum;
 }
 
-BuildingOptimum buildingOptimum(const ColumnHeights& heights, const SizeRows& rows,
-                                Premium premium)
+BuildingOptimum buildingOptimum(const ColumnHeights& heights, const SizeRows& rows, Premium premium)
 {
     std::vector<RowCurve> curves;
     for (int16_t r = 1; r <= usedRows(rows); ++r)

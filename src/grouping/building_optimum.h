@@ -26,11 +26,11 @@ std::optional<Premium> parsePremium(const std::string& text);
 struct BuildingOptimum {
     Premium premium;
     int groups = 0;
-    std::vector<int> rowGroups;      // rows 1..nRows at index 0..nRows-1; 0 for an empty curve
-    double mainKg = 0;               // the rows' main steel at the optimum, in row order
-    double lightestKg = 0;           // the rows' lightest steel, in row order
+    std::vector<int> rowGroups; // rows 1..nRows at index 0..nRows-1; 0 for an empty curve
+    double mainKg = 0; // the rows' main steel at the optimum, in row order
+    double lightestKg = 0; // the rows' lightest steel, in row order
     double budgetKg = 0;
-    std::vector<RowCurve> curves;    // rows 1..nRows at index 0..nRows-1
+    std::vector<RowCurve> curves; // rows 1..nRows at index 0..nRows-1
 };
 
 // The rows' curves, then the optimum by a min-plus combination of them.

@@ -5,15 +5,17 @@
 
 #include <algorithm>
 
-ColumnHeights::ColumnHeights(const Project& project) : m_column(Project::maxDesign + 1)
+ColumnHeights::ColumnHeights(const Project& project)
+    : m_column(Project::maxDesign + 1)
 {
     const MemberRecords records(project);
     const int nEntries = std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
     const std::vector<int16_t> zones = entryZones(project);
-    int key = 0;  // the key record of the zone being walked, 0 until one is met
+    int key = 0; // the key record of the zone being walked, 0 until one is met
     for (int k = 1; k <= nEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo == 0 || zones[static_cast<std::size_t>(k)] != zones[static_cast<std::size_t>(k - 1)])
+        if (memberNo == 0
+            || zones[static_cast<std::size_t>(k)] != zones[static_cast<std::size_t>(k - 1)])
             key = 0;
         if (memberNo == 0)
             continue;

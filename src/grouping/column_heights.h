@@ -6,15 +6,15 @@
 #include <vector>
 
 // The storeys of every physical column: for each member of its column line
-// (of its zone of the line, with height zones) that has a design record, the length (mm) of that member's first record.
-// A member with two design blocks counts its first; a member without a
+// (of its zone of the line, with height zones) that has a design record, the length (mm) of that
+// member's first record. A member with two design blocks counts its first; a member without a
 // record counts nothing. Columns are found by their key design record, as
 // the condensation keys them: the first record of the lowest member of a
 // line (zone) that has one. Made once from the tables as they stand after the
 // condensation.
 class ColumnHeights {
 public:
-    ColumnHeights() = default;  // knows no column
+    ColumnHeights() = default; // knows no column
     explicit ColumnHeights(const Project& project);
 
     // The column's height, mm: the sum of its storey lengths in double, 0
@@ -31,6 +31,6 @@ private:
         std::size_t count = 0;
         double height = 0;
     };
-    std::vector<Column> m_column;   // by key design record, 0..maxDesign; or empty
+    std::vector<Column> m_column; // by key design record, 0..maxDesign; or empty
     std::vector<float> m_storeys;
 };

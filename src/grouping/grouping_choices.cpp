@@ -63,7 +63,7 @@ GroupingChoices currentChoices(const Tables& tables)
     const SizeRows& rows = tables.rows;
     for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
-        RowChoice choice{row.zone, row.sizeB, row.sizeD, row.allowDia, row.spacingIdx, {}};
+        RowChoice choice {row.zone, row.sizeB, row.sizeD, row.allowDia, row.spacingIdx, {}};
         for (int k = 1; k <= std::min<int>(row.nCand, SizeRow::maxCandidates); ++k)
             if (row.candOn[k] == 1)
                 choice.ticked.push_back(row.candArr[k]);
@@ -99,8 +99,8 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
         row.spacingIdx = choice.spacingIdx;
         selectRowArrangements(row, tables.catalogue);
         candidatesSkipped += tickSaved(row, choice.ticked);
-        applied.redraw |= assignColumns(tables.project, tables.rows, static_cast<int16_t>(r),
-                                        tables.view);
+        applied.redraw |=
+            assignColumns(tables.project, tables.rows, static_cast<int16_t>(r), tables.view);
         ++applied.rowsApplied;
     }
     if (tables.rows.curRow >= 1 && tables.rows.curRow <= tables.rows.nRows)
@@ -108,13 +108,14 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
 
     std::vector<std::string> skipped;
     if (zonesRefused)
-        skipped.push_back("the saved height zones " + zoneBreaksText(choices.zoneBreaks) +
-                          " m, which this model cannot take");
+        skipped.push_back("the saved height zones " + zoneBreaksText(choices.zoneBreaks)
+                          + " m, which this model cannot take");
     if (rowsSkipped > 0)
         skipped.push_back(plural(rowsSkipped, "saved size row that no longer exists",
                                  "saved size rows that no longer exist"));
     if (rowsOutOfRange > 0)
-        skipped.push_back(plural(rowsOutOfRange, "saved size row whose diameters or spacing are out of range",
+        skipped.push_back(plural(rowsOutOfRange,
+                                 "saved size row whose diameters or spacing are out of range",
                                  "saved size rows whose diameters or spacing are out of range"));
     if (candidatesSkipped > 0)
         skipped.push_back(plural(candidatesSkipped, "ticked arrangement no longer offered",

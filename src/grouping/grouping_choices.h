@@ -16,9 +16,9 @@ struct RowChoice {
     int16_t zone = 1;
     int16_t sizeB = 0;
     int16_t sizeD = 0;
-    std::array<int16_t, 6> allowDia{0, 1, 1, 1, 1, 1};  // 1..5, 1 allowed
+    std::array<int16_t, 6> allowDia {0, 1, 1, 1, 1, 1}; // 1..5, 1 allowed
     int16_t spacingIdx = 1;
-    std::vector<int16_t> ticked;  // catalogue indexes of the ticked candidates
+    std::vector<int16_t> ticked; // catalogue indexes of the ticked candidates
     bool operator==(const RowChoice&) const = default;
 };
 
@@ -36,7 +36,7 @@ GroupingChoices currentChoices(const Tables& tables);
 // What applying choices did.
 struct AppliedChoices {
     Redraw redraw;
-    bool zonesChanged = false;  // the saved zones replaced the tables' rows
+    bool zonesChanged = false; // the saved zones replaced the tables' rows
     int rowsApplied = 0;
     // One line naming what was skipped, "" when everything matched.
     std::string note;

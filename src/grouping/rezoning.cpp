@@ -43,7 +43,8 @@ void carryOver(const SizeRows& old, Tables& tables)
         row.spacingIdx = before->spacingIdx;
         selectRowArrangements(row, tables.catalogue);
         for (int k = 1; k <= row.nCand; ++k)
-            row.candOn[static_cast<std::size_t>(k)] = oldTick(*before, row.candArr[static_cast<std::size_t>(k)]);
+            row.candOn[static_cast<std::size_t>(k)] =
+                oldTick(*before, row.candArr[static_cast<std::size_t>(k)]);
         assignColumns(tables.project, tables.rows, r, tables.view);
     }
 }
@@ -53,7 +54,7 @@ void carryOver(const SizeRows& old, Tables& tables)
 Redraw rezone(Tables& tables, const std::vector<double>& breaks)
 {
     auto fresh = std::make_unique<Tables>(tables);
-    fresh->view = ViewState{};
+    fresh->view = ViewState {};
     fresh->rows.curRow = 0;
     setStartOptions(*fresh);
     setZoneBreaks(fresh->project, breaks);

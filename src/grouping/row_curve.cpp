@@ -18,8 +18,8 @@ bool hasRecord(const SizeRow& row, int c)
 // The columns a candidate can carry, with their heights, and for every
 // candidate k the sums over the columns it covers (reqSteel <= candArea(k)).
 struct Coverage {
-    std::vector<double> height;  // by candidate 0..n: heights of the covered columns
-    std::vector<int> count;      // by candidate 0..n: how many are covered
+    std::vector<double> height; // by candidate 0..n: heights of the covered columns
+    std::vector<int> count; // by candidate 0..n: how many are covered
     int coverable = 0;
     int missed = 0;
 };
@@ -86,8 +86,9 @@ SetCost tickedSetCost(const ColumnHeights& heights, const SizeRow& row,
     for (int c = 1; c <= usedColumns(row); ++c) {
         int found = 0;
         for (int k = 1; k <= usedCandidates(row) && hasRecord(row, c); ++k) {
-            if (on[static_cast<std::size_t>(k)] &&
-                row.reqSteel[static_cast<std::size_t>(c)] <= row.candArea[static_cast<std::size_t>(k)]) {
+            if (on[static_cast<std::size_t>(k)]
+                && row.reqSteel[static_cast<std::size_t>(c)]
+                    <= row.candArea[static_cast<std::size_t>(k)]) {
                 found = k;
                 break;
             }
@@ -125,14 +126,19 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
 
     // best[g][k]: the least cost of covering the columns that k covers with
     // g groups, the highest being k; from[g][k] the group below it.
-    const auto area = [&row](int k) { return static_cast<double>(row.candArea[static_cast<std::size_t>(k)]); };
-    std::vector<std::vector<double>> best(static_cast<std::size_t>(maxGroups) + 1,
-                                          std::vector<double>(static_cast<std::size_t>(n) + 1, none));
-    std::vector<std::vector<int16_t>> from(static_cast<std::size_t>(maxGroups) + 1,
-                                           std::vector<int16_t>(static_cast<std::size_t>(n) + 1, 0));
+    const auto area = [&row](int k) {
+        return static_cast<double>(row.candArea[static_cast<std::size_t>(k)]);
+    };
+    std::vector<std::vector<double>> best(
+        static_cast<std::size_t>(maxGroups) + 1,
+        std::vector<double>(static_cast<std::size_t>(n) + 1, none));
+    std::vector<std::vector<int16_t>> from(
+        static_cast<std::size_t>(maxGroups) + 1,
+        std::vector<int16_t>(static_cast<std::size_t>(n) + 1, 0));
     for (int k = 1; k <= n; ++k)
         if (cover.count[static_cast<std::size_t>(k)] > 0)
-            best[1][static_cast<std::size_t>(k)] = mainSteelKg(area(k), cover.height[static_cast<std::size_t>(k)]);
+            best[1][static_cast<std::size_t>(k)] =
+                mainSteelKg(area(k), cover.height[static_cast<std::size_t>(k)]);
     for (int g = 2; g <= maxGroups; ++g) {
         const std::vector<double>& below = best[static_cast<std::size_t>(g - 1)];
         std::vector<double>& here = best[static_cast<std::size_t>(g)];
@@ -142,13 +148,14 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
                 const std::size_t pp = static_cast<std::size_t>(p);
                 if (below[pp] == none || cover.count[kk] <= cover.count[pp])
                     continue;
-                const double kg = below[pp] + mainSteelKg(area(k), cover.height[kk] - cover.height[pp]);
+                const double kg =
+                    below[pp] + mainSteelKg(area(k), cover.height[kk] - cover.height[pp]);
                 if (here[kk] == none || lessKg(kg, here[kk])) {
                     here[kk] = kg;
                     from[static_cast<std::size_t>(g)][kk] = static_cast<int16_t>(p);
-                } else if (!lessKg(here[kk], kg) &&
-                           pathOf(from, g - 1, p) <
-                               pathOf(from, g - 1, from[static_cast<std::size_t>(g)][kk])) {
+                } else if (!lessKg(here[kk], kg)
+                           && pathOf(from, g - 1, p)
+                               < pathOf(from, g - 1, from[static_cast<std::size_t>(g)][kk])) {
                     from[static_cast<std::size_t>(g)][kk] = static_cast<int16_t>(p);
                 }
             }

@@ -22,15 +22,15 @@
 // equal cost the set with fewer groups wins, then the set whose candidate
 // numbers come first.
 struct CurvePoint {
-    int groups = 0;                // the set's groups, at most g
+    int groups = 0; // the set's groups, at most g
     double kg = 0;
     std::vector<int16_t> ticked;
 };
 
 struct RowCurve {
-    std::vector<CurvePoint> points;  // g = 1, 2, ... the lightest grouping's groups
-    double lightestKg = 0;           // every candidate ticked
-    int missedColumns = 0;           // the columns no candidate covers
+    std::vector<CurvePoint> points; // g = 1, 2, ... the lightest grouping's groups
+    double lightestKg = 0; // every candidate ticked
+    int missedColumns = 0; // the columns no candidate covers
 
     // The point of g groups (1..size), nullptr outside.
     const CurvePoint* at(int g) const;
@@ -48,7 +48,7 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
 struct SetCost {
     double kg = 0;
     int groups = 0;
-    int missed = 0;  // columns the set leaves without a candidate
+    int missed = 0; // columns the set leaves without a candidate
 };
 SetCost tickedSetCost(const ColumnHeights& heights, const SizeRow& row,
                       const std::vector<int16_t>& ticked);

@@ -20,6 +20,7 @@ void storeSelection(SizeRow& row, const Selection& selection)
 
 void selectRowArrangements(SizeRow& row, const Catalogue& catalogue)
 {
-    storeSelection(row, selectArrangements(row.sizeB, row.minSteel, row.maxSteel, row.allowDia,
-                                           spacingText(row.spacingIdx), clearCover, catalogue));
+    storeSelection(row,
+                   selectArrangements(row.sizeB, row.minSteel, row.maxSteel, row.allowDia,
+                                      spacingText(row.spacingIdx), clearCover, catalogue));
 }

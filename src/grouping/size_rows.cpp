@@ -22,15 +22,14 @@ struct SizeEntry {
 };
 
 // A colRec figure rounded half to even; refused when outside 16 bits.
-int16_t figure16(const Project& project, const DesignRow& col, int column,
-                 const char* name)
+int16_t figure16(const Project& project, const DesignRow& col, int column, const char* name)
 {
     const float value = col[column];
     const std::optional<int16_t> rounded = roundedInt16(value);
     if (!rounded)
-        throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) +
-                         " has a " + name + " of " + floatText(value) +
-                         ", outside the 16-bit range -32768 to 32767.");
+        throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) + " has a "
+                         + name + " of " + floatText(value)
+                         + ", outside the 16-bit range -32768 to 32767.");
     return *rounded;
 }
 
@@ -49,10 +48,10 @@ SizeEntry collectEntry(const Project& project, const DesignRow& col)
     figure16(project, col, rec::confSpacing, "confining spacing");
     figure16(project, col, rec::confLength, "confining length");
     if (entry.designIdx < 1 || entry.designIdx > Project::maxDesign)
-        throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo]) +
-                         " has the key design record " + std::to_string(entry.designIdx) +
-                         ", outside the design table 1 to " +
-                         std::to_string(Project::maxDesign) + ".");
+        throw InputError(project.anlPath + ": member " + floatText(col[rec::memberNo])
+                         + " has the key design record " + std::to_string(entry.designIdx)
+                         + ", outside the design table 1 to " + std::to_string(Project::maxDesign)
+                         + ".");
     if (entry.sizeB > entry.sizeD)
         std::swap(entry.sizeB, entry.sizeD);
     return entry;
@@ -78,21 +77,19 @@ std::vector<SizeEntry> sortedEntries(const Project& project)
     return entries;
 }
 
-
 // Appends the entry as the next column of the row.
 void addColumn(const Project& project, SizeRow& row, const SizeEntry& entry)
 {
     if (row.colCount >= SizeRow::maxColumns && !project.zoneBreaks.empty())
         throw zoningOverflow(entry.zone,
-                             std::to_string(SizeRow::maxColumns) + " rectangular columns of size " +
-                                 sizeText(entry.sizeB, entry.sizeD),
+                             std::to_string(SizeRow::maxColumns) + " rectangular columns of size "
+                                 + sizeText(entry.sizeB, entry.sizeD),
                              std::to_string(SizeRow::maxColumns) + " columns of one size");
     if (row.colCount >= SizeRow::maxColumns)
-        throw InputError(project.anlPath + ": the file has more than " +
-                         std::to_string(SizeRow::maxColumns) +
-                         " rectangular columns of size " + sizeText(entry.sizeB, entry.sizeD) +
-                         " (the limit is " + std::to_string(SizeRow::maxColumns) +
-                         " columns of one size).");
+        throw InputError(project.anlPath + ": the file has more than "
+                         + std::to_string(SizeRow::maxColumns) + " rectangular columns of size "
+                         + sizeText(entry.sizeB, entry.sizeD) + " (the limit is "
+                         + std::to_string(SizeRow::maxColumns) + " columns of one size).");
     ++row.colCount;
     row.designIdx[row.colCount] = entry.designIdx;
     row.memberNo[row.colCount] = entry.memberNo;
@@ -121,16 +118,17 @@ std::string sizeText(int16_t sizeB, int16_t sizeD)
 
 std::string rowCaption(const SizeRows& rows, int r)
 {
-    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(std::clamp(r, 0, SizeRows::maxRows))];
+    const SizeRow& row =
+        rows.sizeRow[static_cast<std::size_t>(std::clamp(r, 0, SizeRows::maxRows))];
     const std::string size = sizeText(row.sizeB, row.sizeD);
     return rows.nZones > 1 ? "Z" + std::to_string(row.zone) + "  " + size : size;
 }
 
-void makeSizeRows(const Project& project, SizeRows& rows,
-                  const std::array<int16_t, 6>& allowDia, int16_t spacingIdx)
+void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16_t, 6>& allowDia,
+                  int16_t spacingIdx)
 {
     for (SizeRow& row : rows.sizeRow)
-        row = SizeRow{};
+        row = SizeRow {};
     rows.nRows = 0;
     rows.curRow = 0;
     rows.nZones = zoneCount(project);
@@ -140,20 +138,20 @@ void makeSizeRows(const Project& project, SizeRows& rows,
     for (std::size_t p = 0; p < entries.size(); ++p) {
         const SizeEntry& entry = entries[p];
         const bool newZone = p == 0 || entry.zone != entries[p - 1].zone;
-        const bool newSize = newZone || entry.sizeB != entries[p - 1].sizeB ||
-                             entry.sizeD != entries[p - 1].sizeD;
+        const bool newSize =
+            newZone || entry.sizeB != entries[p - 1].sizeB || entry.sizeD != entries[p - 1].sizeD;
         zoneRows = newZone ? 0 : zoneRows;
         if (newSize) {
             if (zoneRows >= SizeRows::maxRowsPerZone && !project.zoneBreaks.empty())
                 throw zoningOverflow(entry.zone,
-                                     std::to_string(SizeRows::maxRowsPerZone) +
-                                         " sizes of rectangular column",
+                                     std::to_string(SizeRows::maxRowsPerZone)
+                                         + " sizes of rectangular column",
                                      std::to_string(SizeRows::maxRowsPerZone) + " sizes");
             if (zoneRows >= SizeRows::maxRowsPerZone)
-                throw InputError(project.anlPath + ": the file has more than " +
-                                 std::to_string(SizeRows::maxRowsPerZone) +
-                                 " sizes of rectangular column (the limit is " +
-                                 std::to_string(SizeRows::maxRowsPerZone) + ").");
+                throw InputError(project.anlPath + ": the file has more than "
+                                 + std::to_string(SizeRows::maxRowsPerZone)
+                                 + " sizes of rectangular column (the limit is "
+                                 + std::to_string(SizeRows::maxRowsPerZone) + ").");
             ++zoneRows;
             ++rows.nRows;
             rows.sizeRow[rows.nRows].sizeB = entry.sizeB;

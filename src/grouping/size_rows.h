@@ -14,31 +14,31 @@ struct SizeRow {
     static constexpr int maxColumns = 156;
     static constexpr int maxCandidates = 156;
 
-    std::array<int16_t, maxColumns + 1> designIdx{};  // key design record of column k
-    std::array<int16_t, maxColumns + 1> memberNo{};
+    std::array<int16_t, maxColumns + 1> designIdx {}; // key design record of column k
+    std::array<int16_t, maxColumns + 1> memberNo {};
     std::string missedCols;
-    int16_t firstFit = 0;   // first candidate whose area exceeds maxSteel, 0 if none
-    int16_t sizeB = 0;      // smaller side, mm
-    int16_t sizeD = 0;      // larger side, mm
-    std::array<int16_t, maxColumns + 1> reqSteel{};
+    int16_t firstFit = 0; // first candidate whose area exceeds maxSteel, 0 if none
+    int16_t sizeB = 0; // smaller side, mm
+    int16_t sizeD = 0; // larger side, mm
+    std::array<int16_t, maxColumns + 1> reqSteel {};
     int16_t colCount = 0;
     int16_t maxSteel = 0;
     int16_t minSteel = 0;
-    std::array<int16_t, maxCandidates + 1> groupNo{};
-    std::array<int16_t, maxCandidates + 1> candArea{};
+    std::array<int16_t, maxCandidates + 1> groupNo {};
+    std::array<int16_t, maxCandidates + 1> candArea {};
     int16_t nCand = 0;
-    std::array<int16_t, maxCandidates + 1> candArr{};      // catalogue index
-    std::array<int16_t, maxCandidates + 1> candSpacing{};  // clear spacing, mm
-    std::array<int16_t, maxCandidates + 1> candCount{};
+    std::array<int16_t, maxCandidates + 1> candArr {}; // catalogue index
+    std::array<int16_t, maxCandidates + 1> candSpacing {}; // clear spacing, mm
+    std::array<int16_t, maxCandidates + 1> candCount {};
     std::array<std::string, maxCandidates + 1> candCols;
-    std::array<int16_t, maxCandidates + 1> candOn{};
-    std::array<std::array<int16_t, maxCandidates + 1>, 2> candTie{}; // [0] diameter, [1] spacing
+    std::array<int16_t, maxCandidates + 1> candOn {};
+    std::array<std::array<int16_t, maxCandidates + 1>, 2> candTie {}; // [0] diameter, [1] spacing
     // The confining hoop of candidate k: [0] diameter, [1] spacing, [2] length,
     // mm; all 0 when none of its columns has confining figures.
-    std::array<std::array<int16_t, maxCandidates + 1>, 3> candConf{};
-    std::array<int16_t, 6> allowDia{};  // 1..5: 12, 16, 20, 25, 32 mm allowed
-    int16_t spacingIdx = 0;             // 0..7 of the minimum-spacing list
-    int16_t zone = 1;                   // height zone of the row's columns
+    std::array<std::array<int16_t, maxCandidates + 1>, 3> candConf {};
+    std::array<int16_t, 6> allowDia {}; // 1..5: 12, 16, 20, 25, 32 mm allowed
+    int16_t spacingIdx = 0; // 0..7 of the minimum-spacing list
+    int16_t zone = 1; // height zone of the row's columns
 };
 
 // True when candidate k of row has a confining hoop.
@@ -77,7 +77,7 @@ inline int usedColumns(const SizeRow& row)
 }
 
 // The minimum-spacing list, indexes 0..7.
-inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50", "65", "75",
+inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50",  "65",  "75",
                                                               "90", "100", "125", "150"};
 
 // The caption of a size: sizeB " X " sizeD, as "230 X 450".
@@ -98,5 +98,5 @@ std::string rowCaption(const SizeRows& rows, int r);
 // sizes, more than 156 columns of one size, a figure outside the 16-bit
 // range, or a key design record outside the design table; with zones, the
 // first two limits hold per zone and their message names the zone.
-void makeSizeRows(const Project& project, SizeRows& rows,
-                  const std::array<int16_t, 6>& allowDia, int16_t spacingIdx);
+void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16_t, 6>& allowDia,
+                  int16_t spacingIdx);

@@ -171,7 +171,7 @@ ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights
     const std::size_t kk = static_cast<std::size_t>(k);
     steel.assigned = true;
     steel.mainKg = mainSteelKg(row.candArea[kk], steel.heightMm);
-    const Hoop hoop{row.candConf[0][kk], row.candConf[1][kk], row.candConf[2][kk]};
+    const Hoop hoop {row.candConf[0][kk], row.candConf[1][kk], row.candConf[2][kk]};
     const TieSteel tie =
         hoopedTieSteel({row.sizeB, row.sizeD}, heights.storeys(row.designIdx[at]), steel.heightMm,
                        row.candTie[0][kk], row.candTie[1][kk], hoop);
@@ -199,7 +199,7 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
     steel.mainKg = mainSteelKg(group.area, steel.heightMm);
     steel.lightestKg = steel.mainKg;
     const int16_t dia = roundedInt16(column[rec::sizeB]).value_or(0);
-    const Hoop hoop{group.confDia, group.confSpacing, group.confLength};
+    const Hoop hoop {group.confDia, group.confSpacing, group.confLength};
     const TieSteel tie = hoopedTieSteel({dia, 0}, heights.storeys(key), steel.heightMm,
                                         group.tieDia, group.tieSpacing, hoop);
     steel.tieKg = tie.kg;
@@ -226,7 +226,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
     const int nRows = usedRows(rows);
     for (int r = 1; r <= nRows; ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
-        std::array<SteelSum, SizeRow::maxCandidates + 1> byCandidate{};
+        std::array<SteelSum, SizeRow::maxCandidates + 1> byCandidate {};
         for (int c = 1; c <= usedColumns(row); ++c) {
             const int16_t k = assignedCandidate(project, row, static_cast<int16_t>(r), c);
             if (k > 0)

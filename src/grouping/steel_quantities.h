@@ -63,11 +63,11 @@ TieSteel hoopedTieSteel(TieSection section, std::span<const float> storeys, doub
 // The steel of one column in the current grouping.
 struct ColumnSteel {
     double heightMm = 0;
-    double mainKg = 0;       // provided: the group's area over the height; 0 when missed
-    double requiredKg = 0;   // the column's required area over the height
-    double lightestKg = 0;   // at the lightest candidate that covers it; 0 when none does
+    double mainKg = 0; // provided: the group's area over the height; 0 when missed
+    double requiredKg = 0; // the column's required area over the height
+    double lightestKg = 0; // at the lightest candidate that covers it; 0 when none does
     double tieKg = 0;
-    bool assigned = false;   // in a group of the current grouping
+    bool assigned = false; // in a group of the current grouping
     bool tieUnknown = false; // missed, or its group has no tie
 };
 
@@ -81,10 +81,10 @@ struct SteelSum {
     double requiredKg = 0;
     double lightestKg = 0;
     double tieKg = 0;
-    double missedRequiredKg = 0;    // the required steel of the columns not assigned
-    double assignedLightestKg = 0;  // the lightest steel of the assigned columns
-    double assignedRequiredKg = 0;  // the required steel of the assigned columns
-    bool tieUnknown = false;        // some column's tie is unknown
+    double missedRequiredKg = 0; // the required steel of the columns not assigned
+    double assignedLightestKg = 0; // the lightest steel of the assigned columns
+    double assignedRequiredKg = 0; // the required steel of the assigned columns
+    bool tieUnknown = false; // some column's tie is unknown
 
     void add(const ColumnSteel& column);
     void add(const SteelSum& other);
@@ -120,8 +120,8 @@ SteelSum rowSteel(const Project& project, const ColumnHeights& heights, const Si
 // and candidate order), or a circular group "O" and its record number.
 struct GroupSteel {
     std::string label;
-    int16_t row = 0;        // the size row; 0 for a circular group
-    int16_t candidate = 0;  // the candidate, or the circGroup record
+    int16_t row = 0; // the size row; 0 for a circular group
+    int16_t candidate = 0; // the candidate, or the circGroup record
     SteelSum steel;
 };
 
@@ -131,11 +131,11 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
 
 // The whole building.
 struct BuildingSteel {
-    SteelSum rectangular;   // rows 1..nRows
-    SteelSum circular;      // the circular columns in colRec order
-    SteelSum all;           // both kinds
-    int groups = 0;         // rectangular groups plus circular groups
-    int missed = 0;         // the rows' missed columns
+    SteelSum rectangular; // rows 1..nRows
+    SteelSum circular; // the circular columns in colRec order
+    SteelSum all; // both kinds
+    int groups = 0; // rectangular groups plus circular groups
+    int missed = 0; // the rows' missed columns
 };
 BuildingSteel buildingSteel(const Project& project, const ColumnHeights& heights,
                             const SizeRows& rows);

@@ -20,7 +20,8 @@ SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const S
             sum.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
     const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
     for (int c = 1; c <= nCols; ++c)
-        if (project.colRec[static_cast<std::size_t>(c)][rec::sizeD] == 0 && zoneOfColumn(project, c) == zone)
+        if (project.colRec[static_cast<std::size_t>(c)][rec::sizeD] == 0
+            && zoneOfColumn(project, c) == zone)
             sum.add(circColumnSteel(project, heights, c));
     return sum;
 }
@@ -32,7 +33,7 @@ std::optional<double> lightestWithoutZonesKg(const Project& project, const Catal
     const auto rows = std::make_unique<SizeRows>();
     try {
         condenseColumns(*whole);
-        makeSizeRows(*whole, *rows, ViewState{}.diaBox, startSpacingIdx);
+        makeSizeRows(*whole, *rows, ViewState {}.diaBox, startSpacingIdx);
         buildCircGroups(*whole);
     } catch (const InputError&) {
         return std::nullopt;

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <utility>
 
-AnlCursor::AnlCursor(LineSource& source, std::string path) : m_source(source), m_path(std::move(path)) {}
+AnlCursor::AnlCursor(LineSource& source, std::string path)
+    : m_source(source),
+      m_path(std::move(path))
+{
+}
 
 bool AnlCursor::readLine()
 {

@@ -19,7 +19,7 @@ KeyMatch tieKeyword(std::string_view line)
 {
     constexpr std::string_view head = "TIE REINFORCEMENT";
     constexpr std::string_view tail = ": Provide";
-    const KeyMatch none{0, keyword::ties.size()};
+    const KeyMatch none {0, keyword::ties.size()};
     if (keywordPos(line, keyword::confining) > 0)
         return none;
     for (size_t at = line.find(head); at != std::string_view::npos; at = line.find(head, at + 1)) {

@@ -26,7 +26,7 @@ constexpr std::string_view confiningDia = "Provide";
 constexpr std::string_view confiningLength = "over a length";
 constexpr std::string_view error = "ERROR:";
 constexpr std::string_view warning = "*** WARNING";
-}
+} // namespace keyword
 
 // Where a keyword stands in a line: the 1-based position of its first
 // character (0 when the line does not hold it) and the number of characters
@@ -49,7 +49,7 @@ size_t keywordPos(std::string_view line, std::string_view word);
 // What a line starts, as far as the BETA 90 command scan is concerned.
 enum class LineKind {
     other = 0,
-    beta90 = 2,       // contains "BETA 90 MEMB"
+    beta90 = 2, // contains "BETA 90 MEMB"
     columnHeader = 3, // contains "C O L U M N   N O."
 };
 

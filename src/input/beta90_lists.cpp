@@ -47,7 +47,8 @@ std::string withoutCommandWord(std::string_view line)
 void append(const AnlCursor& cursor, Project& project, int32_t memberNo)
 {
     if (project.nBeta90 >= Project::maxBeta90)
-        cursor.refuse("too many BETA 90 MEMB entries, the limit is " + std::to_string(Project::maxBeta90));
+        cursor.refuse("too many BETA 90 MEMB entries, the limit is "
+                      + std::to_string(Project::maxBeta90));
     ++project.nBeta90;
     project.beta90List[project.nBeta90] = memberNo;
 }
@@ -70,7 +71,8 @@ void readListLine(const AnlCursor& cursor, Project& project, std::string_view li
         const double value = cursor.finiteNumber(valueAt(line, *q));
         const std::optional<int32_t> memberNo = roundedInt32(value);
         if (!memberNo)
-            cursor.refuse("BETA 90 MEMB member number " + numberText(value) + " is outside the 32-bit integer range");
+            cursor.refuse("BETA 90 MEMB member number " + numberText(value)
+                          + " is outside the 32-bit integer range");
         append(cursor, project, *memberNo);
         size_t p = skipNumeric(line, *q);
         if (p == rangeMark) {
@@ -79,9 +81,9 @@ void readListLine(const AnlCursor& cursor, Project& project, std::string_view li
                 const double endValue = cursor.finiteNumber(valueAt(line, *endStart));
                 const std::optional<int16_t> rangeEnd = roundedInt16(endValue);
                 if (!rangeEnd)
-                    cursor.refuse("BETA 90 MEMB range end " + numberText(endValue) +
-                                  " is outside the 16-bit integer range");
-                for (int64_t n = int64_t{*memberNo} + 1; n <= *rangeEnd; ++n)
+                    cursor.refuse("BETA 90 MEMB range end " + numberText(endValue)
+                                  + " is outside the 16-bit integer range");
+                for (int64_t n = int64_t {*memberNo} + 1; n <= *rangeEnd; ++n)
                     append(cursor, project, static_cast<int32_t>(n));
                 p = skipNumeric(line, *endStart);
                 rangeMark = p;

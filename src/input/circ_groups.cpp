@@ -14,10 +14,12 @@ namespace {
 // The 32-bit float nearest to a quarter of pi.
 constexpr float quarterPi = 0.7853982f;
 
-[[noreturn]] void refuseValue(const Project& project, const char* what, double value, float memberNo)
+[[noreturn]] void refuseValue(const Project& project, const char* what, double value,
+                              float memberNo)
 {
-    throw InputError(project.anlPath + ": the " + what + " " + floatText(static_cast<float>(value)) +
-                     " of circular column " + floatText(memberNo) + " is outside the 16-bit integer range");
+    throw InputError(project.anlPath + ": the " + what + " " + floatText(static_cast<float>(value))
+                     + " of circular column " + floatText(memberNo)
+                     + " is outside the 16-bit integer range");
 }
 
 int16_t rounded16(const Project& project, const char* what, float value, float memberNo)
@@ -98,7 +100,8 @@ int16_t mergeEqualAreas(Project& project, int count)
 int16_t providedArea(const Project& project, const DesignRow& column)
 {
     const double barDia = column[rec::barDia];
-    const double area = barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);
+    const double area =
+        barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);
     const std::optional<float> stored = asFloat(area);
     if (!stored)
         refuseValue(project, "steel area", area, column[rec::memberNo]);
@@ -109,18 +112,19 @@ void buildCircGroups(Project& project)
 {
     project.nCircGroups = 0;
     int count = 0;
-    std::array<int, Project::maxZones + 1> inZone{};
+    std::array<int, Project::maxZones + 1> inZone {};
     for (int c = 1; c <= project.nCols; ++c) {
         const auto& column = project.colRec[c];
         if (column[rec::sizeD] != 0)
             continue;
         const int16_t zone = std::min<int16_t>(zoneOfColumn(project, c), Project::maxZones);
         if (inZone[zone] >= Project::maxCircPerZone && !project.zoneBreaks.empty())
-            throw zoningOverflow(zone, std::to_string(Project::maxCircPerZone) + " circular columns",
+            throw zoningOverflow(zone,
+                                 std::to_string(Project::maxCircPerZone) + " circular columns",
                                  std::to_string(Project::maxCircPerZone));
         if (inZone[zone] >= Project::maxCircPerZone)
-            throw InputError(project.anlPath + ": too many circular columns, the limit is " +
-                             std::to_string(Project::maxCircPerZone));
+            throw InputError(project.anlPath + ": too many circular columns, the limit is "
+                             + std::to_string(Project::maxCircPerZone));
         ++inZone[zone];
         ++count;
         project.circGroup[count] = groupOfColumn(project, column);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::array<int32_t, 4> origin{};
+const std::array<int32_t, 4> origin {};
 
 // jointCoord rows by joint number.
 FirstRowIndex jointRows(const Project& project)
@@ -24,7 +24,8 @@ FirstRowIndex jointRows(const Project& project)
 }
 
 // The first jointCoord row with this joint number; the origin when none.
-const std::array<int32_t, 4>& jointRow(const Project& project, const FirstRowIndex& rows, int32_t jointNo)
+const std::array<int32_t, 4>& jointRow(const Project& project, const FirstRowIndex& rows,
+                                       int32_t jointNo)
 {
     const int j = rows.find(jointNo);
     return j == 0 ? origin : project.jointCoord[j];

@@ -20,8 +20,8 @@ constexpr int maxJointsPerPosition = 200;
 // The joints standing at one plan position, with their levels (centimetres).
 struct PlanPosition {
     int16_t count = 0;
-    std::array<int16_t, maxJointsPerPosition + 1> level{};
-    std::array<int16_t, maxJointsPerPosition + 1> jointNo{};
+    std::array<int16_t, maxJointsPerPosition + 1> level {};
+    std::array<int16_t, maxJointsPerPosition + 1> jointNo {};
 };
 
 [[noreturn]] void refuse(const Project& project, const std::string& what)
@@ -36,34 +36,39 @@ struct PlanPositions {
     FirstRowIndex byCoordinates;
 };
 
-void addJoint(const Project& project, PlanPositions& positions, int row, int axis1, int axis2, int verticalAxis)
+void addJoint(const Project& project, PlanPositions& positions, int row, int axis1, int axis2,
+              int verticalAxis)
 {
     const auto& coord = project.jointCoord[row];
     const int32_t jointNo = coord[joint::jointNo];
     // The values are whole numbers: rounding them only checks their range.
     const std::optional<int16_t> jointNo16 = roundedInt16(jointNo);
     if (!jointNo16)
-        refuse(project, "joint number " + std::to_string(jointNo) +
-                            " is outside the 16-bit range that column lines can hold (-32768 to 32767)");
+        refuse(project,
+               "joint number " + std::to_string(jointNo)
+                   + " is outside the 16-bit range that column lines can hold (-32768 to 32767)");
     const std::optional<int16_t> first = roundedInt16(coord[axis1]);
     const std::optional<int16_t> second = roundedInt16(coord[axis2]);
     const std::optional<int16_t> level = roundedInt16(coord[verticalAxis]);
     if (!first || !second || !level)
-        refuse(project, "joint " + std::to_string(jointNo) +
-                            " has a coordinate outside the 16-bit range that column lines can hold "
-                            "(-32768 to 32767 cm)");
+        refuse(project,
+               "joint " + std::to_string(jointNo)
+                   + " has a coordinate outside the 16-bit range that column lines can hold "
+                     "(-32768 to 32767 cm)");
     const int64_t key = pairKey(*first, *second);
     const int found = positions.byCoordinates.find(key);
     PlanPosition* position = found == 0 ? nullptr : &positions.list[size_t(found - 1)];
     if (position == nullptr) {
         if (positions.list.size() >= maxPlanPositions)
-            refuse(project, "too many plan positions, the limit is " + std::to_string(maxPlanPositions));
+            refuse(project,
+                   "too many plan positions, the limit is " + std::to_string(maxPlanPositions));
         positions.list.emplace_back();
         positions.byCoordinates.add(key, int(positions.list.size()));
         position = &positions.list.back();
     } else if (position->count >= maxJointsPerPosition) {
-        refuse(project, "too many joints at the plan position of joint " + std::to_string(jointNo) +
-                            ", the limit is " + std::to_string(maxJointsPerPosition));
+        refuse(project,
+               "too many joints at the plan position of joint " + std::to_string(jointNo)
+                   + ", the limit is " + std::to_string(maxJointsPerPosition));
     }
     ++position->count;
     position->level[position->count] = *level;
@@ -87,7 +92,10 @@ void stack(PlanPosition& p)
 // Writes the column lines entries; separators are the entries passed over.
 class EntryWriter {
 public:
-    explicit EntryWriter(Project& project) : m_project(project) {}
+    explicit EntryWriter(Project& project)
+        : m_project(project)
+    {
+    }
 
     void separate()
     {
@@ -110,8 +118,9 @@ private:
     void advance()
     {
         if (m_index >= Project::maxColLineEntries)
-            refuse(m_project, "too many column-line entries, the limit is " +
-                                  std::to_string(Project::maxColLineEntries));
+            refuse(m_project,
+                   "too many column-line entries, the limit is "
+                       + std::to_string(Project::maxColLineEntries));
         ++m_index;
     }
 
@@ -141,7 +150,8 @@ void buildColumnLines(Project& project, int planAxis1, int planAxis2, int vertic
     // memberByJoints for every pair, through an index of the member rows.
     FirstRowIndex memberRows;
     for (int m = 1; m <= project.nMembers; ++m)
-        memberRows.add(pairKey(project.memberInc[m][member::jointA], project.memberInc[m][member::jointB]), m);
+        memberRows.add(
+            pairKey(project.memberInc[m][member::jointA], project.memberInc[m][member::jointB]), m);
     auto memberOf = [&](int32_t lower, int32_t upper) -> int32_t {
         const int m = memberRows.find(pairKey(lower, upper));
         return m == 0 ? 0 : project.memberInc[m][member::memberNo];
@@ -152,9 +162,12 @@ void buildColumnLines(Project& project, int planAxis1, int planAxis2, int vertic
         stack(p);
         writer.separate();
         for (int t = 1; t < p.count; ++t) {
-            const int64_t m = std::llabs(static_cast<int64_t>(memberOf(p.jointNo[t], p.jointNo[t + 1])));
+            const int64_t m =
+                std::llabs(static_cast<int64_t>(memberOf(p.jointNo[t], p.jointNo[t + 1])));
             if (m > std::numeric_limits<int32_t>::max())
-                refuse(project, "member number " + std::to_string(-m) + " is outside the range of column lines");
+                refuse(project,
+                       "member number " + std::to_string(-m)
+                           + " is outside the range of column lines");
             if (m != 0)
                 writer.member(static_cast<int32_t>(m), p.jointNo[t]);
             else

@@ -16,8 +16,9 @@ int16_t roundedTieDia(const Project& project, const DesignRow& record)
 {
     const std::optional<int16_t> r = roundedInt16(record[rec::tieDia]);
     if (!r)
-        throw InputError(project.anlPath + ": the tie diameter " + floatText(record[rec::tieDia]) + " of member " +
-                         floatText(record[rec::memberNo]) + " is outside the 16-bit integer range");
+        throw InputError(project.anlPath + ": the tie diameter " + floatText(record[rec::tieDia])
+                         + " of member " + floatText(record[rec::memberNo])
+                         + " is outside the 16-bit integer range");
     return *r;
 }
 
@@ -67,7 +68,7 @@ void condenseColumns(Project& project)
     const std::vector<int16_t> zones = entryZones(project);
     int16_t count = 0;
     bool newColumn = true;
-    int16_t lineZone = 0;  // zone of the line's member entry before this one
+    int16_t lineZone = 0; // zone of the line's member entry before this one
     int16_t largestTieDia = 0;
     for (int k = 1; k <= project.nColLineEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
@@ -81,8 +82,8 @@ void condenseColumns(Project& project)
             const auto& record = project.designRec[i];
             if (newColumn) {
                 if (count >= Project::maxCols)
-                    throw InputError(project.anlPath + ": too many columns, the limit is " +
-                                     std::to_string(Project::maxCols));
+                    throw InputError(project.anlPath + ": too many columns, the limit is "
+                                     + std::to_string(Project::maxCols));
                 ++count;
                 auto& row = project.colRec[count];
                 row[rec::designIdx] = static_cast<float>(i);
@@ -90,7 +91,8 @@ void condenseColumns(Project& project)
                           row.begin() + rec::memberNo);
                 project.colZone[count] = zone;
                 auto& levels = project.colLevel[count];
-                levels[level::rowSteel] = levels[level::rowTieDia] = levels[level::rowTieSpacing] = sheetRow(k);
+                levels[level::rowSteel] = levels[level::rowTieDia] = levels[level::rowTieSpacing] =
+                    sheetRow(k);
                 largestTieDia = roundedTieDia(project, record);
                 mergeConfining(row, levels, record, k);
                 newColumn = false;

@@ -40,8 +40,8 @@ float numberAfter(AnlCursor& cursor, KeyMatch match, std::string_view word)
     const double value = cursor.finiteNumber(leadingNumber(line.substr(start)));
     const std::optional<float> f = asFloat(value);
     if (!f)
-        cursor.refuse("the number " + numberText(value) + " after \"" + std::string(word) +
-                      "\" is outside the 32-bit float range");
+        cursor.refuse("the number " + numberText(value) + " after \"" + std::string(word)
+                      + "\" is outside the 32-bit float range");
     return *f;
 }
 
@@ -59,7 +59,7 @@ float numberAfterIfThere(AnlCursor& cursor, std::string_view word)
 template <typename Find, typename Seen>
 KeyMatch seekForward(AnlCursor& cursor, Find find, Seen seen)
 {
-    KeyMatch match = find(std::string_view{}); // not found: the fallback length
+    KeyMatch match = find(std::string_view {}); // not found: the fallback length
     while (match.pos == 0 && cursor.readLine()) {
         const std::string_view line = cursor.curLine();
         if (isHeader(line))
@@ -102,7 +102,11 @@ struct Confining {
 // One block being read: its record and what its lines say of its code.
 class BlockReader {
 public:
-    explicit BlockReader(AnlCursor& cursor) : m_cursor(cursor) { noteCode(cursor.curLine()); }
+    explicit BlockReader(AnlCursor& cursor)
+        : m_cursor(cursor)
+    {
+        noteCode(cursor.curLine());
+    }
 
     // The number after word: in curLine, or with searchForward on the next
     // line that holds it (0 at a header), as valueAfter.
@@ -110,8 +114,8 @@ public:
     {
         const auto find = [word](std::string_view line) { return exactMatch(line, word); };
         const KeyMatch match = searchForward
-                                   ? seekForward(m_cursor, find, [this](std::string_view line) { noteCode(line); })
-                                   : find(m_cursor.curLine());
+            ? seekForward(m_cursor, find, [this](std::string_view line) { noteCode(line); })
+            : find(m_cursor.curLine());
         return numberAfter(m_cursor, match, word);
     }
 
@@ -153,8 +157,8 @@ bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code)
     row[rec::sizeD] = block.valueAfter(keyword::sizeD, false);
     for (const int size : {rec::sizeB, rec::sizeD})
         if (row[size] < 0)
-            cursor.refuse("the cross section of member " + floatText(row[rec::memberNo]) +
-                          " has the negative dimension " + floatText(row[size]) + " mm");
+            cursor.refuse("the cross section of member " + floatText(row[rec::memberNo])
+                          + " has the negative dimension " + floatText(row[size]) + " mm");
     row[rec::reqSteel] = block.valueAfter(keyword::reqSteel, true);
     if (row[rec::reqSteel] == 0)
         return false;
@@ -181,7 +185,8 @@ std::string cutBlockNote(const AnlCursor& cursor, const std::string& member)
     const std::string where = cursor.path() + ":" + std::to_string(cursor.lineNumber()) + ": ";
     if (member.empty())
         return where + "the file ends inside a column design header, so it looks cut";
-    return where + "the file ends inside the design block of member " + member + ", so it looks cut";
+    return where + "the file ends inside the design block of member " + member
+        + ", so it looks cut";
 }
 
 // Seeks the next design header from curLine on. False at the end of the file.
@@ -227,7 +232,7 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
             project.readNote = cutBlockNote(cursor, writtenMemberNo(cursor.curLine()));
             break;
         }
-        DesignRow row{};
+        DesignRow row {};
         BlockCode code = BlockCode::is456;
         const bool complete = readBlock(cursor, row, code);
         if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
@@ -237,10 +242,12 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         if (!complete)
             continue;
         if (project.nDesign >= Project::maxDesign)
-            cursor.refuseAt(lastHeaderLine, "too many column design blocks, the limit is " +
-                                                 std::to_string(Project::maxDesign));
+            cursor.refuseAt(lastHeaderLine,
+                            "too many column design blocks, the limit is "
+                                + std::to_string(Project::maxDesign));
         ++project.nDesign;
-        std::copy(row.begin() + rec::memberNo, row.end(), project.designRec[project.nDesign].begin() + rec::memberNo);
+        std::copy(row.begin() + rec::memberNo, row.end(),
+                  project.designRec[project.nDesign].begin() + rec::memberNo);
         project.blockCode[project.nDesign] = code;
     }
     project.designCode = designCodeOfBlocks(project);

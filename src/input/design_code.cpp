@@ -25,7 +25,8 @@ std::string_view headingName(std::string_view text)
     if (heading == std::string_view::npos)
         return {};
     const size_t lineEnd = text.find('\n', heading);
-    const std::string_view line = text.substr(heading, lineEnd == std::string_view::npos ? text.npos : lineEnd - heading);
+    const std::string_view line =
+        text.substr(heading, lineEnd == std::string_view::npos ? text.npos : lineEnd - heading);
     const size_t open = line.find('(');
     if (open == std::string_view::npos)
         return {};
@@ -39,9 +40,11 @@ std::string_view headingName(std::string_view text)
 
 std::string designCodeOf(std::string_view text)
 {
-    if (contains(text, "CONFINING REINFORCEMENT") || contains(text, "IS-13920") || contains(text, "IS13920"))
+    if (contains(text, "CONFINING REINFORCEMENT") || contains(text, "IS-13920")
+        || contains(text, "IS13920"))
         return std::string(designCode::is13920);
-    if (contains(text, keyword::columnHeader) || contains(text, "IS-456") || contains(text, "IS 456"))
+    if (contains(text, keyword::columnHeader) || contains(text, "IS-456")
+        || contains(text, "IS 456"))
         return std::string(designCode::is456);
     return std::string(headingName(text));
 }

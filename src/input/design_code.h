@@ -7,9 +7,9 @@
 
 // The names this program gives the two Indian design codes it reads.
 namespace designCode {
-constexpr std::string_view is456 = "IS 456";     // classic limit state design
+constexpr std::string_view is456 = "IS 456"; // classic limit state design
 constexpr std::string_view is13920 = "IS 13920"; // ductile detailing
-}
+} // namespace designCode
 
 // The name of the design code that text names, or "" when it names none.
 // text is one line of an ANL file (a design section title or heading) or the

@@ -39,7 +39,8 @@ float headerMemberNo(const AnlCursor& cursor)
         return static_cast<float>(value);
     const std::string written = writtenMemberNo(cursor.curLine());
     if (written.empty())
-        cursor.refuse("the column design header has no member number; it must be a whole number from 1 to 16777216");
-    cursor.refuse("the member number \"" + written +
-                  "\" of the column design header is not a whole number from 1 to 16777216");
+        cursor.refuse("the column design header has no member number; it must be a whole number "
+                      "from 1 to 16777216");
+    cursor.refuse("the member number \"" + written
+                  + "\" of the column design header is not a whole number from 1 to 16777216");
 }

@@ -3,8 +3,8 @@
 #include "input/input_error.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -106,7 +106,9 @@ size_t firstLongLine(const char* data, size_t from, size_t to)
 
 } // namespace
 
-FileLineSource::FileLineSource(const std::string& path) : m_path(path), m_buffers{std::vector<char>(blockSize), std::vector<char>(blockSize)}
+FileLineSource::FileLineSource(const std::string& path)
+    : m_path(path),
+      m_buffers {std::vector<char>(blockSize), std::vector<char>(blockSize)}
 {
     // Opened without waiting, so that a named pipe with no writer is
     // refused at once instead of blocking; nothing is read before the file
@@ -114,7 +116,7 @@ FileLineSource::FileLineSource(const std::string& path) : m_path(path), m_buffer
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw InputError(path + ": cannot be opened: " + errnoText(errno));
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const std::string kind = kindOfFile(status.st_mode);
         ::close(fd);
@@ -194,7 +196,8 @@ bool FileLineSource::nextLine(std::string_view& line)
     return true;
 }
 
-bool FileLineSource::nextLineWith(std::string_view first, std::string_view second, std::string_view& line)
+bool FileLineSource::nextLineWith(std::string_view first, std::string_view second,
+                                  std::string_view& line)
 {
     for (;;) {
         const char* data = m_buffers[size_t(m_current)].data();
@@ -204,17 +207,21 @@ bool FileLineSource::nextLineWith(std::string_view first, std::string_view secon
         // complete line, which is given so that it stays the last line given.
         size_t stop = hit;
         if (hit == m_end) {
-            const void* lf = m_end > m_begin ? memrchr(data + m_begin, '\n', m_end - m_begin) : nullptr;
+            const void* lf =
+                m_end > m_begin ? memrchr(data + m_begin, '\n', m_end - m_begin) : nullptr;
             stop = lf == nullptr ? m_end : static_cast<size_t>(static_cast<const char*>(lf) - data);
         }
         const bool found = hit < m_end;
         if (stop < m_end) {
-            const void* before = stop > m_begin ? memrchr(data + m_begin, '\n', stop - m_begin) : nullptr;
-            const size_t lineStart =
-                before == nullptr ? m_begin : static_cast<size_t>(static_cast<const char*>(before) - data) + 1;
+            const void* before =
+                stop > m_begin ? memrchr(data + m_begin, '\n', stop - m_begin) : nullptr;
+            const size_t lineStart = before == nullptr
+                ? m_begin
+                : static_cast<size_t>(static_cast<const char*>(before) - data) + 1;
             const size_t longLine = firstLongLine(data, m_begin, lineStart);
             if (longLine < lineStart)
-                refuseLongLine(m_lineNumber + countLineFeeds(data + m_begin, longLine - m_begin) + 1);
+                refuseLongLine(m_lineNumber + countLineFeeds(data + m_begin, longLine - m_begin)
+                               + 1);
             m_lineNumber += countLineFeeds(data + m_begin, lineStart - m_begin);
             m_begin = lineStart;
             nextLine(line);

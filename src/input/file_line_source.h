@@ -24,7 +24,8 @@ public:
     bool nextLine(std::string_view& line) override;
     // Searches the buffer for the words instead of testing line by line, and
     // counts the line feeds of the lines it passes over.
-    bool nextLineWith(std::string_view first, std::string_view second, std::string_view& line) override;
+    bool nextLineWith(std::string_view first, std::string_view second,
+                      std::string_view& line) override;
     int64_t lineNumber() const override { return m_lineNumber; }
     bool lastLineUnended() const override { return m_lastLineUnended; }
 
@@ -38,9 +39,9 @@ private:
     std::string m_path;
     std::unique_ptr<std::FILE, FileCloser> m_file;
     std::array<std::vector<char>, 2> m_buffers;
-    int m_current = 0;  // the buffer lines are found in
+    int m_current = 0; // the buffer lines are found in
     size_t m_begin = 0; // first unread byte in the current buffer
-    size_t m_end = 0;   // one past the last valid byte in the current buffer
+    size_t m_end = 0; // one past the last valid byte in the current buffer
     bool m_atEof = false;
     int64_t m_lineNumber = 0;
     bool m_lastLineUnended = false;

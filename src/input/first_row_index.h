@@ -24,5 +24,6 @@ private:
 // One key for an ordered pair of 32-bit numbers (a joint pair).
 inline int64_t pairKey(int32_t a, int32_t b)
 {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b));
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32
+                                | static_cast<uint32_t>(b));
 }

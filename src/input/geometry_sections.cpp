@@ -83,13 +83,13 @@ int32_t int32Value(const AnlCursor& cursor, double value, const std::string& wha
 
 // Refuses a joint or member number given a second time in its section;
 // firstLine holds the line each number was first given on.
-void noteNumber(const AnlCursor& cursor, std::unordered_map<int32_t, int64_t>& firstLine, int32_t number,
-                const std::string& what, const std::string& section)
+void noteNumber(const AnlCursor& cursor, std::unordered_map<int32_t, int64_t>& firstLine,
+                int32_t number, const std::string& what, const std::string& section)
 {
     const auto [at, fresh] = firstLine.emplace(number, cursor.lineNumber());
     if (!fresh)
-        cursor.refuse(what + " " + std::to_string(number) + " is given twice in " + section + ", first on line " +
-                      std::to_string(at->second));
+        cursor.refuse(what + " " + std::to_string(number) + " is given twice in " + section
+                      + ", first on line " + std::to_string(at->second));
 }
 
 // A coordinate in centimetres, rounded.
@@ -97,8 +97,8 @@ int32_t centimetres(const AnlCursor& cursor, double value, float unitFactor)
 {
     const std::optional<int32_t> r = roundedInt32(value * static_cast<double>(unitFactor));
     if (!r)
-        cursor.refuse("joint coordinate " + numberText(value) +
-                      " is outside the 32-bit integer range once in centimetres");
+        cursor.refuse("joint coordinate " + numberText(value)
+                      + " is outside the 32-bit integer range once in centimetres");
     return *r;
 }
 
@@ -106,9 +106,9 @@ int32_t centimetres(const AnlCursor& cursor, double value, float unitFactor)
 
 void readUnit(AnlCursor& cursor, Project& project)
 {
-    std::optional<LengthUnit> unit;  // of the last UNIT command that names a length
+    std::optional<LengthUnit> unit; // of the last UNIT command that names a length
     int64_t unitLine = 0;
-    int64_t lastCommandLine = 0;     // of the last UNIT command
+    int64_t lastCommandLine = 0; // of the last UNIT command
     std::optional<float> firstUnitLine; // the older rule on the first line holding "UNIT"
     bool seenUnitWord = false;
     bool atJoints = false;
@@ -129,10 +129,12 @@ void readUnit(AnlCursor& cursor, Project& project)
     }
     if (lastCommandLine > 0) {
         if (!unit)
-            cursor.refuseAt(lastCommandLine, "the UNIT commands before the joint coordinates name no length "
-                                             "unit; use METER, CM or MMS");
+            cursor.refuseAt(lastCommandLine,
+                            "the UNIT commands before the joint coordinates name no length "
+                            "unit; use METER, CM or MMS");
         if (unit->factor == 0)
-            cursor.refuseAt(unitLine, "the length unit is " + unit->word + "; use METER, CM or MMS");
+            cursor.refuseAt(unitLine,
+                            "the length unit is " + unit->word + "; use METER, CM or MMS");
         project.unitFactor = unit->factor;
         return;
     }
@@ -150,7 +152,8 @@ void readUnit(AnlCursor& cursor, Project& project)
 
 void readJoints(AnlCursor& cursor, Project& project)
 {
-    if (keywordPos(cursor.curLine(), keyword::jointCoordinates) == 0 && !readUpTo(cursor, keyword::jointCoordinates))
+    if (keywordPos(cursor.curLine(), keyword::jointCoordinates) == 0
+        && !readUpTo(cursor, keyword::jointCoordinates))
         cursor.refuseFile("the file has no JOINT COORDINATES section after its UNIT command, "
                           "so it is not a STAAD analysis output");
     project.nJoints = 1;
@@ -172,7 +175,8 @@ void readJoints(AnlCursor& cursor, Project& project)
             const double value = cursor.finiteNumber(valueAt(line, *q));
             if (column > 3) {
                 if (project.nJoints >= Project::maxJoints)
-                    cursor.refuse("too many joints, the limit is " + std::to_string(Project::maxJoints));
+                    cursor.refuse("too many joints, the limit is "
+                                  + std::to_string(Project::maxJoints));
                 ++project.nJoints;
                 column = 0;
             }
@@ -189,7 +193,8 @@ void readJoints(AnlCursor& cursor, Project& project)
 
 void readMembers(AnlCursor& cursor, Project& project)
 {
-    if (keywordPos(cursor.curLine(), keyword::memberIncidences) == 0 && !readUpTo(cursor, keyword::memberIncidences))
+    if (keywordPos(cursor.curLine(), keyword::memberIncidences) == 0
+        && !readUpTo(cursor, keyword::memberIncidences))
         cursor.refuseFile("the file has no MEMBER INCIDENCES section after its joint coordinates, "
                           "so it is not a STAAD analysis output");
     project.nMembers = 1;
@@ -209,7 +214,8 @@ void readMembers(AnlCursor& cursor, Project& project)
             const double value = cursor.finiteNumber(valueAt(line, *q));
             if (column > 2) {
                 if (project.nMembers >= Project::maxMembers)
-                    cursor.refuse("too many members, the limit is " + std::to_string(Project::maxMembers));
+                    cursor.refuse("too many members, the limit is "
+                                  + std::to_string(Project::maxMembers));
                 ++project.nMembers;
                 column = 0;
             }

@@ -9,5 +9,8 @@
 // the batch run prints it to stderr and exits 2.
 class InputError : public std::runtime_error {
 public:
-    explicit InputError(const std::string& message) : std::runtime_error(message) {}
+    explicit InputError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };

@@ -1,6 +1,7 @@
 #include "input/line_source.h"
 
-bool LineSource::nextLineWith(std::string_view first, std::string_view second, std::string_view& line)
+bool LineSource::nextLineWith(std::string_view first, std::string_view second,
+                              std::string_view& line)
 {
     std::string_view next;
     while (nextLine(next)) {
@@ -13,8 +14,9 @@ bool LineSource::nextLineWith(std::string_view first, std::string_view second, s
 
 void LineSource::refuseLongLine(int64_t line)
 {
-    throw LineSourceError(line, "the line is longer than " + std::to_string(maxLineBytes) +
-                                    " bytes, the limit for a line of an ANL file");
+    throw LineSourceError(line,
+                          "the line is longer than " + std::to_string(maxLineBytes)
+                              + " bytes, the limit for a line of an ANL file");
 }
 
 namespace {
@@ -27,7 +29,8 @@ bool looksLikeUtf16(std::string_view start)
         return true;
     if (start.size() < 4)
         return false;
-    const bool little = start[0] != '\0' && start[1] == '\0' && start[2] != '\0' && start[3] == '\0';
+    const bool little =
+        start[0] != '\0' && start[1] == '\0' && start[2] != '\0' && start[3] == '\0';
     const bool big = start[0] == '\0' && start[1] != '\0' && start[2] == '\0' && start[3] != '\0';
     return little || big;
 }
@@ -36,7 +39,8 @@ bool looksLikeUtf16(std::string_view start)
 bool endsLinesInCarriageReturns(std::string_view start)
 {
     const size_t cr = start.find('\r');
-    return start.find('\n') == std::string_view::npos && cr != std::string_view::npos && cr + 1 < start.size();
+    return start.find('\n') == std::string_view::npos && cr != std::string_view::npos
+        && cr + 1 < start.size();
 }
 
 } // namespace
@@ -44,9 +48,13 @@ bool endsLinesInCarriageReturns(std::string_view start)
 void LineSource::checkTextForm(std::string_view start)
 {
     if (looksLikeUtf16(start))
-        throw LineSourceError(0, "the file is UTF-16 text, which the reader cannot read; save it as ANSI or "
-                                 "UTF-8 text");
+        throw LineSourceError(
+            0,
+            "the file is UTF-16 text, which the reader cannot read; save it as ANSI or "
+            "UTF-8 text");
     if (endsLinesInCarriageReturns(start))
-        throw LineSourceError(0, "the file ends its lines in carriage returns alone, which the reader cannot "
-                                 "read; save it with CR LF or LF line ends");
+        throw LineSourceError(
+            0,
+            "the file ends its lines in carriage returns alone, which the reader cannot "
+            "read; save it with CR LF or LF line ends");
 }

@@ -12,7 +12,11 @@
 // sentence without the file's name, which the reader adds.
 class LineSourceError : public std::runtime_error {
 public:
-    LineSourceError(int64_t line, const std::string& what) : std::runtime_error(what), m_line(line) {}
+    LineSourceError(int64_t line, const std::string& what)
+        : std::runtime_error(what),
+          m_line(line)
+    {
+    }
     int64_t line() const { return m_line; }
 
 private:
@@ -25,7 +29,7 @@ public:
     // The longest line a source hands out, in bytes without its line end.
     // Real ANL lines are well under a kilobyte; the cap keeps a file without
     // line ends (or a device that never ends) from filling the memory.
-    static constexpr size_t maxLineBytes = size_t{1} << 20;
+    static constexpr size_t maxLineBytes = size_t {1} << 20;
 
     virtual ~LineSource() = default;
 
@@ -42,7 +46,8 @@ public:
     // line given (left as it was when the call gave none). This one tests
     // every line; a source may find the words faster. The lines passed over
     // are held to the same cap.
-    virtual bool nextLineWith(std::string_view first, std::string_view second, std::string_view& line);
+    virtual bool nextLineWith(std::string_view first, std::string_view second,
+                              std::string_view& line);
 
     // The physical line number of the line last given, counted from 1;
     // 0 before the first line.
@@ -54,9 +59,11 @@ public:
 
 protected:
     // True when line contains first or second.
-    static bool containsEither(std::string_view line, std::string_view first, std::string_view second)
+    static bool containsEither(std::string_view line, std::string_view first,
+                               std::string_view second)
     {
-        return line.find(first) != std::string_view::npos || line.find(second) != std::string_view::npos;
+        return line.find(first) != std::string_view::npos
+            || line.find(second) != std::string_view::npos;
     }
 
     // Throws LineSourceError for line number line, which is longer than

@@ -9,7 +9,8 @@ MemberRecords::MemberRecords(const Project& project)
 {
     const int count = std::clamp(static_cast<int>(project.nDesign), 0, Project::maxDesign);
     for (int i = 1; i <= count; ++i)
-        if (const std::optional<int32_t> member = wholeMemberNo(project.designRec[i][rec::memberNo]))
+        if (const std::optional<int32_t> member =
+                wholeMemberNo(project.designRec[i][rec::memberNo]))
             m_records[*member].push_back(i);
 }
 

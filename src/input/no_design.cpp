@@ -26,11 +26,10 @@ std::string noDesignSentence(const Project& project)
     // A heading of a code this program reads (a design of beams alone) says nothing more.
     const bool indian = code == designCode::is456 || code == designCode::is13920;
     const std::string what = code.empty() || indian
-                                 ? "the file holds no column design to IS 456"
-                                 : "the file holds no column design to IS 456 (its design is to " +
-                                       code + ")";
-    return project.anlPath + ": " + what +
-           "; run the concrete column design to IS 456 in STAAD and open the ANL file it writes.";
+        ? "the file holds no column design to IS 456"
+        : "the file holds no column design to IS 456 (its design is to " + code + ")";
+    return project.anlPath + ": " + what
+        + "; run the concrete column design to IS 456 in STAAD and open the ANL file it writes.";
 }
 
 std::string projectDesignCode(const Project& project)

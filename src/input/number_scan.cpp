@@ -26,7 +26,11 @@ bool isDigit(char c)
 // Walks text while skipping the ignored whitespace.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : m_text(text) { skipIgnored(); }
+    explicit Cursor(std::string_view text)
+        : m_text(text)
+    {
+        skipIgnored();
+    }
 
     bool atEnd() const { return m_pos >= m_text.size(); }
     char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
@@ -118,8 +122,8 @@ double leadingNumber(std::string_view text)
     if (!exponent.empty())
         number += "e" + exponent;
     double value = 0;
-    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(),
-                                                        value, std::chars_format::general);
+    const std::from_chars_result read = std::from_chars(
+        number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (read.ec == std::errc::result_out_of_range) {
         long long exp = 0;
         if (!exponent.empty()) {

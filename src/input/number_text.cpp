@@ -46,8 +46,8 @@ std::string sevenDigits(float value)
     } else if (exponent >= maxDigits - 1) {
         out = digits + std::string(static_cast<std::size_t>(exponent - (maxDigits - 1)), '0');
     } else {
-        out = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-              digits.substr(static_cast<std::size_t>(exponent) + 1);
+        out = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "."
+            + digits.substr(static_cast<std::size_t>(exponent) + 1);
     }
     if (out.find('.') != std::string::npos) {
         while (out.back() == '0')
@@ -76,7 +76,7 @@ std::string numberText(double value)
 {
     if (std::trunc(value) == value && std::fabs(value) < 1e18)
         return std::to_string(static_cast<long long>(value));
-    std::array<char, 32> buffer{};
+    std::array<char, 32> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }

@@ -17,14 +17,14 @@ constexpr int jointNo = 0;
 constexpr int x = 1;
 constexpr int y = 2; // the vertical axis
 constexpr int z = 3;
-}
+} // namespace joint
 
 // Column numbers of memberInc rows.
 namespace member {
 constexpr int memberNo = 0;
 constexpr int jointA = 1;
 constexpr int jointB = 2;
-}
+} // namespace member
 
 // Column numbers of designRec rows, and of colRec rows (where column 0 is
 // designIdx and columns 11 to 13 are unused). Columns 14 to 16 hold the
@@ -46,10 +46,10 @@ constexpr int tieSpacing = 10;
 constexpr int rowNo = 11;
 constexpr int candNo = 12;
 constexpr int arrangementNo = 13;
-constexpr int confDia = 14;     // hoop diameter, mm
+constexpr int confDia = 14; // hoop diameter, mm
 constexpr int confSpacing = 15; // hoop spacing, mm
-constexpr int confLength = 16;  // length from each joint face the hoops run over, mm
-}
+constexpr int confLength = 16; // length from each joint face the hoops run over, mm
+} // namespace rec
 
 // A designRec or colRec row.
 using DesignRow = std::array<float, 17>;
@@ -66,17 +66,17 @@ namespace level {
 constexpr int rowSteel = 1;
 constexpr int rowTieDia = 2;
 constexpr int rowTieSpacing = 3;
-constexpr int rowConfDia = 4;     // 0 for a column without confining figures
+constexpr int rowConfDia = 4; // 0 for a column without confining figures
 constexpr int rowConfSpacing = 5;
 constexpr int rowConfLength = 6;
-}
+} // namespace level
 
 // A colLevel row.
 using LevelRow = std::array<int16_t, 7>;
 
 // The design code of one design block.
 enum class BlockCode : uint8_t {
-    is456,   // a classic block
+    is456, // a classic block
     is13920, // a ductile block: a line from its header to its tie line names IS 13920
 };
 
@@ -89,7 +89,7 @@ struct CircGroup {
     int16_t tieDia = 0;
     int16_t tieSpacing = 0;
     std::string cols;
-    int16_t zone = 1;  // height zone of the group's columns
+    int16_t zone = 1; // height zone of the group's columns
     // The confining hoop of the group's column with the smallest confining
     // spacing, and the longest confining length of its columns; all 0 when
     // no column of the group has confining figures.
@@ -108,11 +108,11 @@ struct Project {
     static constexpr int maxColLineEntries = 6500;
     static constexpr int maxCols = 6000;
     static constexpr int maxZones = 10;
-    static constexpr int maxCircPerZone = 55;  // circular columns of one zone
+    static constexpr int maxCircPerZone = 55; // circular columns of one zone
     static constexpr int maxCircGroups = maxCircPerZone * maxZones;
 
-    std::string anlPath;    // full path of the ANL file as given
-    float unitFactor = 0;   // 100 for metres, 1 for centimetres, 0.1 for millimetres
+    std::string anlPath; // full path of the ANL file as given
+    float unitFactor = 0; // 100 for metres, 1 for centimetres, 0.1 for millimetres
 
     // The height zones: break levels in metres, rising, as given. None gives
     // one zone; zone z holds the column-line members whose lower joint lies
@@ -120,32 +120,32 @@ struct Project {
     std::vector<double> zoneBreaks;
 
     int16_t nJoints = 0;
-    std::array<std::array<int32_t, 4>, maxJoints + 1> jointCoord{};
+    std::array<std::array<int32_t, 4>, maxJoints + 1> jointCoord {};
 
     int16_t nMembers = 0;
-    std::array<std::array<int32_t, 3>, maxMembers + 1> memberInc{};
+    std::array<std::array<int32_t, 3>, maxMembers + 1> memberInc {};
 
     int16_t nBeta90 = 0;
-    std::array<int32_t, maxBeta90 + 1> beta90List{};
+    std::array<int32_t, maxBeta90 + 1> beta90List {};
 
     int16_t nDesign = 0;
-    std::array<DesignRow, maxDesign + 1> designRec{};
-    std::array<BlockCode, maxDesign + 1> blockCode{}; // parallel to designRec
+    std::array<DesignRow, maxDesign + 1> designRec {};
+    std::array<BlockCode, maxDesign + 1> blockCode {}; // parallel to designRec
     // The design code of the file's blocks: "IS 456", "IS 13920", "IS 456 and
     // IS 13920", or "" when no block was kept.
     std::string designCode;
 
     int16_t nColLineEntries = 0;
-    std::array<int32_t, maxColLineEntries + 1> colLines{};
-    std::array<int32_t, maxColLineEntries + 1> colLineNode{};
+    std::array<int32_t, maxColLineEntries + 1> colLines {};
+    std::array<int32_t, maxColLineEntries + 1> colLineNode {};
 
     int16_t nCols = 0;
-    std::array<DesignRow, maxCols + 1> colRec{};
-    std::array<LevelRow, maxCols + 1> colLevel{};
-    std::array<int16_t, maxCols + 1> colZone{};  // height zone of each colRec row
+    std::array<DesignRow, maxCols + 1> colRec {};
+    std::array<LevelRow, maxCols + 1> colLevel {};
+    std::array<int16_t, maxCols + 1> colZone {}; // height zone of each colRec row
 
     int16_t nCircGroups = 0;
-    std::array<CircGroup, maxCircGroups + 1> circGroup{};
+    std::array<CircGroup, maxCircGroups + 1> circGroup {};
 
     std::string missedMembers;
 

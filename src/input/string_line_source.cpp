@@ -2,7 +2,10 @@
 
 #include <utility>
 
-StringLineSource::StringLineSource(std::string text) : m_text(std::move(text)) {}
+StringLineSource::StringLineSource(std::string text)
+    : m_text(std::move(text))
+{
+}
 
 bool StringLineSource::nextLine(std::string_view& line)
 {

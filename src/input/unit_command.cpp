@@ -57,19 +57,34 @@ bool isUnitCommand(std::string_view line)
 
 std::optional<LengthUnit> lengthUnitOf(std::string_view command)
 {
-    static constexpr std::array<std::pair<std::string_view, float>, 18> words{{
-        {"METER", 100.0f}, {"METERS", 100.0f}, {"METRE", 100.0f}, {"METRES", 100.0f},
-        {"MMS", 0.1f}, {"MM", 0.1f}, {"MILLIMETER", 0.1f},
-        {"CM", 1.0f}, {"CMS", 1.0f}, {"CENTIMETER", 1.0f},
-        {"FEET", 0}, {"FT", 0}, {"INCHES", 0}, {"INCH", 0}, {"IN", 0}, {"KM", 0}, {"DME", 0}, {"YARD", 0},
+    static constexpr std::array<std::pair<std::string_view, float>, 18> words {{
+        {"METER", 100.0f},
+        {"METERS", 100.0f},
+        {"METRE", 100.0f},
+        {"METRES", 100.0f},
+        {"MMS", 0.1f},
+        {"MM", 0.1f},
+        {"MILLIMETER", 0.1f},
+        {"CM", 1.0f},
+        {"CMS", 1.0f},
+        {"CENTIMETER", 1.0f},
+        {"FEET", 0},
+        {"FT", 0},
+        {"INCHES", 0},
+        {"INCH", 0},
+        {"IN", 0},
+        {"KM", 0},
+        {"DME", 0},
+        {"YARD", 0},
     }};
     std::optional<size_t> pos = commandStart(command);
     size_t at = pos ? *pos : 0;
-    for (std::string_view word = nextWord(command, at); !word.empty(); word = nextWord(command, at)) {
+    for (std::string_view word = nextWord(command, at); !word.empty();
+         word = nextWord(command, at)) {
         const std::string key = upper(word);
         for (const auto& [name, factor] : words)
             if (key == name)
-                return LengthUnit{std::string(word), factor};
+                return LengthUnit {std::string(word), factor};
     }
     return std::nullopt;
 }

@@ -56,27 +56,27 @@ std::string cmAsMetres(int32_t levelCm)
 void checkEachBreak(const std::vector<double>& breaks, const std::vector<int32_t>& levels)
 {
     if (breaks.size() + 1 > static_cast<std::size_t>(Project::maxZones))
-        throw InputError(std::to_string(breaks.size()) + " zone breaks give " +
-                         std::to_string(breaks.size() + 1) + " zones; the limit is " +
-                         std::to_string(Project::maxZones) + " zones.");
+        throw InputError(std::to_string(breaks.size()) + " zone breaks give "
+                         + std::to_string(breaks.size() + 1) + " zones; the limit is "
+                         + std::to_string(Project::maxZones) + " zones.");
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         if (!std::isfinite(breaks[i]))
-            throw InputError("The zone break " + std::to_string(i + 1) +
-                             " is not a level in metres.");
+            throw InputError("The zone break " + std::to_string(i + 1)
+                             + " is not a level in metres.");
         if (i > 0 && !(breaks[i] > breaks[i - 1]))
-            throw InputError("The zone break " + metresText(breaks[i]) +
-                             " m does not lie above the break before it, " +
-                             metresText(breaks[i - 1]) + " m.");
+            throw InputError("The zone break " + metresText(breaks[i])
+                             + " m does not lie above the break before it, "
+                             + metresText(breaks[i - 1]) + " m.");
     }
     if (levels.empty())
         throw InputError("Zone breaks need column lines, and the file has none.");
     const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
     for (const double b : breaks)
         if (!(breakCm(b) > *lowest && breakCm(b) < *highest))
-            throw InputError("The zone break " + metresText(b) +
-                             " m does not lie strictly between the lowest and the highest storey "
-                             "level of the column lines, " + cmAsMetres(*lowest) + " m and " +
-                             cmAsMetres(*highest) + " m.");
+            throw InputError("The zone break " + metresText(b)
+                             + " m does not lie strictly between the lowest and the highest storey "
+                               "level of the column lines, "
+                             + cmAsMetres(*lowest) + " m and " + cmAsMetres(*highest) + " m.");
 }
 
 } // namespace
@@ -138,9 +138,9 @@ void setZoneBreaks(Project& project, const std::vector<double>& breaks)
             ++members[static_cast<std::size_t>(zoneOfLevel(breaks, level))];
         for (std::size_t z = 1; z <= breaks.size() + 1; ++z)
             if (members[z] == 0)
-                throw InputError("The zone breaks leave zone " + std::to_string(z) + " (" +
-                                 zoneLevelsText(breaks, static_cast<int16_t>(z)) +
-                                 ") without a column-line member.");
+                throw InputError("The zone breaks leave zone " + std::to_string(z) + " ("
+                                 + zoneLevelsText(breaks, static_cast<int16_t>(z))
+                                 + ") without a column-line member.");
     }
     project.zoneBreaks = breaks;
 }
@@ -193,8 +193,8 @@ std::vector<double> everyNStoreys(const Project& project, int n)
 
 InputError zoningOverflow(int16_t zone, const std::string& what, const std::string& limit)
 {
-    return InputError("The zoning gives zone " + std::to_string(zone) + " more than " + what +
-                      " (the limit is " + limit + " per zone).");
+    return InputError("The zoning gives zone " + std::to_string(zone) + " more than " + what
+                      + " (the limit is " + limit + " per zone).");
 }
 
 std::string zoneLevelsText(const std::vector<double>& breaks, int16_t zone)

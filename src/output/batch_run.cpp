@@ -7,8 +7,8 @@
 #include "output/choices_file.h"
 #include "output/column_drawing.h"
 #include "output/quantities_report.h"
-#include "output/svg_pictures.h"
 #include "output/summary_json.h"
+#include "output/svg_pictures.h"
 #include "workbook/workbook.h"
 
 #include <algorithm>
@@ -27,21 +27,26 @@ namespace {
 // straight to out, and there is no file to rename or remove.
 class StreamFileLayer : public FileLayer {
 public:
-    explicit StreamFileLayer(std::ostream& out) : m_out(out) {}
+    explicit StreamFileLayer(std::ostream& out)
+        : m_out(out)
+    {
+    }
 
     std::string createTemp(const std::string&, const std::string&) override { return "-"; }
     void write(const char* data, std::size_t size) override
     {
         if (!m_out.write(data, static_cast<std::streamsize>(size)))
-            throw WorkbookError(ErrorNumbering::system, EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+            throw WorkbookError(ErrorNumbering::system, EIO,
+                                std::string("cannot write to stdout: ") + std::strerror(EIO));
     }
     void close() override
     {
         if (!m_out.flush())
-            throw WorkbookError(ErrorNumbering::system, EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+            throw WorkbookError(ErrorNumbering::system, EIO,
+                                std::string("cannot write to stdout: ") + std::strerror(EIO));
     }
-    void rename(const std::string&, const std::string&) override {}
-    void remove(const std::string&) noexcept override {}
+    void rename(const std::string&, const std::string&) override { }
+    void remove(const std::string&) noexcept override { }
 
 private:
     std::ostream& m_out;
@@ -57,8 +62,8 @@ int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, st
     try {
         write(path, target);
     } catch (const WorkbookError& error) {
-        err << path << ": export failed: error " << error.number() << " ("
-            << error.numberingName() << "): " << error.what() << '\n';
+        err << path << ": export failed: error " << error.number() << " (" << error.numberingName()
+            << "): " << error.what() << '\n';
         return 1;
     } catch (const std::exception& error) {
         err << path << ": export failed: " << error.what() << '\n';
@@ -79,7 +84,7 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
         if (!command.choicesFile.empty()) {
             GroupingChoices saved = readChoicesFile(command.choicesFile).choices;
             if (!command.zoneBreaks.empty())
-                saved.zoneBreaks = command.zoneBreaks;  // --zones wins over the file's own zones
+                saved.zoneBreaks = command.zoneBreaks; // --zones wins over the file's own zones
             choicesNote = applyChoices(*tables, saved).note;
         }
     } catch (const InputError& error) {
@@ -113,31 +118,33 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
             code = 1;
         }
     }
-    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty()) &&
-        !noDesign.empty())
+    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty())
+        && !noDesign.empty())
         return 2; // a schedule without design values is no output
     if (!command.dxfPath.empty()) {
         // Before the workbook: the Layout picture shifts the joint table.
         const auto planAxes = std::make_unique<PlanAxes>();
-        code = std::max(code, writeOutput(command.dxfPath, files, out, err,
-                                          [&](const std::string& path, FileLayer& target) {
-                                              exportDxf(*tables, *planAxes, path, target,
-                                                        dateText(std::time(nullptr)));
-                                          }));
+        code = std::max(code,
+                        writeOutput(command.dxfPath, files, out, err,
+                                    [&](const std::string& path, FileLayer& target) {
+                                        exportDxf(*tables, *planAxes, path, target,
+                                                  dateText(std::time(nullptr)));
+                                    }));
     }
     if (!command.exportPath.empty())
-        code = std::max(code, writeOutput(command.exportPath, files, out, err,
-                                          [&](const std::string& path, FileLayer& target) {
-                                              exportWorkbook(*tables, path, target, pictures,
-                                                             [&err](const std::string& message) {
-                                                                 err << message << '\n';
-                                                             });
-                                          }));
+        code = std::max(code,
+                        writeOutput(command.exportPath, files, out, err,
+                                    [&](const std::string& path, FileLayer& target) {
+                                        exportWorkbook(*tables, path, target, pictures,
+                                                       [&err](const std::string& message) {
+                                                           err << message << '\n';
+                                                       });
+                                    }));
     if (!command.svgFolder.empty())
-        code = std::max(code, writeOutput(command.svgFolder, files, out, err,
-                                          [&](const std::string& folder, FileLayer& target) {
-                                              exportSvgPictures(*tables, folder, target,
-                                                                svgPictures);
-                                          }));
+        code = std::max(code,
+                        writeOutput(command.svgFolder, files, out, err,
+                                    [&](const std::string& folder, FileLayer& target) {
+                                        exportSvgPictures(*tables, folder, target, svgPictures);
+                                    }));
     return code;
 }

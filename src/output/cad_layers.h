@@ -11,6 +11,6 @@ inline constexpr const char* columnMarks = "COLUMN-MARKS";
 inline constexpr const char* schedule = "SCHEDULE";
 inline constexpr const char* scheduleText = "SCHEDULE-TEXT";
 inline constexpr const char* title = "TITLE";
-}
+} // namespace cadLayer
 
 inline constexpr double cadTextHeight = 250;

@@ -2,8 +2,8 @@
 
 #include "output/cad_layers.h"
 #include "output/grid.h"
-#include "output/storey_columns.h"
 #include "output/plan_lookups.h"
+#include "output/storey_columns.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,9 +13,9 @@
 namespace {
 
 constexpr double mmPerCm = 10;
-constexpr double nominalSide = 300;    // a column whose size nothing gives
+constexpr double nominalSide = 300; // a column whose size nothing gives
 constexpr double bubbleRadius = 400;
-constexpr double bubbleReach = 2500;   // from the first line to a bubble's edge
+constexpr double bubbleReach = 2500; // from the first line to a bubble's edge
 constexpr double lineOvershoot = 1000; // grid lines past the last drawn line
 constexpr double dimensionOffset = 1500;
 constexpr double tick = 150;
@@ -36,7 +36,7 @@ DrawnLines drawnLines(const AxisList& list, const std::vector<bool>& used, int32
     for (int i = 1; i <= list.count; ++i) {
         if (i > 1 && !used[static_cast<size_t>(i)])
             continue;
-        const int32_t value = int32_t{list.value[i]} - shift;
+        const int32_t value = int32_t {list.value[i]} - shift;
         lines.position.push_back(sign * value * mmPerCm);
         lines.label.push_back(letters ? gridLetters(i) : std::to_string(i));
         lines.value.push_back(value);
@@ -94,7 +94,8 @@ void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords
     if (section.circular)
         drawing.circle(cadLayer::columns, cx, cy, halfX, filled);
     else
-        drawing.rectangle(cadLayer::columns, cx - halfX, cy - halfY, cx + halfX, cy + halfY, filled);
+        drawing.rectangle(cadLayer::columns, cx - halfX, cy - halfY, cx + halfX, cy + halfY,
+                          filled);
     const double textX = cx + halfX + textGap;
     if (!column.texts.label.empty())
         drawing.text({cadLayer::columnMarks, textX, cy + halfY + textGap, cadTextHeight,
@@ -106,8 +107,8 @@ void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords
 
 } // namespace
 
-ColumnSection columnSection(const Project& project, const MemberRecords& records,
-                            int32_t member, int design)
+ColumnSection columnSection(const Project& project, const MemberRecords& records, int32_t member,
+                            int design)
 {
     const int sized = design != 0 ? design : lineDesignOf(project, records, member);
     ColumnSection section;
@@ -171,8 +172,9 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
     const MemberRecords records(project);
     for (const StoreyColumn& column : columns) {
         const double cx =
-            (int32_t{axes->gridX.value[column.ix]} - planAxes.jointShiftX) * mmPerCm + shiftX;
-        const double cy = -(int32_t{axes->gridZ.value[column.iz]} - planAxes.jointShiftZ) * mmPerCm;
+            (int32_t {axes->gridX.value[column.ix]} - planAxes.jointShiftX) * mmPerCm + shiftX;
+        const double cy =
+            -(int32_t {axes->gridZ.value[column.iz]} - planAxes.jointShiftZ) * mmPerCm;
         drawColumn(drawing, project, records, column, cx, cy);
     }
     return {left - bubbleReach - 2 * bubbleRadius, bottom - lineOvershoot, right + lineOvershoot,

@@ -20,16 +20,16 @@ struct CadExtent {
 // and a nominal 300 mm square when neither gives one.
 struct ColumnSection {
     bool circular = false;
-    double alongX = 0;  // sizeD (sizeB for a BETA 90 member); the diameter when circular
-    double alongY = 0;  // sizeB (sizeD for a BETA 90 member); the diameter when circular
+    double alongX = 0; // sizeD (sizeB for a BETA 90 member); the diameter when circular
+    double alongY = 0; // sizeB (sizeD for a BETA 90 member); the diameter when circular
 };
 
 // The section of the member of a ground column whose design record is
 // design (0 for none): sizeD along x and sizeB along y, exchanged for a
 // member listed in beta90List; a circle of diameter sizeB when sizeD is 0
 // or less.
-ColumnSection columnSection(const Project& project, const MemberRecords& records,
-                            int32_t member, int design);
+ColumnSection columnSection(const Project& project, const MemberRecords& records, int32_t member,
+                            int design);
 
 // Draws the column layout of a zone's lowest storey (storeyIndex; zone 1,
 // the default, is the ground storey) at true scale, x = joint x times 10

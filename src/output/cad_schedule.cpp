@@ -13,22 +13,22 @@ namespace {
 
 constexpr size_t fewestPerLine = 6;
 constexpr double minCellWidth = 6000;
-constexpr double margin = 250;        // from a cell's edge to its texts and section
-constexpr double linePitch = 400;     // from one text line to the next
+constexpr double margin = 250; // from a cell's edge to its texts and section
+constexpr double linePitch = 400; // from one text line to the next
 constexpr double titleHeight = 800;
-constexpr double charWidth = 0.8 * cadTextHeight;  // a wide estimate of one character
+constexpr double charWidth = 0.8 * cadTextHeight; // a wide estimate of one character
 
 // What one cell shows.
 struct Cell {
     std::string mark;
     std::string size;
-    std::vector<std::string> lines;  // bars, ties, columns
+    std::vector<std::string> lines; // bars, ties, columns
     // The section: a rectangle alongX x alongY, or a circle of diameter alongX.
     bool circular = false;
     double alongX = 0;
     double alongY = 0;
-    const Arrangement* arrangement = nullptr;  // rectangular sections
-    int16_t nBars = 0;                         // circular sections
+    const Arrangement* arrangement = nullptr; // rectangular sections
+    int16_t nBars = 0; // circular sections
     int16_t barDia = 0;
 };
 
@@ -171,8 +171,8 @@ void drawCell(CadDrawing& drawing, const Cell& cell, double x, double y, double 
 
 double cellHeight(const Cell& cell, double sectionSpace)
 {
-    return margin + linePitch + margin + sectionSpace + margin +
-           linePitch * static_cast<double>(cell.lines.size()) + margin;
+    return margin + linePitch + margin + sectionSpace + margin
+        + linePitch * static_cast<double>(cell.lines.size()) + margin;
 }
 
 } // namespace
@@ -232,8 +232,9 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
     for (const Cell& cell : cells)
         sectionSpace = std::max(sectionSpace, cell.alongY);
     // Many groups make a table about as many cells wide as it has lines.
-    const size_t cellsPerLine = std::max(
-        fewestPerLine, static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(cells.size())))));
+    const size_t cellsPerLine =
+        std::max(fewestPerLine,
+                 static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(cells.size())))));
     const size_t perLine = std::min(cellsPerLine, std::max<size_t>(cells.size(), 1));
     const double tableWidth = width * static_cast<double>(perLine);
 

@@ -29,6 +29,6 @@ struct CellGrid {
     int32_t cellCols = 0;
     int32_t cellRows = 0;
     int16_t cellMargin = 0;
-    std::array<CellPlace, cellCount + 1> checkPlace{};  // first place of ChkSubG(n)
-    std::array<CellPlace, cellCount + 1> labelPlace{};  // first place of LabelCol(n)
+    std::array<CellPlace, cellCount + 1> checkPlace {}; // first place of ChkSubG(n)
+    std::array<CellPlace, cellCount + 1> labelPlace {}; // first place of LabelCol(n)
 };

@@ -30,8 +30,8 @@ json rowJson(const RowChoice& row)
 
 int16_t smallInt(const json& value, const std::string& path, const char* name)
 {
-    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int16_t>::min() ||
-        value.get<int64_t>() > std::numeric_limits<int16_t>::max())
+    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int16_t>::min()
+        || value.get<int64_t>() > std::numeric_limits<int16_t>::max())
         refuse(path, std::string(name) + " is not a whole number of 16 bits");
     return static_cast<int16_t>(value.get<int64_t>());
 }

@@ -19,8 +19,8 @@
 // 12, 16, 20, 25 and 32 mm bars; "ticked" the catalogue indexes.
 struct ChoicesFile {
     static constexpr int version = 1;
-    std::string anlSha256;  // SHA-256 of the ANL file the choices were made on
-    std::string savedAt;    // when they were saved, ISO 8601 in UTC
+    std::string anlSha256; // SHA-256 of the ANL file the choices were made on
+    std::string savedAt; // when they were saved, ISO 8601 in UTC
     GroupingChoices choices;
 };
 

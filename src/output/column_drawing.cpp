@@ -2,9 +2,9 @@
 
 #include "cad/dxf_file.h"
 #include "grouping/group_numbering.h"
+#include "input/zones.h"
 #include "output/cad_layers.h"
 #include "output/cad_layout.h"
-#include "input/zones.h"
 #include "output/cad_schedule.h"
 
 #include <algorithm>
@@ -36,12 +36,12 @@ void addLayers(CadDrawing& drawing)
 
 std::string dateText(std::time_t when)
 {
-    static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm local{};
+    static constexpr std::array<const char*, 12> months {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm local {};
     localtime_r(&when, &local);
-    return std::to_string(local.tm_mday) + " " + months[static_cast<size_t>(local.tm_mon)] + " " +
-           std::to_string(local.tm_year + 1900);
+    return std::to_string(local.tm_mday) + " " + months[static_cast<size_t>(local.tm_mon)] + " "
+        + std::to_string(local.tm_year + 1900);
 }
 
 CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const std::string& date)
@@ -56,13 +56,14 @@ CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const s
     double right = layout.right;
     for (int16_t z = 1; zones > 1 && z <= zones; ++z) {
         const double shift = (z - 1) * (layout.right - layout.left + zoneGap);
-        const CadExtent zoneLayout =
-            z == 1 ? layout
-                   : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, planAxes, z, shift);
+        const CadExtent zoneLayout = z == 1 ? layout
+                                            : drawCadLayout(drawing, tables.project, tables.rows,
+                                                            tables.catalogue, planAxes, z, shift);
         right = std::max(right, zoneLayout.right);
-        drawing.text({cadLayer::title, layout.left + shift, zoneLayout.bottom - titleGap, cadTextHeight,
-                      "ZONE " + std::to_string(z) + ": " + zoneLevelsText(tables.project.zoneBreaks, z),
-                      TextHAlign::left, TextVAlign::top});
+        drawing.text(
+            {cadLayer::title, layout.left + shift, zoneLayout.bottom - titleGap, cadTextHeight,
+             "ZONE " + std::to_string(z) + ": " + zoneLevelsText(tables.project.zoneBreaks, z),
+             TextHAlign::left, TextVAlign::top});
     }
     drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, right + scheduleGap,
                     layout.top);
@@ -74,8 +75,8 @@ CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const s
     return drawing;
 }
 
-void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path,
-               FileLayer& files, const std::string& date)
+void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path, FileLayer& files,
+               const std::string& date)
 {
     numberGroups(tables.rows);
     saveDxf(columnDrawing(tables, planAxes, date), path, files);

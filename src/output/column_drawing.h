@@ -24,5 +24,5 @@ CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const s
 
 // Numbers the groups, then writes the column drawing as a DXF file at path
 // through files (saveDxf). Throws WorkbookError when it cannot be written.
-void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path,
-               FileLayer& files, const std::string& date);
+void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path, FileLayer& files,
+               const std::string& date);

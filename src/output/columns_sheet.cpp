@@ -25,8 +25,8 @@ constexpr int firstConfColumn = 11;
 // The column of the group label and its arrangement text, "J".
 constexpr int groupColumn = 10;
 
-void addRectangularLabel(std::string& text, const DesignRow& record,
-                         const SizeRows& rows, const Catalogue& catalogue)
+void addRectangularLabel(std::string& text, const DesignRow& record, const SizeRows& rows,
+                         const Catalogue& catalogue)
 {
     const int16_t g = recordGroupNo(record, rows);
     if (g <= 0)
@@ -41,11 +41,10 @@ void addCircularLabel(std::string& text, const Project& project, int c)
     if (g == 0)
         return;
     const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
-    const double area =
-        std::nearbyint(static_cast<double>(group.nBars) * group.barDia * group.barDia * 0.785398163);
+    const double area = std::nearbyint(static_cast<double>(group.nBars) * group.barDia
+                                       * group.barDia * 0.785398163);
     text += "     O" + std::to_string(g) + tab + " " + std::to_string(group.nBars) + " - "
-            + std::to_string(group.barDia) + " (" + std::to_string(static_cast<long long>(area))
-            + ")";
+        + std::to_string(group.barDia) + " (" + std::to_string(static_cast<long long>(area)) + ")";
 }
 
 // The number of TABs in text after its last row end.
@@ -53,7 +52,8 @@ int cellsInLastRow(const std::string& text)
 {
     const size_t rowStart = text.find_last_of("\r\n");
     const size_t from = rowStart == std::string::npos ? 0 : rowStart + 1;
-    return static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), tab));
+    return static_cast<int>(
+        std::count(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), tab));
 }
 
 // Adds record's confining figures in columns K, L and M.
@@ -61,19 +61,18 @@ void addConfining(std::string& text, const DesignRow& record)
 {
     while (cellsInLastRow(text) < firstConfColumn - 1)
         text += tab;
-    text += floatText(record[rec::confDia]) + tab + floatText(record[rec::confSpacing]) + tab +
-            floatText(record[rec::confLength]);
+    text += floatText(record[rec::confDia]) + tab + floatText(record[rec::confSpacing]) + tab
+        + floatText(record[rec::confLength]);
 }
 
 // Adds the design values and group label of record i, the first record of
 // the entry's member, and its confining figures when it has them.
-void addRecord(std::string& text, const Project& project, int i,
-               const KeyColumns& keyColumns, const SizeRows& rows,
-               const Catalogue& catalogue)
+void addRecord(std::string& text, const Project& project, int i, const KeyColumns& keyColumns,
+               const SizeRows& rows, const Catalogue& catalogue)
 {
     const DesignRow& record = project.designRec[static_cast<std::size_t>(i)];
-    for (const int column : {rec::length, rec::sizeB, rec::sizeD, rec::reqSteel, rec::tieDia,
-                             rec::tieSpacing})
+    for (const int column :
+         {rec::length, rec::sizeB, rec::sizeD, rec::reqSteel, rec::tieDia, rec::tieSpacing})
         text += floatText(record[static_cast<std::size_t>(column)]) + tab;
     if (record[rec::sizeD] > 0) {
         addRectangularLabel(text, record, rows, catalogue);
@@ -126,7 +125,7 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
         const bool lowest = project.colLines[static_cast<std::size_t>(k - 1)] == 0;
         text += (lowest ? std::to_string(project.colLineNode[static_cast<std::size_t>(k)])
                         : std::string(" "))
-                + tab + std::to_string(member) + tab;
+            + tab + std::to_string(member) + tab;
         if (const int i = records.first(member); i > 0)
             addRecord(text, project, i, keyColumns, rows, catalogue);
         text += crLf;
@@ -153,11 +152,17 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
         if (place.second == groupColumn && !cell.numeric)
             longest = std::max(longest, cell.text.size());
     if (longest > 0)
-        tryFormat([&] { workbook.setColumnWidth(sheet, groupColumn, groupColumn, static_cast<double>(longest) + 1); });
+        tryFormat([&] {
+            workbook.setColumnWidth(sheet, groupColumn, groupColumn,
+                                    static_cast<double>(longest) + 1);
+        });
 
     const bool confining = hasConfiningData(project);
     if (confining)
-        tryFormat([&] { workbook.setColumnsAlignment(sheet, firstConfColumn, firstConfColumn + 2, HAlign::centre); });
+        tryFormat([&] {
+            workbook.setColumnsAlignment(sheet, firstConfColumn, firstConfColumn + 2,
+                                         HAlign::centre);
+        });
 
     // Boxes round the governing area, tie diameter and tie spacing, then
     // round the governing confining figures of a column that has them.

@@ -35,18 +35,18 @@ bool blankSeparated(std::string_view list)
 
 // What an option is, which decides the checks on its value.
 enum class Kind {
-    info,          // --help, --version: the reading ends there
-    stdoutOutput,  // a flag whose output goes to stdout
-    fileOutput,    // an output file; "-" is stdout
-    folderOutput,  // an output folder; "-" is refused
-    modifier,      // changes what the outputs and the window show
+    info, // --help, --version: the reading ends there
+    stdoutOutput, // a flag whose output goes to stdout
+    fileOutput, // an output file; "-" is stdout
+    folderOutput, // an output folder; "-" is refused
+    modifier, // changes what the outputs and the window show
 };
 
 struct Option {
-    const char* section;    // the heading of its part of the help
-    const char* shortName;  // "-h", or nullptr
-    const char* name;       // "--export"
-    const char* value;      // the value's name in the help; nullptr for a flag
+    const char* section; // the heading of its part of the help
+    const char* shortName; // "-h", or nullptr
+    const char* name; // "--export"
+    const char* value; // the value's name in the help; nullptr for a flag
     Kind kind;
     const char* help;
     void (*set)(CommandLine& command, const std::string& value);
@@ -57,57 +57,58 @@ constexpr const char* modifiers = "Modifiers:";
 constexpr const char* other = "Other:";
 
 // Every option, in the order of the help.
-constexpr std::array options{
-    Option{outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
-           "print what the reader found and the grouping, as JSON",
-           [](CommandLine& command, const std::string&) { command.summary = true; }},
-    Option{outputs, nullptr, "--report", nullptr, Kind::stdoutOutput,
-           "print the steel quantities of the grouping as a table",
-           [](CommandLine& command, const std::string&) { command.report = true; }},
-    Option{outputs, nullptr, "--export", "OUT.xlsx", Kind::fileOutput,
-           "write the workbook to OUT.xlsx (- for stdout)",
-           [](CommandLine& command, const std::string& value) { command.exportPath = value; }},
-    Option{outputs, nullptr, "--dxf", "OUT.dxf", Kind::fileOutput,
-           "write the layout and schedule to OUT.dxf (- for stdout)",
-           [](CommandLine& command, const std::string& value) { command.dxfPath = value; }},
-    Option{outputs, nullptr, "--svg", "DIR", Kind::folderOutput,
-           "write the Groups and Layout pictures to DIR as SVG",
-           [](CommandLine& command, const std::string& value) { command.svgFolder = value; }},
-    Option{modifiers, nullptr, "--zones", "L1,L2,...", Kind::modifier,
-           "group height zones apart; breaks at levels L1 < L2 ... (m)",
-           [](CommandLine& command, const std::string& value) {
-               try {
-                   command.zoneBreaks = zoneBreaksFromText(value);
-               } catch (const InputError&) {
-                   command.zoneBreaks.clear();
-               }
-               if (command.zoneBreaks.empty() || blankSeparated(value))
-                   throw UsageError("--zones needs levels in metres separated by commas, not \""
-                                    + value + "\"");
+constexpr std::array options {
+    Option {outputs, nullptr, "--summary", nullptr, Kind::stdoutOutput,
+            "print what the reader found and the grouping, as JSON",
+            [](CommandLine& command, const std::string&) { command.summary = true; }},
+    Option {outputs, nullptr, "--report", nullptr, Kind::stdoutOutput,
+            "print the steel quantities of the grouping as a table",
+            [](CommandLine& command, const std::string&) { command.report = true; }},
+    Option {outputs, nullptr, "--export", "OUT.xlsx", Kind::fileOutput,
+            "write the workbook to OUT.xlsx (- for stdout)",
+            [](CommandLine& command, const std::string& value) { command.exportPath = value; }},
+    Option {outputs, nullptr, "--dxf", "OUT.dxf", Kind::fileOutput,
+            "write the layout and schedule to OUT.dxf (- for stdout)",
+            [](CommandLine& command, const std::string& value) { command.dxfPath = value; }},
+    Option {outputs, nullptr, "--svg", "DIR", Kind::folderOutput,
+            "write the Groups and Layout pictures to DIR as SVG",
+            [](CommandLine& command, const std::string& value) { command.svgFolder = value; }},
+    Option {modifiers, nullptr, "--zones", "L1,L2,...", Kind::modifier,
+            "group height zones apart; breaks at levels L1 < L2 ... (m)",
+            [](CommandLine& command, const std::string& value) {
+                try {
+                    command.zoneBreaks = zoneBreaksFromText(value);
+                } catch (const InputError&) {
+                    command.zoneBreaks.clear();
+                }
+                if (command.zoneBreaks.empty() || blankSeparated(value))
+                    throw UsageError("--zones needs levels in metres separated by commas, not \""
+                                     + value + "\"");
             }},
-    Option{modifiers, nullptr, "--optimise", "P", Kind::modifier,
-           "apply the fewest groups within P % (0 to 50) more steel",
-           [](CommandLine& command, const std::string& value) {
-               command.optimise = parsePremium(value);
-               if (!command.optimise)
-                   throw RefusedArguments("--optimise takes a premium from 0 to 50 % with at most "
-                                          "one decimal place, not \"" + value + "\"");
-           }},
-    Option{modifiers, nullptr, "--choices", "FILE", Kind::modifier,
-           "apply the grouping saved in FILE, a .colgroup.json file",
-           [](CommandLine& command, const std::string& value) {
-               if (value.empty())
-                   throw RefusedArguments("the file name of --choices is empty");
-               command.choicesFile = value;
-           }},
-    Option{other, "-h", "--help", nullptr, Kind::info, "print this help and exit",
-           [](CommandLine& command, const std::string&) {
-               command.action = CommandLine::Action::help;
-           }},
-    Option{other, nullptr, "--version", nullptr, Kind::info, "print the version and exit",
-           [](CommandLine& command, const std::string&) {
-               command.action = CommandLine::Action::version;
-           }},
+    Option {modifiers, nullptr, "--optimise", "P", Kind::modifier,
+            "apply the fewest groups within P % (0 to 50) more steel",
+            [](CommandLine& command, const std::string& value) {
+                command.optimise = parsePremium(value);
+                if (!command.optimise)
+                    throw RefusedArguments("--optimise takes a premium from 0 to 50 % with at most "
+                                           "one decimal place, not \""
+                                           + value + "\"");
+            }},
+    Option {modifiers, nullptr, "--choices", "FILE", Kind::modifier,
+            "apply the grouping saved in FILE, a .colgroup.json file",
+            [](CommandLine& command, const std::string& value) {
+                if (value.empty())
+                    throw RefusedArguments("the file name of --choices is empty");
+                command.choicesFile = value;
+            }},
+    Option {other, "-h", "--help", nullptr, Kind::info, "print this help and exit",
+            [](CommandLine& command, const std::string&) {
+                command.action = CommandLine::Action::help;
+            }},
+    Option {other, nullptr, "--version", nullptr, Kind::info, "print the version and exit",
+            [](CommandLine& command, const std::string&) {
+                command.action = CommandLine::Action::version;
+            }},
 };
 
 const Option* findOption(std::string_view name)
@@ -128,9 +129,9 @@ struct Reading {
     CommandLine command;
     std::set<std::string_view> seen;
     std::vector<std::string> files;
-    std::string firstOutput;                                  // the first output option
-    std::string onStdout;                                     // the output on stdout, as written
-    std::vector<std::pair<std::string, std::string>> paths;   // (option, file) of the outputs
+    std::string firstOutput; // the first output option
+    std::string onStdout; // the output on stdout, as written
+    std::vector<std::pair<std::string, std::string>> paths; // (option, file) of the outputs
 };
 
 // The checks of an output option's value, then its place in the reading.
@@ -244,14 +245,15 @@ std::string usageLine()
 
 std::string helpText()
 {
-    std::string text = usageLine() + "\n"
-        "Groups the column reinforcement of the ANL file that STAAD writes after a\n"
-        "concrete design to the Indian code. With no output option the window opens\n"
-        "on FILE.anl, or on a file dialog when no file is given. Exit status: 0 done,\n"
-        "1 an output could not be written, 2 a usage error or a refused file.\n";
+    std::string text = usageLine()
+        + "\n"
+          "Groups the column reinforcement of the ANL file that STAAD writes after a\n"
+          "concrete design to the Indian code. With no output option the window opens\n"
+          "on FILE.anl, or on a file dialog when no file is given. Exit status: 0 done,\n"
+          "1 an output could not be written, 2 a usage error or a refused file.\n";
     const auto heading = [](const Option& option) {
-        std::string head = option.shortName != nullptr ? std::string(option.shortName) + ", "
-                                                       : std::string();
+        std::string head =
+            option.shortName != nullptr ? std::string(option.shortName) + ", " : std::string();
         head += option.name;
         if (option.value != nullptr)
             head += std::string(" ") + option.value;

@@ -13,17 +13,21 @@
 // writes the outputs, and the window run and the batch run apply the
 // modifiers.
 struct CommandLine {
-    enum class Action { run, help, version };
+    enum class Action {
+        run,
+        help,
+        version
+    };
     Action action = Action::run;
-    std::string anlFile;     // "" when none is given
-    bool summary = false;    // the JSON summary on stdout
-    bool report = false;     // the steel quantities as a table on stdout
-    std::string exportPath;  // the workbook; "" for none, "-" for stdout
-    std::string dxfPath;     // the column drawing; "" for none, "-" for stdout
-    std::string svgFolder;   // the pictures as SVG files; "" for none
-    std::vector<double> zoneBreaks;  // --zones: height-zone breaks, metres
-    std::optional<Premium> optimise;  // the building optimum applied before any output
-    std::string choicesFile;          // --choices: a choices file to apply; "" for none
+    std::string anlFile; // "" when none is given
+    bool summary = false; // the JSON summary on stdout
+    bool report = false; // the steel quantities as a table on stdout
+    std::string exportPath; // the workbook; "" for none, "-" for stdout
+    std::string dxfPath; // the column drawing; "" for none, "-" for stdout
+    std::string svgFolder; // the pictures as SVG files; "" for none
+    std::vector<double> zoneBreaks; // --zones: height-zone breaks, metres
+    std::optional<Premium> optimise; // the building optimum applied before any output
+    std::string choicesFile; // --choices: a choices file to apply; "" for none
 
     // Whether any output is asked for; without one the window opens.
     bool hasOutput() const;

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb grey{160, 160, 160};
-constexpr Rgb blue{0, 70, 180};
-constexpr Rgb red{220, 0, 0};
+constexpr Rgb black {0, 0, 0};
+constexpr Rgb grey {160, 160, 160};
+constexpr Rgb blue {0, 70, 180};
+constexpr Rgb red {220, 0, 0};
 constexpr float marker = 3;
 constexpr float reach = 6;
 
@@ -24,7 +24,8 @@ struct Frame {
 
 Frame frameOf(const Surface& surface)
 {
-    return {34, 16, static_cast<float>(surface.width()) - 10, static_cast<float>(surface.height()) - 26};
+    return {34, 16, static_cast<float>(surface.width()) - 10,
+            static_cast<float>(surface.height()) - 26};
 }
 
 } // namespace
@@ -42,7 +43,7 @@ CurveChart drawCurveChart(Surface& surface, const RowCurve& curve, int currentGr
     }
     const Frame f = frameOf(surface);
     const int maxG = static_cast<int>(curve.points.size());
-    double top = 1;  // percent at the frame's top
+    double top = 1; // percent at the frame's top
     for (const CurvePoint& point : curve.points)
         top = std::max(top, curve.premiumPct(point.kg));
     const bool current = currentGroups > 0;
@@ -53,8 +54,9 @@ CurveChart drawCurveChart(Surface& surface, const RowCurve& curve, int currentGr
     const float inset = 6;
     const auto xOf = [&](int g) {
         const float span = f.right - f.left - 2 * inset;
-        return maxG == 1 ? (f.left + f.right) / 2
-                         : f.left + inset + span * static_cast<float>(g - 1) / static_cast<float>(maxG - 1);
+        return maxG == 1
+            ? (f.left + f.right) / 2
+            : f.left + inset + span * static_cast<float>(g - 1) / static_cast<float>(maxG - 1);
     };
     const auto yOf = [&](double pct) {
         return f.bottom - inset - (f.bottom - f.top - 2 * inset) * static_cast<float>(pct / top);

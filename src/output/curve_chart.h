@@ -8,11 +8,11 @@
 // Where the chart put each point of the curve it drew.
 struct CurveChart {
     struct Point {
-        int g = 0;       // the curve's point (1..)
-        float x = 0;     // its centre, pixels
+        int g = 0; // the curve's point (1..)
+        float x = 0; // its centre, pixels
         float y = 0;
     };
-    std::vector<Point> points;  // the curve's points that have their number of groups
+    std::vector<Point> points; // the curve's points that have their number of groups
 };
 
 // Draws the curve of a row on the whole surface, which the caller has

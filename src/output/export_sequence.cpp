@@ -1,10 +1,10 @@
 #include "output/export_sequence.h"
 
 #include "grouping/group_numbering.h"
+#include "input/zones.h"
 #include "output/columns_sheet.h"
 #include "output/groups_sheet.h"
 #include "output/plan.h"
-#include "input/zones.h"
 #include "output/quantities_sheet.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_writer.h"
@@ -80,8 +80,9 @@ void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files
     for (int16_t zone = 2; zone <= zoneCount(tables.project); ++zone) {
         const int sheet = workbook.addSheet("Layout Z" + std::to_string(zone));
         if (pictures.zoneLayout)
-            placePicture(workbook, sheet, [&](Tables& t) { return pictures.zoneLayout(t, zone); },
-                         pictures.layoutNote, tables);
+            placePicture(
+                workbook, sheet, [&](Tables& t) { return pictures.zoneLayout(t, zone); },
+                pictures.layoutNote, tables);
     }
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
     setPrintPages(workbook);

@@ -34,7 +34,7 @@ void drawXLines(Surface& surface, const PlanAxes& axes)
             continue;
         const float xi = axes.gridXPix[i];
         surface.line(whole(xi), 20, whole(xi), 50);
-        const int32_t spacing = (int32_t{axes.gridX.value[i]} - prevValue) * 10;
+        const int32_t spacing = (int32_t {axes.gridX.value[i]} - prevValue) * 10;
         float pos = (prevPos + xi) / 2 - 7.5f;
         prevPos = whole(xi);
         if (spacing < narrowSpacing)
@@ -60,7 +60,7 @@ void drawZLines(Surface& surface, const PlanAxes& axes)
             continue;
         const float zi = axes.gridZPix[i];
         surface.line(20, whole(zi), 50, whole(zi));
-        const int32_t spacing = (int32_t{axes.gridZ.value[i]} - prevValue) * 10;
+        const int32_t spacing = (int32_t {axes.gridZ.value[i]} - prevValue) * 10;
         float pos = (prevPos + zi) / 2 - 8;
         prevPos = whole(zi);
         if (spacing < narrowSpacing)

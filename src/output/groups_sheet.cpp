@@ -17,10 +17,10 @@ constexpr int pictureWidth = 1279;
 constexpr float pictureFontSize = 8.25f;
 constexpr int cellsPerLine = 12;
 constexpr float listLine = 20;
-constexpr float cellLine = 150;     // from one line of cells to the next
+constexpr float cellLine = 150; // from one line of cells to the next
 constexpr float confCellLine = 165; // the same when groups show confining lines
-constexpr float confLine = 13;      // from a group's tie line to its confining lines
-constexpr float confWidth = 92;     // the room of a confining line in its cell
+constexpr float confLine = 13; // from a group's tie line to its confining lines
+constexpr float confWidth = 92; // the room of a confining line in its cell
 
 int countCells(const SizeRows& rows, const Project& project)
 {
@@ -36,8 +36,8 @@ std::string circAreaText(int16_t area, int16_t dia)
 {
     float percent = 0;
     if (dia != 0)
-        percent = roundPercent(static_cast<double>(static_cast<float>(area)) * 100 / dia / dia /
-                               0.785398163);
+        percent = roundPercent(static_cast<double>(static_cast<float>(area)) * 100 / dia / dia
+                               / 0.785398163);
     return std::to_string(area) + " (" + floatText(percent) + "%)";
 }
 
@@ -85,12 +85,13 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
     if (known)
         drawSection(surface, catalogue, arrangement, x, y);
-    printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77, 0);
+    printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77,
+                 0);
     printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
     printAligned(surface, tieText(row.candTie[0][k], row.candTie[1][k]), x - 75, y + 110, 0);
     if (hasCandConf(row, k))
-        printConf(surface, confTexts(row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]), x - 78,
-                  y + 110);
+        printConf(surface, confTexts(row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]),
+                  x - 78, y + 110);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
     printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], 25, pen.listY, 0);
@@ -109,15 +110,15 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
     printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
     if (group.hasConfining())
-        printConf(surface, confTexts(group.confDia, group.confSpacing, group.confLength), x - 65, y + 100);
+        printConf(surface, confTexts(group.confDia, group.confSpacing, group.confLength), x - 65,
+                  y + 100);
     printAligned(surface, groupLabel('O', c) + "  " + group.cols, 25, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
 }
 
 // Shows a message, then prints it as the next list line.
-void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage,
-                Pen& pen)
+void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage, Pen& pen)
 {
     if (showMessage)
         showMessage(text);
@@ -162,15 +163,15 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
 {
     surface.setForeColor({0, 0, 0});
     const int n = countCells(rows, project);
-    const int cellLines = static_cast<int>(std::nearbyint(n / double{cellsPerLine} + 0.49));
+    const int cellLines = static_cast<int>(std::nearbyint(n / double {cellsPerLine} + 0.49));
     // Two confining lines below the ties need taller lines of cells.
     const float lineStep = hasConfiningData(project) ? confCellLine : cellLine;
     const int listTop = static_cast<int>(lineStep) * cellLines + 50;
     surface.resize(pictureWidth, listTop + 20 * n + 40);
     surface.setFontSize(pictureFontSize);
 
-    Pen pen{static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
-            static_cast<float>(listTop), lineStep};
+    Pen pen {static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
+             static_cast<float>(listTop), lineStep};
     numberGroups(rows);
     for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];

@@ -3,8 +3,8 @@
 #include "draw/text_placing.h"
 #include "input/numeric_range.h"
 #include "output/grid.h"
-#include "output/storey_columns.h"
 #include "output/plan_lookups.h"
+#include "output/storey_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float labelShift = 12.5f;     // each plan position carries one column
+constexpr float labelShift = 12.5f; // each plan position carries one column
 constexpr float planFontSize = 12;
 
 // 200 cm (x) or 300 cm (z) less the smallest value; 0 when that leaves 16 bits.
@@ -29,7 +29,7 @@ int16_t offsetFor(const AxisList& list, int32_t start)
 void shiftList(AxisList& list, int16_t offset)
 {
     for (int i = 1; i <= list.count; ++i) {
-        const std::optional<int16_t> shifted = roundedInt16(int32_t{list.value[i]} + offset);
+        const std::optional<int16_t> shifted = roundedInt16(int32_t {list.value[i]} + offset);
         if (!shifted) {
             list.count = static_cast<int16_t>(i - 1);
             break;
@@ -38,7 +38,8 @@ void shiftList(AxisList& list, int16_t offset)
     }
 }
 
-void placeLines(const AxisList& list, double pixelsPerCm, std::array<float, PlanAxes::capacity + 1>& pix)
+void placeLines(const AxisList& list, double pixelsPerCm,
+                std::array<float, PlanAxes::capacity + 1>& pix)
 {
     for (int i = 1; i <= list.count; ++i)
         pix[i] = static_cast<float>(pixelsPerCm * list.value[i]);
@@ -51,8 +52,8 @@ void shiftPlan(Project& project, PlanAxes& axes)
     const int count = std::min<int>(project.nJoints, Project::maxJoints);
     for (int j = 1; j <= count; ++j) {
         auto& row = project.jointCoord[j];
-        row[joint::x] = static_cast<int32_t>(int64_t{row[joint::x]} + axes.offsetX);
-        row[joint::z] = static_cast<int32_t>(int64_t{row[joint::z]} + axes.offsetZ);
+        row[joint::x] = static_cast<int32_t>(int64_t {row[joint::x]} + axes.offsetX);
+        row[joint::z] = static_cast<int32_t>(int64_t {row[joint::z]} + axes.offsetZ);
     }
     axes.jointShiftX += axes.offsetX;
     axes.jointShiftZ += axes.offsetZ;
@@ -64,7 +65,9 @@ void shiftPlan(Project& project, PlanAxes& axes)
 // margins, 200 cm and 130 pixels across, 300 cm and 100 pixels down.
 std::array<int, 2> planSize(const PlanAxes& axes, double pixelsPerCm)
 {
-    const auto pix = [pixelsPerCm](int16_t value) { return static_cast<float>(pixelsPerCm * value); };
+    const auto pix = [pixelsPerCm](int16_t value) {
+        return static_cast<float>(pixelsPerCm * value);
+    };
     const float spanX = pix(axes.gridX.value[axes.gridX.count]) - pix(axes.gridX.value[1]);
     const float spanZ = pix(axes.gridZ.value[axes.gridZ.count]) - pix(axes.gridZ.value[1]);
     return {static_cast<int>(std::nearbyint(spanX + 200 * pixelsPerCm + 130)),
@@ -83,8 +86,10 @@ double planScale(const PlanAxes& axes)
 {
     if (pixelCount(planSize(axes, planPixelsPerCm)) <= maxPlanPixels)
         return planPixelsPerCm;
-    const double cmX = static_cast<double>(axes.gridX.value[axes.gridX.count]) - axes.gridX.value[1] + 200;
-    const double cmZ = static_cast<double>(axes.gridZ.value[axes.gridZ.count]) - axes.gridZ.value[1] + 300;
+    const double cmX =
+        static_cast<double>(axes.gridX.value[axes.gridX.count]) - axes.gridX.value[1] + 200;
+    const double cmZ =
+        static_cast<double>(axes.gridZ.value[axes.gridZ.count]) - axes.gridZ.value[1] + 300;
     const double a = cmX * cmZ;
     const double b = 100 * cmX + 130 * cmZ;
     const double c = 130.0 * 100 - maxPlanPixels;
@@ -113,11 +118,21 @@ void printIfAny(Surface& surface, const std::string& text, float x, float y)
 void drawSymbol(Surface& surface, int16_t code, float px, float py)
 {
     switch (code) {
-    case 1: surface.box(px - 4, py - 4, px + 4, py + 4, true); break;
-    case 2: surface.box(px - 3, py - 6, px + 3, py + 6, true); break;
-    case 3: surface.box(px - 6, py - 3, px + 6, py + 3, true); break;
-    case 4: surface.circle(px, py, 5, true); break;
-    default: surface.box(px - 4, py - 4, px + 4, py + 4, false); break;
+    case 1:
+        surface.box(px - 4, py - 4, px + 4, py + 4, true);
+        break;
+    case 2:
+        surface.box(px - 3, py - 6, px + 3, py + 6, true);
+        break;
+    case 3:
+        surface.box(px - 6, py - 3, px + 6, py + 3, true);
+        break;
+    case 4:
+        surface.circle(px, py, 5, true);
+        break;
+    default:
+        surface.box(px - 4, py - 4, px + 4, py + 4, false);
+        break;
     }
 }
 
@@ -159,6 +174,7 @@ std::string planScaleNote(const PlanAxes& axes)
         return {};
     char scale[32];
     std::snprintf(scale, sizeof scale, "%.4g", axes.pixelsPerCm);
-    return "The plan is drawn at " + std::string(scale) + " pixel per cm instead of 0.45, so that its picture "
-           "keeps within 60000000 pixels; its texts keep their size.";
+    return "The plan is drawn at " + std::string(scale)
+        + " pixel per cm instead of 0.45, so that its picture "
+          "keeps within 60000000 pixels; its texts keep their size.";
 }

@@ -31,8 +31,8 @@ int indexOf(const AxisList& list, int32_t value)
 {
     const auto begin = list.value.begin() + 1;
     const auto end = begin + list.count;
-    const auto found = std::lower_bound(begin, end, value,
-                                        [](int16_t a, int32_t b) { return a < b; });
+    const auto found =
+        std::lower_bound(begin, end, value, [](int16_t a, int32_t b) { return a < b; });
     if (found == end || *found != value)
         return 0;
     return static_cast<int>(found - list.value.begin());

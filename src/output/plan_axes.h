@@ -6,7 +6,7 @@
 // A counted list of distinct 16-bit coordinates, values at 1..count.
 struct AxisList {
     static constexpr int capacity = 1000;
-    std::array<int16_t, capacity + 1> value{};
+    std::array<int16_t, capacity + 1> value {};
     int16_t count = 0;
 };
 
@@ -15,16 +15,16 @@ struct AxisList {
 // live as long as the window; each plan drawing adds to the lists.
 struct PlanAxes {
     static constexpr int capacity = AxisList::capacity;
-    AxisList gridX;   // cm, ascending, shifted by offsetX
-    AxisList gridY;   // levels, cm, ascending, not shifted
-    AxisList gridZ;   // cm, ascending, shifted by offsetZ
-    std::array<float, capacity + 1> gridXPix{};  // surface x of x line i
-    std::array<float, capacity + 1> gridZPix{};  // surface y of z line i
-    std::array<bool, capacity + 1> xLineUsed{};  // a column was drawn on x line i
-    std::array<bool, capacity + 1> zLineUsed{};  // a column was drawn on z line i
-    int16_t offsetX = 0;  // 200 - smallest x at the last drawing
-    int16_t offsetZ = 0;  // 300 - smallest z at the last drawing
-    double pixelsPerCm = 0.45;  // the scale of the last drawing
+    AxisList gridX; // cm, ascending, shifted by offsetX
+    AxisList gridY; // levels, cm, ascending, not shifted
+    AxisList gridZ; // cm, ascending, shifted by offsetZ
+    std::array<float, capacity + 1> gridXPix {}; // surface x of x line i
+    std::array<float, capacity + 1> gridZPix {}; // surface y of z line i
+    std::array<bool, capacity + 1> xLineUsed {}; // a column was drawn on x line i
+    std::array<bool, capacity + 1> zLineUsed {}; // a column was drawn on z line i
+    int16_t offsetX = 0; // 200 - smallest x at the last drawing
+    int16_t offsetZ = 0; // 300 - smallest z at the last drawing
+    double pixelsPerCm = 0.45; // the scale of the last drawing
     // What the drawings so far have added to the x and z of every joint of
     // the joint table, cm: the table less these is the structure as read.
     int32_t jointShiftX = 0;

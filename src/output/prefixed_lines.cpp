@@ -3,13 +3,15 @@
 #include <utility>
 
 PrefixedLines::PrefixedLines(std::ostream& target, std::string prefix)
-    : std::ostream(nullptr), m_buffer(target, std::move(prefix))
+    : std::ostream(nullptr),
+      m_buffer(target, std::move(prefix))
 {
     rdbuf(&m_buffer);
 }
 
 PrefixedLines::Buffer::Buffer(std::ostream& target, std::string prefix)
-    : m_target(target), m_prefix(std::move(prefix))
+    : m_target(target),
+      m_prefix(std::move(prefix))
 {
 }
 

@@ -32,7 +32,8 @@ nlohmann::json rowsJson(const Project& project, const ColumnHeights& heights, co
     return list;
 }
 
-nlohmann::json groupsJson(const Project& project, const ColumnHeights& heights, const SizeRows& rows)
+nlohmann::json groupsJson(const Project& project, const ColumnHeights& heights,
+                          const SizeRows& rows)
 {
     nlohmann::json list = nlohmann::json::array();
     for (const GroupSteel& group : groupSteel(project, heights, rows))

@@ -31,8 +31,9 @@ std::string line(int width, const std::string& label, int columns, int groups, i
                  const SteelSum& steel)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%-*s %7d %7d %7d %12.1f %14s %14s\n", width, label.c_str(), columns,
-                  groups, missed, steel.mainKg, percentText(steel.premiumOverLightestPct()).c_str(),
+    std::snprintf(text, sizeof text, "%-*s %7d %7d %7d %12.1f %14s %14s\n", width, label.c_str(),
+                  columns, groups, missed, steel.mainKg,
+                  percentText(steel.premiumOverLightestPct()).c_str(),
                   percentText(steel.premiumOverRequiredPct()).c_str());
     return text;
 }
@@ -63,7 +64,8 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
     for (int16_t r = 1; r <= nRows; ++r) {
         const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
         const SteelSum steel = rowSteel(project, heights, rows, r);
-        text += line(width, rowCaption(rows, r), row.colCount, groupCount(row), missedCount(row), steel);
+        text += line(width, rowCaption(rows, r), row.colCount, groupCount(row), missedCount(row),
+                     steel);
     }
     const BuildingSteel building = buildingSteel(project, heights, rows);
     if (building.circular.columns > 0)
@@ -71,10 +73,11 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
                      building.circular);
     for (int16_t zone = 1; rows.nZones > 1 && zone <= zoneCount(project); ++zone) {
         const SteelSum steel = zoneSteel(project, heights, rows, zone);
-        text += line(width, "zone " + std::to_string(zone), steel.columns, zoneGroups(project, rows, zone),
-                     steel.columns - steel.assignedColumns, steel);
+        text += line(width, "zone " + std::to_string(zone), steel.columns,
+                     zoneGroups(project, rows, zone), steel.columns - steel.assignedColumns, steel);
     }
-    text += line(width, "building", building.all.columns, building.groups, building.missed, building.all);
+    text += line(width, "building", building.all.columns, building.groups, building.missed,
+                 building.all);
     char totals[320];
     std::snprintf(totals, sizeof totals,
                   "required %.1f kg, lightest %.1f kg, ties %.1f kg (an estimate for take-off, "
@@ -85,9 +88,11 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
     if (rows.nZones > 1 && catalogue != nullptr) {
         const std::optional<double> saving = zoningSavingKg(project, heights, rows, *catalogue);
         char zoning[160];
-        std::snprintf(zoning, sizeof zoning, "zoning saves %s of lightest steel against one zone\n",
-                      saving ? (std::to_string(static_cast<long long>(std::nearbyint(*saving))) + " kg").c_str()
-                             : "(not known: the building without zones overflows a table)");
+        std::snprintf(
+            zoning, sizeof zoning, "zoning saves %s of lightest steel against one zone\n",
+            saving
+                ? (std::to_string(static_cast<long long>(std::nearbyint(*saving))) + " kg").c_str()
+                : "(not known: the building without zones overflows a table)");
         text += zoning;
     }
     return text;

@@ -36,12 +36,22 @@ enum Col {
     lastCol = colOverRequired
 };
 
-constexpr std::array<const char*, lastCol + 1> headings = {
-    "",           "Group",       "Section",       "Arrangement",        "Columns",
-    "Missed",     "Height (m)",  "Main (kg)",     "Ties (kg)",          "Required (kg)",
-    "Lightest (kg)", "Over lightest (%)", "Over required (%)"};
+constexpr std::array<const char*, lastCol + 1> headings = {"",
+                                                           "Group",
+                                                           "Section",
+                                                           "Arrangement",
+                                                           "Columns",
+                                                           "Missed",
+                                                           "Height (m)",
+                                                           "Main (kg)",
+                                                           "Ties (kg)",
+                                                           "Required (kg)",
+                                                           "Lightest (kg)",
+                                                           "Over lightest (%)",
+                                                           "Over required (%)"};
 
-constexpr std::array<double, lastCol + 1> widths = {0, 22, 12, 24, 9, 8, 11, 11, 10, 14, 14, 17, 18};
+constexpr std::array<double, lastCol + 1> widths = {0,  22, 12, 24, 9,  8, 11,
+                                                    11, 10, 14, 14, 17, 18};
 
 const std::array<const char*, 8> notes = {
     "How the figures are found",
@@ -64,7 +74,11 @@ const std::array<const char*, 8> notes = {
 
 class SheetWriter {
 public:
-    SheetWriter(Workbook& workbook, int sheet) : m_workbook(workbook), m_sheet(sheet) {}
+    SheetWriter(Workbook& workbook, int sheet)
+        : m_workbook(workbook),
+          m_sheet(sheet)
+    {
+    }
 
     void text(int row, int col, const std::string& value)
     {
@@ -118,8 +132,8 @@ private:
 
 std::string circularArrangement(const CircGroup& group)
 {
-    return std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " (" +
-           std::to_string(group.area) + ")";
+    return std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + " ("
+        + std::to_string(group.area) + ")";
 }
 
 // Rows a chart of the default size (480 x 288 pixels) covers, at 20 pixels.
@@ -131,7 +145,8 @@ constexpr int chartRows = 16;
 int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
                 const ColumnHeights& heights, const SizeRows& rows)
 {
-    out.text(line++, colGroup, "The fewest groups for a premium over the lightest steel, row by row");
+    out.text(line++, colGroup,
+             "The fewest groups for a premium over the lightest steel, row by row");
     Workbook::Chart chart;
     chart.row = line;
     chart.col = colGroup;
@@ -149,7 +164,7 @@ int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
             continue;
         }
         out.text(line++, colGroup, "Curve, row " + caption);
-        for (const auto& [col, heading] : {std::pair<int, const char*>{colGroup, "Groups"},
+        for (const auto& [col, heading] : {std::pair<int, const char*> {colGroup, "Groups"},
                                            {colSection, "Main (kg)"},
                                            {colArrangement, "Over lightest (%)"}}) {
             out.text(line, col, heading);
@@ -216,7 +231,8 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
         ++line;
     }
     for (int16_t zone = 1; rows.nZones > 1 && zone <= zoneCount(project); ++zone)
-        out.total(line++, "Zone " + std::to_string(zone) + ", " + zoneLevelsText(project.zoneBreaks, zone),
+        out.total(line++,
+                  "Zone " + std::to_string(zone) + ", " + zoneLevelsText(project.zoneBreaks, zone),
                   zoneSteel(project, heights, rows, zone));
     line += rows.nZones > 1 ? 1 : 0;
     out.total(line++, "Building, " + std::to_string(building.groups) + " groups", building.all);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb red{255, 0, 0};
+constexpr Rgb black {0, 0, 0};
+constexpr Rgb red {255, 0, 0};
 constexpr int cellsPerLine = 12;
 constexpr float upwards = 900;
 
@@ -42,12 +42,11 @@ RowDetailControls showRowDetail(Surface& surface, const CellGrid& grid, const Si
             surface.setForeColor(red);
 
         const float area = row.candArea[k];
-        printAligned(surface, areaPercentText(area, row.sizeB, row.sizeD), cellX - 80,
-                     cellY + 77, 0);
+        printAligned(surface, areaPercentText(area, row.sizeB, row.sizeD), cellX - 80, cellY + 77,
+                     0);
         printAligned(surface, arrangementText(catalogue, row.candArr[k], true), cellX - 40,
                      cellY + 98, 1);
-        printRotated(surface, std::to_string(row.candSpacing[k]), cellX - 88, cellY + 45,
-                     upwards);
+        printRotated(surface, std::to_string(row.candSpacing[k]), cellX - 88, cellY + 45, upwards);
         drawSection(surface, catalogue, row.candArr[k], cellX, cellY);
 
         CandidateControls& cand = controls.cand[k];
@@ -66,9 +65,10 @@ std::string noCandidateHint(const SizeRow& row)
     bool moreDiameters = false;
     for (int d = 1; d <= 5; ++d)
         moreDiameters = moreDiameters || row.allowDia[d] != 1;
-    const int index = std::clamp<int>(row.spacingIdx, 0, static_cast<int>(spacingChoices.size()) - 1);
-    std::string text = "No arrangement of the allowed bars fits " + sizeText(row.sizeB, row.sizeD) +
-                       " with a clear spacing of at least " + spacingChoices[index] + " mm";
+    const int index =
+        std::clamp<int>(row.spacingIdx, 0, static_cast<int>(spacingChoices.size()) - 1);
+    std::string text = "No arrangement of the allowed bars fits " + sizeText(row.sizeB, row.sizeD)
+        + " with a clear spacing of at least " + spacingChoices[index] + " mm";
     if (smallerSpacing && moreDiameters)
         text += ": choose a smaller minimum spacing or allow more bar diameters.";
     else if (smallerSpacing)

@@ -11,15 +11,15 @@
 
 // Where the window puts the controls of one candidate cell.
 struct CandidateControls {
-    CellPlace check;          // ChkSubG(k): shown here
-    int16_t checkValue = 0;   // its value, candOn(k): 1 ticked, 0 clear
-    CellPlace label;          // LabelCol(k): moved here and left hidden
+    CellPlace check; // ChkSubG(k): shown here
+    int16_t checkValue = 0; // its value, candOn(k): 1 ticked, 0 clear
+    CellPlace label; // LabelCol(k): moved here and left hidden
 };
 
 // The controls of candidates 1..count, 1-based.
 struct RowDetailControls {
     int16_t count = 0;
-    std::array<CandidateControls, SizeRow::maxCandidates + 1> cand{};
+    std::array<CandidateControls, SizeRow::maxCandidates + 1> cand {};
 };
 
 // Draws the candidates of a size row on a surface the caller has cleared:

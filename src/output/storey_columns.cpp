@@ -14,12 +14,15 @@
 
 namespace {
 
-constexpr int positionsPerAxis = 100;   // room of the joint-position table per axis
+constexpr int positionsPerAxis = 100; // room of the joint-position table per axis
 
 // Joint number at (x index, y index, z index), each 1..100; 0 means none.
 class JointPositions {
 public:
-    JointPositions() : m_joint(side * side * side, 0) {}
+    JointPositions()
+        : m_joint(side * side * side, 0)
+    {
+    }
 
     // Records every joint whose three coordinates stand in the lists; the later
     // joint in the table wins a shared position.
@@ -61,8 +64,8 @@ void circularTexts(const Project& project, const KeyColumns& keyColumns, int rec
     texts.bars = "(" + std::to_string(group.nBars) + " - " + std::to_string(group.barDia) + ")";
 }
 
-void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
-                      const DesignRow& design, ColumnTexts& texts)
+void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows, const DesignRow& design,
+                      ColumnTexts& texts)
 {
     const int16_t g = recordGroupNo(design, rows);
     if (g <= 0)
@@ -73,8 +76,8 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows,
         texts.bars = "(" + trimmedArrangementText(catalogue, arrangement, true) + ")";
 }
 
-ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns,
-                        const SizeRows& rows, const Catalogue& catalogue, int rec)
+ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns, const SizeRows& rows,
+                        const Catalogue& catalogue, int rec)
 {
     ColumnTexts texts;
     if (rec == 0)

@@ -21,10 +21,10 @@ struct ColumnTexts {
 // A column of a storey: the member from a joint on the storey's level to a
 // joint on the next level at the same plan position.
 struct StoreyColumn {
-    int ix = 0;           // its x line, 1..count of gridX
-    int iz = 0;           // its z line, 1..count of gridZ
+    int ix = 0; // its x line, 1..count of gridX
+    int iz = 0; // its z line, 1..count of gridZ
     int32_t member = 0;
-    int design = 0;       // its member's first design record, 0 when it has none
+    int design = 0; // its member's first design record, 0 when it has none
     ColumnTexts texts;
 };
 

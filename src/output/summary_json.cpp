@@ -18,7 +18,7 @@ namespace {
 // reads back to the same float.
 nlohmann::json floatJson(float value)
 {
-    std::array<char, 32> buffer{};
+    std::array<char, 32> buffer {};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     double shortest = 0;
     std::from_chars(buffer.data(), written.ptr, shortest);
@@ -66,12 +66,9 @@ nlohmann::json circGroupJson(const Project& project, bool withConfining)
     nlohmann::json groups = nlohmann::json::array();
     for (int g = 1; g <= project.nCircGroups; ++g) {
         const CircGroup& c = project.circGroup[g];
-        nlohmann::json group = {{"dia", c.dia},
-                                {"area", c.area},
-                                {"barDia", c.barDia},
-                                {"nBars", c.nBars},
-                                {"tieDia", c.tieDia},
-                                {"tieSpacing", c.tieSpacing},
+        nlohmann::json group = {{"dia", c.dia},       {"area", c.area},
+                                {"barDia", c.barDia}, {"nBars", c.nBars},
+                                {"tieDia", c.tieDia}, {"tieSpacing", c.tieSpacing},
                                 {"cols", c.cols}};
         if (withConfining) {
             group["confDia"] = c.confDia;
@@ -105,7 +102,8 @@ nlohmann::json projectSummary(const Project& project)
     j["colLevel"] = colLevelJson(project, level::rowSteel, level::rowTieSpacing);
     const bool withConfining = hasConfiningData(project);
     if (withConfining) {
-        j["designConf"] = floatRows(project.designRec, project.nDesign, rec::confDia, rec::confLength);
+        j["designConf"] =
+            floatRows(project.designRec, project.nDesign, rec::confDia, rec::confLength);
         j["colConf"] = floatRows(project.colRec, project.nCols, rec::confDia, rec::confLength);
         j["colConfLevel"] = colLevelJson(project, level::rowConfDia, level::rowConfLength);
     }
@@ -114,7 +112,8 @@ nlohmann::json projectSummary(const Project& project)
     return j;
 }
 
-nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights, const SizeRows& rows)
+nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights,
+                            const SizeRows& rows)
 {
     nlohmann::json zones = nlohmann::json::array();
     const std::vector<double>& breaks = project.zoneBreaks;
@@ -123,9 +122,10 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
         int zoneRows = 0;
         for (int r = 1; r <= usedRows(rows); ++r)
             zoneRows += rows.sizeRow[static_cast<std::size_t>(r)].zone == z ? 1 : 0;
-        zones.push_back({{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
-                         {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
-                         {"rows", zoneRows}});
+        zones.push_back(
+            {{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
+             {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
+             {"rows", zoneRows}});
         const SteelSum steel = zoneSteel(project, heights, rows, z);
         zones.back()["mainKg"] = steel.mainKg;
         zones.back()["lightestKg"] = steel.lightestKg;
@@ -145,24 +145,24 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
             candTie.push_back({row.candTie[0][static_cast<std::size_t>(k)],
                                row.candTie[1][static_cast<std::size_t>(k)]});
         nlohmann::json entry = {{"sizeB", row.sizeB},
-                        {"sizeD", row.sizeD},
-                        {"colCount", row.colCount},
-                        {"memberNo", intList(row.memberNo, nCols)},
-                        {"reqSteel", intList(row.reqSteel, nCols)},
-                        {"maxSteel", row.maxSteel},
-                        {"minSteel", row.minSteel},
-                        {"nCand", row.nCand},
-                        {"firstFit", row.firstFit},
-                        {"candArr", intList(row.candArr, nCand)},
-                        {"candArea", intList(row.candArea, nCand)},
-                        {"candSpacing", intList(row.candSpacing, nCand)},
-                        {"candCount", intList(row.candCount, nCand)},
-                        {"candOn", intList(row.candOn, nCand)},
-                        {"candTie", candTie},
-                        {"groups", groupCount(row)},
-                        {"missed", missedCount(row)},
-                        {"missedCols", row.missedCols},
-                        {"groupNo", intList(row.groupNo, nCand)}};
+                                {"sizeD", row.sizeD},
+                                {"colCount", row.colCount},
+                                {"memberNo", intList(row.memberNo, nCols)},
+                                {"reqSteel", intList(row.reqSteel, nCols)},
+                                {"maxSteel", row.maxSteel},
+                                {"minSteel", row.minSteel},
+                                {"nCand", row.nCand},
+                                {"firstFit", row.firstFit},
+                                {"candArr", intList(row.candArr, nCand)},
+                                {"candArea", intList(row.candArea, nCand)},
+                                {"candSpacing", intList(row.candSpacing, nCand)},
+                                {"candCount", intList(row.candCount, nCand)},
+                                {"candOn", intList(row.candOn, nCand)},
+                                {"candTie", candTie},
+                                {"groups", groupCount(row)},
+                                {"missed", missedCount(row)},
+                                {"missedCols", row.missedCols},
+                                {"groupNo", intList(row.groupNo, nCand)}};
         if (withConfining) {
             nlohmann::json candConf = nlohmann::json::array();
             for (int k = 1; k <= nCand; ++k)
@@ -187,12 +187,9 @@ nlohmann::json optimalSummary(const BuildingOptimum& optimum)
             kg.push_back(point.kg);
         curves.push_back(std::move(kg));
     }
-    return {{"premium", optimum.premium.percent()},
-            {"groups", optimum.groups},
-            {"rowGroups", optimum.rowGroups},
-            {"mainKg", optimum.mainKg},
-            {"budgetKg", optimum.budgetKg},
-            {"curves", std::move(curves)}};
+    return {{"premium", optimum.premium.percent()}, {"groups", optimum.groups},
+            {"rowGroups", optimum.rowGroups},       {"mainKg", optimum.mainKg},
+            {"budgetKg", optimum.budgetKg},         {"curves", std::move(curves)}};
 }
 
 void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal)
@@ -200,8 +197,7 @@ void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* opti
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
     summary["sizeRows"] = sizeRowsSummary(tables.rows, hasConfiningData(tables.project));
-    summary["quantities"] =
-        quantitiesSummary(tables.project, tables.heights, tables.rows);
+    summary["quantities"] = quantitiesSummary(tables.project, tables.heights, tables.rows);
     if (!tables.project.zoneBreaks.empty()) {
         summary["zones"] = zonesSummary(tables.project, tables.heights, tables.rows);
         const std::optional<double> saving =

@@ -22,7 +22,8 @@ nlohmann::json projectSummary(const Project& project);
 // The height zones as a JSON array, one object per zone: "from" and "to",
 // its break levels in metres as given (null at the open ends), "rows", the
 // number of its size rows, and its "mainKg" and "lightestKg".
-nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights, const SizeRows& rows);
+nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights,
+                            const SizeRows& rows);
 
 // The size rows 1..nRows as a JSON array: each row's sizes, columns,
 // steel limits, candidates with their counts, ticks, ties and group numbers,

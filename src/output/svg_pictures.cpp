@@ -13,9 +13,8 @@ namespace {
 void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& path,
                FileLayer& files)
 {
-    writeInPlace(files, path.string(), [&] {
-        files.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    });
+    writeInPlace(files, path.string(),
+                 [&] { files.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()); });
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Piece {
 // faces), an inner position counts 4.
 std::vector<Piece> countBars(const Arrangement& entry)
 {
-    std::vector<Piece> pieces{{entry.faceDia[1], 2}};
+    std::vector<Piece> pieces {{entry.faceDia[1], 2}};
     for (int q = 2; q <= entry.faceBars; ++q) {
         const int increment = (q != entry.faceBars && entry.faceBars > 2) ? 4 : 2;
         bool found = false;

@@ -52,7 +52,7 @@ void generatePatterns(Catalogue& catalogue)
         for (int16_t j = 0; j <= i; ++j)
             for (int16_t k = 0; k <= j; ++k)
                 for (int16_t m = 0; m <= k; ++m) {
-                    std::vector<int16_t> h{i};
+                    std::vector<int16_t> h {i};
                     for (int16_t next : {j, k, m})
                         if (next > 0)
                             h.push_back(next);
@@ -72,8 +72,8 @@ void computeFigures(const Catalogue& catalogue, Arrangement& entry)
     for (int q = 1; q <= entry.faceBars; ++q) {
         entry.faceDia[q] = catalogue.diaTable[entry.faceIdx[q]];
         entry.sumDia = static_cast<int16_t>(entry.sumDia + entry.faceDia[q]);
-        entry.faceArea = static_cast<float>(static_cast<double>(entry.faceArea) +
-                                            catalogue.areaTable[entry.faceIdx[q]]);
+        entry.faceArea = static_cast<float>(static_cast<double>(entry.faceArea)
+                                            + catalogue.areaTable[entry.faceIdx[q]]);
     }
     entry.totalArea = static_cast<float>(
         (static_cast<double>(entry.faceArea) - catalogue.areaTable[entry.faceIdx[1]]) * 4);
@@ -84,15 +84,16 @@ void computeFigures(const Catalogue& catalogue, Arrangement& entry)
 void sortByArea(Catalogue& catalogue)
 {
     const auto first = catalogue.barCatalogue.begin() + 1;
-    std::stable_sort(first, first + catalogue.nArrangements,
-                     [](const Arrangement& a, const Arrangement& b) { return a.totalArea < b.totalArea; });
+    std::stable_sort(
+        first, first + catalogue.nArrangements,
+        [](const Arrangement& a, const Arrangement& b) { return a.totalArea < b.totalArea; });
 }
 
 } // namespace
 
 void makeBarTables(Catalogue& catalogue)
 {
-    catalogue = Catalogue{};
+    catalogue = Catalogue {};
     catalogue.diaTable = {0, 12, 16, 20, 25, 32};
     catalogue.areaTable = {0, 113.0973355, 201.0619298, 314.1592654, 490.8738521, 804.2477193};
 

@@ -35,17 +35,16 @@ double minimumSpacing(const std::string& spacingText)
 }
 
 Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
-                             const std::array<int16_t, 6>& allowDia,
-                             const std::string& spacingText, float cover,
-                             const Catalogue& catalogue)
+                             const std::array<int16_t, 6>& allowDia, const std::string& spacingText,
+                             float cover, const Catalogue& catalogue)
 {
     const double minSp = minimumSpacing(spacingText);
     Selection result;
     bool found = false;
 
     int k = 1;
-    while (k < catalogue.nArrangements &&
-           catalogue.barCatalogue[k].totalArea < static_cast<float>(minSteel))
+    while (k < catalogue.nArrangements
+           && catalogue.barCatalogue[k].totalArea < static_cast<float>(minSteel))
         ++k;
 
     int count = 0;

@@ -14,10 +14,10 @@ inline constexpr float clearCover = 40.0f;
 struct Selection {
     static constexpr int maxCandidates = 156;
     int16_t nCand = 0;
-    int16_t firstFit = 0;  // first candidate whose area exceeds maxSteel, 0 if none
-    std::array<int16_t, maxCandidates + 1> candArea{};     // totalArea rounded, mm2
-    std::array<int16_t, maxCandidates + 1> candArr{};      // catalogue index
-    std::array<int16_t, maxCandidates + 1> candSpacing{};  // clear spacing of the bars, mm
+    int16_t firstFit = 0; // first candidate whose area exceeds maxSteel, 0 if none
+    std::array<int16_t, maxCandidates + 1> candArea {}; // totalArea rounded, mm2
+    std::array<int16_t, maxCandidates + 1> candArr {}; // catalogue index
+    std::array<int16_t, maxCandidates + 1> candSpacing {}; // clear spacing of the bars, mm
 };
 
 // The minimum clear spacing chosen by a spacing text such as "50": its leading
@@ -32,6 +32,5 @@ double minimumSpacing(const std::string& spacingText);
 // kept). firstFit is the first kept arrangement whose area is greater than
 // maxSteel; the walk ends with the tenth candidate after it.
 Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
-                             const std::array<int16_t, 6>& allowDia,
-                             const std::string& spacingText, float cover,
-                             const Catalogue& catalogue);
+                             const std::array<int16_t, 6>& allowDia, const std::string& spacingText,
+                             float cover, const Catalogue& catalogue);

@@ -47,7 +47,8 @@ std::string chooseAnlFile(QWidget* parent, const QSettings& settings)
     }
     dialog.setHistory(folders);
     dialog.setSidebarUrls(side);
-    if (!recent.isEmpty() && QFileInfo(recent.first()).absolutePath() == dialog.directory().absolutePath())
+    if (!recent.isEmpty()
+        && QFileInfo(recent.first()).absolutePath() == dialog.directory().absolutePath())
         dialog.selectFile(recent.first());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -9,8 +9,7 @@ class QWidget;
 
 // The filter of the ANL file choice; Linux file names are case-sensitive, so
 // the STAAD filter takes both spellings of the extension.
-inline const QString anlFileFilter =
-    QStringLiteral("Staad Files(*.ANL *.anl);;All Files(*)");
+inline const QString anlFileFilter = QStringLiteral("Staad Files(*.ANL *.anl);;All Files(*)");
 
 // How many opened files the settings keep.
 inline constexpr int recentFileCount = 8;

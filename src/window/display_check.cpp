@@ -26,7 +26,7 @@ int connectXServer(const std::string& display)
 
 int connectUnixSocket(const std::string& path)
 {
-    sockaddr_un address{};
+    sockaddr_un address {};
     if (path.size() >= sizeof address.sun_path)
         return ENAMETOOLONG;
     address.sun_family = AF_UNIX;
@@ -55,9 +55,9 @@ std::string xFailure(const DisplayProbe& probe)
     const int error = probe.connectX(display);
     if (error == 0)
         return "";
-    const char* why = error == XCB_CONN_CLOSED_PARSE_ERR       ? "that is no display name"
-                      : error == XCB_CONN_CLOSED_INVALID_SCREEN ? "it has no such screen"
-                                                                : "no X server accepts a connection";
+    const char* why = error == XCB_CONN_CLOSED_PARSE_ERR ? "that is no display name"
+        : error == XCB_CONN_CLOSED_INVALID_SCREEN        ? "it has no such screen"
+                                                         : "no X server accepts a connection";
     return "cannot open the X display " + inQuotes(display) + " named by DISPLAY: " + why;
 }
 
@@ -72,14 +72,14 @@ std::string waylandFailure(const DisplayProbe& probe)
         const std::string folder = value(probe, "XDG_RUNTIME_DIR");
         if (folder.empty())
             return "cannot open the Wayland display " + inQuotes(name)
-                   + " named by WAYLAND_DISPLAY: XDG_RUNTIME_DIR is not set";
+                + " named by WAYLAND_DISPLAY: XDG_RUNTIME_DIR is not set";
         path = folder + "/" + name;
     }
     const int error = probe.connectSocket(path);
     if (error == 0)
         return "";
-    return "cannot open the Wayland display " + inQuotes(path) + " named by WAYLAND_DISPLAY: "
-           + std::strerror(error);
+    return "cannot open the Wayland display " + inQuotes(path)
+        + " named by WAYLAND_DISPLAY: " + std::strerror(error);
 }
 
 DisplayCheck reachable()

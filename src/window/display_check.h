@@ -6,12 +6,12 @@
 // What the environment offers to show the window on.
 struct DisplayCheck {
     enum class State {
-        none,         // neither DISPLAY nor WAYLAND_DISPLAY is set
-        reachable,    // a display answers, or the platform needs none
-        unreachable,  // a display is named but cannot be opened
+        none, // neither DISPLAY nor WAYLAND_DISPLAY is set
+        reachable, // a display answers, or the platform needs none
+        unreachable, // a display is named but cannot be opened
     };
     State state = State::none;
-    std::string sentence;  // why, when unreachable
+    std::string sentence; // why, when unreachable
 };
 
 // The side effects of the check, replaceable for tests.

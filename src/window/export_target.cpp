@@ -41,7 +41,8 @@ fs::path exportTarget(const fs::path& anlPath, const std::function<bool(const fs
     return freeWorkbookName(folder, anlPath.stem());
 }
 
-fs::path choicesTarget(const fs::path& anlPath, const std::function<bool(const fs::path&)>& writable)
+fs::path choicesTarget(const fs::path& anlPath,
+                       const std::function<bool(const fs::path&)>& writable)
 {
     const fs::path beside = choicesPathBeside(anlPath.string());
     fs::path folder = beside.parent_path();

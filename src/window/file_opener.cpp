@@ -14,9 +14,10 @@ bool applicationRegistered(const QString& path)
 {
     const QString type = QMimeDatabase().mimeTypeForFile(path).name();
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
-    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
-        query.exitCode() != 0)
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit
+        || query.exitCode() != 0)
         return true;
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }

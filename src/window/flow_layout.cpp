@@ -5,7 +5,9 @@
 #include <algorithm>
 
 FlowLayout::FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpacing)
-    : QLayout(parent), m_hSpacing(horizontalSpacing), m_vSpacing(verticalSpacing)
+    : QLayout(parent),
+      m_hSpacing(horizontalSpacing),
+      m_vSpacing(verticalSpacing)
 {
 }
 
@@ -99,7 +101,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
         if (apply)
             for (const Placed& placed : line) {
                 const int top = y + (lineHeight - placed.size.height()) / 2;
-                placed.item->setGeometry(QRect(QPoint(placed.item->geometry().x(), top), placed.size));
+                placed.item->setGeometry(
+                    QRect(QPoint(placed.item->geometry().x(), top), placed.size));
             }
         line.clear();
     };

@@ -135,7 +135,8 @@ void GroupWindow::buildOptionBand()
     m_frame1 = named(new QGroupBox(QStringLiteral("         Allowable Dia in mm")),
                      QStringLiteral("Frame1"));
     m_frame1->setFixedSize(px(4335), px(735));
-    m_frame1->setToolTip(QStringLiteral("The bar diameters the current row's arrangements may use"));
+    m_frame1->setToolTip(
+        QStringLiteral("The bar diameters the current row's arrangements may use"));
     static constexpr std::array<const char*, 6> captions = {"", "12", "16", "20", "25", "32"};
     for (int d = 1; d <= 5; ++d) {
         auto* box = named(new ReleaseCheckBox(QString::fromLatin1(captions[d]), m_frame1),
@@ -158,8 +159,8 @@ void GroupWindow::buildOptionBand()
     m_comboSpace->setMinimumSize(px(735), px(315));
     for (const char* choice : spacingChoices)
         m_comboSpace->addItem(QString::fromLatin1(choice));
-    m_comboSpace->setToolTip(
-        QStringLiteral("The smallest clear spacing between bars in the current row's arrangements"));
+    m_comboSpace->setToolTip(QStringLiteral(
+        "The smallest clear spacing between bars in the current row's arrangements"));
     m_label2->setBuddy(m_comboSpace);
     spacingLine->addWidget(m_label2);
     spacingLine->addWidget(m_comboSpace);
@@ -169,8 +170,9 @@ void GroupWindow::buildOptionBand()
                               QStringLiteral("Tick every candidate of the current row"));
     m_cmdClear = commandButton(QStringLiteral("&Clear "), "CmdClear", 975, 375,
                                QStringLiteral("Clear every candidate of the current row"));
-    m_cmdPrint = commandButton(QStringLiteral("Send to E&xcel"), "CmdPrint", 1695, 375,
-                               QStringLiteral("Write the workbook beside the ANL file and open it"));
+    m_cmdPrint =
+        commandButton(QStringLiteral("Send to E&xcel"), "CmdPrint", 1695, 375,
+                      QStringLiteral("Write the workbook beside the ANL file and open it"));
     m_cmdAbout = commandButton(QStringLiteral("A&bout"), "CmdAbout", 975, 375,
                                QStringLiteral("The program's version and licence"));
     for (QPushButton* button : {m_cmdAuto, m_cmdClear, m_cmdPrint, m_cmdAbout})
@@ -194,8 +196,8 @@ QWidget* GroupWindow::buildZoneOptions()
     m_txtZones = named(new QLineEdit, QStringLiteral("TxtZones"));
     m_txtZones->setMinimumWidth(px(1800));
     m_txtZones->setPlaceholderText(QStringLiteral("none"));
-    m_txtZones->setToolTip(QStringLiteral(
-        "Break levels in metres, separated by blanks or commas: each height zone is grouped on its own"));
+    m_txtZones->setToolTip(QStringLiteral("Break levels in metres, separated by blanks or commas: "
+                                          "each height zone is grouped on its own"));
     label->setBuddy(m_txtZones);
     m_cmdZones = commandButton(QStringLiteral("Appl&y"), "CmdZones", 735, 375,
                                QStringLiteral("Group the rows again with these zones"));
@@ -250,7 +252,8 @@ void GroupWindow::buildBuildingTotals()
     const QString lengths = QStringLiteral(" Design lengths: no laps, no anchorage, no wastage.");
     m_labTotalSteel = total("LabTotalSteel",
                             QStringLiteral("Main steel of the building, rectangular and circular "
-                                           "columns, in tonnes.") + lengths);
+                                           "columns, in tonnes.")
+                                + lengths);
     m_labTotalOverLightest = total(
         "LabTotalOverLightest",
         QStringLiteral("Main steel over the lightest grouping (every candidate ticked), over the "
@@ -259,8 +262,8 @@ void GroupWindow::buildBuildingTotals()
         "LabTotalOverRequired",
         QStringLiteral("Main steel over the required steel of the columns that are in a group: "
                        "what catalogue and grouping cost together"));
-    m_labTotalGroups = total("LabTotalGroups",
-                             QStringLiteral("Groups in total, rectangular and circular"));
+    m_labTotalGroups =
+        total("LabTotalGroups", QStringLiteral("Groups in total, rectangular and circular"));
     m_labTotalMissed = total("LabTotalMissed", QStringLiteral("Missed columns in total"));
     m_flow->addWidget(box);
 }
@@ -313,8 +316,10 @@ void GroupWindow::buildRowTable()
     placeInTable(m_labMissed[0], 0, 2400, 1335, 255);
     m_labMissed[0]->setFont(designFont(9.75));
     // Wide enough for its caption, which the design's width clips at both ends.
-    const int captionWidth = m_labMissed[0]->fontMetrics().horizontalAdvance(m_labMissed[0]->text()) + 8;
-    m_labMissed[0]->resize(std::max(m_labMissed[0]->width(), captionWidth), m_labMissed[0]->height());
+    const int captionWidth =
+        m_labMissed[0]->fontMetrics().horizontalAdvance(m_labMissed[0]->text()) + 8;
+    m_labMissed[0]->resize(std::max(m_labMissed[0]->width(), captionWidth),
+                           m_labMissed[0]->height());
 
     m_labSteel[0] = heading("LabSteel", QStringLiteral("Main steel"), Qt::AlignHCenter);
     placeInTable(m_labSteel[0], 0, steelTop, 1335, 255);
@@ -327,8 +332,8 @@ void GroupWindow::buildRowTable()
         "Each row's main steel over the lightest grouping its candidates allow (every candidate "
         "ticked), over the columns that are in a group"));
 
-    m_cmdSelect[0] = named(new QPushButton(QStringLiteral("&Select"), m_rowTable),
-                           indexed("CmdSelect", 0));
+    m_cmdSelect[0] =
+        named(new QPushButton(QStringLiteral("&Select"), m_rowTable), indexed("CmdSelect", 0));
     placeInTable(m_cmdSelect[0], 2400, 1920, 615, 255);
     m_cmdSelect[0]->hide();
     m_rowTable->resize(px(1500 + 1000), px(rowTableBottom - rowTableTop));
@@ -426,11 +431,13 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
     };
     figure(m_labSteel, "LabSteel", steelTop,
            QStringLiteral("Main steel of %1 in kg (design lengths: no laps, no anchorage, no "
-                          "wastage)").arg(sizeCaption));
+                          "wastage)")
+               .arg(sizeCaption));
     figure(m_labPremium, "LabPremium", premiumTop,
            QStringLiteral("Main steel of %1 over its lightest grouping").arg(sizeCaption));
 
-    auto* select = named(new QPushButton(m_cmdSelect[0]->text(), m_rowTable), indexed("CmdSelect", r));
+    auto* select =
+        named(new QPushButton(m_cmdSelect[0]->text(), m_rowTable), indexed("CmdSelect", r));
     select->setGeometry(m_cmdSelect[0]->geometry());
     select->setFont(m_cmdSelect[0]->font());
     select->setToolTip(QStringLiteral("Show the candidates of %1").arg(sizeCaption));
@@ -454,7 +461,7 @@ void GroupWindow::placeRowStrip(int r, int centre, int pitch)
         widget->setGeometry(px(left + x), widget->y(), designWidth, widget->height());
     };
     const int captionWidth = m_labColSize[0]->width();
-    const std::array<std::pair<QWidget*, std::pair<int, int>>, 7> places{{
+    const std::array<std::pair<QWidget*, std::pair<int, int>>, 7> places {{
         // Drawn closer, the caption takes the whole place: a zone's caption
         // is wider than the design's.
         {m_labColSize[r], {1000, pitch > 0 ? pitch : captionWidth}},
@@ -492,7 +499,8 @@ void GroupWindow::layRowStrips()
         if (m_cmdSelect[r] == nullptr || !m_stripShown[r])
             continue;
         places = std::max(places, m_stripSlot[r]);
-        for (QLabel* label : {static_cast<QLabel*>(m_labColSize[r]), m_labSteel[r], m_labPremium[r]})
+        for (QLabel* label :
+             {static_cast<QLabel*>(m_labColSize[r]), m_labSteel[r], m_labPremium[r]})
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
     }
     // The headings end 105 pixels in; the design's last strip ends with its
@@ -515,15 +523,16 @@ void GroupWindow::layRowStrips()
             continue;
         placeRowStrip(r, headings + pitch * m_stripSlot[r] - pitch / 2, pitch);
         if (m_stripShown[r])
-            right = std::max({right, m_labMissed[r]->geometry().right(),
-                              m_labColSize[r]->geometry().right(), m_cmdSelect[r]->geometry().right()});
+            right =
+                std::max({right, m_labMissed[r]->geometry().right(),
+                          m_labColSize[r]->geometry().right(), m_cmdSelect[r]->geometry().right()});
     }
     m_curveChart->setFixedWidth(chart);
     m_rowTable->resize(right + gap, m_rowTable->height());
-    const int barHeight =
-        m_rowTable->width() > room - chart
-            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rowScroll->horizontalScrollBar())
-            : 0;
+    const int barHeight = m_rowTable->width() > room - chart
+        ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                               m_rowScroll->horizontalScrollBar())
+        : 0;
     m_rowScroll->setFixedHeight(m_rowTable->height() + barHeight);
     m_curveChart->setFixedHeight(m_rowTable->height());
 }
@@ -620,7 +629,8 @@ void GroupWindow::setUpCells()
 
 QSize GroupWindow::pictureCanvasSize() const
 {
-    const int width = m_grid ? m_grid->cellMargin * 2 + 100 * m_grid->cellCols : m_picture1->width();
+    const int width =
+        m_grid ? m_grid->cellMargin * 2 + 100 * m_grid->cellCols : m_picture1->width();
     const int shownWidth = std::max(m_pictureArea->width(), width);
     return {shownWidth, std::max(m_pictureArea->height(), rowDetailHeight(maxCells))};
 }
@@ -635,15 +645,16 @@ void GroupWindow::fitPicture(int count)
 {
     m_shownCount = count;
     const int margin = m_grid ? m_grid->cellMargin : 0;
-    const int cellsRight = margin + spacingGutter + 100 * std::min(std::max(count, 1), cellsPerLine) + 4;
+    const int cellsRight =
+        margin + spacingGutter + 100 * std::min(std::max(count, 1), cellsPerLine) + 4;
     // The viewport without scroll bars; a vertical bar narrows it when the
     // lines are higher than it.
     const QSize shown = m_pictureArea->maximumViewportSize();
     const int height = std::max(shown.height(), rowDetailHeight(count));
     const int barWidth = height > shown.height()
-                             ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                    m_pictureArea->verticalScrollBar())
-                             : 0;
+        ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                               m_pictureArea->verticalScrollBar())
+        : 0;
     const int width = std::max(shown.width() - barWidth, cellsRight);
     if (m_picture1->size() != QSize(width, height))
         m_picture1->resize(width, height);
@@ -705,8 +716,9 @@ void GroupWindow::endExport()
 void GroupWindow::showStatus(const QString& text, bool warning)
 {
     QPalette palette = m_statusLine->palette();
-    palette.setColor(QPalette::WindowText, warning ? QColor(192, 0, 0)
-                                                   : QApplication::palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText,
+                     warning ? QColor(192, 0, 0)
+                             : QApplication::palette().color(QPalette::WindowText));
     m_statusLine->setPalette(palette);
     m_statusLine->setText(text);
 }

@@ -159,7 +159,7 @@ private:
     QWidget* m_rowTable;
     QScrollArea* m_pictureArea;
     QGroupBox* m_frame1;
-    std::array<ReleaseCheckBox*, 6> m_chk10mm{};
+    std::array<ReleaseCheckBox*, 6> m_chk10mm {};
     QLabel* m_label2;
     QComboBox* m_comboSpace;
     QPushButton* m_cmdAuto;
@@ -171,13 +171,13 @@ private:
     QComboBox* m_comboEvery;
     QComboBox* m_comboZone;
     QLabel* m_label1;
-    std::array<ClickLabel*, maxRows + 1> m_labColSize{};
-    std::array<ClickLabel*, maxRows + 1> m_labNoc{};
-    std::array<ClickLabel*, maxRows + 1> m_labGdis{};
-    std::array<ClickLabel*, maxRows + 1> m_labMissed{};
-    std::array<QPushButton*, maxRows + 1> m_cmdSelect{};
-    std::array<QLabel*, maxRows + 1> m_labSteel{};
-    std::array<QLabel*, maxRows + 1> m_labPremium{};
+    std::array<ClickLabel*, maxRows + 1> m_labColSize {};
+    std::array<ClickLabel*, maxRows + 1> m_labNoc {};
+    std::array<ClickLabel*, maxRows + 1> m_labGdis {};
+    std::array<ClickLabel*, maxRows + 1> m_labMissed {};
+    std::array<QPushButton*, maxRows + 1> m_cmdSelect {};
+    std::array<QLabel*, maxRows + 1> m_labSteel {};
+    std::array<QLabel*, maxRows + 1> m_labPremium {};
     QLabel* m_labTotalSteel;
     QLabel* m_labTotalOverLightest;
     QLabel* m_labTotalOverRequired;
@@ -188,8 +188,8 @@ private:
     QWidget* m_rowLine;
     ChartBox* m_curveChart;
     PictureBox* m_picture1;
-    std::array<ReleaseCheckBox*, maxCells + 1> m_chkSubG{};
-    std::array<ClickLabel*, maxCells + 1> m_labelCol{};
+    std::array<ReleaseCheckBox*, maxCells + 1> m_chkSubG {};
+    std::array<ClickLabel*, maxCells + 1> m_labelCol {};
     QLabel* m_hint;
     QLabel* m_labStatus;
     QLabel* m_labKorvest;
@@ -206,8 +206,8 @@ private:
     void buildPicture();
     void buildStatusLine();
     ClickLabel* copyLabel(const ClickLabel* original, const QString& name, QWidget* parent);
-    std::array<int, maxRows + 1> m_stripSlot{};
-    std::array<bool, maxRows + 1> m_stripShown{};
+    std::array<int, maxRows + 1> m_stripSlot {};
+    std::array<bool, maxRows + 1> m_stripShown {};
     // Places the shown row strips for the window's width (see addRowStrip),
     // sets the curve chart's width, and sizes the row table's scroll area:
     // as high as the table, with a scroll bar only when it is still wider

@@ -8,9 +8,12 @@ namespace {
 QMessageBox::Icon boxIcon(WindowMessage::Icon icon)
 {
     switch (icon) {
-    case WindowMessage::Icon::information: return QMessageBox::Information;
-    case WindowMessage::Icon::warning: return QMessageBox::Warning;
-    case WindowMessage::Icon::none: break;
+    case WindowMessage::Icon::information:
+        return QMessageBox::Information;
+    case WindowMessage::Icon::warning:
+        return QMessageBox::Warning;
+    case WindowMessage::Icon::none:
+        break;
     }
     return QMessageBox::NoIcon;
 }

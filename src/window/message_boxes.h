@@ -5,7 +5,11 @@
 // One modal message: a title, an optional caption in bold above the text
 // (saying what the text is), and an icon.
 struct WindowMessage {
-    enum class Icon { none, information, warning };
+    enum class Icon {
+        none,
+        information,
+        warning
+    };
     QString title;
     QString caption;
     QString text;

@@ -12,8 +12,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* event)
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click && onClick)
@@ -35,7 +35,8 @@ void ReleaseCheckBox::keyReleaseEvent(QKeyEvent* event)
         onReleased();
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -59,11 +60,21 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     int code = 0;
     switch (event->key()) {
-    case Qt::Key_Left: code = 37; break;
-    case Qt::Key_Up: code = 38; break;
-    case Qt::Key_Right: code = 39; break;
-    case Qt::Key_Down: code = 40; break;
-    default: QWidget::keyPressEvent(event); break;
+    case Qt::Key_Left:
+        code = 37;
+        break;
+    case Qt::Key_Up:
+        code = 38;
+        break;
+    case Qt::Key_Right:
+        code = 39;
+        break;
+    case Qt::Key_Down:
+        code = 40;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
     }
     if (code != 0 && onKeyPressed)
         onKeyPressed(code);
@@ -75,7 +86,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-ChartBox::ChartBox(QWidget* parent) : QWidget(parent)
+ChartBox::ChartBox(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -2,19 +2,19 @@
 
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
-#include "grouping/rezoning.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
+#include "grouping/rezoning.h"
 #include "grouping/row_handlers.h"
-#include "grouping/steel_quantities.h"
 #include "grouping/start_up.h"
+#include "grouping/steel_quantities.h"
 #include "input/condensation.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
 #include "input/zones.h"
+#include "output/choices_file.h"
 #include "output/column_drawing.h"
 #include "output/export_sequence.h"
-#include "output/choices_file.h"
 #include "output/row_detail.h"
 #include "output/steel_texts.h"
 #include "window/export_target.h"
@@ -22,20 +22,19 @@
 #include "workbook/workbook.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
-#include <QLocale>
-#include <QTimer>
-#include <QCoreApplication>
 #include <QLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <ctime>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -52,7 +51,8 @@ QString applicationTitle()
     return shownProgramName();
 }
 
-WindowMessage plainMessage(const QString& text, WindowMessage::Icon icon = WindowMessage::Icon::none)
+WindowMessage plainMessage(const QString& text,
+                           WindowMessage::Icon icon = WindowMessage::Icon::none)
 {
     return {applicationTitle(), QString(), text, icon};
 }
@@ -171,7 +171,8 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     return true;
 }
 
-bool WindowSession::applyGivenChoices(const std::string& path, const std::vector<double>& zoneBreaks)
+bool WindowSession::applyGivenChoices(const std::string& path,
+                                      const std::vector<double>& zoneBreaks)
 {
     ChoicesFile given;
     try {
@@ -181,7 +182,7 @@ bool WindowSession::applyGivenChoices(const std::string& path, const std::vector
         return false;
     }
     if (!zoneBreaks.empty())
-        given.choices.zoneBreaks = zoneBreaks;  // --zones wins over the file's own zones
+        given.choices.zoneBreaks = zoneBreaks; // --zones wins over the file's own zones
     restore(given.choices, QStringLiteral("Applied the grouping saved in %1.").arg(qs(path)));
     // Kept beside this ANL file, so that the next opening offers it.
     scheduleSave();
@@ -219,22 +220,26 @@ void WindowSession::offerRestore()
     try {
         saved = readChoicesFile(m_choicesPath);
     } catch (const InputError& error) {
-        m_window->showStatus(QStringLiteral("The saved grouping is not used: %1").arg(qs(error.what())), true);
+        m_window->showStatus(
+            QStringLiteral("The saved grouping is not used: %1").arg(qs(error.what())), true);
         return;
     }
     const QDateTime when = QDateTime::fromString(qs(saved.savedAt), Qt::ISODate).toLocalTime();
-    const QString date = when.isValid() ? QLocale::c().toString(when, QStringLiteral("d MMM yyyy HH:mm"))
-                                        : qs(saved.savedAt);
+    const QString date = when.isValid()
+        ? QLocale::c().toString(when, QStringLiteral("d MMM yyyy HH:mm"))
+        : qs(saved.savedAt);
     const bool same = !saved.anlSha256.empty() && saved.anlSha256 == anlHash();
     const QString question =
         QStringLiteral("Restore the grouping saved %1?\n\n%2")
-            .arg(date, same ? QStringLiteral("It was made on this same ANL file.")
-                            : QStringLiteral("It was made on an earlier analysis run of this "
-                                             "file: rows and ticked arrangements that no longer "
-                                             "exist are skipped."));
+            .arg(date,
+                 same ? QStringLiteral("It was made on this same ANL file.")
+                      : QStringLiteral("It was made on an earlier analysis run of this "
+                                       "file: rows and ticked arrangements that no longer "
+                                       "exist are skipped."));
     if (!m_services.messages->ask(applicationTitle(), question))
         return;
-    restore(saved.choices, QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath)));
+    restore(saved.choices,
+            QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath)));
 }
 
 void WindowSession::scheduleSave()
@@ -282,8 +287,8 @@ void WindowSession::setUpChart()
     if (QLayout* outer = m_window->layout())
         outer->activate();
     const auto fit = [this, box] {
-        m_chartSurface = std::make_unique<RasterSurface>(std::max(box->width(), 1),
-                                                         std::max(box->height(), 1));
+        m_chartSurface =
+            std::make_unique<RasterSurface>(std::max(box->width(), 1), std::max(box->height(), 1));
         box->setImage(&surfaceImage(*m_chartSurface));
     };
     fit();
@@ -391,16 +396,14 @@ void WindowSession::connectEvents()
                          apply(onSpacingChanged(*m_tables, static_cast<int16_t>(index)));
                          scheduleSave();
                      });
-    QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(),
-                     [this] {
-                         apply(onAutoSelect(*m_tables));
-                         scheduleSave();
-                     });
-    QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
-                     [this] {
-                         apply(onClear(*m_tables));
-                         scheduleSave();
-                     });
+    QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(), [this] {
+        apply(onAutoSelect(*m_tables));
+        scheduleSave();
+    });
+    QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(), [this] {
+        apply(onClear(*m_tables));
+        scheduleSave();
+    });
     w.picture1()->onKeyPressed = [this](int keyCode) {
         constexpr int keyLeft = 37;
         constexpr int keyRight = 39;
@@ -423,19 +426,23 @@ void WindowSession::connectEvents()
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });
     QObject::connect(w.cmdZones(), &QPushButton::clicked, w.cmdZones(), [this] { applyZones(); });
-    QObject::connect(w.txtZones(), &QLineEdit::returnPressed, w.txtZones(), [this] { applyZones(); });
+    QObject::connect(w.txtZones(), &QLineEdit::returnPressed, w.txtZones(),
+                     [this] { applyZones(); });
     QObject::connect(w.comboEvery(), &QComboBox::activated, w.comboEvery(),
                      [this](int index) { fillZonesEvery(index); });
     QObject::connect(w.comboZone(), &QComboBox::activated, w.comboZone(),
                      [this](int index) { onZoneChosen(index); });
-    QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(), [this] { apply(onTimerTick(m_tables->view)); });
+    QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(),
+                     [this] { apply(onTimerTick(m_tables->view)); });
     connectRowStrip(0);
 }
 
 void WindowSession::connectRowStrip(int r)
 {
     const auto row = static_cast<int16_t>(r);
-    m_window->labMissed(r)->onClick = [this, row] { showDetail(onMissedFigureClick(m_tables->rows, row)); };
+    m_window->labMissed(r)->onClick = [this, row] {
+        showDetail(onMissedFigureClick(m_tables->rows, row));
+    };
     m_window->labNoc(r)->onClick = [this, row] {
         showDetail(onColumnCountClick(m_tables->project, m_tables->rows, row));
     };
@@ -452,7 +459,9 @@ void WindowSession::connectCells()
             apply(onCandidateTick(*m_tables, k, box->isChecked()));
             scheduleSave();
         };
-        m_window->labelCol(k)->onClick = [this, k] { showDetail(onCountLabelClick(m_tables->rows, k)); };
+        m_window->labelCol(k)->onClick = [this, k] {
+            showDetail(onCountLabelClick(m_tables->rows, k));
+        };
     }
 }
 
@@ -500,21 +509,23 @@ void WindowSession::showSteel(int r)
     QLabel* premium = m_window->labPremium(r);
     if (steel == nullptr || premium == nullptr || r > m_tables->rows.nRows)
         return;
-    const SteelSum sum = rowSteel(m_tables->project, m_tables->heights, m_tables->rows,
-                                  static_cast<int16_t>(r));
+    const SteelSum sum =
+        rowSteel(m_tables->project, m_tables->heights, m_tables->rows, static_cast<int16_t>(r));
     steel->setText(qs(kgText(sum.mainKg)));
     premium->setText(qs(premiumText(sum.premiumOverLightestPct())));
 }
 
 void WindowSession::showTotals()
 {
-    const BuildingSteel building = buildingSteel(m_tables->project, m_tables->heights, m_tables->rows);
-    m_window->showTotals(
-        QStringLiteral("Steel %1").arg(qs(tonnesText(building.all.mainKg))),
-        QStringLiteral("%1 over lightest").arg(qs(premiumText(building.all.premiumOverLightestPct()))),
-        QStringLiteral("%1 over required").arg(qs(premiumText(building.all.premiumOverRequiredPct()))),
-        QStringLiteral("%1 groups").arg(building.groups),
-        QStringLiteral("%1 missed").arg(building.missed));
+    const BuildingSteel building =
+        buildingSteel(m_tables->project, m_tables->heights, m_tables->rows);
+    m_window->showTotals(QStringLiteral("Steel %1").arg(qs(tonnesText(building.all.mainKg))),
+                         QStringLiteral("%1 over lightest")
+                             .arg(qs(premiumText(building.all.premiumOverLightestPct()))),
+                         QStringLiteral("%1 over required")
+                             .arg(qs(premiumText(building.all.premiumOverRequiredPct()))),
+                         QStringLiteral("%1 groups").arg(building.groups),
+                         QStringLiteral("%1 missed").arg(building.missed));
 }
 
 void WindowSession::drawCurveChart(bool candidatesChanged)
@@ -538,7 +549,7 @@ void WindowSession::drawCurveChart(bool candidatesChanged)
 
 void WindowSession::optimise()
 {
-    const Premium premium{static_cast<int>(std::lround(m_window->premiumBox()->value() * 10))};
+    const Premium premium {static_cast<int>(std::lround(m_window->premiumBox()->value() * 10))};
     const BuildingOptimum optimum = buildingOptimum(m_tables->heights, m_tables->rows, premium);
     apply(applyOptimum(*m_tables, optimum));
 }
@@ -561,9 +572,10 @@ void WindowSession::showMissedHeading()
 {
     QLabel* heading = m_window->labMissed(0);
     QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, m_tables->view.missedHeadingRed
-                                               ? QColor(255, 0, 0)
-                                               : QApplication::palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText,
+                     m_tables->view.missedHeadingRed
+                         ? QColor(255, 0, 0)
+                         : QApplication::palette().color(QPalette::WindowText));
     heading->setPalette(palette);
     heading->setVisible(m_tables->view.missedHeadingShown);
 }
@@ -575,8 +587,8 @@ void WindowSession::drawRowDetail()
         return;
     const SizeRow& row = m_tables->rows.sizeRow[r];
     m_surface->clear();
-    const RowDetailControls controls = showRowDetail(*m_surface, m_window->cellGrid(), row,
-                                                     m_tables->catalogue, GroupWindow::spacingGutter);
+    const RowDetailControls controls = showRowDetail(
+        *m_surface, m_window->cellGrid(), row, m_tables->catalogue, GroupWindow::spacingGutter);
     for (int k = 1; k <= controls.count; ++k) {
         const CandidateControls& cell = controls.cand[k];
         m_window->chkSubG(k)->move(cell.check.left, cell.check.top);
@@ -607,7 +619,7 @@ void WindowSession::showFigure(int r)
 {
     const RowFigures& figure = m_tables->view.figure[r];
     if (m_window->labGdis(r) == nullptr)
-        return;  // no strip for this row
+        return; // no strip for this row
     GroupWindow::setFramed(m_window->labGdis(r), figure.groupFramed);
     if (r == 0)
         return; // the headings keep their captions
@@ -648,9 +660,9 @@ void WindowSession::showDetail(const DetailMessage& message)
 {
     if (!message.shown)
         return;
-    m_services.messages->show({applicationTitle(), qs(message.caption), qs(message.text),
-                               message.warning ? WindowMessage::Icon::warning
-                                               : WindowMessage::Icon::none});
+    m_services.messages->show(
+        {applicationTitle(), qs(message.caption), qs(message.text),
+         message.warning ? WindowMessage::Icon::warning : WindowMessage::Icon::none});
 }
 
 void WindowSession::showAbout()
@@ -716,26 +728,26 @@ void WindowSession::sendToExcel()
         return;
     }
     if (!drawingFailure.isEmpty())
-        m_services.messages->show(plainMessage(
-            QStringLiteral("The drawing was not written: %1").arg(drawingFailure),
-            WindowMessage::Icon::warning));
+        m_services.messages->show(
+            plainMessage(QStringLiteral("The drawing was not written: %1").arg(drawingFailure),
+                         WindowMessage::Icon::warning));
     reportExport(target, drawingFailure.isEmpty() ? drawing : std::string(),
                  m_services.opener(target));
 }
 
-void WindowSession::reportExport(const std::string& target, const std::string& drawing,
-                                 bool opened)
+void WindowSession::reportExport(const std::string& target, const std::string& drawing, bool opened)
 {
-    const QString saved =
-        drawing.empty()
-            ? QStringLiteral("Workbook saved as %1; the drawing was not written").arg(qs(target))
-            : QStringLiteral("Workbook saved as %1 and drawing as %2").arg(qs(target), qs(drawing));
+    const QString saved = drawing.empty()
+        ? QStringLiteral("Workbook saved as %1; the drawing was not written").arg(qs(target))
+        : QStringLiteral("Workbook saved as %1 and drawing as %2").arg(qs(target), qs(drawing));
     if (opened)
-        m_window->showStatus(saved + QStringLiteral("; opened in the desktop's spreadsheet "
-                                                    "application."),
+        m_window->showStatus(saved
+                                 + QStringLiteral("; opened in the desktop's spreadsheet "
+                                                  "application."),
                              drawing.empty());
     else
-        m_window->showStatus(saved + QStringLiteral("; no application opened it: open it from "
-                                                    "its folder."),
+        m_window->showStatus(saved
+                                 + QStringLiteral("; no application opened it: open it from "
+                                                  "its folder."),
                              true);
 }

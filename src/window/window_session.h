@@ -1,8 +1,8 @@
 #pragma once
 
+#include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/grouping_choices.h"
-#include "grouping/building_optimum.h"
 #include "grouping/row_curve.h"
 #include "grouping/size_rows.h"
 #include "grouping/tables.h"
@@ -27,21 +27,19 @@ class RasterSurface;
 
 // The window's side effects, replaceable for tests.
 struct WindowServices {
-    MessageBoxes* messages = nullptr;                  // every modal message
-    FileOpener opener;                                 // opens the exported workbook
-    std::function<std::string()> chooseFile;           // the ANL file dialog; "" when cancelled
-    std::function<std::unique_ptr<FileLayer>()> files;  // where the workbook is saved
+    MessageBoxes* messages = nullptr; // every modal message
+    FileOpener opener; // opens the exported workbook
+    std::function<std::string()> chooseFile; // the ANL file dialog; "" when cancelled
+    std::function<std::unique_ptr<FileLayer>()> files; // where the workbook is saved
     // Where the choices file of an ANL file is kept; "" keeps none.
-    std::function<std::string(const std::string& anlPath)> choicesFile = [](const std::string& anl) {
-        return choicesTarget(anl).string();
-    };
+    std::function<std::string(const std::string& anlPath)> choicesFile =
+        [](const std::string& anl) { return choicesTarget(anl).string(); };
     // Told the path of every ANL file the window opens (recent files).
     std::function<void(const std::string& anlPath)> fileOpened = nullptr;
 };
 
 // The hint the status line shows until something else is said there.
-inline constexpr const char* helpHint =
-    "Help : Click on the missed Col's / Group no's for Details";
+inline constexpr const char* helpHint = "Help : Click on the missed Col's / Group no's for Details";
 
 // The window title: the ANL file's name, the design code when there is one,
 // then the program's name.
@@ -110,14 +108,14 @@ private:
     std::unique_ptr<RasterSurface> m_surface;
     std::unique_ptr<RasterSurface> m_chartSurface;
     RowCurve m_curve;
-    int16_t m_curveRow = 0;  // the row m_curve belongs to
+    int16_t m_curveRow = 0; // the row m_curve belongs to
     CurveChart m_chart;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;
     std::string m_choicesPath;
     std::string m_anlHash;
     bool m_savePending = false;
-    int16_t m_shownZone = 1;  // the zone whose rows the row table shows
+    int16_t m_shownZone = 1; // the zone whose rows the row table shows
 
     void end(int exitCode);
     void refuse(const std::string& message, int exitCode);

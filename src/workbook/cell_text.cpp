@@ -21,11 +21,11 @@ size_t sequenceLength(std::string_view text)
         length = 2;
     } else if (lead >= 0xe0 && lead <= 0xef) {
         length = 3;
-        low = lead == 0xe0 ? 0xa0 : 0x80;  // no overlong forms
+        low = lead == 0xe0 ? 0xa0 : 0x80; // no overlong forms
         high = lead == 0xed ? 0x9f : 0xbf; // no surrogates
     } else if (lead >= 0xf0 && lead <= 0xf4) {
         length = 4;
-        low = lead == 0xf0 ? 0x90 : 0x80;  // no overlong forms
+        low = lead == 0xf0 ? 0x90 : 0x80; // no overlong forms
         high = lead == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
     } else {
         return 0;

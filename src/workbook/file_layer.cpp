@@ -80,7 +80,7 @@ void PosixFileLayer::close()
 
 void PosixFileLayer::rename(const std::string& from, const std::string& to)
 {
-    struct stat replaced {};
+    struct stat replaced { };
     if (::stat(to.c_str(), &replaced) == 0 && ::chmod(from.c_str(), replaced.st_mode & 07777) != 0)
         fail(errno, "cannot give " + from + " the permissions of " + to);
     if (std::rename(from.c_str(), to.c_str()) != 0)

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
-#include <fcntl.h>
 #include <unistd.h>
 
 StderrCapture::StderrCapture()

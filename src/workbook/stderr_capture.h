@@ -20,6 +20,6 @@ public:
     std::vector<std::string> finish();
 
 private:
-    int m_saved = -1;  // the stderr to restore
-    int m_file = -1;   // where the writes go meanwhile
+    int m_saved = -1; // the stderr to restore
+    int m_file = -1; // where the writes go meanwhile
 };

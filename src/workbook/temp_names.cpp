@@ -34,7 +34,7 @@ bool processGone(pid_t pid)
 
 bool ownedByUs(const fs::path& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::getuid();
 }
 
@@ -55,12 +55,14 @@ std::optional<pid_t> targetTempPid(std::string_view name, const std::string& tar
 {
     const std::string head = "." + targetName + ".";
     constexpr std::string_view tail = ".tmp";
-    if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head ||
-        name.substr(name.size() - tail.size()) != tail)
+    if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head
+        || name.substr(name.size() - tail.size()) != tail)
         return std::nullopt;
-    const std::string_view middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+    const std::string_view middle =
+        name.substr(head.size(), name.size() - head.size() - tail.size());
     const size_t dash = middle.find('-');
-    if (dash == std::string_view::npos || !isDigits(middle.substr(dash + 1)) || middle.size() - dash - 1 != 6)
+    if (dash == std::string_view::npos || !isDigits(middle.substr(dash + 1))
+        || middle.size() - dash - 1 != 6)
         return std::nullopt;
     return pidOf(middle.substr(0, dash));
 }
@@ -103,5 +105,7 @@ void sweepBuildFolders(const std::string& folder)
 
 void sweepTargetTemps(const std::string& folder, const std::string& targetName)
 {
-    sweep(folder, [&targetName](std::string_view name) { return targetTempPid(name, targetName); }, false);
+    sweep(
+        folder, [&targetName](std::string_view name) { return targetTempPid(name, targetName); },
+        false);
 }

@@ -13,9 +13,9 @@ constexpr int slotCount = 16;
 constexpr std::size_t pathRoom = 4096;
 
 struct Slot {
-    std::atomic<bool> taken{false}; // claimed by a RegisteredTemp
-    std::atomic<bool> live{false};  // path is complete and to be removed
-    std::array<char, pathRoom> path{};
+    std::atomic<bool> taken {false}; // claimed by a RegisteredTemp
+    std::atomic<bool> live {false}; // path is complete and to be removed
+    std::array<char, pathRoom> path {};
 };
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs lock-free flags");
@@ -41,10 +41,10 @@ void installHandlers()
     static std::once_flag once;
     std::call_once(once, [] {
         for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-            struct sigaction old {};
+            struct sigaction old { };
             if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
                 continue; // ignored, or handled by someone else: left alone
-            struct sigaction action {};
+            struct sigaction action { };
             action.sa_handler = removeTempsAndRaise;
             sigemptyset(&action.sa_mask);
             ::sigaction(signal, &action, nullptr);

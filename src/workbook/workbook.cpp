@@ -192,8 +192,7 @@ void Workbook::pasteText(int sheet, int row, int col, std::string_view text)
     }
 }
 
-void Workbook::setNumber(int sheet, int row, int col, double value,
-                         const std::string& numberFormat)
+void Workbook::setNumber(int sheet, int row, int col, double value, const std::string& numberFormat)
 {
     Sheet& target = sheetAt(sheet);
     checkRow(row);
@@ -209,7 +208,8 @@ void Workbook::setNumber(int sheet, int row, int col, double value,
 void Workbook::setPageSetup(int sheet, const PageSetup& page)
 {
     Sheet& target = sheetAt(sheet);
-    if (page.fitPagesHigh < 0 || page.repeatFirstRow < 0 || page.repeatLastRow < page.repeatFirstRow)
+    if (page.fitPagesHigh < 0 || page.repeatFirstRow < 0
+        || page.repeatLastRow < page.repeatFirstRow)
         throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
                             "a page setup of sheet \"" + target.name + "\" is out of range");
     if (page.fitPagesWide < 0)

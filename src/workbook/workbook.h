@@ -11,14 +11,19 @@
 
 // Where the number of a WorkbookError comes from: the system's error numbers
 // (errno) or libxlsxwriter's (lxw_error).
-enum class ErrorNumbering { system, xlsxwriter };
+enum class ErrorNumbering {
+    system,
+    xlsxwriter
+};
 
 // A failure to produce the workbook: an error number, its numbering and a
 // description.
 class WorkbookError : public std::runtime_error {
 public:
     WorkbookError(ErrorNumbering numbering, int number, const std::string& description)
-        : std::runtime_error(description), m_numbering(numbering), m_number(number)
+        : std::runtime_error(description),
+          m_numbering(numbering),
+          m_number(number)
     {
     }
     ErrorNumbering numbering() const { return m_numbering; }
@@ -35,7 +40,12 @@ private:
     int m_number;
 };
 
-enum class HAlign { general, left, centre, right };
+enum class HAlign {
+    general,
+    left,
+    centre,
+    right
+};
 
 // The workbook being built in memory: sheets with cells, column widths,
 // alignments, cell borders and PNG pictures. Rows, columns and sheets count
@@ -51,24 +61,24 @@ public:
     struct Cell {
         bool numeric = false;
         double number = 0;
-        std::string text;          // the piece as it stood, as valid UTF-8
-        std::string numberFormat;  // how a number shows ("0.0"); empty: general
+        std::string text; // the piece as it stood, as valid UTF-8
+        std::string numberFormat; // how a number shows ("0.0"); empty: general
     };
     struct CellFormat {
         HAlign align = HAlign::general;
-        std::array<bool, 5> border{}; // edges 1..4: left, right, top, bottom
-        std::array<bool, 5> heavy{};  // edges drawn as a medium line instead
+        std::array<bool, 5> border {}; // edges 1..4: left, right, top, bottom
+        std::array<bool, 5> heavy {}; // edges drawn as a medium line instead
         std::string numberFormat;
     };
     // How a sheet prints.
     struct PageSetup {
         bool landscape = false;
-        int fitPagesWide = 0;      // scaled to this many pages across; 0 unscaled
-        int fitPagesHigh = 0;      // and this many down; 0 as many as it takes
-        bool a4 = false;           // on A4 paper, else the printer's default
-        int repeatFirstRow = 0;    // rows repeated at the top of every page,
-        int repeatLastRow = 0;     // 1-based; 0 none
-        bool printArea = false;    // prints the cells and pictures it holds, no more
+        int fitPagesWide = 0; // scaled to this many pages across; 0 unscaled
+        int fitPagesHigh = 0; // and this many down; 0 as many as it takes
+        bool a4 = false; // on A4 paper, else the printer's default
+        int repeatFirstRow = 0; // rows repeated at the top of every page,
+        int repeatLastRow = 0; // 1-based; 0 none
+        bool printArea = false; // prints the cells and pictures it holds, no more
     };
     struct Picture {
         int row = 1;
@@ -96,10 +106,10 @@ public:
     };
     struct Sheet {
         std::string name;
-        std::map<std::pair<int, int>, Cell> cells;                   // (row, col)
-        std::map<std::pair<int, int>, std::array<bool, 5>> borders;  // (row, col), edges 1..4
-        std::map<std::pair<int, int>, std::array<bool, 5>> heavyBorders;  // medium lines
-        std::map<int, double> columnWidth;                           // col -> width in characters
+        std::map<std::pair<int, int>, Cell> cells; // (row, col)
+        std::map<std::pair<int, int>, std::array<bool, 5>> borders; // (row, col), edges 1..4
+        std::map<std::pair<int, int>, std::array<bool, 5>> heavyBorders; // medium lines
+        std::map<int, double> columnWidth; // col -> width in characters
         std::vector<Picture> pictures;
         std::vector<Chart> charts;
         PageSetup page;
@@ -112,12 +122,12 @@ public:
     private:
         friend class Workbook;
         struct AlignSetting {
-            bool rows = false;  // rows first..last, else columns first..last
+            bool rows = false; // rows first..last, else columns first..last
             int first = 0;
             int last = 0;
             HAlign align = HAlign::general;
         };
-        std::vector<AlignSetting> m_alignSettings;  // in call order
+        std::vector<AlignSetting> m_alignSettings; // in call order
     };
 
     // The largest row and column numbers of a sheet.

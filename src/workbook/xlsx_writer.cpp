@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +28,8 @@ namespace {
 void check(lxw_error error, const std::string& what)
 {
     if (error != LXW_NO_ERROR)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, static_cast<int>(error), what + ": " + lxw_strerror(error));
+        throw WorkbookError(ErrorNumbering::xlsxwriter, static_cast<int>(error),
+                            what + ": " + lxw_strerror(error));
 }
 
 // A folder of our own under the system's temporary folder, named with the
@@ -43,8 +44,9 @@ public:
         sweepBuildFolders(temp.string());
         std::string pattern = (temp / buildFolderPattern(::getpid())).string();
         if (::mkdtemp(pattern.data()) == nullptr)
-            throw WorkbookError(ErrorNumbering::system, errno, "cannot create a temporary folder for the workbook: "
-                                           + std::string(std::strerror(errno)));
+            throw WorkbookError(ErrorNumbering::system, errno,
+                                "cannot create a temporary folder for the workbook: "
+                                    + std::string(std::strerror(errno)));
         m_path = pattern;
         m_registered = std::make_unique<RegisteredTemp>(m_path);
     }
@@ -69,25 +71,36 @@ struct WorkbookFree {
 // One libxlsxwriter format per distinct combination of alignment and edges.
 class Formats {
 public:
-    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {}
+    explicit Formats(lxw_workbook* workbook)
+        : m_workbook(workbook)
+    {
+    }
 
     lxw_format* get(const Workbook::CellFormat& format)
     {
-        const Key key{format.align,     edges(format, 1), edges(format, 2),
-                      edges(format, 3), edges(format, 4), format.numberFormat};
-        if (key == Key{})
+        const Key key {format.align,     edges(format, 1), edges(format, 2),
+                       edges(format, 3), edges(format, 4), format.numberFormat};
+        if (key == Key {})
             return nullptr;
         const auto found = m_formats.find(key);
         if (found != m_formats.end())
             return found->second;
         lxw_format* made = workbook_add_format(m_workbook);
         if (made == nullptr)
-            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot add a cell format");
+            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+                                "cannot add a cell format");
         switch (format.align) {
-        case HAlign::general: break;
-        case HAlign::left: format_set_align(made, LXW_ALIGN_LEFT); break;
-        case HAlign::centre: format_set_align(made, LXW_ALIGN_CENTER); break;
-        case HAlign::right: format_set_align(made, LXW_ALIGN_RIGHT); break;
+        case HAlign::general:
+            break;
+        case HAlign::left:
+            format_set_align(made, LXW_ALIGN_LEFT);
+            break;
+        case HAlign::centre:
+            format_set_align(made, LXW_ALIGN_CENTER);
+            break;
+        case HAlign::right:
+            format_set_align(made, LXW_ALIGN_RIGHT);
+            break;
         }
         if (const uint8_t line = edges(format, 1))
             format_set_left(made, line);
@@ -121,15 +134,15 @@ private:
 // The big-endian 32-bit number at png[at..at+3]; the caller checks the bounds.
 uint32_t bigEndian32(const std::vector<uint8_t>& png, std::size_t at)
 {
-    return (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) | (uint32_t{png[at + 2]} << 8)
-           | uint32_t{png[at + 3]};
+    return (uint32_t {png[at]} << 24) | (uint32_t {png[at + 1]} << 16)
+        | (uint32_t {png[at + 2]} << 8) | uint32_t {png[at + 3]};
 }
 
 // The dots per inch that libxlsxwriter reads from a PNG's pHYs chunk (96
 // when there is none); it scales the picture by 96 / dpi.
 std::array<double, 2> pngDpi(const std::vector<uint8_t>& png)
 {
-    std::array<double, 2> dpi{96, 96};
+    std::array<double, 2> dpi {96, 96};
     std::size_t at = 8;
     while (at + 8 <= png.size()) {
         const uint32_t length = bigEndian32(png, at);
@@ -143,7 +156,7 @@ std::array<double, 2> pngDpi(const std::vector<uint8_t>& png)
         }
         if (type == "IEND" || type == "IDAT")
             break;
-        at += 12 + std::size_t{length};
+        at += 12 + std::size_t {length};
     }
     return dpi;
 }
@@ -162,7 +175,7 @@ std::array<uint32_t, 2> pngSize(const std::vector<uint8_t>& png)
 // widths, 7 pixels a character and 5 more) and rows of 20 pixels it spans.
 std::array<int, 2> usedExtent(const Workbook::Sheet& sheet)
 {
-    std::array<int, 2> extent{1, 1};
+    std::array<int, 2> extent {1, 1};
     const auto reach = [&extent](int row, int col) {
         extent = {std::max(extent[0], row), std::max(extent[1], col)};
     };
@@ -265,7 +278,8 @@ void writeChart(lxw_workbook* workbook, lxw_worksheet* worksheet, const Workbook
     chart_axis_set_name(made->y_axis, chart.yTitle.c_str());
     check(worksheet_insert_chart(worksheet, static_cast<lxw_row_t>(chart.row - 1),
                                  static_cast<lxw_col_t>(chart.col - 1), made),
-          "cannot place the chart at " + cellName(chart.row, chart.col) + " of sheet " + sheet.name);
+          "cannot place the chart at " + cellName(chart.row, chart.col) + " of sheet "
+              + sheet.name);
 }
 
 void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& formats)
@@ -282,13 +296,12 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
     writePageSetup(worksheet, sheet);
     for (const Workbook::Picture& picture : sheet.pictures) {
         const std::array<double, 2> dpi = pngDpi(picture.png);
-        lxw_image_options options{};
+        lxw_image_options options {};
         options.x_scale = dpi[0] / 96;
         options.y_scale = dpi[1] / 96;
-        check(worksheet_insert_image_buffer_opt(
-                  worksheet, static_cast<lxw_row_t>(picture.row - 1),
-                  static_cast<lxw_col_t>(picture.col - 1), picture.png.data(), picture.png.size(),
-                  &options),
+        check(worksheet_insert_image_buffer_opt(worksheet, static_cast<lxw_row_t>(picture.row - 1),
+                                                static_cast<lxw_col_t>(picture.col - 1),
+                                                picture.png.data(), picture.png.size(), &options),
               "cannot place the picture at " + cellName(picture.row, picture.col) + " of sheet "
                   + sheet.name);
     }
@@ -299,11 +312,12 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
 // Builds the .xlsx file at path with libxlsxwriter.
 void buildFile(const Workbook& workbook, const std::string& path, const std::string& tmpdir)
 {
-    lxw_workbook_options options{};
+    lxw_workbook_options options {};
     options.tmpdir = const_cast<char*>(tmpdir.c_str());
     std::unique_ptr<lxw_workbook, WorkbookFree> built(workbook_new_opt(path.c_str(), &options));
     if (!built)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED, "cannot start a new workbook");
+        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+                            "cannot start a new workbook");
     Formats formats(built.get());
     for (int s = 1; s <= workbook.sheetCount(); ++s)
         writeSheet(built.get(), workbook.sheet(s), formats);
@@ -317,16 +331,17 @@ void copyInPlace(const std::string& from, const std::string& target, FileLayer& 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
                                                            &std::fclose);
     if (!source)
-        throw WorkbookError(ErrorNumbering::system, errno, "cannot read the built workbook: "
-                                       + std::string(std::strerror(errno)));
+        throw WorkbookError(ErrorNumbering::system, errno,
+                            "cannot read the built workbook: " + std::string(std::strerror(errno)));
     writeInPlace(files, target, [&] {
         std::array<char, 1 << 16> buffer;
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
             files.write(buffer.data(), got);
         if (std::ferror(source.get()))
-            throw WorkbookError(ErrorNumbering::system, EIO, "cannot read the built workbook: "
-                                         + std::string(std::strerror(EIO)));
+            throw WorkbookError(ErrorNumbering::system, EIO,
+                                "cannot read the built workbook: "
+                                    + std::string(std::strerror(EIO)));
     });
 }
 
