@@ -3,7 +3,7 @@
 PACKAGES := g++ cmake make pkg-config libgtest-dev qt6-base-dev libxlsxwriter-dev \
             fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth \
             clang-14 libclang-rt-14-dev libxcb1-dev libdxflib-dev qt6-svg-dev python3-ezdxf \
-            librecad poppler-utils dpkg-dev
+            librecad poppler-utils dpkg-dev ninja-build clang-format
 BUILD := build
 ASAN_BUILD := build-asan
 EXAMPLE := examples/office_block.anl
@@ -44,10 +44,10 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
-$(BUILD)/build.ninja $(BUILD)/Makefile:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
+$(BUILD)/build.ninja:
+	cmake -G Ninja -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
 
-build: deps $(BUILD)/Makefile
+build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -62,20 +62,20 @@ test: build
 # The Release build as a packager makes it must build without a warning:
 # everything with GCC, the program with clang.
 test-release: deps
-	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
+	cmake -G Ninja -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) $(STRICT)
+	cmake -G Ninja -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) $(STRICT)
 	cmake --build $(CLANG_BUILD) -j $(JOBS) --target colgroup
 
 # The build without Qt: the outputs that need none, and the refusals of
 # those that do.
 test-no-window: deps
-	cmake -S . -B $(NO_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(NO_QT) $(STRICT)
+	cmake -G Ninja -S . -B $(NO_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(NO_QT) $(STRICT)
 	cmake --build $(NO_WINDOW_BUILD) -j $(JOBS)
 	ctest --test-dir $(NO_WINDOW_BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCOLGROUP_SANITIZE=ON $(STRICT)
+	cmake -G Ninja -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCOLGROUP_SANITIZE=ON $(STRICT)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -84,7 +84,7 @@ test-asan: deps
 
 # The fuzz targets (fuzz/CMakeLists.txt), built by clang without Qt.
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_CXX_FLAGS="-g -O1" \
+	cmake -G Ninja -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_CXX_FLAGS="-g -O1" \
 	  -DCOLGROUP_FUZZ=ON $(NO_QT) $(STRICT)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
@@ -110,7 +110,7 @@ fuzz-long: fuzz-build $(FUZZ_CORPORA)
 
 # The Debian package of the Release build: build-release/colgroup_*.deb.
 package: deps
-	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
+	cmake -G Ninja -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(STRICT)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && cpack -G DEB
 

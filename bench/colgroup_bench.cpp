@@ -24,9 +24,9 @@
 #include "input/project.h"
 #include "input/string_line_source.h"
 #include "input/zones.h"
-#include "output/cell_grid.h"
-#include "output/column_drawing.h"
-#include "output/row_detail.h"
+#include "output/drawing/column_drawing.h"
+#include "output/pictures/cell_grid.h"
+#include "output/pictures/row_detail.h"
 #include "reinforcement/catalogue.h"
 
 #include <QGuiApplication>

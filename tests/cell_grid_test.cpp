@@ -1,4 +1,4 @@
-#include "output/cell_grid.h"
+#include "output/pictures/cell_grid.h"
 
 #include <gtest/gtest.h>
 

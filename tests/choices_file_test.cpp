@@ -1,4 +1,4 @@
-#include "output/choices_file.h"
+#include "output/choices/choices_file.h"
 
 #include "input/input_error.h"
 

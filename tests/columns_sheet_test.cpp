@@ -1,4 +1,4 @@
-#include "output/columns_sheet.h"
+#include "output/sheets/columns_sheet.h"
 
 #include "grouping/tables.h"
 #include "reinforcement/arrangement_text.h"

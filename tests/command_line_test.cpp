@@ -1,4 +1,4 @@
-#include "output/command_line.h"
+#include "batch/command_line.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

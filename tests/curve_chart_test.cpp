@@ -1,4 +1,4 @@
-#include "output/curve_chart.h"
+#include "output/pictures/curve_chart.h"
 
 #include "draw/recording_surface.h"
 

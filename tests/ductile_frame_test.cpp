@@ -1,11 +1,11 @@
+#include "batch/summary_json.h"
 #include "cad/cad_drawing.h"
 #include "draw/recording_surface.h"
 #include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
-#include "output/cad_schedule.h"
-#include "output/columns_sheet.h"
-#include "output/groups_sheet.h"
-#include "output/summary_json.h"
+#include "output/drawing/cad_schedule.h"
+#include "output/pictures/groups_sheet.h"
+#include "output/sheets/columns_sheet.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

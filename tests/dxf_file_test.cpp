@@ -77,7 +77,7 @@ TEST(SaveDxf, AFailureLeavesNoPartialFile)
 
     FaultyFileLayer refusing;
     refusing.refuseCreate = true;
-    EXPECT_THROW(saveDxf(sampleDrawing(), target.string(), refusing), WorkbookError);
+    EXPECT_THROW(saveDxf(sampleDrawing(), target.string(), refusing), FileError);
 
     // Past the first buffer, in the middle of it, and at the very start.
     for (const long failAt : {0L, 100L, 70000L}) {
@@ -89,7 +89,7 @@ TEST(SaveDxf, AFailureLeavesNoPartialFile)
         try {
             saveDxf(large, target.string(), files);
             FAIL() << "the save succeeded at " << failAt;
-        } catch (const WorkbookError& error) {
+        } catch (const FileError& error) {
             EXPECT_EQ(error.number(), ENOSPC);
         }
         EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"plan.dxf"}) << failAt;

@@ -1,16 +1,16 @@
+#include "batch/batch_run.h"
 #include "grouping/row_handlers.h"
-#include "output/batch_run.h"
-#include "output/choices_file.h"
+#include "output/choices/choices_file.h"
 
+#include "batch/quantities_json.h"
 #include "faulty_file_layer.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
 #include "libreoffice_csv.h"
-#include "output/choices_file.h"
-#include "output/columns_sheet.h"
-#include "output/quantities_json.h"
+#include "output/choices/choices_file.h"
+#include "output/sheets/columns_sheet.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

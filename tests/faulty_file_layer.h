@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workbook/file_layer.h"
-#include "workbook/workbook.h"
+#include "files/file_error.h"
+#include "files/file_layer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,9 +17,9 @@ public:
     std::string createTemp(const std::string& folder, const std::string& stem) override
     {
         if (refuseCreate)
-            throw WorkbookError(ErrorNumbering::system, EACCES,
-                                "cannot create a temporary file in " + folder + ": "
-                                    + std::strerror(EACCES));
+            throw FileError(EACCES,
+                            "cannot create a temporary file in " + folder + ": "
+                                + std::strerror(EACCES));
         return m_real.createTemp(folder, stem);
     }
     void write(const char* data, std::size_t size) override
@@ -28,8 +28,7 @@ public:
             const std::size_t part = static_cast<std::size_t>(failAfterBytes - m_written);
             m_real.write(data, part);
             m_written += static_cast<long>(part);
-            throw WorkbookError(ErrorNumbering::system, ENOSPC,
-                                std::string("cannot write the file: ") + std::strerror(ENOSPC));
+            throw FileError(ENOSPC, std::string("cannot write the file: ") + std::strerror(ENOSPC));
         }
         m_real.write(data, size);
         m_written += static_cast<long>(size);

@@ -1,4 +1,4 @@
-#include "output/grid.h"
+#include "output/pictures/grid.h"
 
 #include "draw/recording_surface.h"
 

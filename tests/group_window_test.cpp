@@ -1,20 +1,20 @@
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
+#include "files/file_layer.h"
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/rezoning.h"
 #include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
 #include "input/zones.h"
-#include "output/choices_file.h"
-#include "output/row_detail.h"
-#include "output/steel_texts.h"
+#include "output/choices/choices_file.h"
+#include "output/pictures/row_detail.h"
+#include "output/pictures/steel_texts.h"
 #include "test_files.h"
 #include "window/anl_file_dialog.h"
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/window_session.h"
-#include "workbook/file_layer.h"
 #include "workbook/workbook.h"
 
 #include <QApplication>
@@ -929,7 +929,7 @@ public:
     std::string createTemp(const std::string& folder, const std::string& stem) override
     {
         if (m_left-- <= 0)
-            throw WorkbookError(ErrorNumbering::system, 28, "No space left on device");
+            throw FileError(28, "No space left on device");
         return PosixFileLayer::createTemp(folder, stem);
     }
 

@@ -1,4 +1,4 @@
-#include "output/groups_sheet.h"
+#include "output/pictures/groups_sheet.h"
 
 #include "draw/recording_surface.h"
 #include "grouping_fixture.h"

@@ -20,23 +20,32 @@
 
 namespace {
 
-// The layers from the top: a file includes only its own folder and the
-// folders before its own. main.cpp is the last layer.
-constexpr std::array<const char*, 9> layerOrder = {"draw",   "workbook",      "cad",
-                                                   "input",  "reinforcement", "grouping",
-                                                   "output", "window",        "main.cpp"};
+// The layers from the top, each a rank: a file includes only its own folder
+// and the folders of lower ranks. window and batch, the two front ends,
+// share a rank and so never include each other; main.cpp is the last layer.
+const std::map<std::string, int>& layerRanks()
+{
+    static const std::map<std::string, int> ranks = {
+        {"draw", 0},          {"files", 1},          {"workbook", 2},        {"cad", 3},
+        {"input", 4},         {"reinforcement", 5},  {"grouping", 6},        {"output/pictures", 7},
+        {"output/sheets", 8}, {"output/drawing", 9}, {"output/choices", 10}, {"window", 11},
+        {"batch", 11},        {"main.cpp", 12}};
+    return ranks;
+}
 
 int layerOf(const std::string& folder)
 {
-    const auto found = std::find(layerOrder.begin(), layerOrder.end(), folder);
-    return found == layerOrder.end() ? -1 : static_cast<int>(found - layerOrder.begin());
+    const auto found = layerRanks().find(folder);
+    return found == layerRanks().end() ? -1 : found->second;
 }
 
 // The folder of a path relative to src/: "input" for "input/anl_reader.cpp",
-// "main.cpp" for "main.cpp".
+// "output/sheets" for "output/sheets/columns_sheet.cpp", "main.cpp" for
+// "main.cpp".
 std::string folderOf(const std::string& path)
 {
-    return path.substr(0, path.find('/'));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
 // The files that may see Qt: the window, main.cpp and the drawing surfaces
@@ -65,7 +74,7 @@ std::string codeOf(const std::string& line)
 // "path:line: ..." sentence per fault.
 std::vector<std::string> layerFaults(const std::string& path, const std::string& text)
 {
-    static const std::regex ownInclude("^\\s*#\\s*include\\s+\"([^\"/]+)/[^\"]*\"");
+    static const std::regex ownInclude("^\\s*#\\s*include\\s+\"([^\"]+)/[^\"/]*\"");
     static const std::regex systemInclude("^\\s*#\\s*include\\s+<([^>]*)>");
     static const std::regex qtHeader("(Qt[A-Za-z]*/)?Q[A-Za-z]*");
     static const std::regex libraryHeader("(xlsxwriter|dxflib/|dl_).*");
@@ -80,7 +89,7 @@ std::vector<std::string> layerFaults(const std::string& path, const std::string&
         if (std::regex_search(line, match, ownInclude)) {
             const std::string used = match[1];
             const int usedLayer = layerOf(used);
-            if (usedLayer < 0 || usedLayer > layer || used == "main.cpp")
+            if (usedLayer < 0 || (used != folderOf(path) && usedLayer >= layer))
                 faults.push_back(where + folderOf(path) + " includes " + used
                                  + ", which is not above it");
         } else if (std::regex_search(line, match, systemInclude)) {
@@ -118,11 +127,22 @@ std::vector<std::string> sourceFiles()
     return files;
 }
 
+// The folder of library colgroup_NAME: "draw" for colgroup_raster,
+// "output/sheets" for colgroup_output_sheets, NAME otherwise.
+std::string folderOfLibrary(const std::string& name)
+{
+    if (name == "raster")
+        return "draw";
+    if (name.rfind("output_", 0) == 0)
+        return "output/" + name.substr(7);
+    return name;
+}
+
 // The libraries each colgroup_library call of CMakeLists.txt links, by
 // folder: colgroup_NAME stands for folder NAME, colgroup_raster for draw.
 std::map<std::string, std::set<std::string>> linkedFolders(const std::string& cmake)
 {
-    static const std::regex call("colgroup_library\\(colgroup_\\w+\\s+(\\w+)([^)]*)\\)");
+    static const std::regex call("colgroup_library\\(colgroup_\\w+\\s+([\\w/]+)([^)]*)\\)");
     static const std::regex library("colgroup_(\\w+)");
     std::map<std::string, std::set<std::string>> links;
     for (std::sregex_iterator it(cmake.begin(), cmake.end(), call), end; it != end; ++it) {
@@ -131,7 +151,7 @@ std::map<std::string, std::set<std::string>> linkedFolders(const std::string& cm
         for (std::sregex_iterator lib(arguments.begin(), arguments.end(), library); lib != end;
              ++lib) {
             const std::string name = (*lib)[1];
-            folders.insert(name == "raster" ? "draw" : name);
+            folders.insert(folderOfLibrary(name));
         }
     }
     return links;
@@ -147,7 +167,8 @@ TEST(Layering, FaultsOfOneFile)
         const char* fault; // "" for none
     };
     const Case cases[] = {
-        {"output/plan.cpp", "#include \"grouping/size_rows.h\"\n#include \"draw/surface.h\"", ""},
+        {"output/pictures/plan.cpp",
+         "#include \"grouping/size_rows.h\"\n#include \"draw/surface.h\"", ""},
         {"input/anl_reader.cpp", "#include \"input/project.h\"", ""},
         {"input/anl_reader.cpp", "\n#include \"grouping/size_rows.h\"",
          "input/anl_reader.cpp:2: input includes grouping, which is not above it"},
@@ -155,27 +176,33 @@ TEST(Layering, FaultsOfOneFile)
          "draw/surface.h:1: draw includes workbook, which is not above it"},
         {"window/group_window.cpp", "#include \"main.cpp/x.h\"",
          "window/group_window.cpp:1: window includes main.cpp, which is not above it"},
-        {"output/plan.cpp", "#include \"tools/x.h\"",
-         "output/plan.cpp:1: output includes tools, which is not above it"},
+        {"window/group_window.cpp", "#include \"batch/batch_run.h\"",
+         "window/group_window.cpp:1: window includes batch, which is not above it"},
+        {"output/sheets/columns_sheet.cpp", "#include \"output/pictures/plan.h\"", ""},
+        {"output/pictures/plan.cpp", "#include \"output/sheets/columns_sheet.h\"",
+         "output/pictures/plan.cpp:1: output/pictures includes output/sheets, which is not above "
+         "it"},
+        {"output/pictures/plan.cpp", "#include \"tools/x.h\"",
+         "output/pictures/plan.cpp:1: output/pictures includes tools, which is not above it"},
         {"window/group_window.cpp", "#include <QWidget>\n#include <QtGui/QImage>", ""},
         {"main.cpp", "#include <QApplication>", ""},
         {"draw/raster_surface.cpp", "#include <QPainter>", ""},
         {"draw/vector_surface.h", "#include <QSvgGenerator>", ""},
-        {"output/plan.cpp", "#include <QImage>",
-         "output/plan.cpp:1: a Qt header <QImage> outside the window and the Qt surfaces"},
+        {"output/pictures/plan.cpp", "#include <QImage>",
+         "output/pictures/plan.cpp:1: a Qt header <QImage> outside the window and the Qt surfaces"},
         {"draw/text_placing.cpp", "#include <QtGui/QFont>",
          "draw/text_placing.cpp:1: a Qt header <QtGui/QFont> outside the window and the Qt "
          "surfaces"},
         {"grouping/x.h", "#include <queue>\n#include <string>", ""},
         {"workbook/xlsx_writer.cpp", "#include <xlsxwriter.h>\nlxw_workbook* book;", ""},
         {"cad/dxf_file.cpp", "#include <dxflib/dl_dxf.h>\nDL_Dxf dxf;", ""},
-        {"output/columns_sheet.h", "#include <xlsxwriter.h>",
-         "output/columns_sheet.h:1: <xlsxwriter.h> outside workbook/ and cad/"},
-        {"output/columns_sheet.h", "void f(lxw_worksheet* sheet);",
-         "output/columns_sheet.h:1: the type lxw_worksheet outside workbook/ and cad/"},
+        {"output/sheets/columns_sheet.h", "#include <xlsxwriter.h>",
+         "output/sheets/columns_sheet.h:1: <xlsxwriter.h> outside workbook/ and cad/"},
+        {"output/sheets/columns_sheet.h", "void f(lxw_worksheet* sheet);",
+         "output/sheets/columns_sheet.h:1: the type lxw_worksheet outside workbook/ and cad/"},
         {"window/export.cpp", "  DL_Attributes attributes;",
          "window/export.cpp:1: the type DL_Attributes outside workbook/ and cad/"},
-        {"output/plan.h", "// not a lxw_workbook, only a comment", ""},
+        {"output/pictures/plan.h", "// not a lxw_workbook, only a comment", ""},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = layerFaults(c.path, c.text);
@@ -197,7 +224,7 @@ TEST(Layering, EveryFileOfTheSourcesKeepsTheLayers)
 
 TEST(Layering, EachLibraryLinksTheFoldersItIncludes)
 {
-    static const std::regex ownInclude("#\\s*include\\s+\"([^\"/]+)/");
+    static const std::regex ownInclude("#\\s*include\\s+\"([^\"]+)/[^\"/]*\"");
     std::map<std::string, std::set<std::string>> included;
     for (const std::string& path : sourceFiles()) {
         const std::string folder = folderOf(path);

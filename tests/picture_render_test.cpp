@@ -2,10 +2,10 @@
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
 #include "grouping_fixture.h"
-#include "output/cell_grid.h"
-#include "output/export_sequence.h"
-#include "output/groups_sheet.h"
-#include "output/plan.h"
+#include "output/pictures/cell_grid.h"
+#include "output/pictures/groups_sheet.h"
+#include "output/pictures/plan.h"
+#include "output/sheets/export_sequence.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

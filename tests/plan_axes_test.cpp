@@ -1,4 +1,4 @@
-#include "output/plan_axes.h"
+#include "output/pictures/plan_axes.h"
 
 #include <gtest/gtest.h>
 

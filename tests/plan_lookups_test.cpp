@@ -1,4 +1,4 @@
-#include "output/plan_lookups.h"
+#include "output/pictures/plan_lookups.h"
 
 #include <gtest/gtest.h>
 

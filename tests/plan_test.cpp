@@ -1,4 +1,4 @@
-#include "output/plan.h"
+#include "output/pictures/plan.h"
 
 #include "draw/recording_surface.h"
 #include "grouping_fixture.h"

@@ -1,4 +1,4 @@
-#include "output/quantities_report.h"
+#include "batch/quantities_report.h"
 
 #include "quantities_fixture.h"
 

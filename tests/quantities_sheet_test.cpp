@@ -1,4 +1,4 @@
-#include "output/quantities_sheet.h"
+#include "output/sheets/quantities_sheet.h"
 
 #include "grouping/steel_quantities.h"
 #include "quantities_fixture.h"

@@ -1,4 +1,4 @@
-#include "output/row_detail.h"
+#include "output/pictures/row_detail.h"
 
 #include "draw/raster_surface.h"
 #include "grouping/row_selection.h"

@@ -1,4 +1,4 @@
-#include "output/steel_percent.h"
+#include "output/pictures/steel_percent.h"
 
 #include <gtest/gtest.h>
 

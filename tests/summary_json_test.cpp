@@ -1,8 +1,8 @@
-#include "output/summary_json.h"
+#include "batch/summary_json.h"
 
+#include "batch/quantities_json.h"
 #include "input/anl_reader.h"
 #include "input/string_line_source.h"
-#include "output/quantities_json.h"
 #include "quantities_fixture.h"
 #include "test_files.h"
 

@@ -3,9 +3,9 @@
 #include "draw/vector_surface.h"
 #include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
-#include "output/cell_grid.h"
-#include "output/groups_sheet.h"
-#include "output/plan.h"
+#include "output/pictures/cell_grid.h"
+#include "output/pictures/groups_sheet.h"
+#include "output/pictures/plan.h"
 #include "test_files.h"
 
 #include <QImage>

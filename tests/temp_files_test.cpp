@@ -1,7 +1,7 @@
+#include "files/file_layer.h"
+#include "files/temp_names.h"
+#include "files/temp_registry.h"
 #include "test_files.h"
-#include "workbook/file_layer.h"
-#include "workbook/temp_names.h"
-#include "workbook/temp_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -55,7 +55,7 @@ TEST(SaveWorkbook, AnUnwritableFolderLeavesNothingAndKeepsTheOldFile)
     try {
         saveWorkbook(sampleWorkbook(), target.string(), files);
         FAIL() << "the save succeeded";
-    } catch (const WorkbookError& error) {
+    } catch (const FileError& error) {
         EXPECT_EQ(error.number(), EACCES);
         EXPECT_EQ(std::string(error.what()),
                   "cannot create a temporary file in " + folder.string() + ": Permission denied");
@@ -82,7 +82,7 @@ TEST(SaveWorkbook, AWriteFailingPartWayLeavesNoPartialFile)
         try {
             saveWorkbook(sampleWorkbook(), target.string(), files);
             FAIL() << "the save succeeded";
-        } catch (const WorkbookError& error) {
+        } catch (const FileError& error) {
             EXPECT_EQ(error.number(), ENOSPC);
             EXPECT_STREQ(error.what(), "cannot write the file: No space left on device");
         }
@@ -93,7 +93,7 @@ TEST(SaveWorkbook, AWriteFailingPartWayLeavesNoPartialFile)
         FaultyFileLayer moreFiles;
         moreFiles.failAfterBytes = failAt;
         EXPECT_THROW(saveWorkbook(sampleWorkbook(), (fresh / "new.xlsx").string(), moreFiles),
-                     WorkbookError);
+                     FileError);
         EXPECT_TRUE(folderEntries(fresh).empty()) << failAt;
     }
 }
@@ -118,7 +118,7 @@ TEST(SaveWorkbook, AMissingFolderIsReportedWithTheSystemsError)
     try {
         saveWorkbook(sampleWorkbook(), (folder / "out.xlsx").string(), files);
         FAIL() << "the save succeeded";
-    } catch (const WorkbookError& error) {
+    } catch (const FileError& error) {
         EXPECT_EQ(error.number(), ENOENT);
         EXPECT_EQ(error.numbering(), ErrorNumbering::system);
         EXPECT_EQ(std::string(error.what()),
@@ -137,8 +137,8 @@ TEST(SaveWorkbook, ATooLongTextIsAnError)
         saveWorkbook(book, (folder / "out.xlsx").string(), files);
         FAIL() << "the save succeeded";
     } catch (const WorkbookError& error) {
-        EXPECT_EQ(error.numbering(), ErrorNumbering::xlsxwriter);
-        EXPECT_STREQ(error.numberingName(), "libxlsxwriter");
+        EXPECT_EQ(error.numbering(), ErrorNumbering::library);
+        EXPECT_EQ(error.numberingName(), "libxlsxwriter");
     }
     EXPECT_TRUE(folderEntries(folder).empty());
 }

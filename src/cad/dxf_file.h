@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cad/cad_drawing.h"
-#include "workbook/file_layer.h"
+#include "files/file_layer.h"
 
 #include <string>
 
@@ -11,6 +11,6 @@
 // outline (CIRCLE, closed LWPOLYLINE) with a SOLID hatch. Texts are written
 // in ASCII (dxfText). The bytes go through files into a new temporary file
 // in path's folder, renamed over path only when complete: a failed save
-// leaves no partial file and no temporary file behind. Throws WorkbookError
+// leaves no partial file and no temporary file behind. Throws FileError
 // (the file layer's error) when the file cannot be written.
 void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& files);

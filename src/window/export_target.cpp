@@ -1,6 +1,6 @@
 #include "window/export_target.h"
 
-#include "output/choices_file.h"
+#include "output/choices/choices_file.h"
 
 #include <string>
 #include <system_error>

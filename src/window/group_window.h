@@ -2,7 +2,7 @@
 
 #include "grouping/size_rows.h"
 #include "grouping/view_state.h"
-#include "output/cell_grid.h"
+#include "output/pictures/cell_grid.h"
 #include "window/window_controls.h"
 
 #include <QComboBox>

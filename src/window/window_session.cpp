@@ -2,6 +2,7 @@
 
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
+#include "files/file_error.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/rezoning.h"
@@ -12,14 +13,13 @@
 #include "input/input_error.h"
 #include "input/no_design.h"
 #include "input/zones.h"
-#include "output/choices_file.h"
-#include "output/column_drawing.h"
-#include "output/export_sequence.h"
-#include "output/row_detail.h"
-#include "output/steel_texts.h"
+#include "output/choices/choices_file.h"
+#include "output/drawing/column_drawing.h"
+#include "output/pictures/row_detail.h"
+#include "output/pictures/steel_texts.h"
+#include "output/sheets/export_sequence.h"
 #include "window/export_target.h"
 #include "window/program_identity.h"
-#include "workbook/workbook.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,11 +63,9 @@ QString exportFailure(const std::function<void()>& write)
 {
     try {
         write();
-    } catch (const WorkbookError& error) {
-        return QStringLiteral("Error %1 (%2): %3")
-            .arg(error.number())
-            .arg(QLatin1String(error.numberingName()))
-            .arg(qs(error.what()));
+    } catch (const FileError& error) {
+        const std::string text = fileErrorText(error);
+        return QStringLiteral("E") + qs(text.substr(1));
     } catch (const std::exception& error) {
         return QStringLiteral("Error 0: %1").arg(qs(error.what()));
     }
@@ -262,7 +260,7 @@ void WindowSession::saveChoices()
     try {
         const std::unique_ptr<FileLayer> files = m_services.files();
         writeInPlace(*files, m_choicesPath, choicesJson(file));
-    } catch (const WorkbookError& error) {
+    } catch (const FileError& error) {
         m_window->showStatus(QStringLiteral("The grouping could not be saved in %1: %2")
                                  .arg(qs(m_choicesPath), qs(error.what())),
                              true);

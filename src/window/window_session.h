@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_layer.h"
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/grouping_choices.h"
@@ -8,13 +9,12 @@
 #include "grouping/tables.h"
 #include "grouping/view_state.h"
 #include "input/project.h"
-#include "output/curve_chart.h"
+#include "output/pictures/curve_chart.h"
 #include "reinforcement/catalogue.h"
 #include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/group_window.h"
 #include "window/message_boxes.h"
-#include "workbook/file_layer.h"
 
 #include <functional>
 #include <memory>

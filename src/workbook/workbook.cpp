@@ -1,8 +1,8 @@
 #include "workbook/workbook.h"
 
+#include "files/digits.h"
 #include "workbook/cell_name.h"
 #include "workbook/cell_text.h"
-#include "workbook/digits.h"
 
 #include <xlsxwriter.h>
 
@@ -37,7 +37,7 @@ Workbook::Cell makeCell(std::string_view piece)
 void checkRow(int row)
 {
     if (row < 1 || row > Workbook::maxRow)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
                             "row " + std::to_string(row) + " is outside the sheet's rows 1 to "
                                 + std::to_string(Workbook::maxRow));
 }
@@ -45,7 +45,7 @@ void checkRow(int row)
 void checkCol(int col)
 {
     if (col < 1 || col > Workbook::maxCol)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
                             "column " + std::to_string(col)
                                 + " is outside the sheet's columns 1 to "
                                 + std::to_string(Workbook::maxCol));
@@ -57,7 +57,7 @@ void checkEdge(int row, int col, int edge)
     checkRow(row);
     checkCol(col);
     if (edge < 1 || edge > 4)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "edge " + std::to_string(edge) + " of " + cellName(row, col)
                                 + " is outside the edges 1 to 4");
 }
@@ -67,7 +67,7 @@ void checkRange(int first, int last, void (*check)(int))
     check(first);
     check(last);
     if (first > last)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "the range " + std::to_string(first) + " to " + std::to_string(last)
                                 + " is empty");
 }
@@ -112,11 +112,11 @@ int Workbook::addSheet(const std::string& name)
 {
     constexpr std::size_t longestName = 31;
     if (name.empty() || name.size() > longestName)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED,
                             "the sheet name \"" + name + "\" is not 1 to 31 characters long");
     for (const Sheet& sheet : m_sheets)
         if (sheet.name == name)
-            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_SHEETNAME_ALREADY_USED,
+            throw WorkbookError(ErrorNumbering::library, LXW_ERROR_SHEETNAME_ALREADY_USED,
                                 "the sheet name \"" + name + "\" is already taken");
     Sheet sheet;
     sheet.name = name;
@@ -127,7 +127,7 @@ int Workbook::addSheet(const std::string& name)
 void Workbook::checkSheet(int sheet) const
 {
     if (sheet < 1 || sheet > sheetCount())
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
                             "sheet " + std::to_string(sheet)
                                 + " is outside the workbook's sheets 1 to "
                                 + std::to_string(sheetCount()));
@@ -210,10 +210,10 @@ void Workbook::setPageSetup(int sheet, const PageSetup& page)
     Sheet& target = sheetAt(sheet);
     if (page.fitPagesHigh < 0 || page.repeatFirstRow < 0
         || page.repeatLastRow < page.repeatFirstRow)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "a page setup of sheet \"" + target.name + "\" is out of range");
     if (page.fitPagesWide < 0)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "a fit of " + std::to_string(page.fitPagesWide) + " pages is below 0");
     target.page = page;
 }
@@ -224,7 +224,7 @@ void Workbook::addScatterChart(int sheet, Chart chart)
     checkRow(chart.row);
     checkCol(chart.col);
     if (chart.series.empty())
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "a chart needs at least one series");
     for (const ChartSeries& series : chart.series) {
         checkRange(series.firstRow, series.lastRow, checkRow);
@@ -239,7 +239,7 @@ void Workbook::setColumnWidth(int sheet, int firstCol, int lastCol, double width
     Sheet& target = sheetAt(sheet);
     checkRange(firstCol, lastCol, checkCol);
     if (!(width >= 0 && width <= 255))
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "a column width of " + std::to_string(width)
                                 + " is outside 0 to 255 characters");
     for (int c = firstCol; c <= lastCol; ++c)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_error.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -9,35 +11,15 @@
 #include <utility>
 #include <vector>
 
-// Where the number of a WorkbookError comes from: the system's error numbers
-// (errno) or libxlsxwriter's (lxw_error).
-enum class ErrorNumbering {
-    system,
-    xlsxwriter
-};
-
-// A failure to produce the workbook: an error number, its numbering and a
-// description.
-class WorkbookError : public std::runtime_error {
+// A failure to produce the workbook: an error number, its numbering (the
+// system's, or libxlsxwriter's lxw_error) and a description.
+class WorkbookError : public FileError {
 public:
     WorkbookError(ErrorNumbering numbering, int number, const std::string& description)
-        : std::runtime_error(description),
-          m_numbering(numbering),
-          m_number(number)
+        : FileError(numbering, number, description,
+                    numbering == ErrorNumbering::system ? "system" : "libxlsxwriter")
     {
     }
-    ErrorNumbering numbering() const { return m_numbering; }
-    int number() const { return m_number; }
-
-    // The numbering as the messages name it: "system" or "libxlsxwriter".
-    const char* numberingName() const
-    {
-        return m_numbering == ErrorNumbering::system ? "system" : "libxlsxwriter";
-    }
-
-private:
-    ErrorNumbering m_numbering;
-    int m_number;
 };
 
 enum class HAlign {

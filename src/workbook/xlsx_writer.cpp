@@ -1,10 +1,10 @@
 #include "workbook/xlsx_writer.h"
 
+#include "files/temp_names.h"
+#include "files/temp_registry.h"
 #include "program_version.h"
 #include "workbook/cell_name.h"
 #include "workbook/stderr_capture.h"
-#include "workbook/temp_names.h"
-#include "workbook/temp_registry.h"
 
 #include <xlsxwriter.h>
 
@@ -28,7 +28,7 @@ namespace {
 void check(lxw_error error, const std::string& what)
 {
     if (error != LXW_NO_ERROR)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, static_cast<int>(error),
+        throw WorkbookError(ErrorNumbering::library, static_cast<int>(error),
                             what + ": " + lxw_strerror(error));
 }
 
@@ -44,9 +44,9 @@ public:
         sweepBuildFolders(temp.string());
         std::string pattern = (temp / buildFolderPattern(::getpid())).string();
         if (::mkdtemp(pattern.data()) == nullptr)
-            throw WorkbookError(ErrorNumbering::system, errno,
-                                "cannot create a temporary folder for the workbook: "
-                                    + std::string(std::strerror(errno)));
+            throw FileError(errno,
+                            "cannot create a temporary folder for the workbook: "
+                                + std::string(std::strerror(errno)));
         m_path = pattern;
         m_registered = std::make_unique<RegisteredTemp>(m_path);
     }
@@ -87,7 +87,7 @@ public:
             return found->second;
         lxw_format* made = workbook_add_format(m_workbook);
         if (made == nullptr)
-            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+            throw WorkbookError(ErrorNumbering::library, LXW_ERROR_MEMORY_MALLOC_FAILED,
                                 "cannot add a cell format");
         switch (format.align) {
         case HAlign::general:
@@ -255,12 +255,12 @@ void writeChart(lxw_workbook* workbook, lxw_worksheet* worksheet, const Workbook
 {
     lxw_chart* made = workbook_add_chart(workbook, LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS);
     if (made == nullptr)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_MEMORY_MALLOC_FAILED,
                             "cannot add a chart to sheet " + sheet.name);
     for (const Workbook::ChartSeries& series : chart.series) {
         lxw_chart_series* added = chart_add_series(made, nullptr, nullptr);
         if (added == nullptr)
-            throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+            throw WorkbookError(ErrorNumbering::library, LXW_ERROR_MEMORY_MALLOC_FAILED,
                                 "cannot add a chart series to sheet " + sheet.name);
         const auto first = static_cast<lxw_row_t>(series.firstRow - 1);
         const auto last = static_cast<lxw_row_t>(series.lastRow - 1);
@@ -286,7 +286,7 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
     if (worksheet == nullptr)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_PARAMETER_VALIDATION,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_PARAMETER_VALIDATION,
                             "cannot add the sheet \"" + sheet.name + "\"");
     for (const auto& [col, width] : sheet.columnWidth)
         check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(col - 1),
@@ -316,7 +316,7 @@ void buildFile(const Workbook& workbook, const std::string& path, const std::str
     options.tmpdir = const_cast<char*>(tmpdir.c_str());
     std::unique_ptr<lxw_workbook, WorkbookFree> built(workbook_new_opt(path.c_str(), &options));
     if (!built)
-        throw WorkbookError(ErrorNumbering::xlsxwriter, LXW_ERROR_MEMORY_MALLOC_FAILED,
+        throw WorkbookError(ErrorNumbering::library, LXW_ERROR_MEMORY_MALLOC_FAILED,
                             "cannot start a new workbook");
     Formats formats(built.get());
     for (int s = 1; s <= workbook.sheetCount(); ++s)
@@ -331,17 +331,16 @@ void copyInPlace(const std::string& from, const std::string& target, FileLayer& 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
                                                            &std::fclose);
     if (!source)
-        throw WorkbookError(ErrorNumbering::system, errno,
-                            "cannot read the built workbook: " + std::string(std::strerror(errno)));
+        throw FileError(errno,
+                        "cannot read the built workbook: " + std::string(std::strerror(errno)));
     writeInPlace(files, target, [&] {
         std::array<char, 1 << 16> buffer;
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
             files.write(buffer.data(), got);
         if (std::ferror(source.get()))
-            throw WorkbookError(ErrorNumbering::system, EIO,
-                                "cannot read the built workbook: "
-                                    + std::string(std::strerror(EIO)));
+            throw FileError(EIO,
+                            "cannot read the built workbook: " + std::string(std::strerror(EIO)));
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbook/file_layer.h"
+#include "files/file_layer.h"
 #include "workbook/workbook.h"
 
 #include <string>

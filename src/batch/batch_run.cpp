@@ -1,0 +1,147 @@
+#include "batch/batch_run.h"
+
+#include "batch/quantities_report.h"
+#include "batch/summary_json.h"
+#include "files/file_error.h"
+#include "grouping/apply_optimum.h"
+#include "grouping/start_up.h"
+#include "input/input_error.h"
+#include "input/no_design.h"
+#include "output/choices/choices_file.h"
+#include "output/drawing/column_drawing.h"
+#include "output/pictures/svg_pictures.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// Puts the workbook on a stream instead of a file: everything written goes
+// straight to out, and there is no file to rename or remove.
+class StreamFileLayer : public FileLayer {
+public:
+    explicit StreamFileLayer(std::ostream& out)
+        : m_out(out)
+    {
+    }
+
+    std::string createTemp(const std::string&, const std::string&) override { return "-"; }
+    void write(const char* data, std::size_t size) override
+    {
+        if (!m_out.write(data, static_cast<std::streamsize>(size)))
+            throw FileError(EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+    }
+    void close() override
+    {
+        if (!m_out.flush())
+            throw FileError(EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+    }
+    void rename(const std::string&, const std::string&) override { }
+    void remove(const std::string&) noexcept override { }
+
+private:
+    std::ostream& m_out;
+};
+
+// Writes one file output at path ("-": out) with write; gives 0, or 1 after
+// saying why on err.
+int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, std::ostream& err,
+                const std::function<void(const std::string& path, FileLayer& files)>& write)
+{
+    StreamFileLayer stdoutFiles(out);
+    FileLayer& target = path == "-" ? stdoutFiles : files;
+    try {
+        write(path, target);
+    } catch (const FileError& error) {
+        err << path << ": export failed: " << fileErrorText(error) << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        err << path << ": export failed: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
+             std::ostream& out, std::ostream& err, const ExportPictures& svgPictures)
+{
+    const auto tables = std::make_unique<Tables>();
+    std::string choicesNote;
+    try {
+        startUp(*tables, command.anlFile, command.zoneBreaks);
+        if (!command.choicesFile.empty()) {
+            GroupingChoices saved = readChoicesFile(command.choicesFile).choices;
+            if (!command.zoneBreaks.empty())
+                saved.zoneBreaks = command.zoneBreaks; // --zones wins over the file's own zones
+            choicesNote = applyChoices(*tables, saved).note;
+        }
+    } catch (const InputError& error) {
+        err << error.what() << '\n';
+        return 2;
+    }
+    if (!choicesNote.empty())
+        err << command.choicesFile << ": " << choicesNote << '\n';
+    if (!tables->project.readNote.empty())
+        err << tables->project.readNote << '\n';
+    const std::string noDesign = noDesignSentence(tables->project);
+    if (!noDesign.empty())
+        err << noDesign << '\n';
+    std::optional<BuildingOptimum> optimum;
+    if (command.optimise) {
+        optimum = buildingOptimum(tables->heights, tables->rows, *command.optimise);
+        applyOptimum(*tables, *optimum);
+    }
+    int code = 0;
+    if (command.summary) {
+        writeSummary(*tables, out, optimum ? &*optimum : nullptr);
+        if (!out.flush()) {
+            err << "-: the summary could not be written to stdout\n";
+            code = 1;
+        }
+    }
+    if (command.report) {
+        out << quantitiesReport(tables->project, tables->heights, tables->rows, &tables->catalogue);
+        if (!out.flush()) {
+            err << "-: the report could not be written to stdout\n";
+            code = 1;
+        }
+    }
+    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty())
+        && !noDesign.empty())
+        return 2; // a schedule without design values is no output
+    if (!command.dxfPath.empty()) {
+        // Before the workbook: the Layout picture shifts the joint table.
+        const auto planAxes = std::make_unique<PlanAxes>();
+        code = std::max(code,
+                        writeOutput(command.dxfPath, files, out, err,
+                                    [&](const std::string& path, FileLayer& target) {
+                                        exportDxf(*tables, *planAxes, path, target,
+                                                  dateText(std::time(nullptr)));
+                                    }));
+    }
+    if (!command.exportPath.empty())
+        code = std::max(code,
+                        writeOutput(command.exportPath, files, out, err,
+                                    [&](const std::string& path, FileLayer& target) {
+                                        exportWorkbook(*tables, path, target, pictures,
+                                                       [&err](const std::string& message) {
+                                                           err << message << '\n';
+                                                       });
+                                    }));
+    if (!command.svgFolder.empty())
+        code = std::max(code,
+                        writeOutput(command.svgFolder, files, out, err,
+                                    [&](const std::string& folder, FileLayer& target) {
+                                        exportSvgPictures(*tables, folder, target, svgPictures);
+                                    }));
+    return code;
+}

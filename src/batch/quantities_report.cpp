@@ -1,0 +1,99 @@
+#include "batch/quantities_report.h"
+
+#include "grouping/group_numbering.h"
+#include "grouping/steel_quantities.h"
+#include "grouping/zone_steel.h"
+#include "input/zones.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+std::string percentText(const std::optional<double>& value)
+{
+    if (!value)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f %%", *value);
+    return text;
+}
+
+// The label column's width: room for "Z2  300 X 450" with zones.
+int labelWidth(const SizeRows& rows)
+{
+    return rows.nZones > 1 ? 13 : 12;
+}
+
+std::string line(int width, const std::string& label, int columns, int groups, int missed,
+                 const SteelSum& steel)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%-*s %7d %7d %7d %12.1f %14s %14s\n", width, label.c_str(),
+                  columns, groups, missed, steel.mainKg,
+                  percentText(steel.premiumOverLightestPct()).c_str(),
+                  percentText(steel.premiumOverRequiredPct()).c_str());
+    return text;
+}
+
+// The groups of a height zone: its rows' groups and its circular groups.
+int zoneGroups(const Project& project, const SizeRows& rows, int16_t zone)
+{
+    int groups = 0;
+    for (int r = 1; r <= usedRows(rows); ++r)
+        if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
+            groups += groupCount(rows.sizeRow[static_cast<std::size_t>(r)]);
+    for (int g = 1; g <= usedCircGroups(project); ++g)
+        groups += project.circGroup[static_cast<std::size_t>(g)].zone == zone ? 1 : 0;
+    return groups;
+}
+
+} // namespace
+
+std::string quantitiesReport(const Project& project, const ColumnHeights& heights,
+                             const SizeRows& rows, const Catalogue* catalogue)
+{
+    char head[160];
+    const int width = labelWidth(rows);
+    std::snprintf(head, sizeof head, "%-*s %7s %7s %7s %12s %14s %14s\n", width, "size", "columns",
+                  "groups", "missed", "main kg", "over lightest", "over required");
+    std::string text = head;
+    const int nRows = usedRows(rows);
+    for (int16_t r = 1; r <= nRows; ++r) {
+        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SteelSum steel = rowSteel(project, heights, rows, r);
+        text += line(width, rowCaption(rows, r), row.colCount, groupCount(row), missedCount(row),
+                     steel);
+    }
+    const BuildingSteel building = buildingSteel(project, heights, rows);
+    if (building.circular.columns > 0)
+        text += line(width, "circular", building.circular.columns, project.nCircGroups, 0,
+                     building.circular);
+    for (int16_t zone = 1; rows.nZones > 1 && zone <= zoneCount(project); ++zone) {
+        const SteelSum steel = zoneSteel(project, heights, rows, zone);
+        text += line(width, "zone " + std::to_string(zone), steel.columns,
+                     zoneGroups(project, rows, zone), steel.columns - steel.assignedColumns, steel);
+    }
+    text += line(width, "building", building.all.columns, building.groups, building.missed,
+                 building.all);
+    char totals[320];
+    std::snprintf(totals, sizeof totals,
+                  "required %.1f kg, lightest %.1f kg, ties %.1f kg (an estimate for take-off, "
+                  "without overlapping hoops and crossties); design lengths: no laps, no "
+                  "anchorage, no wastage\n",
+                  building.all.requiredKg, building.all.lightestKg, building.all.tieKg);
+    text += totals;
+    if (rows.nZones > 1 && catalogue != nullptr) {
+        const std::optional<double> saving = zoningSavingKg(project, heights, rows, *catalogue);
+        char zoning[160];
+        std::snprintf(
+            zoning, sizeof zoning, "zoning saves %s of lightest steel against one zone\n",
+            saving
+                ? (std::to_string(static_cast<long long>(std::nearbyint(*saving))) + " kg").c_str()
+                : "(not known: the building without zones overflows a table)");
+        text += zoning;
+    }
+    return text;
+}

@@ -1,0 +1,211 @@
+#include "batch/summary_json.h"
+
+#include "batch/quantities_json.h"
+#include "grouping/group_numbering.h"
+#include "grouping/zone_steel.h"
+#include "input/zones.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// A float as the double of its shortest decimal form, so that the JSON text
+// reads back to the same float.
+nlohmann::json floatJson(float value)
+{
+    std::array<char, 32> buffer {};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double shortest = 0;
+    std::from_chars(buffer.data(), written.ptr, shortest);
+    return shortest;
+}
+
+// Columns first to last of rows 1..count.
+template <size_t N>
+nlohmann::json floatRows(const std::array<DesignRow, N>& table, int count, int first, int last)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 1; i <= count; ++i) {
+        nlohmann::json row = nlohmann::json::array();
+        for (int column = first; column <= last; ++column)
+            row.push_back(floatJson(table[i][static_cast<size_t>(column)]));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+template <typename Table>
+nlohmann::json intList(const Table& table, int count)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= count; ++i)
+        list.push_back(table[i]);
+    return list;
+}
+
+// colLevel columns first to last of every column.
+nlohmann::json colLevelJson(const Project& project, int first, int last)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int c = 1; c <= project.nCols; ++c) {
+        nlohmann::json row = nlohmann::json::array();
+        for (int column = first; column <= last; ++column)
+            row.push_back(project.colLevel[c][static_cast<size_t>(column)]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::json circGroupJson(const Project& project, bool withConfining)
+{
+    nlohmann::json groups = nlohmann::json::array();
+    for (int g = 1; g <= project.nCircGroups; ++g) {
+        const CircGroup& c = project.circGroup[g];
+        nlohmann::json group = {{"dia", c.dia},       {"area", c.area},
+                                {"barDia", c.barDia}, {"nBars", c.nBars},
+                                {"tieDia", c.tieDia}, {"tieSpacing", c.tieSpacing},
+                                {"cols", c.cols}};
+        if (withConfining) {
+            group["confDia"] = c.confDia;
+            group["confSpacing"] = c.confSpacing;
+            group["confLength"] = c.confLength;
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+} // namespace
+
+nlohmann::json projectSummary(const Project& project)
+{
+    nlohmann::json j;
+    j["unitFactor"] = floatJson(project.unitFactor);
+    j["nJoints"] = project.nJoints;
+    j["nMembers"] = project.nMembers;
+    j["nBeta90"] = project.nBeta90;
+    j["nDesign"] = project.nDesign;
+    j["nColLineEntries"] = project.nColLineEntries;
+    j["nCols"] = project.nCols;
+    j["nCircGroups"] = project.nCircGroups;
+    j["beta90List"] = intList(project.beta90List, project.nBeta90);
+    j["colLines"] = intList(project.colLines, project.nColLineEntries);
+    j["colLineNode"] = intList(project.colLineNode, project.nColLineEntries);
+    j["designCode"] = project.designCode;
+    j["designRec"] = floatRows(project.designRec, project.nDesign, 0, rec::arrangementNo);
+    j["colRec"] = floatRows(project.colRec, project.nCols, 0, rec::arrangementNo);
+    j["colLevel"] = colLevelJson(project, level::rowSteel, level::rowTieSpacing);
+    const bool withConfining = hasConfiningData(project);
+    if (withConfining) {
+        j["designConf"] =
+            floatRows(project.designRec, project.nDesign, rec::confDia, rec::confLength);
+        j["colConf"] = floatRows(project.colRec, project.nCols, rec::confDia, rec::confLength);
+        j["colConfLevel"] = colLevelJson(project, level::rowConfDia, level::rowConfLength);
+    }
+    j["circGroup"] = circGroupJson(project, withConfining);
+    j["missedMembers"] = project.missedMembers;
+    return j;
+}
+
+nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights,
+                            const SizeRows& rows)
+{
+    nlohmann::json zones = nlohmann::json::array();
+    const std::vector<double>& breaks = project.zoneBreaks;
+    for (int16_t z = 1; z <= zoneCount(project); ++z) {
+        const auto zi = static_cast<std::size_t>(z);
+        int zoneRows = 0;
+        for (int r = 1; r <= usedRows(rows); ++r)
+            zoneRows += rows.sizeRow[static_cast<std::size_t>(r)].zone == z ? 1 : 0;
+        zones.push_back(
+            {{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
+             {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
+             {"rows", zoneRows}});
+        const SteelSum steel = zoneSteel(project, heights, rows, z);
+        zones.back()["mainKg"] = steel.mainKg;
+        zones.back()["lightestKg"] = steel.lightestKg;
+    }
+    return zones;
+}
+
+nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const int nCols = usedColumns(row);
+        const int nCand = usedCandidates(row);
+        nlohmann::json candTie = nlohmann::json::array();
+        for (int k = 1; k <= nCand; ++k)
+            candTie.push_back({row.candTie[0][static_cast<std::size_t>(k)],
+                               row.candTie[1][static_cast<std::size_t>(k)]});
+        nlohmann::json entry = {{"sizeB", row.sizeB},
+                                {"sizeD", row.sizeD},
+                                {"colCount", row.colCount},
+                                {"memberNo", intList(row.memberNo, nCols)},
+                                {"reqSteel", intList(row.reqSteel, nCols)},
+                                {"maxSteel", row.maxSteel},
+                                {"minSteel", row.minSteel},
+                                {"nCand", row.nCand},
+                                {"firstFit", row.firstFit},
+                                {"candArr", intList(row.candArr, nCand)},
+                                {"candArea", intList(row.candArea, nCand)},
+                                {"candSpacing", intList(row.candSpacing, nCand)},
+                                {"candCount", intList(row.candCount, nCand)},
+                                {"candOn", intList(row.candOn, nCand)},
+                                {"candTie", candTie},
+                                {"groups", groupCount(row)},
+                                {"missed", missedCount(row)},
+                                {"missedCols", row.missedCols},
+                                {"groupNo", intList(row.groupNo, nCand)}};
+        if (withConfining) {
+            nlohmann::json candConf = nlohmann::json::array();
+            for (int k = 1; k <= nCand; ++k)
+                candConf.push_back({row.candConf[0][static_cast<std::size_t>(k)],
+                                    row.candConf[1][static_cast<std::size_t>(k)],
+                                    row.candConf[2][static_cast<std::size_t>(k)]});
+            entry["candConf"] = std::move(candConf);
+        }
+        if (rows.nZones > 1)
+            entry["zone"] = row.zone;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+nlohmann::json optimalSummary(const BuildingOptimum& optimum)
+{
+    nlohmann::json curves = nlohmann::json::array();
+    for (const RowCurve& curve : optimum.curves) {
+        nlohmann::json kg = nlohmann::json::array();
+        for (const CurvePoint& point : curve.points)
+            kg.push_back(point.kg);
+        curves.push_back(std::move(kg));
+    }
+    return {{"premium", optimum.premium.percent()}, {"groups", optimum.groups},
+            {"rowGroups", optimum.rowGroups},       {"mainKg", optimum.mainKg},
+            {"budgetKg", optimum.budgetKg},         {"curves", std::move(curves)}};
+}
+
+void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal)
+{
+    numberGroups(tables.rows);
+    nlohmann::json summary = projectSummary(tables.project);
+    summary["sizeRows"] = sizeRowsSummary(tables.rows, hasConfiningData(tables.project));
+    summary["quantities"] = quantitiesSummary(tables.project, tables.heights, tables.rows);
+    if (!tables.project.zoneBreaks.empty()) {
+        summary["zones"] = zonesSummary(tables.project, tables.heights, tables.rows);
+        const std::optional<double> saving =
+            zoningSavingKg(tables.project, tables.heights, tables.rows, tables.catalogue);
+        summary["quantities"]["building"]["zoningSavingKg"] =
+            saving ? nlohmann::json(*saving) : nlohmann::json();
+    }
+    if (optimal != nullptr)
+        summary["optimal"] = optimalSummary(*optimal);
+    out << summary.dump() << "\n";
+}

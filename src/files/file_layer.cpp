@@ -1,0 +1,121 @@
+#include "files/file_layer.h"
+
+#include "files/file_error.h"
+#include "files/temp_names.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(int number, const std::string& what)
+{
+    throw FileError(number, what + ": " + std::strerror(number));
+}
+
+} // namespace
+
+PosixFileLayer::~PosixFileLayer()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::string PosixFileLayer::createTemp(const std::string& folder, const std::string& stem)
+{
+    if (m_fd >= 0)
+        fail(EBUSY, "cannot create a temporary file while " + m_path + " is open");
+    sweepTargetTemps(folder, stem);
+    std::random_device random;
+    int number = EEXIST;
+    for (int attempt = 0; attempt < 100 && number == EEXIST; ++attempt) {
+        const std::string path =
+            folder + "/" + targetTempName(stem, ::getpid(), static_cast<int>(random() % 1000000));
+        // 0666 less the umask: a new workbook gets the permissions of any new
+        // file; one that replaces a file takes that file's (see rename).
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_path = path;
+            m_registered = std::make_unique<RegisteredTemp>(path);
+            return path;
+        }
+        number = errno;
+    }
+    fail(number, "cannot create a temporary file in " + folder);
+}
+
+void PosixFileLayer::write(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, "cannot write " + m_path);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void PosixFileLayer::close()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::fsync(fd) != 0) {
+        const int number = errno;
+        ::close(fd);
+        fail(number, "cannot write " + m_path);
+    }
+    if (::close(fd) != 0)
+        fail(errno, "cannot write " + m_path);
+}
+
+void PosixFileLayer::rename(const std::string& from, const std::string& to)
+{
+    struct stat replaced { };
+    if (::stat(to.c_str(), &replaced) == 0 && ::chmod(from.c_str(), replaced.st_mode & 07777) != 0)
+        fail(errno, "cannot give " + from + " the permissions of " + to);
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        fail(errno, "cannot replace " + to);
+    if (from == m_path)
+        m_registered.reset();
+}
+
+void PosixFileLayer::remove(const std::string& path) noexcept
+{
+    if (m_fd >= 0 && path == m_path) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    ::unlink(path.c_str());
+    if (path == m_path)
+        m_registered.reset();
+}
+
+void writeInPlace(FileLayer& files, const std::string& path, const std::function<void()>& write)
+{
+    const std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    const std::string temp = files.createTemp(folder, target.filename().string());
+    try {
+        write();
+        files.close();
+        files.rename(temp, path);
+    } catch (...) {
+        files.remove(temp);
+        throw;
+    }
+}
+
+void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes)
+{
+    writeInPlace(files, path, [&] { files.write(bytes.data(), bytes.size()); });
+}

@@ -1,0 +1,111 @@
+#include "files/temp_names.h"
+
+#include "files/digits.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <signal.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view folderPrefix = "colgroup-";
+
+// The process id that text, all digits, names; nullopt for none.
+std::optional<pid_t> pidOf(std::string_view text)
+{
+    if (!isDigits(text) || text.size() > 9)
+        return std::nullopt;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(text)));
+    return pid > 0 ? std::optional<pid_t>(pid) : std::nullopt;
+}
+
+// True when no process has the id (one of another user counts as running).
+bool processGone(pid_t pid)
+{
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+bool ownedByUs(const fs::path& path)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::getuid();
+}
+
+// The process id of a build folder's name "colgroup-PID-XXXXXX".
+std::optional<pid_t> buildFolderPid(std::string_view name)
+{
+    if (name.substr(0, folderPrefix.size()) != folderPrefix)
+        return std::nullopt;
+    name.remove_prefix(folderPrefix.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos || name.size() - dash - 1 != 6)
+        return std::nullopt;
+    return pidOf(name.substr(0, dash));
+}
+
+// The process id of a temporary file's name ".NAME.PID-NUMBER.tmp".
+std::optional<pid_t> targetTempPid(std::string_view name, const std::string& targetName)
+{
+    const std::string head = "." + targetName + ".";
+    constexpr std::string_view tail = ".tmp";
+    if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head
+        || name.substr(name.size() - tail.size()) != tail)
+        return std::nullopt;
+    const std::string_view middle =
+        name.substr(head.size(), name.size() - head.size() - tail.size());
+    const size_t dash = middle.find('-');
+    if (dash == std::string_view::npos || !isDigits(middle.substr(dash + 1))
+        || middle.size() - dash - 1 != 6)
+        return std::nullopt;
+    return pidOf(middle.substr(0, dash));
+}
+
+// Removes what folder holds under a name whose process id, as pidInName
+// reads it, names a process that is gone.
+template <typename PidInName>
+void sweep(const std::string& folder, PidInName pidInName, bool folders)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<pid_t> pid = pidInName(it->path().filename().string());
+        if (!pid || *pid == ::getpid() || !processGone(*pid) || !ownedByUs(it->path()))
+            continue;
+        std::error_code ignored;
+        if (folders ? it->is_directory(ignored) && !it->is_symlink(ignored)
+                    : it->is_regular_file(ignored) && !it->is_symlink(ignored))
+            fs::remove_all(it->path(), ignored);
+    }
+}
+
+} // namespace
+
+std::string buildFolderPattern(pid_t pid)
+{
+    return std::string(folderPrefix) + std::to_string(pid) + "-XXXXXX";
+}
+
+std::string targetTempName(const std::string& targetName, pid_t pid, int number)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06d", number % 1000000);
+    return "." + targetName + "." + std::to_string(pid) + "-" + digits + ".tmp";
+}
+
+void sweepBuildFolders(const std::string& folder)
+{
+    sweep(folder, buildFolderPid, true);
+}
+
+void sweepTargetTemps(const std::string& folder, const std::string& targetName)
+{
+    sweep(
+        folder, [&targetName](std::string_view name) { return targetTempPid(name, targetName); },
+        false);
+}

@@ -1,0 +1,131 @@
+#include "output/choices/choices_file.h"
+
+#include "input/input_error.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+json rowJson(const RowChoice& row)
+{
+    return {{"zone", row.zone},
+            {"sizeB", row.sizeB},
+            {"sizeD", row.sizeD},
+            {"allowDia", std::vector<int16_t>(row.allowDia.begin() + 1, row.allowDia.end())},
+            {"spacingIdx", row.spacingIdx},
+            {"ticked", row.ticked}};
+}
+
+[[noreturn]] void refuse(const std::string& path, const std::string& what)
+{
+    throw InputError(path + ": not a choices file of colgroup (" + what + ")");
+}
+
+int16_t smallInt(const json& value, const std::string& path, const char* name)
+{
+    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int16_t>::min()
+        || value.get<int64_t>() > std::numeric_limits<int16_t>::max())
+        refuse(path, std::string(name) + " is not a whole number of 16 bits");
+    return static_cast<int16_t>(value.get<int64_t>());
+}
+
+const json& field(const json& object, const char* name, const std::string& path)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        refuse(path, std::string("no \"") + name + "\"");
+    return *found;
+}
+
+RowChoice parseRow(const json& item, const std::string& path)
+{
+    if (!item.is_object())
+        refuse(path, "a row is not an object");
+    RowChoice row;
+    row.zone = smallInt(field(item, "zone", path), path, "zone");
+    row.sizeB = smallInt(field(item, "sizeB", path), path, "sizeB");
+    row.sizeD = smallInt(field(item, "sizeD", path), path, "sizeD");
+    const json& allow = field(item, "allowDia", path);
+    if (!allow.is_array() || allow.size() != 5)
+        refuse(path, "allowDia does not hold 5 flags");
+    for (int d = 1; d <= 5; ++d)
+        row.allowDia[d] = smallInt(allow[static_cast<std::size_t>(d - 1)], path, "allowDia");
+    row.spacingIdx = smallInt(field(item, "spacingIdx", path), path, "spacingIdx");
+    const json& ticked = field(item, "ticked", path);
+    if (!ticked.is_array())
+        refuse(path, "ticked is not a list");
+    for (const json& index : ticked)
+        row.ticked.push_back(smallInt(index, path, "ticked"));
+    return row;
+}
+
+} // namespace
+
+std::string choicesPathBeside(const std::string& anlPath)
+{
+    const std::filesystem::path anl(anlPath);
+    return (anl.parent_path() / (anl.stem().string() + ".colgroup.json")).string();
+}
+
+std::string choicesJson(const ChoicesFile& file)
+{
+    json rows = json::array();
+    for (const RowChoice& row : file.choices.rows)
+        rows.push_back(rowJson(row));
+    const json text = {{"version", ChoicesFile::version},
+                       {"anlSha256", file.anlSha256},
+                       {"savedAt", file.savedAt},
+                       {"zones", file.choices.zoneBreaks},
+                       {"rows", rows}};
+    return text.dump() + "\n";
+}
+
+ChoicesFile parseChoices(std::string_view text, const std::string& path)
+{
+    const json parsed = json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        refuse(path, "not a JSON object");
+    const json& version = field(parsed, "version", path);
+    if (!version.is_number_integer() || version.get<int64_t>() != ChoicesFile::version)
+        refuse(path, "version is not 1");
+    ChoicesFile file;
+    const json& sha = field(parsed, "anlSha256", path);
+    const json& saved = field(parsed, "savedAt", path);
+    if (!sha.is_string() || !saved.is_string())
+        refuse(path, "anlSha256 or savedAt is not a text");
+    file.anlSha256 = sha.get<std::string>();
+    file.savedAt = saved.get<std::string>();
+    const json& zones = field(parsed, "zones", path);
+    if (!zones.is_array())
+        refuse(path, "zones is not a list");
+    for (const json& level : zones) {
+        if (!level.is_number())
+            refuse(path, "a zone break is not a number");
+        file.choices.zoneBreaks.push_back(level.get<double>());
+    }
+    const json& rows = field(parsed, "rows", path);
+    if (!rows.is_array())
+        refuse(path, "rows is not a list");
+    for (const json& item : rows)
+        file.choices.rows.push_back(parseRow(item, path));
+    return file;
+}
+
+ChoicesFile readChoicesFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw InputError(path + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        throw InputError(path + ": cannot be read");
+    return parseChoices(text.str(), path);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cad/cad_drawing.h"
+#include "grouping/size_rows.h"
+#include "input/member_records.h"
+#include "input/project.h"
+#include "output/pictures/plan_axes.h"
+#include "reinforcement/catalogue.h"
+
+// The rectangle a part of the drawing covers, model-space millimetres.
+struct CadExtent {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+};
+
+// The size of a column as the layout draws it, mm. A column without a
+// design record of its own takes the section that keys its column line,
+// and a nominal 300 mm square when neither gives one.
+struct ColumnSection {
+    bool circular = false;
+    double alongX = 0; // sizeD (sizeB for a BETA 90 member); the diameter when circular
+    double alongY = 0; // sizeB (sizeD for a BETA 90 member); the diameter when circular
+};
+
+// The section of the member of a ground column whose design record is
+// design (0 for none): sizeD along x and sizeB along y, exchanged for a
+// member listed in beta90List; a circle of diameter sizeB when sizeD is 0
+// or less.
+ColumnSection columnSection(const Project& project, const MemberRecords& records, int32_t member,
+                            int design);
+
+// Draws the column layout of a zone's lowest storey (storeyIndex; zone 1,
+// the default, is the ground storey) at true scale, x = joint x times 10
+// plus shiftX and y = -(joint z times 10) in mm, the joints taken as read (the
+// joint table less the shift the plan drawings gave it, planAxes'
+// jointShift): every ground column as its section centred on its joint,
+// solid-hatched when it has a design record, on COLUMNS, with its group
+// label above and its bars below to its right on COLUMN-MARKS; the grid
+// lines of the Layout picture (the first x and z line, and every line that
+// carries a column) with their bubbles on GRID and their letters or
+// numbers on GRID-TEXT; the spacings in mm between neighbouring drawn lines
+// as a line with ticks and texts on DIMENSIONS. Returns what it covers.
+CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
+                        const Catalogue& catalogue, const PlanAxes& planAxes, int16_t zone = 1,
+                        double shiftX = 0);

@@ -1,0 +1,191 @@
+#include "output/pictures/groups_sheet.h"
+
+#include "draw/text_placing.h"
+#include "grouping/group_numbering.h"
+#include "input/number_text.h"
+#include "output/pictures/steel_percent.h"
+#include "reinforcement/arrangement_text.h"
+#include "reinforcement/section_sketch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int pictureWidth = 1279;
+constexpr float pictureFontSize = 8.25f;
+constexpr int cellsPerLine = 12;
+constexpr float listLine = 20;
+constexpr float cellLine = 150; // from one line of cells to the next
+constexpr float confCellLine = 165; // the same when groups show confining lines
+constexpr float confLine = 13; // from a group's tie line to its confining lines
+constexpr float confWidth = 92; // the room of a confining line in its cell
+
+int countCells(const SizeRows& rows, const Project& project)
+{
+    int n = usedCircGroups(project);
+    for (int r = 1; r <= usedRows(rows); ++r)
+        n += groupCount(rows.sizeRow[r]);
+    return n;
+}
+
+// "1608 (1.01%)": the area and the steel percentage of a circular section of
+// diameter dia, the percentage 0 when no diameter was read.
+std::string circAreaText(int16_t area, int16_t dia)
+{
+    float percent = 0;
+    if (dia != 0)
+        percent = roundPercent(static_cast<double>(static_cast<float>(area)) * 100 / dia / dia
+                               / 0.785398163);
+    return std::to_string(area) + " (" + floatText(percent) + "%)";
+}
+
+// Prints the confining lines below a tie line at (x, y); a line wider than
+// the cell is printed in a smaller font, so that it stays within the cell.
+void printConf(Surface& surface, const std::array<std::string, 2>& texts, float x, float y)
+{
+    const float size = surface.fontSize();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const float width = surface.textWidth(texts[i]);
+        if (width > confWidth)
+            surface.setFontSize(size * confWidth / width);
+        printAligned(surface, texts[i], x, y + confLine * static_cast<float>(i + 1), 0);
+        surface.setFontSize(size);
+    }
+}
+
+// Where the next cell's sketch has its top-right corner, and the next list line.
+struct Pen {
+    float cellMargin;
+    float cellX;
+    float cellY = 50;
+    float listY;
+    float lineStep = cellLine;
+
+    void nextCell()
+    {
+        cellX += 100;
+        if (cellX > pictureWidth) {
+            cellX = cellMargin + 79;
+            cellY += lineStep;
+        }
+    }
+};
+
+void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& row, int k,
+                   Pen& pen)
+{
+    const int16_t g = row.groupNo[k];
+    const float x = pen.cellX;
+    const float y = pen.cellY;
+    printAligned(surface, sizeText(row.sizeB, row.sizeD), x - 70, y - 15, 0);
+    printAligned(surface, groupLabel('c', g), x - 45, y + 30, 0);
+    const int16_t arrangement = row.candArr[k];
+    const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
+    if (known)
+        drawSection(surface, catalogue, arrangement, x, y);
+    printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77,
+                 0);
+    printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
+    printAligned(surface, tieText(row.candTie[0][k], row.candTie[1][k]), x - 75, y + 110, 0);
+    if (hasCandConf(row, k))
+        printConf(surface, confTexts(row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]),
+                  x - 78, y + 110);
+    if (known)
+        printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
+    printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], 25, pen.listY, 0);
+    pen.listY += listLine;
+    pen.nextCell();
+}
+
+void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
+{
+    const float x = pen.cellX;
+    const float y = pen.cellY;
+    surface.circle(x - 37.5f, y + 37.5f, 37.5f, false);
+    printAligned(surface, std::to_string(group.dia), x - 50, y - 15, 0);
+    printAligned(surface, groupLabel('O', c), x - 45, y + 10, 0);
+    printAligned(surface, circBarsText(group.nBars, group.barDia), x - 55, y + 35, 0);
+    printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
+    printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
+    if (group.hasConfining())
+        printConf(surface, confTexts(group.confDia, group.confSpacing, group.confLength), x - 65,
+                  y + 100);
+    printAligned(surface, groupLabel('O', c) + "  " + group.cols, 25, pen.listY, 0);
+    pen.listY += listLine;
+    pen.nextCell();
+}
+
+// Shows a message, then prints it as the next list line.
+void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage, Pen& pen)
+{
+    if (showMessage)
+        showMessage(text);
+    printAligned(surface, text, 25, pen.listY, 0);
+    pen.listY += listLine;
+}
+
+} // namespace
+
+std::string tieText(int16_t dia, int16_t spacing)
+{
+    return std::to_string(dia) + " mm - " + std::to_string(spacing) + " c/c";
+}
+
+std::string circBarsText(int16_t nBars, int16_t barDia)
+{
+    return std::to_string(nBars) + " - " + std::to_string(barDia) + " \u00d8";
+}
+
+std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t length)
+{
+    return {"conf. " + tieText(dia, spacing), "over " + std::to_string(length)};
+}
+
+std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows)
+{
+    std::string missedCols;
+    for (int r = 1; r <= usedRows(rows); ++r)
+        missedCols += rows.sizeRow[r].missedCols;
+    std::vector<std::string> messages;
+    if (!missedCols.empty())
+        messages.push_back("Missed Columns " + missedCols);
+    if (!project.missedMembers.empty())
+        messages.push_back("Missed Members " + project.missedMembers);
+    return messages;
+}
+
+std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
+                                          const Project& project, SizeRows& rows,
+                                          const Catalogue& catalogue,
+                                          const ShowMessage& showMessage)
+{
+    surface.setForeColor({0, 0, 0});
+    const int n = countCells(rows, project);
+    const int cellLines = static_cast<int>(std::nearbyint(n / double {cellsPerLine} + 0.49));
+    // Two confining lines below the ties need taller lines of cells.
+    const float lineStep = hasConfiningData(project) ? confCellLine : cellLine;
+    const int listTop = static_cast<int>(lineStep) * cellLines + 50;
+    surface.resize(pictureWidth, listTop + 20 * n + 40);
+    surface.setFontSize(pictureFontSize);
+
+    Pen pen {static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
+             static_cast<float>(listTop), lineStep};
+    numberGroups(rows);
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k) {
+            if (row.candCount[k] > 0)
+                drawRectGroup(surface, catalogue, row, k, pen);
+        }
+    }
+    for (int c = 1; c <= usedCircGroups(project); ++c)
+        drawCircGroup(surface, project.circGroup[c], c, pen);
+
+    const std::vector<std::string> messages = missedMessages(project, rows);
+    for (const std::string& text : messages)
+        reportLine(surface, text, showMessage, pen);
+    printAligned(surface, project.anlPath, 10, 10, 0);
+    return messages;
+}

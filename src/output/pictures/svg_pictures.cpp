@@ -1,0 +1,38 @@
+#include "output/pictures/svg_pictures.h"
+
+#include "files/file_error.h"
+#include "grouping/group_numbering.h"
+#include "input/zones.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Writes bytes as the file at path through files.
+void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& path,
+               FileLayer& files)
+{
+    writeInPlace(files, path.string(),
+                 [&] { files.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()); });
+}
+
+} // namespace
+
+void exportSvgPictures(Tables& tables, const std::string& folder, FileLayer& files,
+                       const ExportPictures& pictures)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw FileError(error.value(), "cannot make the folder " + folder + ": " + error.message());
+    numberGroups(tables.rows);
+    const std::filesystem::path place(folder);
+    if (pictures.groups)
+        saveBytes(pictures.groups(tables), place / "Groups.svg", files);
+    if (pictures.layout)
+        saveBytes(pictures.layout(tables), place / "Layout.svg", files);
+    for (int16_t zone = 2; pictures.zoneLayout && zone <= zoneCount(tables.project); ++zone)
+        saveBytes(pictures.zoneLayout(tables, zone),
+                  place / ("Layout-Z" + std::to_string(zone) + ".svg"), files);
+}
