@@ -13,8 +13,9 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RELEASE_BUILD := build-release
 CLANG_BUILD := build-clang
 NO_WINDOW_BUILD := build-no-window
-# Warnings stop every build the Makefile makes (and so CI).
-STRICT := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# Warnings stop every build the Makefile makes (and so CI), the tests are
+# built, and a test whose outside resource is missing fails rather than skips.
+STRICT := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON -DCOLGROUP_REQUIRE_TEST_RESOURCES=ON
 NO_QT := -DCOLGROUP_BUILD_WINDOW=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
 
 FUZZ_BUILD := build-fuzz
@@ -31,7 +32,7 @@ FUZZ_TIMEOUT_session_fuzz := 20
 FUZZ_CORPORA := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/corpus-%)
 BENCH_DATA := $(BUILD)/bench-data
 
-.PHONY: deps build run test test-plain test-release test-no-window test-asan fuzz-build fuzz-smoke \
+.PHONY: deps build run test format-check test-plain test-release test-no-window test-asan fuzz-build fuzz-smoke \
         fuzz-long bench package clean
 
 deps:
@@ -50,14 +51,20 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program is built for a run; the tests are built by make test.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target colgroup
 	./$(BUILD)/colgroup $(EXAMPLE)
 
-test: build
+test: format-check build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-release
 	$(MAKE) test-no-window
 	$(MAKE) test-asan
+
+# Every C++ file of the tree is formatted as .clang-format says.
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # The Release build as a packager makes it must build without a warning:
 # everything with GCC, the program with clang.

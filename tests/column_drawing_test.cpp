@@ -9,10 +9,12 @@
 #include "output/pictures/plan.h"
 #include "reinforcement/selection.h"
 #include "test_files.h"
+#include "test_resources.h"
 #include "zoned_model.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +197,7 @@ TEST(ColumnDrawing, TheLayoutIgnoresThePlansShiftOfTheJointTable)
 
 TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
 {
+    REQUIRE_TEST_RESOURCE(haveEzdxf(), "python3-ezdxf");
     const auto tables = exampleTables();
     const auto axes = std::make_unique<PlanAxes>();
     const auto path = freshTestFolder("column-drawing") / "office_block.dxf";
@@ -355,7 +358,7 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
         double area = 0;
         double closest = 1e300;
         for (const auto& bar : s.bars) {
-            area += M_PI * bar.radius * bar.radius;
+            area += std::numbers::pi * bar.radius * bar.radius;
             double gap = 0; // from the bar's edge to the nearest face
             if (s.circular)
                 gap = w / 2
@@ -375,6 +378,8 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
 
 TEST(ColumnDrawing, LibreCadPrintsTheExampleOnOnePage)
 {
+    REQUIRE_TEST_RESOURCE(haveProgram("librecad"), "LibreCAD");
+    REQUIRE_TEST_RESOURCE(haveProgram("pdfinfo"), "pdfinfo (poppler-utils)");
     const auto tables = exampleTables();
     const auto axes = std::make_unique<PlanAxes>();
     const auto folder = freshTestFolder("column-drawing-pdf");
@@ -425,6 +430,7 @@ TEST(ColumnDrawing, AGroupWithConfiningHoopsShowsThemBelowItsTies)
 // group marks; --svg writes a Layout picture per zone.
 TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
 {
+    REQUIRE_TEST_RESOURCE(haveEzdxf(), "python3-ezdxf");
     const auto folder = freshTestFolder("drawing-zones");
     const std::string model = writeModel("drawing", twoLines().text());
     const ProgramRun run =

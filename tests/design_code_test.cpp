@@ -4,6 +4,7 @@
 #include "input/no_design.h"
 #include "input/string_line_source.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ TEST(DesignCode, FirstDesignCodeOfAFileIsThatOfItsFirstHeading)
     EXPECT_EQ(firstDesignCode(two), "ACI-318-14");
     EXPECT_EQ(two.lineNumber(), 2);
 
+    REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
     const std::string path = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
     FileLineSource real(path);
     EXPECT_EQ(firstDesignCode(real), "ACI-318-14");

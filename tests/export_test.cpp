@@ -12,6 +12,7 @@
 #include "output/choices/choices_file.h"
 #include "output/sheets/columns_sheet.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -122,8 +123,7 @@ CommandLine choicesSummaryCommand(const std::string& choices)
 
 TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
 {
-    if (!haveSoffice())
-        GTEST_SKIP() << "soffice is not installed";
+    REQUIRE_TEST_RESOURCE(haveSoffice(), "LibreOffice (soffice)");
     const auto folder = freshTestFolder("export-example");
     const auto out = folder / "office_block.xlsx";
     PosixFileLayer files;
@@ -145,10 +145,11 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     EXPECT_TRUE(std::filesystem::exists(folder / "office_block-Layout.csv"));
 
     // The Quantities sheet's building line carries the summary's figure.
-    const double mainKg = quantitiesSummary(tables->project, tables->heights, tables->rows)
-                              .at("building")
-                              .at("mainKg")
-                              .get<double>();
+    const double mainKg =
+        nlohmann::json::parse(quantitiesSummary(tables->project, tables->heights, tables->rows))
+            .at("building")
+            .at("mainKg")
+            .get<double>();
     EXPECT_NEAR(buildingMainKg(folder / "office_block-Quantities.csv"), mainKg, mainKg * 1e-12);
     int status = 0;
     const std::string styles =
@@ -163,8 +164,7 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
 
 TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
 {
-    if (!haveSoffice())
-        GTEST_SKIP() << "soffice is not installed";
+    REQUIRE_TEST_RESOURCE(haveSoffice(), "LibreOffice (soffice)");
     const auto folder = freshTestFolder("export-optimised");
     const auto out = folder / "office_block.xlsx";
     const auto optimised = std::make_unique<Tables>();
@@ -308,8 +308,7 @@ TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
     EXPECT_NE(book.find(R"(<definedName name="_xlnm.Print_Area" localSheetId="2">Layout!)"),
               std::string::npos)
         << book;
-    if (!haveSoffice())
-        GTEST_SKIP() << "soffice is not installed";
+    REQUIRE_TEST_RESOURCE(haveSoffice(), "LibreOffice (soffice)");
 
     // LibreOffice prints "Columns" one page wide with its heading on every
     // page, then "Groups" and "Layout" on one page each (pictures, no text).
@@ -349,6 +348,7 @@ TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
 TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
 {
     // The tutorial frame is designed to the American code.
+    REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
     const std::string anl = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
     const std::string sentence = anl
         + ": the file holds no column design to IS 456 (its design is to ACI-318-14); run the "

@@ -11,6 +11,7 @@
 #include "output/pictures/row_detail.h"
 #include "output/pictures/steel_texts.h"
 #include "test_files.h"
+#include "test_resources.h"
 #include "window/anl_file_dialog.h"
 #include "window/export_target.h"
 #include "window/group_window.h"
@@ -831,6 +832,7 @@ TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
 
 TEST(GroupWindowRun, AFileWithoutColumnDesignIsSaidBeforeTheWindowShows)
 {
+    REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
     const std::string anl = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
     WindowRun run;
     EXPECT_FALSE(run.session->start(anl));

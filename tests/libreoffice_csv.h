@@ -1,6 +1,7 @@
 #pragma once
 
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@
 
 inline bool haveSoffice()
 {
-    int status = 0;
-    runCommand("command -v soffice >/dev/null 2>&1", status);
-    return status == 0;
+    return haveProgram("soffice");
 }
 
 // Converts every sheet of the workbook to CSV with LibreOffice Calc (cells

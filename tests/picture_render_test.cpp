@@ -7,6 +7,7 @@
 #include "output/pictures/plan.h"
 #include "output/sheets/export_sequence.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,7 @@ TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
 
 TEST(PictureRender, GroupsPictureAndPlanOfTheRealModel)
 {
+    REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
     renderModel(realModelsFolder() / "Tutorial2_RC_Frame.ANL", "tutorial2");
 }
 

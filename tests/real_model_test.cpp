@@ -3,6 +3,7 @@
 #include "input/circ_groups.h"
 #include "input/condensation.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 // the American code, with CR LF line ends, form feeds, control and NUL bytes.
 TEST(RealModel, ReadsTheTutorialFrame)
 {
+    REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
     const std::string path = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
     const auto p = std::make_unique<Project>();
     readAnlFile(*p, path);

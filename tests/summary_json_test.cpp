@@ -68,7 +68,7 @@ TEST(Summary, FloatsReadBackToTheSameValue)
     project->nDesign = 1;
     project->designRec[1] = {3,  7,     3000, 300, 450, 1080.37f, 8,
                              16, 1.19f, 8,    255, 0,   0,        16777216.0f};
-    const nlohmann::json j = nlohmann::json::parse(projectSummary(*project).dump());
+    const nlohmann::json j = nlohmann::json::parse(projectSummaryJson(*project));
     EXPECT_EQ(j["unitFactor"].get<float>(), 0.1f);
     EXPECT_EQ(j["unitFactor"].dump(), "0.1");
     for (int c = 0; c < 14; ++c)
@@ -101,8 +101,8 @@ TEST(Summary, AMissingFileAndWrongUsageExitWith2)
 TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
 {
     const QuantitiesFixture f;
-    const nlohmann::json q = nlohmann::json::parse(
-        quantitiesSummary(f.project, ColumnHeights(f.project), f.rows).dump());
+    const nlohmann::json q =
+        nlohmann::json::parse(quantitiesSummary(f.project, ColumnHeights(f.project), f.rows));
     ASSERT_EQ(q["rows"].size(), 2U);
     const nlohmann::json& empty = q["rows"][0]; // 150 X 300, no candidates
     EXPECT_EQ(empty["sizeB"], 150);

@@ -2,13 +2,13 @@
 
 #include "libreoffice_csv.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
 TEST(XlsxInLibreOffice, CellsReadBackAsStored)
 {
-    if (!haveSoffice())
-        GTEST_SKIP() << "soffice is not installed";
+    REQUIRE_TEST_RESOURCE(haveSoffice(), "LibreOffice (soffice)");
     const auto folder = freshTestFolder("libreoffice-cells");
     Workbook book;
     book.pasteText(1, 1, 1,

@@ -2,6 +2,8 @@
 
 #include "grouping/steel_quantities.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 namespace {
@@ -48,17 +50,19 @@ nlohmann::json groupsJson(const Project& project, const ColumnHeights& heights,
 
 } // namespace
 
-nlohmann::json quantitiesSummary(const Project& project, const ColumnHeights& heights,
-                                 const SizeRows& rows)
+std::string quantitiesSummary(const Project& project, const ColumnHeights& heights,
+                              const SizeRows& rows)
 {
     const SteelSum all = buildingSteel(project, heights, rows).all;
-    return {{"rows", rowsJson(project, heights, rows)},
-            {"groups", groupsJson(project, heights, rows)},
-            {"building",
-             {{"mainKg", all.mainKg},
-              {"requiredKg", all.requiredKg},
-              {"lightestKg", all.lightestKg},
-              {"tieKg", all.tieKg},
-              {"premiumOverLightestPct", optionalJson(all.premiumOverLightestPct())},
-              {"premiumOverRequiredPct", optionalJson(all.premiumOverRequiredPct())}}}};
+    const nlohmann::json summary = {
+        {"rows", rowsJson(project, heights, rows)},
+        {"groups", groupsJson(project, heights, rows)},
+        {"building",
+         {{"mainKg", all.mainKg},
+          {"requiredKg", all.requiredKg},
+          {"lightestKg", all.lightestKg},
+          {"tieKg", all.tieKg},
+          {"premiumOverLightestPct", optionalJson(all.premiumOverLightestPct())},
+          {"premiumOverRequiredPct", optionalJson(all.premiumOverRequiredPct())}}}};
+    return summary.dump();
 }

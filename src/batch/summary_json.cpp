@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 
@@ -80,8 +81,13 @@ nlohmann::json circGroupJson(const Project& project, bool withConfining)
     return groups;
 }
 
-} // namespace
-
+// What the reader found, as one JSON object: the counts, unitFactor,
+// designCode, the tables (rows 1 to their counts: designRec and colRec
+// columns 0 to 13, colLevel columns 1 to 3) and missedMembers. Only when some
+// design record has confining figures: designConf and colConf (columns 14 to
+// 16 of each row), colConfLevel (colLevel columns 4 to 6) and each circular
+// group's confDia, confSpacing and confLength. Floats are written so that
+// they read back to the same 32-bit value.
 nlohmann::json projectSummary(const Project& project)
 {
     nlohmann::json j;
@@ -112,6 +118,9 @@ nlohmann::json projectSummary(const Project& project)
     return j;
 }
 
+// The height zones as a JSON array, one object per zone: "from" and "to",
+// its break levels in metres as given (null at the open ends), "rows", the
+// number of its size rows, and its "mainKg" and "lightestKg".
 nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights,
                             const SizeRows& rows)
 {
@@ -133,6 +142,11 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
     return zones;
 }
 
+// The size rows 1..nRows as a JSON array: each row's sizes, columns,
+// steel limits, candidates with their counts, ticks, ties and group numbers,
+// and its group and missed figures; with more than one zone also its
+// "zone"; with withConfining also candConf, the [diameter, spacing, length]
+// of each candidate's confining hoop.
 nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
 {
     nlohmann::json list = nlohmann::json::array();
@@ -178,6 +192,10 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
     return list;
 }
 
+// The building optimum as the summary gives it: "premium" (P), "groups"
+// (over the rectangular rows), "rowGroups" (per row), "mainKg", "budgetKg"
+// and "curves" (per row, the least kg for 1, 2, ... groups; [] for a row
+// without a curve).
 nlohmann::json optimalSummary(const BuildingOptimum& optimum)
 {
     nlohmann::json curves = nlohmann::json::array();
@@ -192,12 +210,20 @@ nlohmann::json optimalSummary(const BuildingOptimum& optimum)
             {"budgetKg", optimum.budgetKg},         {"curves", std::move(curves)}};
 }
 
+} // namespace
+
+std::string projectSummaryJson(const Project& project)
+{
+    return projectSummary(project).dump();
+}
+
 void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal)
 {
     numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
     summary["sizeRows"] = sizeRowsSummary(tables.rows, hasConfiningData(tables.project));
-    summary["quantities"] = quantitiesSummary(tables.project, tables.heights, tables.rows);
+    summary["quantities"] =
+        nlohmann::json::parse(quantitiesSummary(tables.project, tables.heights, tables.rows));
     if (!tables.project.zoneBreaks.empty()) {
         summary["zones"] = zonesSummary(tables.project, tables.heights, tables.rows);
         const std::optional<double> saving =

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::string_view textStyle = "STANDARD";
 // Bytes gathered before they are handed to the file layer.
 constexpr size_t flushSize = 1 << 16;
-constexpr double fullTurn = 2 * M_PI;
+constexpr double fullTurn = 2 * std::numbers::pi;
 
 // dxflib's ASCII writer with its bytes sent through a FileLayer instead of
 // its own stream. The file layer's failures come out of the dxflib call
@@ -313,7 +314,7 @@ void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text)
     dxf.writeText(out,
                   DL_TextData(text.x, text.y, 0, text.x, text.y, 0, text.height, 1.0, 0, hJust,
                               vJust, dxfText(text.text), std::string(textStyle),
-                              text.angle * M_PI / 180),
+                              text.angle * std::numbers::pi / 180),
                   onLayer(text.layer));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -129,7 +130,7 @@ void drawCircBars(CadDrawing& drawing, const Cell& cell, double cx, double cy)
     const double r = cell.barDia / 2.0;
     const double ring = cell.alongX / 2 - clearCover - r;
     for (int k = 0; k < cell.nBars; ++k) {
-        const double angle = M_PI / 2 + 2 * M_PI * k / cell.nBars;
+        const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * k / cell.nBars;
         drawing.circle(cadLayer::schedule, cx + ring * std::cos(angle), cy + ring * std::sin(angle),
                        r, true);
     }
