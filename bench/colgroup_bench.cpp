@@ -12,6 +12,7 @@
 #include "draw/raster_surface.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/building_optimum.h"
+#include "grouping/covering_rule.h"
 #include "grouping/group_numbering.h"
 #include "grouping/row_curve.h"
 #include "grouping/row_handlers.h"
@@ -203,14 +204,10 @@ int greedyGroups(const Tables& tables, Premium premium)
     for (int16_t r = 1; r <= tables.rows.nRows; ++r) {
         const SizeRow& row = tables.rows.sizeRow[r];
         std::vector<Group> groups(static_cast<std::size_t>(row.nCand) + 1);
-        for (int c = 1; c <= row.colCount; ++c) {
-            for (int k = 1; k <= row.nCand; ++k) {
-                if (row.reqSteel[c] <= row.candArea[k]) {
-                    groups[k].heightMm += tables.heights.height(row.designIdx[c]);
-                    break;
-                }
-            }
-        }
+        const CandidateSet all = allCandidates(row);
+        for (int c = 1; c <= usedColumns(row); ++c)
+            if (const int16_t k = coveringCandidate(row, c, all); k > 0)
+                groups[k].heightMm += tables.heights.height(row.designIdx[c]);
         std::vector<Group> used;
         for (int k = 1; k <= row.nCand; ++k) {
             groups[k].area = row.candArea[k];

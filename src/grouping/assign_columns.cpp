@@ -1,5 +1,6 @@
 #include "grouping/assign_columns.h"
 
+#include "grouping/covering_rule.h"
 #include "grouping/detail_messages.h"
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
@@ -11,15 +12,6 @@
 namespace {
 
 constexpr int16_t noTieSpacing = 1000;
-
-// The lowest ticked candidate whose area covers the requirement, 0 if none.
-int16_t fittingCandidate(const SizeRow& row, int16_t reqSteel)
-{
-    for (int16_t k = 1; k <= row.nCand; ++k)
-        if (reqSteel <= row.candArea[k] && row.candOn[k] == 1)
-            return k;
-    return 0;
-}
 
 void setGroupCells(DesignRow& design, int16_t r, int16_t k, int16_t arrangement)
 {
@@ -66,11 +58,12 @@ void updateConf(const Project& project, const KeyColumns& keyColumns, SizeRow& r
 std::string assignEach(Project& project, SizeRow& row, int16_t r)
 {
     const KeyColumns keyColumns(project);
+    const CandidateSet ticked = tickedCandidates(row);
     std::string missed;
-    for (int c = 1; c <= row.colCount; ++c) {
+    for (int c = 1; c <= usedColumns(row); ++c) {
         const int16_t idx = row.designIdx[c];
         const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
-        const int16_t k = hasRecord ? fittingCandidate(row, row.reqSteel[c]) : 0;
+        const int16_t k = coveringCandidate(row, c, ticked);
         if (k == 0) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
@@ -107,7 +100,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
         return redraw;
     SizeRow& row = rows.sizeRow[r];
 
-    for (int k = 1; k <= row.nCand; ++k) {
+    for (int k = 1; k <= usedCandidates(row); ++k) {
         row.candCount[k] = 0;
         row.candCols[k].clear();
         row.candTie[1][k] = noTieSpacing;
@@ -116,7 +109,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     }
     row.missedCols = assignEach(project, row, r);
 
-    for (int k = 1; k <= row.nCand; ++k) {
+    for (int k = 1; k <= usedCandidates(row); ++k) {
         CandidateCell& cell = view.cell[k];
         cell.countCaption = std::to_string(row.candCount[k]);
         cell.labelShown = row.candCount[k] > 0;

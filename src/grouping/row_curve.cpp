@@ -1,5 +1,6 @@
 #include "grouping/row_curve.h"
 
+#include "grouping/covering_rule.h"
 #include "grouping/steel_quantities.h"
 
 #include <algorithm>
@@ -9,14 +10,10 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::infinity();
 
-bool hasRecord(const SizeRow& row, int c)
-{
-    const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
-    return idx >= 1 && idx <= Project::maxDesign;
-}
-
 // The columns a candidate can carry, with their heights, and for every
-// candidate k the sums over the columns it covers (reqSteel <= candArea(k)).
+// candidate k the sums over the columns it covers: those the covering rule
+// places at k or below with every candidate ticked (the areas never
+// decrease, so k covers every column that a lower candidate covers).
 struct Coverage {
     std::vector<double> height; // by candidate 0..n: heights of the covered columns
     std::vector<int> count; // by candidate 0..n: how many are covered
@@ -27,24 +24,22 @@ struct Coverage {
 Coverage coverage(const ColumnHeights& heights, const SizeRow& row)
 {
     const int n = usedCandidates(row);
+    const CandidateSet all = allCandidates(row);
     Coverage cover;
     cover.height.assign(static_cast<std::size_t>(n) + 1, 0);
     cover.count.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int c = 1; c <= usedColumns(row); ++c) {
-        const int16_t req = row.reqSteel[static_cast<std::size_t>(c)];
-        bool covered = false;
-        for (int k = 1; k <= n && hasRecord(row, c); ++k) {
-            if (req <= row.candArea[static_cast<std::size_t>(k)]) {
-                cover.height[static_cast<std::size_t>(k)] +=
-                    heights.height(row.designIdx[static_cast<std::size_t>(c)]);
-                ++cover.count[static_cast<std::size_t>(k)];
-                covered = true;
-            }
-        }
-        if (covered)
-            ++cover.coverable;
-        else
+        const int16_t first = coveringCandidate(row, c, all);
+        if (first == 0) {
             ++cover.missed;
+            continue;
+        }
+        ++cover.coverable;
+        const double height = heights.height(row.designIdx[c]);
+        for (int k = first; k <= n; ++k) {
+            cover.height[static_cast<std::size_t>(k)] += height;
+            ++cover.count[static_cast<std::size_t>(k)];
+        }
     }
     return cover;
 }
@@ -78,30 +73,18 @@ SetCost tickedSetCost(const ColumnHeights& heights, const SizeRow& row,
                       const std::vector<int16_t>& ticked)
 {
     SetCost cost;
-    std::vector<bool> on(static_cast<std::size_t>(usedCandidates(row)) + 1, false);
-    for (const int16_t k : ticked)
-        if (k >= 1 && k <= usedCandidates(row))
-            on[static_cast<std::size_t>(k)] = true;
-    std::vector<bool> used(on.size(), false);
+    const CandidateSet on = candidatesOf(row, ticked);
+    CandidateSet used;
     for (int c = 1; c <= usedColumns(row); ++c) {
-        int found = 0;
-        for (int k = 1; k <= usedCandidates(row) && hasRecord(row, c); ++k) {
-            if (on[static_cast<std::size_t>(k)]
-                && row.reqSteel[static_cast<std::size_t>(c)]
-                    <= row.candArea[static_cast<std::size_t>(k)]) {
-                found = k;
-                break;
-            }
-        }
+        const int16_t found = coveringCandidate(row, c, on);
         if (found == 0) {
             ++cost.missed;
             continue;
         }
-        used[static_cast<std::size_t>(found)] = true;
-        cost.kg += mainSteelKg(row.candArea[static_cast<std::size_t>(found)],
-                               heights.height(row.designIdx[static_cast<std::size_t>(c)]));
+        used.set(static_cast<std::size_t>(found));
+        cost.kg += mainSteelKg(row.candArea[found], heights.height(row.designIdx[c]));
     }
-    cost.groups = static_cast<int>(std::count(used.begin(), used.end(), true));
+    cost.groups = static_cast<int>(used.count());
     return cost;
 }
 

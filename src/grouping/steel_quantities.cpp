@@ -1,5 +1,6 @@
 #include "grouping/steel_quantities.h"
 
+#include "grouping/covering_rule.h"
 #include "grouping/group_numbering.h"
 #include "input/circ_groups.h"
 #include "input/numeric_range.h"
@@ -27,15 +28,6 @@ int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r,
     if (k < 1 || k > usedCandidates(row) || row.candCount[static_cast<std::size_t>(k)] <= 0)
         return 0;
     return k;
-}
-
-// The lowest candidate whose area covers the requirement, ticked or not.
-int16_t lightestCandidate(const SizeRow& row, int16_t reqSteel)
-{
-    for (int k = 1; k <= usedCandidates(row); ++k)
-        if (reqSteel <= row.candArea[static_cast<std::size_t>(k)])
-            return static_cast<int16_t>(k);
-    return 0;
 }
 
 // The circGroup record of the given area, 0 when there is none.
@@ -161,7 +153,7 @@ ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights
     const std::size_t at = static_cast<std::size_t>(c);
     steel.heightMm = heights.height(row.designIdx[at]);
     steel.requiredKg = mainSteelKg(row.reqSteel[at], steel.heightMm);
-    if (const int16_t k = lightestCandidate(row, row.reqSteel[at]); k > 0)
+    if (const int16_t k = coveringCandidate(row, c, allCandidates(row)); k > 0)
         steel.lightestKg = mainSteelKg(row.candArea[static_cast<std::size_t>(k)], steel.heightMm);
     const int16_t k = assignedCandidate(project, row, r, c);
     if (k == 0) {
