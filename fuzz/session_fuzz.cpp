@@ -121,7 +121,7 @@ void act(Tables& tables, uint8_t op, uint8_t arg)
         onRowStep(tables, (arg & 1) != 0 ? 1 : -1);
         break;
     case 7:
-        onKeyPressed(tables, (arg & 1) != 0 ? 38 : 40);
+        onKeyPressed(tables, (arg & 1) != 0 ? KeyCode::up : KeyCode::down);
         break;
     case 8:
         onTimerTick(tables.view);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int keyUp = 38;
-constexpr int keyRight = 39;
 constexpr int dia20 = 3;
 
 // Five size rows; row 1 has a column no arrangement can carry.
@@ -233,12 +231,12 @@ TEST_F(RowHandlersTest, ArrowKeysLayOutTheCellsAgain)
 {
     startUp();
     const ViewState before = m_view;
-    const Redraw none = onKeyPressed(m_ctx, keyRight);
+    const Redraw none = onKeyPressed(m_ctx, KeyCode::right);
     EXPECT_FALSE(none.rowDetail);
     EXPECT_FALSE(none.cells.any());
     EXPECT_EQ(m_view.cell, before.cell);
 
-    const Redraw redraw = onKeyPressed(m_ctx, keyUp);
+    const Redraw redraw = onKeyPressed(m_ctx, KeyCode::up);
     EXPECT_TRUE(redraw.rowDetail);
     for (int k = 1; k <= row(1).nCand; ++k) {
         EXPECT_TRUE(m_view.cell[k].boxShown);
@@ -303,7 +301,7 @@ TEST_F(RowHandlersTest, NoRowsNoReaction)
     EXPECT_FALSE(onSelect(ctx, 1).rowDetail);
     EXPECT_FALSE(onDiameterMouseUp(ctx, 2).rowFigures.any());
     EXPECT_FALSE(onClear(ctx).rowFigures.any());
-    EXPECT_FALSE(onKeyPressed(ctx, keyUp).rowDetail);
+    EXPECT_FALSE(onKeyPressed(ctx, KeyCode::up).rowDetail);
     EXPECT_EQ(onCandidateTick(ctx, 1, false).rowFigures.any(), false);
     EXPECT_EQ(ctx.rows.curRow, 0);
 }

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int keyUp = 38;
-constexpr int keyDown = 40;
-
 bool hasCurrentRow(const Tables& ctx)
 {
     return ctx.rows.curRow >= 1 && ctx.rows.curRow <= ctx.rows.nRows;
@@ -183,9 +180,9 @@ Redraw onCandidateTick(Tables& ctx, int16_t k, bool value)
     return redraw;
 }
 
-Redraw onKeyPressed(Tables& ctx, int keyCode)
+Redraw onKeyPressed(Tables& ctx, KeyCode key)
 {
-    if ((keyCode != keyUp && keyCode != keyDown) || !hasCurrentRow(ctx))
+    if ((key != KeyCode::up && key != KeyCode::down) || !hasCurrentRow(ctx))
         return {};
     return layOutRowCells(ctx.view, currentRow(ctx));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/key_code.h"
 #include "grouping/tables.h"
 #include "grouping/view_state.h"
 
@@ -50,10 +51,10 @@ Redraw onClear(Tables& ctx);
 // the row is assigned again.
 Redraw onCandidateTick(Tables& ctx, int16_t k, bool value);
 
-// Key pressed in the drawing area: arrow up (38) and arrow down (40) lay out
-// the current row's cells again (which hides their count labels); any other
-// key does nothing.
-Redraw onKeyPressed(Tables& ctx, int keyCode);
+// Key pressed in the drawing area: arrow up and arrow down lay out the
+// current row's cells again (which hides their count labels); any other key
+// does nothing.
+Redraw onKeyPressed(Tables& ctx, KeyCode key);
 
 // Left or right arrow key (step -1 or +1): the neighbouring row is selected
 // as its "Select" button would; nothing at either end of the row table.

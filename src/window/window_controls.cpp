@@ -58,26 +58,26 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
-    int code = 0;
+    KeyCode key = KeyCode::none;
     switch (event->key()) {
     case Qt::Key_Left:
-        code = 37;
+        key = KeyCode::left;
         break;
     case Qt::Key_Up:
-        code = 38;
+        key = KeyCode::up;
         break;
     case Qt::Key_Right:
-        code = 39;
+        key = KeyCode::right;
         break;
     case Qt::Key_Down:
-        code = 40;
+        key = KeyCode::down;
         break;
     default:
         QWidget::keyPressEvent(event);
         break;
     }
-    if (code != 0 && onKeyPressed)
-        onKeyPressed(code);
+    if (key != KeyCode::none && onKeyPressed)
+        onKeyPressed(key);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

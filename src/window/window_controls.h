@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grouping/key_code.h"
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -35,15 +37,15 @@ protected:
 };
 
 // The drawing area: shows an image at its top-left corner, holds the cell
-// check boxes and labels as children above it, and reports key presses as
-// Windows virtual-key codes (38 up, 40 down; 0 for keys without one).
+// check boxes and labels as children above it, and reports the arrow keys
+// pressed on it.
 class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent);
 
     // The image shown; a null image shows the white background.
     void setImage(const QImage* image);
-    std::function<void(int keyCode)> onKeyPressed;
+    std::function<void(KeyCode key)> onKeyPressed;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -402,14 +402,12 @@ void WindowSession::connectEvents()
         apply(onClear(*m_tables));
         scheduleSave();
     });
-    w.picture1()->onKeyPressed = [this](int keyCode) {
-        constexpr int keyLeft = 37;
-        constexpr int keyRight = 39;
-        if (keyCode == keyLeft || keyCode == keyRight) {
-            apply(onRowStep(*m_tables, keyCode == keyLeft ? -1 : 1));
+    w.picture1()->onKeyPressed = [this](KeyCode key) {
+        if (key == KeyCode::left || key == KeyCode::right) {
+            apply(onRowStep(*m_tables, key == KeyCode::left ? -1 : 1));
             return;
         }
-        Redraw redraw = onKeyPressed(*m_tables, keyCode);
+        Redraw redraw = onKeyPressed(*m_tables, key);
         showCountLabelsAgain(redraw);
         apply(redraw);
     };
