@@ -1,0 +1,504 @@
+#include "window_run.h"
+
+TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("office_block.anl \u2014 IS 456 \u2014 colgroup"));
+    EXPECT_EQ(w.statusLine()->text(), "Help : Click on the missed Col's / Group no's for Details");
+    EXPECT_EQ(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.comboSpace()->currentIndex(), 1);
+    const SizeRows& rows = run.session->rows();
+    ASSERT_GE(rows.nRows, 2);
+    EXPECT_EQ(rows.curRow, 1);
+    for (int r = 1; r <= rows.nRows; ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        EXPECT_EQ(w.labColSize(r)->text(), QStringLiteral("%1 X %2").arg(row.sizeB).arg(row.sizeD));
+        EXPECT_EQ(w.labNoc(r)->text(), QString::number(row.colCount));
+        EXPECT_TRUE(w.cmdSelect(r)->isVisible());
+    }
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("LabGdis_%1").arg(rows.nRows + 1)), nullptr);
+    expectShown(run);
+    EXPECT_TRUE(run.messages.shown.empty());
+    EXPECT_FALSE(run.session->ended());
+
+    // The candidate cells are drawn: the first sketch's square has a black edge.
+    const QImage& image = surfaceImage(*run.session->surface());
+    EXPECT_EQ(image.width(), w.pictureArea()->width());
+    EXPECT_GE(image.height(), w.picture1()->height());
+    const int margin = w.cellGrid().cellMargin;
+    EXPECT_EQ(image.pixelColor(margin + GroupWindow::spacingGutter + 79 - 75, 5 + 30),
+              QColor(0, 0, 0));
+}
+
+TEST(GroupWindowRun, TheTitleNamesTheFilesDesignCode)
+{
+    const std::string ductile = (testDataFolder() / "ductile_frame.anl").string();
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(ductile));
+    EXPECT_EQ(run.w().windowTitle(),
+              QStringLiteral("ductile_frame.anl \u2014 IS 13920 \u2014 colgroup"));
+    EXPECT_EQ(windowTitleFor("/m/a.anl", "IS 456 and IS 13920"),
+              QStringLiteral("a.anl \u2014 IS 456 and IS 13920 \u2014 colgroup"));
+}
+
+TEST(GroupWindowRun, SelectMovesTheFrameAndShowsTheRow)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    click(run.w().cmdSelect(2));
+    EXPECT_EQ(run.session->rows().curRow, 2);
+    expectShown(run);
+    click(run.w().cmdSelect(1));
+    EXPECT_EQ(run.session->rows().curRow, 1);
+    expectShown(run);
+}
+
+TEST(GroupWindowRun, UntickingAGroupMovesItsColumnsOn)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    const int k = firstGroup(run.current());
+    ASSERT_GT(k, 0);
+    const int16_t carried = run.current().candCount[k];
+    int before = 0;
+    for (int j = 1; j <= run.current().nCand; ++j)
+        before += run.current().candCount[j];
+    click(run.w().chkSubG(k));
+    EXPECT_EQ(run.current().candOn[k], 0);
+    EXPECT_EQ(run.current().candCount[k], 0);
+    int after = 0;
+    for (int j = k + 1; j <= run.current().nCand; ++j)
+        after += run.current().candCount[j];
+    const std::string& missed = run.current().missedCols;
+    const auto missedCount = std::count(missed.begin(), missed.end(), '(');
+    EXPECT_EQ(after + missedCount, before) << carried;
+    expectShown(run);
+
+    // A release of the right button stores the (unchanged) tick as well.
+    click(run.w().chkSubG(k), Qt::RightButton);
+    EXPECT_EQ(run.current().candOn[k], 0);
+}
+
+TEST(GroupWindowRun, ClearThenAutoSelectRestoresTheRow)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    const auto startCounts = run.counts(1);
+    click(run.w().cmdClear());
+    for (int k = 1; k <= run.current().nCand; ++k)
+        EXPECT_FALSE(run.w().chkSubG(k)->isChecked()) << k;
+    EXPECT_EQ(run.w().labMissed(1)->text(), QString::number(run.current().colCount));
+    EXPECT_EQ(run.w().labGdis(1)->text(), "0");
+    EXPECT_TRUE(run.w().timer1().isActive());
+    expectShown(run);
+    // Every column missed: the row provides nothing and has no premium.
+    EXPECT_EQ(run.w().labSteel(1)->text().toStdString(), kgText(0));
+    EXPECT_EQ(run.w().labPremium(1)->text().toStdString(), "\u2013");
+    expectSteelShown(run);
+    click(run.w().cmdAuto());
+    EXPECT_EQ(run.counts(1), startCounts);
+    expectShown(run);
+    expectSteelShown(run);
+}
+
+TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    // The row with the most candidates; row 1 stays as it was.
+    int r = 2;
+    for (int i = 2; i <= run.session->rows().nRows; ++i)
+        if (run.row(i).nCand > run.row(r).nCand)
+            r = i;
+    const SizeRow rowOne = run.row(1);
+    click(run.w().cmdSelect(r));
+    const SizeRow before = run.row(r);
+    ASSERT_GT(before.nCand, 1);
+    // The corner bars of the first candidate: switching them off takes it away.
+    const int d = run.session->catalogue().barCatalogue[candidates(before)[1]].faceIdx[1];
+    ASSERT_TRUE(d >= 1 && d <= 5);
+
+    click(run.w().chk10mm(d));
+    EXPECT_EQ(run.row(r).allowDia[d], 0);
+    EXPECT_EQ(run.row(1).allowDia[d], 1);
+    EXPECT_NE(candidates(run.row(r)), candidates(before));
+    for (int k = 1; k <= run.row(r).nCand; ++k)
+        EXPECT_EQ(run.row(r).candOn[k] == 1, run.row(r).candCount[k] > 0) << k;
+    expectShown(run);
+    expectSteelShown(run);
+
+    // Selecting row 1 ticks the box again by code: the change handler runs
+    // under the selection's guard and recomputes nothing.
+    click(run.w().cmdSelect(1));
+    EXPECT_TRUE(run.w().chk10mm(d)->isChecked());
+    EXPECT_EQ(candidates(run.row(1)), candidates(rowOne));
+    EXPECT_EQ(run.row(1).candCount, rowOne.candCount);
+    EXPECT_EQ(run.row(r).allowDia[d], 0);
+    const SizeRow afterOff = run.row(r);
+    click(run.w().cmdSelect(r));
+    EXPECT_FALSE(run.w().chk10mm(d)->isChecked());
+    EXPECT_EQ(candidates(run.row(r)), candidates(afterOff));
+    expectShown(run);
+    expectSteelShown(run);
+
+    // A change of the list by code raises the same handling as the user's.
+    click(run.w().chk10mm(d)); // allowed again
+    EXPECT_EQ(candidates(run.row(r)), candidates(before));
+    int tightest = 1000;
+    for (int k = 1; k <= before.nCand; ++k)
+        tightest = std::min<int>(tightest, before.candSpacing[k]);
+    int index = 2;
+    while (index < 7 && std::stoi(spacingChoices[index]) <= tightest)
+        ++index;
+    ASSERT_GT(std::stoi(spacingChoices[index]), tightest);
+    const SizeRow spacing50 = run.row(r);
+    run.w().comboSpace()->setCurrentIndex(index);
+    EXPECT_EQ(run.row(r).spacingIdx, index);
+    EXPECT_EQ(run.row(1).spacingIdx, 1);
+    EXPECT_NE(candidates(run.row(r)), candidates(spacing50));
+    expectShown(run);
+    expectSteelShown(run);
+    click(run.w().cmdSelect(1));
+    EXPECT_EQ(run.w().comboSpace()->currentIndex(), 1);
+    EXPECT_EQ(candidates(run.row(1)), candidates(rowOne));
+}
+
+TEST(GroupWindowRun, ClickedFiguresShowTheirColumns)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    const int k = firstGroup(run.current());
+    ASSERT_GT(k, 0);
+    const QString carried = QString::fromStdString(run.current().candCols[k]);
+    click(run.w().labelCol(k));
+    click(run.w().labNoc(1));
+    click(run.w().labNoc(0));
+    click(run.w().labMissed(0));
+    click(run.w().cmdClear());
+    click(run.w().labMissed(1));
+    ASSERT_EQ(run.messages.shown.size(), 3u);
+    EXPECT_EQ(run.messages.shown[0].title, "colgroup");
+    EXPECT_EQ(run.messages.shown[0].caption, "Columns (joint, required steel mm\u00b2)");
+    EXPECT_EQ(run.messages.shown[0].text, carried);
+    EXPECT_TRUE(std::regex_match(run.messages.shown[0].text.toStdString(),
+                                 std::regex("(  [0-9]+ \\( [0-9]+ \\))+")));
+    EXPECT_EQ(run.messages.shown[1].title, QStringLiteral("colgroup"));
+    EXPECT_EQ(run.messages.shown[1].text,
+              QString::fromStdString(columnListText(run.session->project(), run.current())));
+    EXPECT_EQ(run.messages.shown[2].title, "colgroup");
+    EXPECT_EQ(run.messages.shown[2].caption, "Missed members (member, required steel mm\u00b2)");
+    EXPECT_EQ(run.messages.shown[2].icon, WindowMessage::Icon::warning);
+    EXPECT_EQ(run.messages.shown[2].text, QString::fromStdString(run.current().missedCols));
+    EXPECT_TRUE(std::regex_match(run.messages.shown[2].text.toStdString(),
+                                 std::regex("(   [0-9]+ \\( [0-9]+ \\))+")));
+}
+
+TEST(GroupWindowRun, ArrowKeysRedrawTheCellsAndKeepTheCountLabels)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    PictureBox* picture = run.w().picture1();
+    picture->setFocus();
+    QTest::keyClick(picture, Qt::Key_Down);
+    expectShown(run);
+    QTest::keyClick(picture, Qt::Key_Up);
+    expectShown(run);
+    QTest::keyClick(picture, Qt::Key_Right);
+    EXPECT_EQ(run.session->rows().curRow, 2);
+    expectShown(run);
+    QTest::keyClick(picture, Qt::Key_Left);
+    QTest::keyClick(picture, Qt::Key_Left);
+    EXPECT_EQ(run.session->rows().curRow, 1);
+    expectShown(run);
+}
+
+namespace {
+
+// The benchmark's large model without its padding (a few MB), made once.
+fs::path largeModel()
+{
+    static const fs::path anl = [] {
+        const fs::path tool = testPlace("COLGROUP_MAKE_LARGE", "build/bench/make_large_anl");
+        const fs::path path = freshTestFolder("large_model") / "large.anl";
+        const std::string command =
+            "'" + tool.string() + "' '" + path.string() + "' 0 2 >/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }();
+    return anl;
+}
+
+} // namespace
+
+TEST(GroupWindowRun, EveryCandidateOfALongRowCanBeSeenAndTicked)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(largeModel().string()));
+    GroupWindow& w = run.w();
+    int r = 1;
+    while (r <= run.session->rows().nRows && run.row(r).nCand != 151)
+        ++r;
+    ASSERT_LE(r, run.session->rows().nRows) << "no row of 151 candidates";
+    click(w.cmdSelect(r));
+    const SizeRow& row = run.current();
+    ReleaseCheckBox* last = w.chkSubG(row.nCand);
+    ASSERT_TRUE(last->isVisible());
+    EXPECT_TRUE(w.picture1()->rect().contains(last->geometry()));
+    EXPECT_TRUE(w.picture1()->rect().contains(w.labelCol(row.nCand)->geometry()));
+    EXPECT_GE(w.picture1()->height(), GroupWindow::rowDetailHeight(151));
+    EXPECT_LE(surfaceImage(*run.session->surface()).height(), 2000);
+    // Alone, the last (largest) candidate takes every column.
+    click(w.cmdClear());
+    w.pictureArea()->ensureWidgetVisible(last);
+    click(last);
+    EXPECT_EQ(run.current().candOn[row.nCand], 1);
+    EXPECT_GT(run.current().candCount[row.nCand], row.colCount / 2);
+    expectShown(run);
+
+    // The wheel over the drawing area scrolls it alone: the option band and
+    // the row table stay where they are.
+    w.pictureArea()->verticalScrollBar()->setValue(0);
+    const QPoint band = w.optionBand()->mapTo(&w, QPoint(0, 0));
+    const QPoint table = w.rowTable()->mapTo(&w, QPoint(0, 0));
+    const QPoint at = w.picture1()->rect().center();
+    QWheelEvent wheel(at, w.picture1()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As from the window system (sendEvent would make it non-spontaneous,
+    // which does not propagate to the parents).
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(w.picture1(), &wheel);
+    ASSERT_GT(w.pictureArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(w.pictureArea()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.optionBand()->mapTo(&w, QPoint(0, 0)), band);
+    EXPECT_EQ(w.rowTable()->mapTo(&w, QPoint(0, 0)), table);
+}
+
+TEST(GroupWindowRun, SpaceTicksTheFocusedCandidate)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    const int k = firstGroup(run.current());
+    ASSERT_GT(k, 0);
+    ReleaseCheckBox* box = run.w().chkSubG(k);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(run.current().candOn[k], 0);
+    EXPECT_EQ(run.current().candCount[k], 0);
+    expectShown(run);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(run.current().candOn[k], 1);
+    expectShown(run);
+
+    // The tab order runs from the option band through the row table to the
+    // drawing area and its candidates.
+    GroupWindow& w = run.w();
+    const auto nextTab = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible()))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextTab(w.chk10mm(1)), w.chk10mm(2));
+    EXPECT_EQ(nextTab(w.chk10mm(5)), w.comboSpace());
+    EXPECT_EQ(nextTab(w.comboSpace()), w.cmdAuto());
+    // The zone options, then the premium and "Optimise" close the band; the
+    // zone selector shows only with zones.
+    EXPECT_EQ(nextTab(w.cmdAbout()), w.txtZones());
+    EXPECT_EQ(nextTab(w.txtZones()), w.cmdZones());
+    EXPECT_EQ(nextTab(w.comboEvery()), w.premiumBox());
+    EXPECT_EQ(nextTab(w.cmdOptimise()), w.cmdSelect(1));
+    EXPECT_EQ(nextTab(w.cmdSelect(run.session->rows().nRows)), w.picture1());
+    EXPECT_EQ(nextTab(w.picture1()), w.chkSubG(1));
+}
+
+TEST(GroupWindowRun, TheMissedHeadingBlinksThenStaysTruthfully)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    const SizeRows& rows = run.session->rows();
+    // The example has a row that always misses (no candidate at 50 mm) and
+    // rows that miss nothing once every candidate is ticked.
+    int blank = 0;
+    int whole = 0;
+    for (int r = 1; r <= rows.nRows; ++r) {
+        if (run.row(r).nCand == 0)
+            blank = r;
+        else if (run.row(r).missedCols.empty() && whole == 0)
+            whole = r;
+    }
+    ASSERT_GT(blank, 0);
+    ASSERT_GT(whole, 0);
+    click(w.cmdSelect(whole));
+    click(w.cmdClear());
+    ASSERT_TRUE(w.timer1().isActive());
+    QLabel* heading = w.labMissed(0);
+    const auto red = [heading] {
+        return heading->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    };
+    const bool shown = heading->isVisible();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isVisible() != shown; }, 1500));
+    // Stopped in either phase, the heading shows steadily, red while a row misses.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isHidden(); }, 1500));
+    click(w.cmdAuto());
+    EXPECT_FALSE(w.timer1().isActive());
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_TRUE(red());
+    QTest::qWait(600);
+    EXPECT_TRUE(heading->isVisible());
+
+    // The blank row says why it has no candidates and what to try.
+    click(w.cmdSelect(blank));
+    QLabel* hint = w.noCandidateHint();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text().toStdString(), noCandidateHint(run.row(blank)));
+    EXPECT_TRUE(hint->text().contains("choose a smaller minimum spacing"));
+    EXPECT_TRUE(w.picture1()->rect().contains(hint->geometry()));
+    click(w.cmdSelect(whole));
+    EXPECT_TRUE(hint->isHidden());
+}
+
+TEST(GroupWindowRun, WithoutMissedColumnsTheHeadingIsNotRed)
+{
+    // A spacing of 25 mm gives every row of the example candidates.
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    for (int r = 1; r <= run.session->rows().nRows; ++r) {
+        click(w.cmdSelect(r));
+        w.comboSpace()->setCurrentIndex(0);
+    }
+    bool missing = false;
+    for (int r = 1; r <= run.session->rows().nRows; ++r)
+        missing = missing || !run.row(r).missedCols.empty();
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(w.timer1().isActive());
+    EXPECT_TRUE(w.labMissed(0)->isVisible());
+    EXPECT_NE(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST(GroupWindowRun, ARefusedFileEndsBeforeTheWindowShows)
+{
+    const fs::path folder = freshTestFolder("refused_unit");
+    const fs::path anl = folder / "feet.anl";
+    std::ofstream(anl) << "   1. STAAD SPACE\n   2. UNIT FEET KIP\n";
+    WindowRun run;
+    EXPECT_FALSE(run.session->start(anl.string()));
+    EXPECT_FALSE(run.w().isVisible());
+    EXPECT_EQ(run.endCode, 2);
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_EQ(run.messages.shown[0].title, QStringLiteral("colgroup"));
+    EXPECT_TRUE(
+        run.messages.shown[0].text.contains("the length unit is FEET; use METER, CM or MMS"))
+        << run.messages.shown[0].text.toStdString();
+    EXPECT_FALSE(run.messages.shown[0].overWindow);
+}
+
+TEST(GroupWindowRun, AFileWithoutColumnDesignIsSaidBeforeTheWindowShows)
+{
+    REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
+    const std::string anl = (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string();
+    WindowRun run;
+    EXPECT_FALSE(run.session->start(anl));
+    EXPECT_FALSE(run.w().isVisible());
+    EXPECT_EQ(run.endCode, 2);
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_EQ(run.messages.shown[0].text.toStdString(),
+              anl
+                  + ": the file holds no column design to IS 456 (its design is to ACI-318-14); "
+                    "run the concrete column design to IS 456 in STAAD and open the ANL file it "
+                    "writes.");
+    EXPECT_EQ(run.messages.shown[0].icon, WindowMessage::Icon::warning);
+    EXPECT_FALSE(run.messages.shown[0].overWindow);
+}
+
+TEST(GroupWindowRun, AFileThatLooksCutIsSaidInTheStatusLine)
+{
+    const fs::path folder = freshTestFolder("cut_file");
+    const fs::path anl = folder / "cut.anl";
+    const std::string text = readWholeFile(examplePath());
+    std::ofstream(anl, std::ios::binary) << text.substr(0, text.rfind("ties @ 25") + 9);
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    const QString status = run.w().statusLine()->text();
+    EXPECT_TRUE(status.startsWith(QString::fromStdString(anl.string() + ":")));
+    EXPECT_TRUE(status.contains(": the file ends inside the design block of member "))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(", so it looks cut"));
+}
+
+TEST(GroupWindowRun, NoFileChosenEndsWithoutAMessage)
+{
+    WindowRun run;
+    EXPECT_FALSE(run.session->start(""));
+    EXPECT_EQ(run.endCode, 0);
+    EXPECT_TRUE(run.messages.shown.empty());
+    EXPECT_FALSE(run.w().isVisible());
+}
+
+TEST(GroupWindowRun, MoreThanFifteenSizesAreRefusedOverTheWindow)
+{
+    const fs::path anl = exampleWithDepths("many_sizes", 1000);
+
+    WindowRun run;
+    EXPECT_FALSE(run.session->start(anl.string()));
+    EXPECT_EQ(run.endCode, 2);
+    ASSERT_EQ(run.messages.shown.size(), 1u);
+    EXPECT_TRUE(run.messages.shown[0].text.contains("15"))
+        << run.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(run.messages.shown[0].overWindow);
+    EXPECT_FALSE(run.w().isVisible()); // shown, then closed by the end of the run
+}
+
+TEST(GroupWindowRun, WindowPicture)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    QApplication::processEvents();
+    const fs::path png = freshTestFolder("window_picture") / "group_window.png";
+    ASSERT_TRUE(run.w().grab().save(QString::fromStdString(png.string())));
+    EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
+{
+    // Every rectangular section of the example turned circular.
+    const std::string text =
+        std::regex_replace(readWholeFile(examplePath()),
+                           std::regex("CROSS SECTION:  [0-9]{3}\\.0 mm X  [0-9]{3}\\.0 mm"),
+                           "CROSS SECTION:  500.0 mm dia.");
+    const fs::path anl = freshTestFolder("all_circular") / "all_circular.anl";
+    std::ofstream(anl, std::ios::binary) << text;
+
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    ASSERT_EQ(run.session->rows().nRows, 0);
+    GroupWindow& w = run.w();
+    const ViewState view = run.session->view();
+    click(w.cmdAuto());
+    click(w.cmdClear());
+    click(w.chk10mm(2));
+    w.comboSpace()->setCurrentIndex(5);
+    QTest::keyClick(w.picture1(), Qt::Key_Down);
+    click(w.labMissed(0));
+    click(w.labNoc(0));
+    EXPECT_EQ(run.session->rows().curRow, 0);
+    EXPECT_EQ(run.session->view().cell, view.cell);
+    EXPECT_EQ(w.labGdis(0)->text(), "No of Groups");
+    EXPECT_EQ(w.labGdis(0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(w.labMissed(0)->text(), "Missed Columns");
+    EXPECT_EQ(w.labNoc(0)->text(), "No. of Col");
+    EXPECT_FALSE(w.timer1().isActive());
+    for (int k = 1; k <= 156; ++k)
+        EXPECT_TRUE(w.chkSubG(k)->isHidden()) << k;
+    EXPECT_TRUE(run.messages.shown.empty());
+
+    click(w.cmdPrint());
+    EXPECT_FALSE(run.endCode.has_value());
+    EXPECT_TRUE(fs::exists(anl.parent_path() / "all_circular.xlsx"));
+}
