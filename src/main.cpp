@@ -2,6 +2,7 @@
 #include "batch/command_line.h"
 #include "batch/prefixed_lines.h"
 #include "files/file_layer.h"
+#include "files/run_date.h"
 #include "program_version.h"
 
 #if COLGROUP_WINDOW
@@ -70,7 +71,8 @@ struct QtArguments {
     }
 };
 
-int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err)
+int runBatchOutputs(const CommandLine& command, const RunDate& date, char* program,
+                    std::ostream& err)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(batchQtMessage);
@@ -95,10 +97,10 @@ int runBatchOutputs(const CommandLine& command, char* program, std::ostream& err
             return std::vector<uint8_t>(svg.begin(), svg.end());
         },
         grid.cellMargin, *svgAxes);
-    return runBatch(command, files, pictures, std::cout, err, svgPictures);
+    return runBatch(command, files, date, pictures, std::cout, err, svgPictures);
 }
 
-int runWindow(const CommandLine& command, char* program)
+int runWindow(const CommandLine& command, const RunDate& date, char* program)
 {
     qInstallMessageHandler(qtMessage);
     QtArguments qt(program);
@@ -110,6 +112,7 @@ int runWindow(const CommandLine& command, char* program)
     WindowServices services {&messages, openWithDesktop,
                              [&settings] { return chooseAnlFile(nullptr, settings); },
                              [] { return std::make_unique<PosixFileLayer>(); }};
+    services.date = date;
     services.fileOpened = [&settings](const std::string& path) {
         rememberAnlFile(settings, QString::fromStdString(path));
     };
@@ -123,7 +126,7 @@ int runWindow(const CommandLine& command, char* program)
 
 // Without a display the window cannot open: the file is exported as the
 // window's "Send to Excel" would, with every row as start-up leaves it.
-int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
+int runWithoutDisplay(CommandLine command, const RunDate& date, char* program, std::ostream& err)
 {
     err << "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
            "exporting the workbook instead\n";
@@ -133,7 +136,7 @@ int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
     }
     command.exportPath = exportTarget(command.anlFile).string();
     command.dxfPath = drawingBeside(command.exportPath).string();
-    const int code = runBatchOutputs(command, program, err);
+    const int code = runBatchOutputs(command, date, program, err);
     if (code == 0)
         std::cout << messagePrefix << "workbook written to " << command.exportPath
                   << " and drawing to " << command.dxfPath << '\n';
@@ -142,26 +145,28 @@ int runWithoutDisplay(CommandLine command, char* program, std::ostream& err)
 
 // The run that opens the window: without a display the file is exported
 // instead, a display that does not answer is one sentence.
-int runWindowOrExport(const CommandLine& command, char* program, std::ostream& err)
+int runWindowOrExport(const CommandLine& command, const RunDate& date, char* program,
+                      std::ostream& err)
 {
     const DisplayCheck display = checkDisplay(systemDisplayProbe());
     switch (display.state) {
     case DisplayCheck::State::none:
-        return runWithoutDisplay(command, program, err);
+        return runWithoutDisplay(command, date, program, err);
     case DisplayCheck::State::unreachable:
         err << display.sentence << '\n';
         return 2;
     case DisplayCheck::State::reachable:
         break;
     }
-    return runWindow(command, program);
+    return runWindow(command, date, program);
 }
 
 #else
 
 // Without Qt there is nothing to draw the pictures with: the outputs that
 // need none run, the workbook and the SVG pictures are refused.
-int runBatchOutputs(const CommandLine& command, char* /*program*/, std::ostream& err)
+int runBatchOutputs(const CommandLine& command, const RunDate& date, char* /*program*/,
+                    std::ostream& err)
 {
     const char* drawn = !command.exportPath.empty() ? "--export"
         : !command.svgFolder.empty()                ? "--svg"
@@ -173,10 +178,11 @@ int runBatchOutputs(const CommandLine& command, char* /*program*/, std::ostream&
         return 2;
     }
     PosixFileLayer files;
-    return runBatch(command, files, ExportPictures {}, std::cout, err);
+    return runBatch(command, files, date, ExportPictures {}, std::cout, err);
 }
 
-int runWindowOrExport(const CommandLine& /*command*/, char* /*program*/, std::ostream& err)
+int runWindowOrExport(const CommandLine& /*command*/, const RunDate& /*date*/, char* /*program*/,
+                      std::ostream& err)
 {
     err << "the window is not in this build: it was built without Qt; --summary, --report and "
            "--dxf need no window\n";
@@ -215,7 +221,15 @@ int main(int argc, char** argv)
     // which their messages then show.
     if (!command.exportPath.empty() || !command.hasOutput())
         command.anlFile = fullPath(command.anlFile);
+    // Read once: every output of the run carries the same date.
+    RunDate date;
+    try {
+        date = runDateFromEnvironment();
+    } catch (const RunDateError& error) {
+        err << error.what() << '\n';
+        return 2;
+    }
     if (command.hasOutput())
-        return runBatchOutputs(command, argv[0], err);
-    return runWindowOrExport(command, argv[0], err);
+        return runBatchOutputs(command, date, argv[0], err);
+    return runWindowOrExport(command, date, argv[0], err);
 }

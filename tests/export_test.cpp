@@ -97,7 +97,7 @@ int exportOnly(const std::string& outPath, const std::string& anlPath, FileLayer
     command.anlFile = anlPath;
     command.exportPath = outPath;
     std::ostringstream out;
-    return runBatch(command, files, pictures, out, err);
+    return runBatch(command, files, RunDate {}, pictures, out, err);
 }
 
 // Writes file as the example's choices file in a fresh test folder named
@@ -193,7 +193,7 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     PosixFileLayer files;
     std::ostringstream stdoutText;
     std::ostringstream err;
-    ASSERT_EQ(runBatch(command, files, pictures, stdoutText, err), 0) << err.str();
+    ASSERT_EQ(runBatch(command, files, RunDate {}, pictures, stdoutText, err), 0) << err.str();
     EXPECT_EQ(drawn, (std::vector<std::vector<int>>(2, rowGroups(*optimised))));
 
     EXPECT_EQ(sheetCsv(out, "Columns"),
@@ -264,7 +264,7 @@ TEST(ExportRun, ACutFileIsReadWithoutItsLastBlockAndSaysSo)
     PosixFileLayer files;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0);
+    EXPECT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, err), 0);
     const std::string note = anl.string() + ":"
         + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1)
         + ": the file ends inside the design block of member ";
@@ -370,7 +370,8 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
             command.dxfPath = output == std::string("dxf") ? (folder / "out.dxf").string() : "-";
         std::ostringstream out;
         std::ostringstream outputErr;
-        EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, outputErr), 2) << output;
+        EXPECT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, outputErr), 2)
+            << output;
         EXPECT_EQ(outputErr.str(), sentence) << output;
         EXPECT_EQ(out.str(), "") << output;
         EXPECT_TRUE(folderEntries(folder).empty()) << output;
@@ -384,7 +385,8 @@ TEST(ExportRun, AFileWithoutColumnDesignIsSaidAndGetsNoWorkbook)
         command.report = !summary;
         std::ostringstream out;
         std::ostringstream summaryErr;
-        EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, summaryErr), 0) << summary;
+        EXPECT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, summaryErr), 0)
+            << summary;
         EXPECT_EQ(summaryErr.str(), sentence);
         EXPECT_FALSE(out.str().empty());
     }
@@ -407,7 +409,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
     PosixFileLayer files;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0) << err.str();
+    ASSERT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, err), 0) << err.str();
     EXPECT_EQ(err.str(),
               choices
                   + ": Skipped from the saved grouping: 1 saved size row that no "
@@ -419,7 +421,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
 
     std::ofstream(choices) << "not json";
     std::ostringstream refusal;
-    EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, refusal), 2);
+    EXPECT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, refusal), 2);
     EXPECT_EQ(refusal.str(), choices + ": not a choices file of colgroup (not a JSON object)\n");
 }
 
@@ -442,7 +444,8 @@ TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
         PosixFileLayer files;
         std::ostringstream out;
         std::ostringstream err;
-        ASSERT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0) << err.str();
+        ASSERT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, err), 0)
+            << err.str();
         const nlohmann::json summary = nlohmann::json::parse(out.str());
         std::vector<nlohmann::json> tops;
         for (const nlohmann::json& zone : summary.at("zones"))
@@ -471,7 +474,8 @@ TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
         PosixFileLayer files;
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(runBatch(command, files, ExportPictures {}, out, err), 0) << err.str();
+        EXPECT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, err), 0)
+            << err.str();
         return nlohmann::json::parse(out.str());
     };
     const nlohmann::json applied = summary(false);

@@ -148,7 +148,7 @@ TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
         return std::vector<uint8_t> {};
     };
     PosixFileLayer files;
-    exportWorkbook(*zonedStartUp(path, {6.5, 12.5}), out.string(), files, pictures, {});
+    exportWorkbook(*zonedStartUp(path, {6.5, 12.5}), out.string(), files, RunDate {}, pictures, {});
     EXPECT_EQ(drawn, (std::vector<int> {1, 2, 3}));
     const std::string book = unzipMember(out, "xl/workbook.xml");
     std::vector<std::size_t> at;

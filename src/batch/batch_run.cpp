@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -71,8 +70,9 @@ int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, st
 
 } // namespace
 
-int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
-             std::ostream& out, std::ostream& err, const ExportPictures& svgPictures)
+int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
+             const ExportPictures& pictures, std::ostream& out, std::ostream& err,
+             const ExportPictures& svgPictures)
 {
     const auto tables = std::make_unique<Tables>();
     std::string choicesNote;
@@ -124,15 +124,14 @@ int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures&
         code = std::max(code,
                         writeOutput(command.dxfPath, files, out, err,
                                     [&](const std::string& path, FileLayer& target) {
-                                        exportDxf(*tables, *planAxes, path, target,
-                                                  dateText(std::time(nullptr)));
+                                        exportDxf(*tables, *planAxes, path, target, dateText(date));
                                     }));
     }
     if (!command.exportPath.empty())
         code = std::max(code,
                         writeOutput(command.exportPath, files, out, err,
                                     [&](const std::string& path, FileLayer& target) {
-                                        exportWorkbook(*tables, path, target, pictures,
+                                        exportWorkbook(*tables, path, target, date, pictures,
                                                        [&err](const std::string& message) {
                                                            err << message << '\n';
                                                        });

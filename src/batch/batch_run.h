@@ -11,8 +11,8 @@
 // one line on err; a file that is no choices file is refused with 2), the
 // building optimum applied when command asks for one, then every
 // output from that one grouping, in this order: the summary on out; the
-// report on out; the column drawing at dxfPath (dated today); the workbook
-// at exportPath with the pictures given; the SVG pictures in svgFolder,
+// report on out; the column drawing at dxfPath and the workbook at
+// exportPath, both dated date, the workbook with the pictures given; the SVG pictures in svgFolder,
 // drawn by svgPictures. The files go through files, the drawing and the
 // workbook on out for "-". The run's messages go to err as lines.
 // Gives 0 when every output is written, 2 when the ANL file is refused (its
@@ -22,5 +22,6 @@
 // still written. A file without column design (noDesignSentence) gives its
 // sentence on err; the summary and the report are still written, and the
 // run gives 0 with them alone; a file output is refused with 2.
-int runBatch(const CommandLine& command, FileLayer& files, const ExportPictures& pictures,
-             std::ostream& out, std::ostream& err, const ExportPictures& svgPictures = {});
+int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
+             const ExportPictures& pictures, std::ostream& out, std::ostream& err,
+             const ExportPictures& svgPictures = {});

@@ -217,6 +217,44 @@ void writeViewport(FileLayerWriter& out, const Extent& extent)
     out.tableEnd();
 }
 
+// The one dimension style, "Standard", with its texts in the drawing's
+// text style (the style record's handle). dxflib's own leaves that handle
+// unset unless the text style is named "Standard", and the file would then
+// differ from run to run.
+void writeDimStyle(FileLayerWriter& out, unsigned long textStyleHandle)
+{
+    out.dxfString(0, "TABLE");
+    out.dxfString(2, "DIMSTYLE");
+    out.dxfHex(5, 0xA);
+    out.dxfString(100, "AcDbSymbolTable");
+    out.dxfInt(70, 1);
+    out.dxfString(100, "AcDbDimStyleTable");
+    out.dxfInt(71, 0);
+    out.dxfString(0, "DIMSTYLE");
+    out.dxfString(105, "27");
+    out.dxfString(100, "AcDbSymbolTableRecord");
+    out.dxfString(100, "AcDbDimStyleTableRecord");
+    out.dxfString(2, "Standard");
+    for (const auto& [code, value] : {std::pair {41, 1.0}, {42, 1.0}, {43, 3.75}, {44, 1.0}})
+        out.dxfReal(code, value);
+    for (const auto& [code, value] : {std::pair {70, 0}, {73, 0}, {74, 0}, {77, 1}, {78, 8}})
+        out.dxfInt(code, value);
+    for (const auto& [code, value] :
+         {std::pair {140, 1.0}, {141, 2.5}, {143, 0.03937007874}, {147, 1.0}})
+        out.dxfReal(code, value);
+    for (const auto& [code, value] : {std::pair {171, 3},
+                                      {172, 1},
+                                      {271, 2},
+                                      {272, 2},
+                                      {274, 3},
+                                      {278, 44},
+                                      {283, 0},
+                                      {284, 8}})
+        out.dxfInt(code, value);
+    out.dxfHex(340, static_cast<int>(textStyleHandle));
+    out.tableEnd();
+}
+
 void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, const Extent& extent)
 {
     out.sectionTables();
@@ -233,6 +271,7 @@ void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, c
                        DL_Attributes("", layer.colour, 0, "CONTINUOUS", 1.0));
     out.tableEnd();
     out.tableStyle(1);
+    const unsigned long textStyleHandle = out.getNextHandle();
     dxf.writeStyle(out, DL_StyleData(std::string(textStyle), 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     out.tableEnd();
     dxf.writeView(out);
@@ -240,7 +279,7 @@ void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, c
     out.tableAppid(1);
     dxf.writeAppid(out, "ACAD");
     out.tableEnd();
-    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
+    writeDimStyle(out, textStyleHandle);
     dxf.writeBlockRecord(out);
     out.tableEnd();
     out.sectionEnd();

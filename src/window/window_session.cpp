@@ -34,7 +34,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -701,13 +700,13 @@ void WindowSession::sendToExcel()
     };
     const std::string drawing = drawingBeside(target).string();
     const std::unique_ptr<FileLayer> files = m_services.files();
-    const QString failure =
-        exportFailure([&] { exportWorkbook(*tables, target, *files, pictures, showMessage); });
+    const QString failure = exportFailure(
+        [&] { exportWorkbook(*tables, target, *files, m_services.date, pictures, showMessage); });
     // The drawing takes the joints as read, whatever shift the plan gave the copy.
     QString drawingFailure;
     if (failure.isEmpty())
         drawingFailure = exportFailure(
-            [&] { exportDxf(*tables, *axes, drawing, *files, dateText(std::time(nullptr))); });
+            [&] { exportDxf(*tables, *axes, drawing, *files, dateText(m_services.date)); });
     if (failure.isEmpty())
         w.showExportStep(0);
     w.endExport();

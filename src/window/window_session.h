@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/file_layer.h"
+#include "files/run_date.h"
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/grouping_choices.h"
@@ -36,6 +37,7 @@ struct WindowServices {
         [](const std::string& anl) { return choicesTarget(anl).string(); };
     // Told the path of every ANL file the window opens (recent files).
     std::function<void(const std::string& anlPath)> fileOpened = nullptr;
+    RunDate date = {}; // the run's date, which every export carries
 };
 
 // The hint the status line shows until something else is said there.

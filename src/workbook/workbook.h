@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -168,9 +169,15 @@ public:
     // pixel to one screen pixel.
     void placePicture(int sheet, int row, int col, std::vector<uint8_t> png);
 
+    // The moment the workbook says it was created and last changed, in
+    // seconds since 1970 UTC.
+    void setCreated(std::time_t seconds) { m_created = seconds; }
+    std::time_t created() const { return m_created; }
+
 private:
     void checkSheet(int sheet) const;
     Sheet& sheetAt(int sheet);
 
     std::vector<Sheet> m_sheets;
+    std::time_t m_created = 0;
 };

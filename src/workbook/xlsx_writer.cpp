@@ -318,6 +318,9 @@ void buildFile(const Workbook& workbook, const std::string& path, const std::str
     if (!built)
         throw WorkbookError(ErrorNumbering::library, LXW_ERROR_MEMORY_MALLOC_FAILED,
                             "cannot start a new workbook");
+    lxw_doc_properties properties {};
+    properties.created = workbook.created();
+    check(workbook_set_properties(built.get(), &properties), "cannot set the workbook's date");
     Formats formats(built.get());
     for (int s = 1; s <= workbook.sheetCount(); ++s)
         writeSheet(built.get(), workbook.sheet(s), formats);

@@ -12,6 +12,7 @@
 // already at path is replaced only by a complete new one. Cells keep their
 // kind (number or text; text is never read as a formula), every written cell
 // gets its combined format, and pictures show one image pixel per screen
-// pixel. What libxlsxwriter prints on stderr while building the file goes
+// pixel. The workbook says it was created and last changed at
+// workbook.created(). What libxlsxwriter prints on stderr while building the file goes
 // to stderr again, each line after "colgroup: ". Throws WorkbookError.
 void saveWorkbook(const Workbook& workbook, const std::string& path, FileLayer& files);

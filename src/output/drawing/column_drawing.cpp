@@ -34,14 +34,13 @@ void addLayers(CadDrawing& drawing)
 
 } // namespace
 
-std::string dateText(std::time_t when)
+std::string dateText(const RunDate& date)
 {
     static constexpr std::array<const char*, 12> months {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm local {};
-    localtime_r(&when, &local);
-    return std::to_string(local.tm_mday) + " " + months[static_cast<size_t>(local.tm_mon)] + " "
-        + std::to_string(local.tm_year + 1900);
+    const int month = std::clamp(date.month, 1, 12);
+    return std::to_string(date.day) + " " + months[static_cast<size_t>(month - 1)] + " "
+        + std::to_string(date.year);
 }
 
 CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const std::string& date)

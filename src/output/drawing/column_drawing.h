@@ -2,15 +2,15 @@
 
 #include "cad/cad_drawing.h"
 #include "files/file_layer.h"
+#include "files/run_date.h"
 #include "grouping/tables.h"
 #include "output/pictures/plan_axes.h"
 
-#include <ctime>
 #include <string>
 
-// A day as the drawing's title gives it: "18 Dec 2026" (local time, English
+// The run's day as the drawing's title gives it: "18 Dec 2026" (English
 // month names whatever the locale).
-std::string dateText(std::time_t when);
+std::string dateText(const RunDate& date);
 
 // The column drawing of the grouping as it stands: the layers, the ground
 // storey's column layout at true scale (drawCadLayout), with height zones

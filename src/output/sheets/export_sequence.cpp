@@ -49,9 +49,11 @@ void setPrintPages(Workbook& workbook)
 } // namespace
 
 void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files,
-                    const ExportPictures& pictures, const ExportMessage& showMessage)
+                    const RunDate& date, const ExportPictures& pictures,
+                    const ExportMessage& showMessage)
 {
     Workbook workbook;
+    workbook.setCreated(date.seconds);
     numberGroups(tables.rows);
     if (showMessage)
         for (const std::string& message : missedMessages(tables.project, tables.rows))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/file_layer.h"
+#include "files/run_date.h"
 #include "grouping/tables.h"
 #include "output/pictures/drawn_pictures.h"
 
@@ -17,8 +18,9 @@ using ExportMessage = std::function<void(const std::string& text)>;
 // and missed-members messages handed to showMessage, the "Groups" picture,
 // the "Columns" sheet, the "Layout" picture, with zones a sheet "Layout Z"
 // z with its plan for each zone z from 2 on, the "Quantities" sheet after
-// the last sheet; then the workbook is saved at
+// the last sheet; then the workbook, created at date, is saved at
 // outPath through files, replacing a file there only when complete. Throws
 // FileError (WorkbookError from the workbook) when it cannot be made or saved.
 void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files,
-                    const ExportPictures& pictures, const ExportMessage& showMessage);
+                    const RunDate& date, const ExportPictures& pictures,
+                    const ExportMessage& showMessage);
