@@ -416,10 +416,9 @@ int main(int argc, char** argv)
     // 7. The column drawing of the large model: drawn and written as DXF
     // (best of three), then read back and audited by ezdxf.
     const std::string dxfPath = outDir + "/large.dxf";
-    const auto planAxes = std::make_unique<PlanAxes>();
+    numberGroups(model->rows);
     PosixFileLayer files;
-    const double dxfSeconds =
-        bestOf(3, [&] { exportDxf(*model, *planAxes, dxfPath, files, "1 Jan 2027"); });
+    const double dxfSeconds = bestOf(3, [&] { exportDxf(*model, dxfPath, files, "1 Jan 2027"); });
     const double dxfMb = double(std::filesystem::file_size(dxfPath)) / (1024.0 * 1024.0);
     const ChildRun audit = runChild(
         {"/usr/bin/python3", "-c",

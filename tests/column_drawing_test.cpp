@@ -174,17 +174,19 @@ TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
     }
 }
 
-TEST(ColumnDrawing, TheLayoutIgnoresThePlansShiftOfTheJointTable)
+TEST(ColumnDrawing, ThePlanShiftsItsAxesNotTheJointTable)
 {
     const auto tables = exampleTables();
+    const auto joints = tables->project.jointCoord;
+    const CadDrawing before = columnDrawing(*tables, "1 Jan 2027");
     const auto axes = std::make_unique<PlanAxes>();
-    const CadDrawing before = columnDrawing(*tables, *axes, "1 Jan 2027");
     for (int drawings = 0; drawings < 2; ++drawings) {
         RecordingSurface surface;
         makeColumns(surface, tables->project, tables->rows, tables->catalogue, *axes);
     }
-    ASSERT_NE(axes->jointShiftX, 0);
-    const CadDrawing after = columnDrawing(*tables, *axes, "1 Jan 2027");
+    ASSERT_NE(axes->offsetX, 0);
+    EXPECT_EQ(tables->project.jointCoord, joints);
+    const CadDrawing after = columnDrawing(*tables, "1 Jan 2027");
     ASSERT_EQ(before.polygons().size(), after.polygons().size());
     for (size_t i = 0; i < before.polygons().size(); ++i)
         EXPECT_EQ(before.polygons()[i].corners, after.polygons()[i].corners) << i;
@@ -199,10 +201,9 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
 {
     REQUIRE_TEST_RESOURCE(haveEzdxf(), "python3-ezdxf");
     const auto tables = exampleTables();
-    const auto axes = std::make_unique<PlanAxes>();
     const auto path = freshTestFolder("column-drawing") / "office_block.dxf";
     PosixFileLayer files;
-    exportDxf(*tables, *axes, path.string(), files, "18 Dec 2026");
+    exportDxf(*tables, path.string(), files, "18 Dec 2026");
     const nlohmann::json dxf = readBack(path);
     ASSERT_FALSE(dxf.is_null());
     EXPECT_EQ(dxf["errors"], nlohmann::json::array());
@@ -381,10 +382,9 @@ TEST(ColumnDrawing, LibreCadPrintsTheExampleOnOnePage)
     REQUIRE_TEST_RESOURCE(haveProgram("librecad"), "LibreCAD");
     REQUIRE_TEST_RESOURCE(haveProgram("pdfinfo"), "pdfinfo (poppler-utils)");
     const auto tables = exampleTables();
-    const auto axes = std::make_unique<PlanAxes>();
     const auto folder = freshTestFolder("column-drawing-pdf");
     PosixFileLayer files;
-    exportDxf(*tables, *axes, (folder / "office_block.dxf").string(), files, "18 Dec 2026");
+    exportDxf(*tables, (folder / "office_block.dxf").string(), files, "18 Dec 2026");
     // LibreCAD writes the PDF beside the drawing; it may hang on a file it
     // cannot read rather than fail, hence the time limit.
     int status = 0;
@@ -405,10 +405,9 @@ TEST(ColumnDrawing, AGroupWithConfiningHoopsShowsThemBelowItsTies)
     startUp(*classic, (testDataFolder() / "classic_frame.anl").string());
     const auto ductile = std::make_unique<Tables>();
     startUp(*ductile, (testDataFolder() / "ductile_frame.anl").string());
-    const auto axes = std::make_unique<PlanAxes>();
     const auto confLines = [&](const Tables& tables) {
         std::vector<std::string> lines;
-        const CadDrawing drawing = columnDrawing(tables, *axes, "1 Jan 2027");
+        const CadDrawing drawing = columnDrawing(tables, "1 Jan 2027");
         const auto& texts = drawing.texts();
         for (size_t i = 1; i < texts.size(); ++i)
             if (texts[i].layer == cadLayer::scheduleText && texts[i].text.rfind("conf. ", 0) == 0) {

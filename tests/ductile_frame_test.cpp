@@ -50,6 +50,7 @@ std::unique_ptr<Tables> classic()
 nlohmann::json summaryOf(const char* name)
 {
     const auto tables = started(name);
+    numberGroups(tables->rows);
     std::ostringstream out;
     writeSummary(*tables, out);
     return nlohmann::json::parse(out.str());
@@ -63,6 +64,7 @@ std::vector<float> confOf(const DesignRow& row)
 std::vector<std::string> printedTexts(Tables& tables)
 {
     RecordingSurface surface;
+    numberGroups(tables.rows);
     writeGroupsSheet(surface, 10, tables.project, tables.rows, tables.catalogue, {});
     std::vector<std::string> texts;
     for (const auto& op : surface.opsOf("print"))

@@ -182,7 +182,7 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     // The pictures are drawn from the optimised grouping.
     std::vector<std::vector<int>> drawn;
     ExportPictures pictures;
-    pictures.groups = pictures.layout = [&](Tables& tables) {
+    pictures.groups = pictures.layout = [&](const Tables& tables) {
         drawn.push_back(rowGroups(tables));
         return std::vector<uint8_t> {};
     };
@@ -492,13 +492,13 @@ TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
     const auto folder = freshTestFolder("export-pictures");
     std::vector<std::string> order;
     ExportPictures pictures;
-    pictures.groups = [&](Tables& tables) {
+    pictures.groups = [&](const Tables& tables) {
         // the groups are numbered before the Groups picture is drawn
         EXPECT_GT(tables.rows.sizeRow[1].groupNo[1], 0);
         order.push_back("groups");
         return std::vector<uint8_t> {};
     };
-    pictures.layout = [&](Tables&) {
+    pictures.layout = [&](const Tables&) {
         order.push_back("layout");
         return std::vector<uint8_t> {};
     };

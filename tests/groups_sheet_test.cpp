@@ -1,6 +1,7 @@
 #include "output/pictures/groups_sheet.h"
 
 #include "draw/recording_surface.h"
+#include "grouping/group_numbering.h"
 #include "grouping_fixture.h"
 #include "reinforcement/arrangement_text.h"
 
@@ -40,9 +41,11 @@ struct GroupsFixture : TestTables {
         project.circGroup[++project.nCircGroups] = {dia, area, 16, 8, 8, 200, std::move(cols)};
     }
 
+    // The Groups picture of the groups numbered as the export numbers them.
     std::vector<std::string> write(RecordingSurface& surface, int16_t cellMargin,
                                    const ShowMessage& show = {})
     {
+        numberGroups(rows);
         return writeGroupsSheet(surface, cellMargin, project, rows, catalogue, show);
     }
 };

@@ -1,4 +1,5 @@
 #include "draw/raster_surface.h"
+#include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
 #include "grouping_fixture.h"
@@ -103,6 +104,7 @@ TEST(PictureRender, GroupsPictureAndPlanOfAFrame)
     Frame frame;
     RasterSurface surface(1000, 600);
     std::vector<std::string> messages;
+    numberGroups(frame.rows);
     writeGroupsSheet(surface, 10, frame.project, frame.rows, frame.catalogue,
                      [&](const std::string& text) { messages.push_back(text); });
     EXPECT_EQ(surface.width(), 1279);
@@ -122,6 +124,7 @@ static void renderModel(const std::string& path, const std::string& name)
 {
     const auto model = std::make_unique<Tables>();
     startUp(*model, path);
+    numberGroups(model->rows);
     RasterSurface surface(1920, 1000);
     writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, model->project, model->rows,
                      model->catalogue, {});
@@ -163,6 +166,7 @@ TEST(PictureRender, ExportPicturesOfTheExample)
 {
     const auto tables = std::make_unique<Tables>();
     startUp(*tables, examplePath());
+    numberGroups(tables->rows);
     RasterSurface surface(1920, 1000);
     const auto planAxes = std::make_unique<PlanAxes>();
     const ExportPictures pictures = drawnPictures(
@@ -170,7 +174,6 @@ TEST(PictureRender, ExportPicturesOfTheExample)
     const auto groups = pngSize(pictures.groups(*tables));
     EXPECT_EQ(groups.first, 1279);
     EXPECT_EQ(groups.second, surface.height());
-    EXPECT_EQ(tables->rows.sizeRow[1].groupNo[1], 1);
     const auto layout = pngSize(pictures.layout(*tables));
     // The plan spans the example's x and z lines plus its margins.
     const PlanAxes& axes = *planAxes;

@@ -76,8 +76,9 @@ TEST(MakeColumns, OffsetsScaleAndSurfaceSize)
 
     EXPECT_EQ(plan.axes->offsetX, 700);
     EXPECT_EQ(plan.axes->offsetZ, -900);
-    EXPECT_EQ(plan.project.jointCoord[1][joint::x], 200);
-    EXPECT_EQ(plan.project.jointCoord[1][joint::z], 300);
+    // the plan is shifted, the joint table stays as read
+    EXPECT_EQ(plan.project.jointCoord[1][joint::x], -500);
+    EXPECT_EQ(plan.project.jointCoord[1][joint::z], 1200);
     EXPECT_EQ(plan.project.jointCoord[1][joint::y], 0);
     EXPECT_EQ(plan.axes->gridXPix[1], 90);
     EXPECT_EQ(plan.axes->gridXPix[2], 360);
@@ -99,11 +100,12 @@ TEST(MakeColumns, OffsetsScaleAndSurfaceSize)
         EXPECT_EQ(op.fontSize, 12);
     EXPECT_EQ(surface.opsOf("box").size(), 3u); // no design records: open boxes
 
-    // A second drawing finds the plan shifted already.
+    // A second drawing on the same axes shifts the plan alike.
     RecordingSurface again;
     plan.draw(again);
-    EXPECT_EQ(plan.axes->offsetX, 0);
-    EXPECT_EQ(plan.axes->offsetZ, 0);
+    EXPECT_EQ(plan.axes->offsetX, 700);
+    EXPECT_EQ(plan.axes->offsetZ, -900);
+    EXPECT_EQ(plan.axes->gridXPix[3], 562.5f);
     EXPECT_EQ(again.width(), 895);
 }
 

@@ -94,8 +94,7 @@ TEST(SvgPicture, TheExamplesPicturesMatchTheirRasterImages)
     expectSameAsRaster("Groups", [&](Surface& surface) {
         writeGroupsSheet(surface, margin, tables->project, tables->rows, tables->catalogue, {});
     });
-    // Each drawing of the plan gets axes of its own; the second finds the
-    // joint table shifted already and shifts it by nothing.
+    // Each drawing of the plan gets axes of its own.
     expectSameAsRaster("Layout", [&](Surface& surface) {
         const auto axes = std::make_unique<PlanAxes>();
         makeColumns(surface, tables->project, tables->rows, tables->catalogue, *axes);

@@ -68,7 +68,7 @@ std::set<int> rowsWithEdge(const std::map<std::pair<int, int>, std::array<bool, 
 }
 
 // The group labels ("C3", "O1") the plan of a zone prints.
-std::set<std::string> planLabels(Tables& s, PlanAxes& axes, int16_t zone)
+std::set<std::string> planLabels(const Tables& s, PlanAxes& axes, int16_t zone)
 {
     RecordingSurface surface;
     makeColumns(surface, s.project, s.rows, s.catalogue, axes, zone);
@@ -129,7 +129,7 @@ TEST(ZonedLayout, DrawsEachZonesLowestStorey)
     EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string> {"C2"}));
     EXPECT_EQ(planLabels(*s, *axes, 2), (std::set<std::string> {"C3", "C4"}));
     EXPECT_EQ(planLabels(*s, *axes, 3), (std::set<std::string> {"C5", "O1"}));
-    // the joints shifted by the first drawing draw the same
+    // a drawing on axes that earlier drawings filled draws the same
     EXPECT_EQ(planLabels(*s, *axes, 1), (std::set<std::string> {"C2"}));
 }
 
@@ -139,11 +139,11 @@ TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
     const auto out = freshTestFolder("zones-export-out") / "out.xlsx";
     std::vector<int> drawn;
     ExportPictures pictures;
-    pictures.layout = [&](Tables&) {
+    pictures.layout = [&](const Tables&) {
         drawn.push_back(1);
         return std::vector<uint8_t> {};
     };
-    pictures.zoneLayout = [&](Tables&, int16_t zone) {
+    pictures.zoneLayout = [&](const Tables&, int16_t zone) {
         drawn.push_back(zone);
         return std::vector<uint8_t> {};
     };

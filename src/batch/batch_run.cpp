@@ -4,6 +4,7 @@
 #include "batch/summary_json.h"
 #include "files/file_error.h"
 #include "grouping/apply_optimum.h"
+#include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
@@ -100,6 +101,8 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
         optimum = buildingOptimum(tables->heights, tables->rows, *command.optimise);
         applyOptimum(*tables, *optimum);
     }
+    // Every output reads the groups as numbered here, in whatever order.
+    numberGroups(tables->rows);
     int code = 0;
     if (command.summary) {
         writeSummary(*tables, out, optimum ? &*optimum : nullptr);
@@ -119,12 +122,10 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
         && !noDesign.empty())
         return 2; // a schedule without design values is no output
     if (!command.dxfPath.empty()) {
-        // Before the workbook: the Layout picture shifts the joint table.
-        const auto planAxes = std::make_unique<PlanAxes>();
         code = std::max(code,
                         writeOutput(command.dxfPath, files, out, err,
                                     [&](const std::string& path, FileLayer& target) {
-                                        exportDxf(*tables, *planAxes, path, target, dateText(date));
+                                        exportDxf(*tables, path, target, dateText(date));
                                     }));
     }
     if (!command.exportPath.empty())

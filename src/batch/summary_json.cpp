@@ -217,9 +217,8 @@ std::string projectSummaryJson(const Project& project)
     return projectSummary(project).dump();
 }
 
-void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal)
+void writeSummary(const Tables& tables, std::ostream& out, const BuildingOptimum* optimal)
 {
-    numberGroups(tables.rows);
     nlohmann::json summary = projectSummary(tables.project);
     summary["sizeRows"] = sizeRowsSummary(tables.rows, hasConfiningData(tables.project));
     summary["quantities"] =

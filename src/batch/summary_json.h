@@ -16,9 +16,10 @@
 // written so that they read back to the same 32-bit value.
 std::string projectSummaryJson(const Project& project);
 
-// Numbers the groups of the size rows, then prints the project summary with
-// a "sizeRows" array, the "quantities" object, with zone breaks a "zones"
+// Prints the project summary with a "sizeRows" array (the group numbers as
+// numbering left them), the "quantities" object, with zone breaks a "zones"
 // array and the building's "zoningSavingKg" (null when the building without
 // zones overflows a table), and, when an optimum was applied, the "optimal"
 // object as one JSON object and a line end on out.
-void writeSummary(Tables& tables, std::ostream& out, const BuildingOptimum* optimal = nullptr);
+void writeSummary(const Tables& tables, std::ostream& out,
+                  const BuildingOptimum* optimal = nullptr);

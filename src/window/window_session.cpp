@@ -678,20 +678,19 @@ void WindowSession::sendToExcel()
     w.clearCells();
     w.showExportStep(3);
 
-    // The export numbers the groups and shifts the plan's coordinates: it
-    // works on a copy, so that the window's tables stay as they are and the
-    // next export starts from the same state.
-    const auto tables = std::make_unique<Tables>(*m_tables);
+    // The outputs read the groups as numbered here.
+    numberGroups(m_tables->rows);
+    const Tables& tables = *m_tables;
     RasterSurface surface(m_surface->width(), m_surface->height());
     const auto axes = std::make_unique<PlanAxes>();
     ExportPictures pictures = drawnPictures(
         surface, [&surface] { return surface.png(); }, w.cellGrid().cellMargin, *axes);
-    pictures.groups = [&w, draw = pictures.groups](Tables& exported) {
+    pictures.groups = [&w, draw = pictures.groups](const Tables& exported) {
         std::vector<uint8_t> png = draw(exported);
         w.showExportStep(2);
         return png;
     };
-    pictures.layout = [&w, draw = pictures.layout](Tables& exported) {
+    pictures.layout = [&w, draw = pictures.layout](const Tables& exported) {
         w.showExportStep(1);
         return draw(exported);
     };
@@ -701,12 +700,11 @@ void WindowSession::sendToExcel()
     const std::string drawing = drawingBeside(target).string();
     const std::unique_ptr<FileLayer> files = m_services.files();
     const QString failure = exportFailure(
-        [&] { exportWorkbook(*tables, target, *files, m_services.date, pictures, showMessage); });
-    // The drawing takes the joints as read, whatever shift the plan gave the copy.
+        [&] { exportWorkbook(tables, target, *files, m_services.date, pictures, showMessage); });
     QString drawingFailure;
     if (failure.isEmpty())
-        drawingFailure = exportFailure(
-            [&] { exportDxf(*tables, *axes, drawing, *files, dateText(m_services.date)); });
+        drawingFailure =
+            exportFailure([&] { exportDxf(tables, drawing, *files, dateText(m_services.date)); });
     if (failure.isEmpty())
         w.showExportStep(0);
     w.endExport();

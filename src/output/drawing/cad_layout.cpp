@@ -29,14 +29,14 @@ struct DrawnLines {
     std::vector<int32_t> value;
 };
 
-DrawnLines drawnLines(const AxisList& list, const std::vector<bool>& used, int32_t shift,
-                      double sign, bool letters)
+DrawnLines drawnLines(const AxisList& list, const std::vector<bool>& used, double sign,
+                      bool letters)
 {
     DrawnLines lines;
     for (int i = 1; i <= list.count; ++i) {
         if (i > 1 && !used[static_cast<size_t>(i)])
             continue;
-        const int32_t value = int32_t {list.value[i]} - shift;
+        const int32_t value = list.value[i];
         lines.position.push_back(sign * value * mmPerCm);
         lines.label.push_back(letters ? gridLetters(i) : std::to_string(i));
         lines.value.push_back(value);
@@ -131,10 +131,9 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 }
 
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                        const Catalogue& catalogue, const PlanAxes& planAxes, int16_t zone,
-                        double shiftX)
+                        const Catalogue& catalogue, int16_t zone, double shiftX)
 {
-    // Axis lists of the joint table as it stands, apart from the plan's own.
+    // Axis lists of the joint table, apart from the plan's own.
     const auto axes = std::make_unique<PlanAxes>();
     collectAxes(project, *axes);
     const std::vector<StoreyColumn> columns =
@@ -145,10 +144,10 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
         xUsed[static_cast<size_t>(column.ix)] = true;
         zUsed[static_cast<size_t>(column.iz)] = true;
     }
-    DrawnLines xLines = drawnLines(axes->gridX, xUsed, planAxes.jointShiftX, 1, true);
+    DrawnLines xLines = drawnLines(axes->gridX, xUsed, 1, true);
     for (double& x : xLines.position)
         x += shiftX;
-    const DrawnLines zLines = drawnLines(axes->gridZ, zUsed, planAxes.jointShiftZ, -1, false);
+    const DrawnLines zLines = drawnLines(axes->gridZ, zUsed, -1, false);
     if (xLines.position.empty() || zLines.position.empty())
         return {};
 
@@ -171,10 +170,8 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
 
     const MemberRecords records(project);
     for (const StoreyColumn& column : columns) {
-        const double cx =
-            (int32_t {axes->gridX.value[column.ix]} - planAxes.jointShiftX) * mmPerCm + shiftX;
-        const double cy =
-            -(int32_t {axes->gridZ.value[column.iz]} - planAxes.jointShiftZ) * mmPerCm;
+        const double cx = axes->gridX.value[column.ix] * mmPerCm + shiftX;
+        const double cy = -axes->gridZ.value[column.iz] * mmPerCm;
         drawColumn(drawing, project, records, column, cx, cy);
     }
     return {left - bubbleReach - 2 * bubbleRadius, bottom - lineOvershoot, right + lineOvershoot,

@@ -4,7 +4,6 @@
 #include "grouping/size_rows.h"
 #include "input/member_records.h"
 #include "input/project.h"
-#include "output/pictures/plan_axes.h"
 #include "reinforcement/catalogue.h"
 
 // The rectangle a part of the drawing covers, model-space millimetres.
@@ -33,9 +32,8 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 
 // Draws the column layout of a zone's lowest storey (storeyIndex; zone 1,
 // the default, is the ground storey) at true scale, x = joint x times 10
-// plus shiftX and y = -(joint z times 10) in mm, the joints taken as read (the
-// joint table less the shift the plan drawings gave it, planAxes'
-// jointShift): every ground column as its section centred on its joint,
+// plus shiftX and y = -(joint z times 10) in mm: every ground column as its
+// section centred on its joint,
 // solid-hatched when it has a design record, on COLUMNS, with its group
 // label above and its bars below to its right on COLUMN-MARKS; the grid
 // lines of the Layout picture (the first x and z line, and every line that
@@ -43,5 +41,4 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 // numbers on GRID-TEXT; the spacings in mm between neighbouring drawn lines
 // as a line with ticks and texts on DIMENSIONS. Returns what it covers.
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                        const Catalogue& catalogue, const PlanAxes& planAxes, int16_t zone = 1,
-                        double shiftX = 0);
+                        const Catalogue& catalogue, int16_t zone = 1, double shiftX = 0);

@@ -1,7 +1,6 @@
 #include "output/drawing/column_drawing.h"
 
 #include "cad/dxf_file.h"
-#include "grouping/group_numbering.h"
 #include "input/zones.h"
 #include "output/drawing/cad_layers.h"
 #include "output/drawing/cad_layout.h"
@@ -43,21 +42,20 @@ std::string dateText(const RunDate& date)
         + std::to_string(date.year);
 }
 
-CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const std::string& date)
+CadDrawing columnDrawing(const Tables& tables, const std::string& date)
 {
     CadDrawing drawing;
     addLayers(drawing);
-    const CadExtent layout =
-        drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, planAxes);
+    const CadExtent layout = drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue);
     // Each further height zone's layout stands to the right of the one
     // before, titled with its levels; the schedule follows the last.
     const int16_t zones = zoneCount(tables.project);
     double right = layout.right;
     for (int16_t z = 1; zones > 1 && z <= zones; ++z) {
         const double shift = (z - 1) * (layout.right - layout.left + zoneGap);
-        const CadExtent zoneLayout = z == 1 ? layout
-                                            : drawCadLayout(drawing, tables.project, tables.rows,
-                                                            tables.catalogue, planAxes, z, shift);
+        const CadExtent zoneLayout = z == 1
+            ? layout
+            : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, z, shift);
         right = std::max(right, zoneLayout.right);
         drawing.text(
             {cadLayer::title, layout.left + shift, zoneLayout.bottom - titleGap, cadTextHeight,
@@ -74,9 +72,8 @@ CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const s
     return drawing;
 }
 
-void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path, FileLayer& files,
+void exportDxf(const Tables& tables, const std::string& path, FileLayer& files,
                const std::string& date)
 {
-    numberGroups(tables.rows);
-    saveDxf(columnDrawing(tables, planAxes, date), path, files);
+    saveDxf(columnDrawing(tables, date), path, files);
 }

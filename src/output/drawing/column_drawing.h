@@ -4,7 +4,6 @@
 #include "files/file_layer.h"
 #include "files/run_date.h"
 #include "grouping/tables.h"
-#include "output/pictures/plan_axes.h"
 
 #include <string>
 
@@ -18,11 +17,11 @@ std::string dateText(const RunDate& date);
 // layout width + 10 000 mm) and titled "ZONE z: " and its levels, the group
 // schedule on the right of the last layout (drawCadSchedule), and below
 // the first layout the title text naming the ANL file (without its folder)
-// and date. The group
-// numbers are those of groupNo, as the last numbering left them.
-CadDrawing columnDrawing(const Tables& tables, const PlanAxes& planAxes, const std::string& date);
+// and date. The group numbers are those of groupNo, as the last numbering
+// left them.
+CadDrawing columnDrawing(const Tables& tables, const std::string& date);
 
-// Numbers the groups, then writes the column drawing as a DXF file at path
-// through files (saveDxf). Throws FileError when it cannot be written.
-void exportDxf(Tables& tables, const PlanAxes& planAxes, const std::string& path, FileLayer& files,
+// Writes the column drawing as a DXF file at path through files (saveDxf).
+// Throws FileError when it cannot be written.
+void exportDxf(const Tables& tables, const std::string& path, FileLayer& files,
                const std::string& date);

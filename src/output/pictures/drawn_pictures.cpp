@@ -7,16 +7,18 @@ ExportPictures drawnPictures(Surface& surface, const SurfaceFile& file, int16_t 
                              PlanAxes& axes)
 {
     ExportPictures pictures;
-    pictures.groups = [&surface, file, cellMargin](Tables& tables) {
+    pictures.groups = [&surface, file, cellMargin](const Tables& tables) {
         surface.clear();
         writeGroupsSheet(surface, cellMargin, tables.project, tables.rows, tables.catalogue, {});
         return file();
     };
-    pictures.zoneLayout = [&surface, file, &axes](Tables& tables, int16_t zone) {
+    pictures.zoneLayout = [&surface, file, &axes](const Tables& tables, int16_t zone) {
         makeColumns(surface, tables.project, tables.rows, tables.catalogue, axes, zone);
         return file();
     };
-    pictures.layout = [draw = pictures.zoneLayout](Tables& tables) { return draw(tables, 1); };
+    pictures.layout = [draw = pictures.zoneLayout](const Tables& tables) {
+        return draw(tables, 1);
+    };
     pictures.layoutNote = [&axes] { return planScaleNote(axes); };
     return pictures;
 }

@@ -11,15 +11,15 @@
 
 // Draws the picture of one sheet; gives the PNG bytes, or nothing when there
 // is no picture to place.
-using SheetPicture = std::function<std::vector<uint8_t>(Tables& tables)>;
+using SheetPicture = std::function<std::vector<uint8_t>(const Tables& tables)>;
 
 // Draws the plan of one height zone (2 and up); PNG bytes as SheetPicture.
-using ZonePicture = std::function<std::vector<uint8_t>(Tables& tables, int16_t zone)>;
+using ZonePicture = std::function<std::vector<uint8_t>(const Tables& tables, int16_t zone)>;
 
 // The pictures placed at A1 of "Groups", "Layout" and, with height zones,
 // "Layout Z2", "Layout Z3" ... (one plan per zone above the first). The
-// Groups picture is drawn after the groups are numbered, the plans after
-// the "Columns" sheet is written; an empty function leaves its sheets empty.
+// plans are drawn after the "Columns" sheet is written; an empty function
+// leaves its sheets empty.
 // layoutNote, asked once each plan is drawn, gives a note about it ("" for
 // none); a note stands in A1 and the plan then at A2.
 struct ExportPictures {

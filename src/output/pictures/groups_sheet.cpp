@@ -157,7 +157,7 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
 }
 
 std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
-                                          const Project& project, SizeRows& rows,
+                                          const Project& project, const SizeRows& rows,
                                           const Catalogue& catalogue,
                                           const ShowMessage& showMessage)
 {
@@ -172,7 +172,6 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
 
     Pen pen {static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
              static_cast<float>(listTop), lineStep};
-    numberGroups(rows);
     for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
         for (int k = 1; k <= usedCandidates(row); ++k) {

@@ -31,9 +31,9 @@ std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t lengt
 // 1..nRows, "Missed Members " and missedMembers.
 std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows);
 
-// Numbers the groups and draws the Groups picture on surface, which it
-// resizes to 1279 x (listTop + 20 n + 40) for n groups: one cell per used
-// candidate (rows and candidates in order, numbered c1, c2 ... into groupNo)
+// Draws the Groups picture on surface, which it resizes to 1279 x (listTop
+// + 20 n + 40) for n groups: one cell per used candidate (rows and
+// candidates in order, labelled c and its groupNo, as numbering left them)
 // and per circular group (O1, O2 ...), twelve or thirteen to a line starting
 // at cellMargin (a group with a confining hoop shows it below its tie,
 // "conf. 10 mm - 90 c/c over 600"), then a list line per group, then the
@@ -42,6 +42,6 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
 // line is printed. Returns the messages in the order shown. The caller takes
 // the picture from its surface.
 std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
-                                          const Project& project, SizeRows& rows,
+                                          const Project& project, const SizeRows& rows,
                                           const Catalogue& catalogue,
                                           const ShowMessage& showMessage);

@@ -24,52 +24,44 @@ int16_t offsetFor(const AxisList& list, int32_t start)
     return roundedInt16(start - list.value[1]).value_or(0);
 }
 
-// Shifts an ascending list by offset; values the shift would carry out of
-// 16 bits (the largest ones) leave the list.
-void shiftList(AxisList& list, int16_t offset)
+// Drops from an ascending list the values (the largest ones) that the
+// offset would carry out of 16 bits.
+void keepShiftable(AxisList& list, int16_t offset)
 {
     for (int i = 1; i <= list.count; ++i) {
-        const std::optional<int16_t> shifted = roundedInt16(int32_t {list.value[i]} + offset);
-        if (!shifted) {
+        if (!roundedInt16(int32_t {list.value[i]} + offset)) {
             list.count = static_cast<int16_t>(i - 1);
             break;
         }
-        list.value[i] = *shifted;
     }
 }
 
-void placeLines(const AxisList& list, double pixelsPerCm,
+void placeLines(const AxisList& list, int16_t offset, double pixelsPerCm,
                 std::array<float, PlanAxes::capacity + 1>& pix)
 {
     for (int i = 1; i <= list.count; ++i)
-        pix[i] = static_cast<float>(pixelsPerCm * list.value[i]);
+        pix[i] = static_cast<float>(pixelsPerCm * (int32_t {list.value[i]} + offset));
 }
 
-void shiftPlan(Project& project, PlanAxes& axes)
+// Shifts the plan so that the smallest x stands at 200 cm and the smallest
+// z at 300 cm; the joint table stays as read.
+void shiftPlan(PlanAxes& axes)
 {
     axes.offsetX = offsetFor(axes.gridX, 200);
     axes.offsetZ = offsetFor(axes.gridZ, 300);
-    const int count = std::min<int>(project.nJoints, Project::maxJoints);
-    for (int j = 1; j <= count; ++j) {
-        auto& row = project.jointCoord[j];
-        row[joint::x] = static_cast<int32_t>(int64_t {row[joint::x]} + axes.offsetX);
-        row[joint::z] = static_cast<int32_t>(int64_t {row[joint::z]} + axes.offsetZ);
-    }
-    axes.jointShiftX += axes.offsetX;
-    axes.jointShiftZ += axes.offsetZ;
-    shiftList(axes.gridX, axes.offsetX);
-    shiftList(axes.gridZ, axes.offsetZ);
+    keepShiftable(axes.gridX, axes.offsetX);
+    keepShiftable(axes.gridZ, axes.offsetZ);
 }
 
 // The surface size of the plan at a scale: the spans of the lines plus the
 // margins, 200 cm and 130 pixels across, 300 cm and 100 pixels down.
 std::array<int, 2> planSize(const PlanAxes& axes, double pixelsPerCm)
 {
-    const auto pix = [pixelsPerCm](int16_t value) {
-        return static_cast<float>(pixelsPerCm * value);
+    const auto pix = [pixelsPerCm](int32_t place) {
+        return static_cast<float>(pixelsPerCm * place);
     };
-    const float spanX = pix(axes.gridX.value[axes.gridX.count]) - pix(axes.gridX.value[1]);
-    const float spanZ = pix(axes.gridZ.value[axes.gridZ.count]) - pix(axes.gridZ.value[1]);
+    const float spanX = pix(axes.planX(axes.gridX.count)) - pix(axes.planX(1));
+    const float spanZ = pix(axes.planZ(axes.gridZ.count)) - pix(axes.planZ(1));
     return {static_cast<int>(std::nearbyint(spanX + 200 * pixelsPerCm + 130)),
             static_cast<int>(std::nearbyint(spanZ + 300 * pixelsPerCm + 100))};
 }
@@ -102,8 +94,8 @@ double planScale(const PlanAxes& axes)
 void sizeSurface(Surface& surface, PlanAxes& axes)
 {
     axes.pixelsPerCm = planScale(axes);
-    placeLines(axes.gridX, axes.pixelsPerCm, axes.gridXPix);
-    placeLines(axes.gridZ, axes.pixelsPerCm, axes.gridZPix);
+    placeLines(axes.gridX, axes.offsetX, axes.pixelsPerCm, axes.gridXPix);
+    placeLines(axes.gridZ, axes.offsetZ, axes.pixelsPerCm, axes.gridZPix);
     const std::array<int, 2> size = planSize(axes, axes.pixelsPerCm);
     surface.resize(size[0], size[1]);
     surface.setFontSize(planFontSize);
@@ -153,12 +145,12 @@ void drawColumns(Surface& surface, const Project& project, PlanAxes& axes, const
 
 } // namespace
 
-void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
+void makeColumns(Surface& surface, const Project& project, const SizeRows& rows,
                  const Catalogue& catalogue, PlanAxes& axes, int16_t zone)
 {
     collectAxes(project, axes);
     surface.setForeColor({0, 0, 0});
-    shiftPlan(project, axes);
+    shiftPlan(axes);
     sizeSurface(surface, axes);
     surface.clear();
     axes.xLineUsed.fill(false);

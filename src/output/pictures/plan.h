@@ -18,15 +18,15 @@ constexpr double maxPlanPixels = 60'000'000;
 // 1, the default, is the ground storey) on surface at 0.45 pixel per cm, or
 // at the largest smaller scale that keeps the surface within maxPlanPixels
 // (texts and symbols keep their size; axes.pixelsPerCm holds the scale
-// drawn at): adds the joint coordinates to the axis lists, shifts the joint
-// table and the lists so the smallest x lies at 200 cm and the smallest z
+// drawn at): adds the joint coordinates to the axis lists, shifts the plan
+// (not the joint table) so the smallest x lies at 200 cm and the smallest z
 // at 300 cm, resizes the surface to the plan, and per column between that
 // level and the next draws its symbol by orientation code with its group label,
 // reinforcement text and node number (12 pt Arial, black); then the grid
 // bubbles and the file path along the bottom edge. Positions past 100
 // distinct values of an axis are not drawn. The group labels are the numbers
 // the Groups picture gave. The caller takes the picture from its surface.
-void makeColumns(Surface& surface, Project& project, const SizeRows& rows,
+void makeColumns(Surface& surface, const Project& project, const SizeRows& rows,
                  const Catalogue& catalogue, PlanAxes& axes, int16_t zone = 1);
 
 // The note on the "Layout" sheet for a plan that makeColumns drew at a

@@ -10,14 +10,17 @@ struct AxisList {
     int16_t count = 0;
 };
 
-// The plan axes: the distinct joint coordinates of the structure, their
-// positions on the plan surface and which lines carry a drawn column. They
-// live as long as the window; each plan drawing adds to the lists.
+// The plan axes: the distinct joint coordinates of the structure as read,
+// their positions on the plan surface and which lines carry a drawn column.
+// They live as long as the pictures of one export; each plan drawing adds to
+// the lists. The plan stands shifted by offsetX and offsetZ: a line's place
+// on the plan is its value plus the offset (planX, planZ), and the lists
+// hold only the values whose place keeps 16 bits.
 struct PlanAxes {
     static constexpr int capacity = AxisList::capacity;
-    AxisList gridX; // cm, ascending, shifted by offsetX
-    AxisList gridY; // levels, cm, ascending, not shifted
-    AxisList gridZ; // cm, ascending, shifted by offsetZ
+    AxisList gridX; // cm, ascending
+    AxisList gridY; // levels, cm, ascending
+    AxisList gridZ; // cm, ascending
     std::array<float, capacity + 1> gridXPix {}; // surface x of x line i
     std::array<float, capacity + 1> gridZPix {}; // surface y of z line i
     std::array<bool, capacity + 1> xLineUsed {}; // a column was drawn on x line i
@@ -25,10 +28,10 @@ struct PlanAxes {
     int16_t offsetX = 0; // 200 - smallest x at the last drawing
     int16_t offsetZ = 0; // 300 - smallest z at the last drawing
     double pixelsPerCm = 0.45; // the scale of the last drawing
-    // What the drawings so far have added to the x and z of every joint of
-    // the joint table, cm: the table less these is the structure as read.
-    int32_t jointShiftX = 0;
-    int32_t jointShiftZ = 0;
+
+    // The place of x line i or z line i on the plan, cm.
+    int32_t planX(int i) const { return int32_t {gridX.value[i]} + offsetX; }
+    int32_t planZ(int i) const { return int32_t {gridZ.value[i]} + offsetZ; }
 };
 
 // Stores value at list(count + 1) unless list(1..count) already holds it or

@@ -1,7 +1,6 @@
 #include "output/pictures/svg_pictures.h"
 
 #include "files/file_error.h"
-#include "grouping/group_numbering.h"
 #include "input/zones.h"
 
 #include <filesystem>
@@ -19,14 +18,13 @@ void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& p
 
 } // namespace
 
-void exportSvgPictures(Tables& tables, const std::string& folder, FileLayer& files,
+void exportSvgPictures(const Tables& tables, const std::string& folder, FileLayer& files,
                        const ExportPictures& pictures)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw FileError(error.value(), "cannot make the folder " + folder + ": " + error.message());
-    numberGroups(tables.rows);
     const std::filesystem::path place(folder);
     if (pictures.groups)
         saveBytes(pictures.groups(tables), place / "Groups.svg", files);

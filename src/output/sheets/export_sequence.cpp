@@ -1,6 +1,5 @@
 #include "output/sheets/export_sequence.h"
 
-#include "grouping/group_numbering.h"
 #include "input/zones.h"
 #include "output/pictures/groups_sheet.h"
 #include "output/pictures/plan.h"
@@ -13,7 +12,7 @@ namespace {
 
 // Draws a sheet's picture and places it at A1, or below its note at A2.
 void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw,
-                  const std::function<std::string()>& note, Tables& tables)
+                  const std::function<std::string()>& note, const Tables& tables)
 {
     if (!draw)
         return;
@@ -48,13 +47,12 @@ void setPrintPages(Workbook& workbook)
 
 } // namespace
 
-void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files,
+void exportWorkbook(const Tables& tables, const std::string& outPath, FileLayer& files,
                     const RunDate& date, const ExportPictures& pictures,
                     const ExportMessage& showMessage)
 {
     Workbook workbook;
     workbook.setCreated(date.seconds);
-    numberGroups(tables.rows);
     if (showMessage)
         for (const std::string& message : missedMessages(tables.project, tables.rows))
             showMessage(message);
@@ -65,7 +63,7 @@ void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files
         const int sheet = workbook.addSheet("Layout Z" + std::to_string(zone));
         if (pictures.zoneLayout)
             placePicture(
-                workbook, sheet, [&](Tables& t) { return pictures.zoneLayout(t, zone); },
+                workbook, sheet, [&](const Tables& t) { return pictures.zoneLayout(t, zone); },
                 pictures.layoutNote, tables);
     }
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);

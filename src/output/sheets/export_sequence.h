@@ -14,13 +14,13 @@
 // "Missed Members ...") and returns once it is read.
 using ExportMessage = std::function<void(const std::string& text)>;
 
-// The export, in its order: the groups are numbered and the missed-columns
-// and missed-members messages handed to showMessage, the "Groups" picture,
+// The export, in its order: the missed-columns and missed-members messages
+// handed to showMessage, the "Groups" picture,
 // the "Columns" sheet, the "Layout" picture, with zones a sheet "Layout Z"
 // z with its plan for each zone z from 2 on, the "Quantities" sheet after
 // the last sheet; then the workbook, created at date, is saved at
 // outPath through files, replacing a file there only when complete. Throws
 // FileError (WorkbookError from the workbook) when it cannot be made or saved.
-void exportWorkbook(Tables& tables, const std::string& outPath, FileLayer& files,
+void exportWorkbook(const Tables& tables, const std::string& outPath, FileLayer& files,
                     const RunDate& date, const ExportPictures& pictures,
                     const ExportMessage& showMessage);
