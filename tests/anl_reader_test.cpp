@@ -587,7 +587,10 @@ TEST(ReadDuctileBlocks, NoticeLinesArePassedOver)
               (DesignRow {4, 3, 3000, 300, 450, 1080, 8, 16, 1.19f, 8, 255, 0, 0, 0, 10, 90, 600}));
 }
 
-TEST(ReadDuctileBlocks, FiguresAConfiningLineLeavesOutAreZero)
+// A confining line that leaves a figure out gives no hoop to take: the
+// block is withdrawn as undesigned (the figures themselves are a table of
+// the ductile frame's tests).
+TEST(ReadDuctileBlocks, FiguresAConfiningLineLeavesOutWithdrawTheBlock)
 {
     Block b {.member = 3};
     Model m;
@@ -596,23 +599,19 @@ TEST(ReadDuctileBlocks, FiguresAConfiningLineLeavesOutAreZero)
     std::string block = anl_text::ductileBlock(b, anl_text::Hoops {});
     block = replaced(block, "over a length   600.0 mm", "from each joint");
     block += "                              over a length   700.0 mm\r\n";
-    m.design = block;
-    auto p = read(m.text());
-    ASSERT_EQ(p->nDesign, 1);
-    EXPECT_EQ(p->designRec[1][rec::confDia], 10);
-    EXPECT_EQ(p->designRec[1][rec::confSpacing], 90);
-    EXPECT_EQ(p->designRec[1][rec::confLength], 0);
-
     // A confining line without "Provide" and "ties @".
-    m.design =
+    const std::string noProvide =
         replaced(anl_text::ductileBlock(b, anl_text::Hoops {}),
                  "CONFINING REINFORCEMENT  : Provide 10 mm dia. rectangular ties @  90 mm c/c",
                  "CONFINING REINFORCEMENT  : see below");
-    p = read(m.text());
-    ASSERT_EQ(p->nDesign, 1);
-    EXPECT_EQ(p->designRec[1][rec::confDia], 0);
-    EXPECT_EQ(p->designRec[1][rec::confSpacing], 0);
-    EXPECT_EQ(p->designRec[1][rec::confLength], 600);
+    for (const std::string& design : {block, noProvide}) {
+        m.design = design;
+        const auto p = read(m.text());
+        EXPECT_EQ(p->nDesign, 0);
+        ASSERT_EQ(p->undesignedBlocks.size(), 1u);
+        EXPECT_EQ(p->undesignedBlocks[0].memberNo, 3);
+        EXPECT_EQ(p->undesignedBlocks[0].reason, "confining reinforcement unreadable");
+    }
 }
 
 TEST(ReadDuctileBlocks, ALineNamingIS13920MakesABlockDuctile)

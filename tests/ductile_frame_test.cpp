@@ -221,3 +221,49 @@ TEST(DuctileFrame, TheClassicBuildingShowsNoConfiningFigures)
     EXPECT_FALSE(j["sizeRows"][0].contains("candConf"));
     EXPECT_FALSE(j["circGroup"][0].contains("confDia"));
 }
+
+// Confining figures that are no hoop withdraw their block as undesigned:
+// its column keeps the hoops of its other storeys, never a 0 from it.
+TEST(DuctileFrame, AStoreyWithUnreadableConfiningFiguresIsUndesigned)
+{
+    const std::string original = readWholeFile(fixture("ductile_frame.anl"));
+    // Member 5 (the upper storey of line A) is read from its header on.
+    const size_t block5 = original.find("C O L U M N   N O.      5");
+    ASSERT_NE(block5, std::string::npos);
+    const struct {
+        const char* what;
+        std::string from, to;
+    } cases[] = {
+        {"a zero spacing", "@  90 mm c/c", "@   0 mm c/c"},
+        {"a missing spacing", "@  90 mm c/c", "@ see below"},
+        {"a spacing that rounds to 0", "@  90 mm c/c", "@ 0.4 mm c/c"},
+        {"half a millimetre, rounded to even", "@  90 mm c/c", "@ 0.5 mm c/c"},
+        {"a negative spacing", "@  90 mm c/c", "@ -90 mm c/c"},
+        {"a zero diameter", "Provide 10 mm dia. rectangular", "Provide  0 mm dia. rectangular"},
+        {"a negative length", "over a length   600.0 mm", "over a length  -450.0 mm"},
+        {"no length line", "over a length   600.0 mm", "              600.0 mm"},
+    };
+    const std::filesystem::path folder = freshTestFolder("unreadable-confining");
+    for (const auto& c : cases) {
+        std::string text = original;
+        const size_t at = text.find(c.from, block5);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        text.replace(at, c.from.size(), c.to);
+        const std::filesystem::path path = folder / "spoiled.anl";
+        writeWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
+        auto tables = std::make_unique<Tables>();
+        startUp(*tables, path.string());
+        const Project& p = tables->project;
+        EXPECT_EQ(p.nDesign, 7) << c.what;
+        ASSERT_EQ(p.undesignedBlocks.size(), 1u) << c.what;
+        EXPECT_EQ(p.undesignedBlocks[0].memberNo, 5) << c.what;
+        EXPECT_EQ(p.undesignedBlocks[0].reason, "confining reinforcement unreadable") << c.what;
+        EXPECT_EQ(p.undesignedBlocks[0].line, 152) << c.what;
+        EXPECT_EQ(p.missedMembers, " 5") << c.what;
+        // Line A keeps the hoop of member 1 alone.
+        EXPECT_EQ(confOf(p.colRec[1]), (std::vector<float> {10, 100, 600})) << c.what;
+        for (int col = 1; col <= p.nCols; ++col)
+            for (const float figure : confOf(p.colRec[col]))
+                EXPECT_GT(figure, 0) << c.what << ", column " << col;
+    }
+}

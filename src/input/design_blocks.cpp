@@ -8,8 +8,10 @@
 #include "input/numeric_range.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,14 @@ KeyMatch seekForward(AnlCursor& cursor, Find find, Seen seen)
 // (after "ties @"); the first "over a length" line from it on gives the
 // length. Each figure is 0 where its keyword is missing.
 struct Confining {
+    // True when the block has a confining line but a figure that is no
+    // hoop: missing, zero, negative or rounding to 0 mm.
+    bool unreadable() const
+    {
+        const auto noFigure = [](float value) { return std::nearbyint(value) <= 0; };
+        return lineMet && (noFigure(dia) || noFigure(spacing) || noFigure(length));
+    }
+
     bool lineMet = false;
     bool lengthRead = false;
     float dia = 0;
@@ -146,9 +156,10 @@ private:
 };
 
 // Reads the fields of the block whose header is curLine. False when the block
-// is withdrawn (its required steel, bar count or tie diameter is 0); curLine
+// is withdrawn (its required steel, bar count or tie diameter is 0, or its
+// confining figures are unreadable, which undesigned then names); curLine
 // then holds the line where the reading stopped.
-bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code)
+bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, std::string& undesigned)
 {
     BlockReader block(cursor);
     row[rec::memberNo] = headerMemberNo(cursor);
@@ -171,6 +182,10 @@ bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code)
     if (row[rec::tieDia] == 0)
         return false;
     row[rec::tieSpacing] = block.valueAfter(keyword::tieSpacing, false);
+    if (block.confining().unreadable()) {
+        undesigned = confiningUnreadable;
+        return false;
+    }
     row[rec::confDia] = block.confining().dia;
     row[rec::confSpacing] = block.confining().spacing;
     row[rec::confLength] = block.confining().length;
@@ -218,6 +233,7 @@ float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
 void readDesignBlocks(AnlCursor& cursor, Project& project)
 {
     project.nDesign = 0;
+    project.undesignedBlocks.clear();
     int64_t lastHeaderLine = 0;
     while (seekHeader(cursor)) {
         // A file that ends during a block leaves its header in curLine: it has
@@ -234,13 +250,18 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         }
         DesignRow row {};
         BlockCode code = BlockCode::is456;
-        const bool complete = readBlock(cursor, row, code);
+        std::string undesigned;
+        const bool complete = readBlock(cursor, row, code, undesigned);
         if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
             project.readNote = cutBlockNote(cursor, floatText(row[rec::memberNo]));
             break;
         }
-        if (!complete)
+        if (!complete) {
+            if (!undesigned.empty())
+                project.undesignedBlocks.push_back(
+                    {static_cast<int32_t>(row[rec::memberNo]), undesigned, lastHeaderLine});
             continue;
+        }
         if (project.nDesign >= Project::maxDesign)
             cursor.refuseAt(lastHeaderLine,
                             "too many column design blocks, the limit is "

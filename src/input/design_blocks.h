@@ -27,7 +27,10 @@ float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
 // code (designCodeOf), otherwise IS 456. "ERROR:" and "*** WARNING" lines are
 // passed over. A block whose figures are read from the file's last line
 // while no line end follows it is withdrawn too, and readNote says that the
-// file looks cut. Refuses a header whose member number is not a whole number
-// from 1 to 16777216, a negative section dimension and more than 6000 kept
-// blocks.
+// file looks cut. A ductile block whose confining line leaves a figure
+// missing, zero, negative or rounding to 0 (its diameter, its spacing, or
+// the length of the "over a length" line) is withdrawn as undesigned and
+// listed in undesignedBlocks with the reason "confining reinforcement
+// unreadable": no column takes its figures. Refuses a header whose member number is not a whole
+// number from 1 to 16777216, a negative section dimension and more than 6000 kept blocks.
 void readDesignBlocks(AnlCursor& cursor, Project& project);

@@ -100,6 +100,18 @@ struct CircGroup {
     bool hasConfining() const { return confDia != 0 || confSpacing != 0 || confLength != 0; }
 };
 
+// A design block read whole whose figures cannot be taken as a design: its
+// record stays out of designRec, so that no column or group takes its
+// figures, and the block is listed for the outputs to report.
+struct UndesignedBlock {
+    int32_t memberNo = 0;
+    std::string reason; // "confining reinforcement unreadable"
+    int64_t line = 0; // the file's line of the block's header
+};
+
+// The reason of a ductile block whose confining hoop cannot be read.
+inline constexpr const char* confiningUnreadable = "confining reinforcement unreadable";
+
 struct Project {
     static constexpr int maxJoints = 6000;
     static constexpr int maxMembers = 6000;
@@ -134,6 +146,8 @@ struct Project {
     // The design code of the file's blocks: "IS 456", "IS 13920", "IS 456 and
     // IS 13920", or "" when no block was kept.
     std::string designCode;
+    // The blocks withdrawn as undesigned, in the file's order.
+    std::vector<UndesignedBlock> undesignedBlocks;
 
     int16_t nColLineEntries = 0;
     std::array<int32_t, maxColLineEntries + 1> colLines {};
