@@ -20,8 +20,6 @@
 #include "grouping/row_handlers.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
-#include "input/anl_reader.h"
-#include "input/condensation.h"
 #include "input/input_error.h"
 #include "input/string_line_source.h"
 #include "input/zones.h"
@@ -229,11 +227,8 @@ void run(std::string text)
     const auto tables = std::make_unique<Tables>();
     StringLineSource source(std::move(text));
     try {
-        readAnlFile(tables->project, script.path, source);
-        setStartOptions(*tables);
-        setZoneBreaks(tables->project, script.zoneBreaks);
-        condenseColumns(tables->project);
-        groupColumns(*tables);
+        openProject(*tables, script.path, source);
+        groupWithZones(*tables, script.zoneBreaks);
     } catch (const InputError&) {
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
-#include "input/condensation.h"
 
 #include <memory>
 #include <vector>
@@ -66,8 +65,7 @@ struct QuantitiesFixture {
             line4[rec::confLength] = 600;
         }
         setStartOptions(*tables);
-        condenseColumns(p);
-        groupColumns(*tables);
+        groupWithZones(*tables, {});
     }
 
     SizeRow& row(int r) { return rows.sizeRow[r]; }

@@ -4,8 +4,6 @@
 #include "grouping/row_handlers.h"
 #include "grouping/row_selection.h"
 #include "grouping/start_up.h"
-#include "input/condensation.h"
-#include "input/zones.h"
 
 #include <algorithm>
 #include <memory>
@@ -57,9 +55,7 @@ Redraw rezone(Tables& tables, const std::vector<double>& breaks)
     fresh->view = ViewState {};
     fresh->rows.curRow = 0;
     setStartOptions(*fresh);
-    setZoneBreaks(fresh->project, breaks);
-    condenseColumns(fresh->project);
-    Redraw redraw = groupColumns(*fresh);
+    Redraw redraw = groupWithZones(*fresh, breaks);
     carryOver(tables.rows, *fresh);
     redraw |= onSelect(*fresh, 1);
     tables = std::move(*fresh);

@@ -18,6 +18,12 @@ Redraw openProject(Tables& tables, const std::string& anlPath)
     return setStartOptions(tables);
 }
 
+Redraw openProject(Tables& tables, const std::string& anlPath, LineSource& source)
+{
+    readAnlFile(tables.project, anlPath, source);
+    return setStartOptions(tables);
+}
+
 Redraw groupColumns(Tables& tables)
 {
     makeSizeRows(tables.project, tables.rows, tables.view.diaBox, tables.view.spacingIndex);
@@ -29,10 +35,15 @@ Redraw groupColumns(Tables& tables)
     return redraw;
 }
 
+Redraw groupWithZones(Tables& tables, const std::vector<double>& zoneBreaks)
+{
+    setZoneBreaks(tables.project, zoneBreaks);
+    condenseColumns(tables.project);
+    return groupColumns(tables);
+}
+
 void startUp(Tables& tables, const std::string& anlPath, const std::vector<double>& zoneBreaks)
 {
     openProject(tables, anlPath);
-    setZoneBreaks(tables.project, zoneBreaks);
-    condenseColumns(tables.project);
-    groupColumns(tables);
+    groupWithZones(tables, zoneBreaks);
 }

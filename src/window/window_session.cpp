@@ -9,7 +9,6 @@
 #include "grouping/row_handlers.h"
 #include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
-#include "input/condensation.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
 #include "input/zones.h"
@@ -147,10 +146,8 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     QApplication::processEvents();
     setUpCells();
     try {
-        setZoneBreaks(m_tables->project, zoneBreaks);
+        const Redraw grouped = groupWithZones(*m_tables, zoneBreaks);
         m_window->txtZones()->setText(qs(zoneBreaksText(zoneBreaks)));
-        condenseColumns(m_tables->project);
-        const Redraw grouped = groupColumns(*m_tables);
         createRowStrips();
         setUpChart();
         apply(grouped);
