@@ -2,7 +2,6 @@
 
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
-#include "files/file_error.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/rezoning.h"
@@ -13,20 +12,13 @@
 #include "input/no_design.h"
 #include "input/zones.h"
 #include "output/choices/choices_file.h"
-#include "output/drawing/column_drawing.h"
 #include "output/pictures/row_detail.h"
 #include "output/pictures/steel_texts.h"
-#include "output/sheets/export_sequence.h"
-#include "window/export_target.h"
 #include "window/program_identity.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QFile>
 #include <QLayout>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
@@ -55,21 +47,6 @@ WindowMessage plainMessage(const QString& text,
     return {applicationTitle(), QString(), text, icon};
 }
 
-// Runs one file output of the export; gives why it failed ("Error 28
-// (system): No space left on device"), or nothing when it is written.
-QString exportFailure(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const FileError& error) {
-        const std::string text = fileErrorText(error);
-        return QStringLiteral("E") + qs(text.substr(1));
-    } catch (const std::exception& error) {
-        return QStringLiteral("Error 0: %1").arg(qs(error.what()));
-    }
-    return {};
-}
-
 } // namespace
 
 QString windowTitleFor(const std::string& anlPath, const std::string& designCode)
@@ -82,9 +59,14 @@ QString windowTitleFor(const std::string& anlPath, const std::string& designCode
 
 WindowSession::WindowSession(WindowServices services)
     : m_services(std::move(services)),
-      m_window(std::make_unique<GroupWindow>())
+      m_window(std::make_unique<GroupWindow>()),
+      m_choices(*m_tables, *m_services.messages, m_services.files, m_window.get()),
+      m_export(*m_window, *m_tables, m_services)
 {
     onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    m_choices.onSaveFailed = [this](const QString& failure) {
+        m_window->showStatus(failure, true);
+    };
     connectEvents();
 }
 
@@ -137,7 +119,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     QPalette red = m_window->labMissed(0)->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_window->labMissed(0)->setPalette(red);
-    apply(opened);
+    draw(opened);
 
     // Without a window manager nothing maximizes the window: it then takes
     // the screen's available area itself.
@@ -150,7 +132,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         m_window->txtZones()->setText(qs(zoneBreaksText(zoneBreaks)));
         createRowStrips();
         setUpChart();
-        apply(grouped);
+        draw(grouped);
         m_window->orderTabs();
     } catch (const InputError& error) {
         refuse(error.what(), 2);
@@ -158,7 +140,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     }
     if (m_services.fileOpened)
         m_services.fileOpened(path);
-    m_choicesPath = m_services.choicesFile ? m_services.choicesFile(path) : std::string();
+    m_choices.keepAt(m_services.choicesFile ? m_services.choicesFile(path) : std::string());
     if (!choicesFile.empty())
         return applyGivenChoices(choicesFile, zoneBreaks);
     offerRestore();
@@ -179,7 +161,7 @@ bool WindowSession::applyGivenChoices(const std::string& path,
         given.choices.zoneBreaks = zoneBreaks; // --zones wins over the file's own zones
     restore(given.choices, QStringLiteral("Applied the grouping saved in %1.").arg(qs(path)));
     // Kept beside this ANL file, so that the next opening offers it.
-    scheduleSave();
+    m_choices.saveNow();
     return true;
 }
 
@@ -188,79 +170,22 @@ void WindowSession::restore(const GroupingChoices& choices, const QString& done)
     const AppliedChoices applied = applyChoices(*m_tables, choices);
     if (applied.zonesChanged)
         showNewRows();
-    apply(applied.redraw);
+    draw(applied.redraw);
+    m_choices.restored();
     QString status = done;
     if (!applied.note.empty())
         status += QLatin1Char(' ') + qs(applied.note);
     m_window->showStatus(status, !applied.note.empty());
 }
 
-const std::string& WindowSession::anlHash()
-{
-    if (m_anlHash.empty()) {
-        QFile file(qs(m_tables->project.anlPath));
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
-            m_anlHash = hash.result().toHex().toStdString();
-    }
-    return m_anlHash;
-}
-
 void WindowSession::offerRestore()
 {
-    if (m_choicesPath.empty() || !QFile::exists(qs(m_choicesPath)))
-        return;
-    ChoicesFile saved;
-    try {
-        saved = readChoicesFile(m_choicesPath);
-    } catch (const InputError& error) {
-        m_window->showStatus(
-            QStringLiteral("The saved grouping is not used: %1").arg(qs(error.what())), true);
-        return;
-    }
-    const QDateTime when = QDateTime::fromString(qs(saved.savedAt), Qt::ISODate).toLocalTime();
-    const QString date = when.isValid()
-        ? QLocale::c().toString(when, QStringLiteral("d MMM yyyy HH:mm"))
-        : qs(saved.savedAt);
-    const bool same = !saved.anlSha256.empty() && saved.anlSha256 == anlHash();
-    const QString question =
-        QStringLiteral("Restore the grouping saved %1?\n\n%2")
-            .arg(date,
-                 same ? QStringLiteral("It was made on this same ANL file.")
-                      : QStringLiteral("It was made on an earlier analysis run of this "
-                                       "file: rows and ticked arrangements that no longer "
-                                       "exist are skipped."));
-    if (!m_services.messages->ask(applicationTitle(), question))
-        return;
-    restore(saved.choices,
-            QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_choicesPath)));
-}
-
-void WindowSession::scheduleSave()
-{
-    if (m_choicesPath.empty() || m_savePending)
-        return;
-    m_savePending = true;
-    QTimer::singleShot(0, m_window.get(), [this] {
-        m_savePending = false;
-        saveChoices();
-    });
-}
-
-void WindowSession::saveChoices()
-{
-    ChoicesFile file;
-    file.anlSha256 = anlHash();
-    file.savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    file.choices = currentChoices(*m_tables);
-    try {
-        const std::unique_ptr<FileLayer> files = m_services.files();
-        writeInPlace(*files, m_choicesPath, choicesJson(file));
-    } catch (const FileError& error) {
-        m_window->showStatus(QStringLiteral("The grouping could not be saved in %1: %2")
-                                 .arg(qs(m_choicesPath), qs(error.what())),
-                             true);
-    }
+    QString failure;
+    const std::optional<ChoicesKeeper::Restoring> saved = m_choices.offer(failure);
+    if (!failure.isEmpty())
+        m_window->showStatus(failure, true);
+    if (saved)
+        restore(saved->choices, saved->done);
 }
 
 void WindowSession::setUpCells()
@@ -334,7 +259,7 @@ void WindowSession::onZoneChosen(int index)
     if (first == 0)
         return;
     showZone(zone);
-    apply(onSelect(*m_tables, first));
+    change(onSelect(*m_tables, first));
 }
 
 void WindowSession::applyZones()
@@ -349,8 +274,7 @@ void WindowSession::applyZones()
         return;
     }
     showNewRows();
-    apply(redraw);
-    scheduleSave();
+    change(redraw);
     m_window->showStatus(QStringLiteral("Grouped in %1 zone(s): %2 size rows.")
                              .arg(m_tables->rows.nZones)
                              .arg(m_tables->rows.nRows));
@@ -377,44 +301,29 @@ void WindowSession::connectEvents()
     for (int16_t d = 1; d <= 5; ++d) {
         ReleaseCheckBox* box = w.chk10mm(d);
         QObject::connect(box, &QCheckBox::toggled, box, [this, d](bool ticked) {
-            apply(onDiameterChanged(*m_tables, d, ticked ? 1 : 0));
-            scheduleSave();
+            change(onDiameterChanged(*m_tables, d, ticked ? 1 : 0));
         });
-        box->onReleased = [this, d] {
-            apply(onDiameterMouseUp(*m_tables, d));
-            scheduleSave();
-        };
+        box->onReleased = [this, d] { change(onDiameterMouseUp(*m_tables, d)); };
     }
-    QObject::connect(w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
-                     [this](int index) {
-                         apply(onSpacingChanged(*m_tables, static_cast<int16_t>(index)));
-                         scheduleSave();
-                     });
-    QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(), [this] {
-        apply(onAutoSelect(*m_tables));
-        scheduleSave();
-    });
-    QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(), [this] {
-        apply(onClear(*m_tables));
-        scheduleSave();
-    });
+    QObject::connect(
+        w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
+        [this](int index) { change(onSpacingChanged(*m_tables, static_cast<int16_t>(index))); });
+    QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(),
+                     [this] { change(onAutoSelect(*m_tables)); });
+    QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
+                     [this] { change(onClear(*m_tables)); });
     w.picture1()->onKeyPressed = [this](KeyCode key) {
         if (key == KeyCode::left || key == KeyCode::right) {
-            apply(onRowStep(*m_tables, key == KeyCode::left ? -1 : 1));
+            change(onRowStep(*m_tables, key == KeyCode::left ? -1 : 1));
             return;
         }
         Redraw redraw = onKeyPressed(*m_tables, key);
         showCountLabelsAgain(redraw);
-        apply(redraw);
+        change(redraw);
     };
-    QObject::connect(w.cmdOptimise(), &QPushButton::clicked, w.cmdOptimise(), [this] {
-        optimise();
-        scheduleSave();
-    });
-    w.curveChart()->onClicked = [this](int x, int y) {
-        clickChart(x, y);
-        scheduleSave();
-    };
+    QObject::connect(w.cmdOptimise(), &QPushButton::clicked, w.cmdOptimise(),
+                     [this] { optimise(); });
+    w.curveChart()->onClicked = [this](int x, int y) { clickChart(x, y); };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });
     QObject::connect(w.cmdZones(), &QPushButton::clicked, w.cmdZones(), [this] { applyZones(); });
@@ -425,7 +334,7 @@ void WindowSession::connectEvents()
     QObject::connect(w.comboZone(), &QComboBox::activated, w.comboZone(),
                      [this](int index) { onZoneChosen(index); });
     QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(),
-                     [this] { apply(onTimerTick(m_tables->view)); });
+                     [this] { change(onTimerTick(m_tables->view)); });
     connectRowStrip(0);
 }
 
@@ -440,7 +349,7 @@ void WindowSession::connectRowStrip(int r)
     };
     if (r > 0)
         QObject::connect(m_window->cmdSelect(r), &QPushButton::clicked, m_window->cmdSelect(r),
-                         [this, row] { apply(onSelect(*m_tables, row)); });
+                         [this, row] { change(onSelect(*m_tables, row)); });
 }
 
 void WindowSession::connectCells()
@@ -448,8 +357,7 @@ void WindowSession::connectCells()
     for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
         ReleaseCheckBox* box = m_window->chkSubG(k);
         box->onReleased = [this, k, box] {
-            apply(onCandidateTick(*m_tables, k, box->isChecked()));
-            scheduleSave();
+            change(onCandidateTick(*m_tables, k, box->isChecked()));
         };
         m_window->labelCol(k)->onClick = [this, k] {
             showDetail(onCountLabelClick(m_tables->rows, k));
@@ -457,7 +365,19 @@ void WindowSession::connectCells()
     }
 }
 
-void WindowSession::apply(const Redraw& redraw)
+const SizeRow* WindowSession::currentRow() const
+{
+    const int16_t r = m_tables->rows.curRow;
+    return r >= 1 && r <= m_tables->rows.nRows ? &m_tables->rows.sizeRow[r] : nullptr;
+}
+
+void WindowSession::change(const Redraw& redraw)
+{
+    draw(redraw);
+    m_choices.changed();
+}
+
+void WindowSession::draw(const Redraw& redraw)
 {
     if (redraw.rowDetail)
         drawRowDetail();
@@ -479,9 +399,8 @@ void WindowSession::apply(const Redraw& redraw)
     if (redraw.missedHeading)
         showMissedHeading();
     // A row of another zone (an arrow key) brings its zone into view.
-    const int16_t r = m_tables->rows.curRow;
-    if (r >= 1 && r <= m_tables->rows.nRows && m_tables->rows.sizeRow[r].zone != m_shownZone)
-        showZone(m_tables->rows.sizeRow[r].zone);
+    if (const SizeRow* current = currentRow(); current != nullptr && current->zone != m_shownZone)
+        showZone(current->zone);
     bool steelChanged = false;
     for (int r = 1; r <= SizeRows::maxRows; ++r) {
         if (redraw.rowFigures.test(static_cast<std::size_t>(r))) {
@@ -522,14 +441,15 @@ void WindowSession::showTotals()
 
 void WindowSession::drawCurveChart(bool candidatesChanged)
 {
-    const int16_t r = m_tables->rows.curRow;
-    if (m_chartSurface == nullptr || r < 1 || r > m_tables->rows.nRows)
+    const SizeRow* current = currentRow();
+    if (m_chartSurface == nullptr || current == nullptr)
         return;
+    const SizeRow& row = *current;
+    const int16_t r = m_tables->rows.curRow;
     if (candidatesChanged || r != m_curveRow) {
         m_curve = rowCurve(m_tables->heights, m_tables->rows, r);
         m_curveRow = r;
     }
-    const SizeRow& row = m_tables->rows.sizeRow[r];
     const SteelSum steel = rowSteel(m_tables->project, m_tables->heights, m_tables->rows, r);
     // The current ticking is a point of the trade-off only when it carries
     // every column a candidate can.
@@ -543,7 +463,7 @@ void WindowSession::optimise()
 {
     const Premium premium {static_cast<int>(std::lround(m_window->premiumBox()->value() * 10))};
     const BuildingOptimum optimum = buildingOptimum(m_tables->heights, m_tables->rows, premium);
-    apply(applyOptimum(*m_tables, optimum));
+    change(applyOptimum(*m_tables, optimum));
 }
 
 void WindowSession::optimise(Premium premium)
@@ -557,7 +477,7 @@ void WindowSession::clickChart(int x, int y)
     const int g = curvePointAt(m_chart, static_cast<float>(x), static_cast<float>(y));
     if (g == 0)
         return;
-    apply(applyCurvePoint(*m_tables, m_tables->rows.curRow, m_curve, g));
+    change(applyCurvePoint(*m_tables, m_tables->rows.curRow, m_curve, g));
 }
 
 void WindowSession::showMissedHeading()
@@ -574,10 +494,10 @@ void WindowSession::showMissedHeading()
 
 void WindowSession::drawRowDetail()
 {
-    const int16_t r = m_tables->rows.curRow;
-    if (m_surface == nullptr || r < 1 || r > m_tables->rows.nRows)
+    const SizeRow* current = currentRow();
+    if (m_surface == nullptr || current == nullptr)
         return;
-    const SizeRow& row = m_tables->rows.sizeRow[r];
+    const SizeRow& row = *current;
     m_surface->clear();
     const RowDetailControls controls = showRowDetail(
         *m_surface, m_window->cellGrid(), row, m_tables->catalogue, GroupWindow::spacingGutter);
@@ -642,10 +562,9 @@ void WindowSession::showCell(int k)
 
 void WindowSession::showCountLabelsAgain(Redraw& redraw)
 {
-    const int16_t r = m_tables->rows.curRow;
-    if (!redraw.rowDetail || r < 1 || r > m_tables->rows.nRows)
-        return;
-    redraw |= showCountLabels(m_tables->view, m_tables->rows.sizeRow[r]);
+    const SizeRow* current = currentRow();
+    if (redraw.rowDetail && current != nullptr)
+        redraw |= showCountLabels(m_tables->view, *current);
 }
 
 void WindowSession::showDetail(const DetailMessage& message)
@@ -669,75 +588,7 @@ void WindowSession::showAbout()
 
 void WindowSession::sendToExcel()
 {
-    GroupWindow& w = *m_window;
-    w.beginExport();
-    const std::string target = exportTarget(m_tables->project.anlPath).string();
-    w.clearCells();
-    w.showExportStep(3);
-
     // The outputs read the groups as numbered here.
     numberGroups(m_tables->rows);
-    const Tables& tables = *m_tables;
-    RasterSurface surface(m_surface->width(), m_surface->height());
-    const auto axes = std::make_unique<PlanAxes>();
-    ExportPictures pictures = drawnPictures(
-        surface, [&surface] { return surface.png(); }, w.cellGrid().cellMargin, *axes);
-    pictures.groups = [&w, draw = pictures.groups](const Tables& exported) {
-        std::vector<uint8_t> png = draw(exported);
-        w.showExportStep(2);
-        return png;
-    };
-    pictures.layout = [&w, draw = pictures.layout](const Tables& exported) {
-        w.showExportStep(1);
-        return draw(exported);
-    };
-    const auto showMessage = [this](const std::string& text) {
-        m_services.messages->show(plainMessage(qs(text), WindowMessage::Icon::warning));
-    };
-    const std::string drawing = drawingBeside(target).string();
-    const std::unique_ptr<FileLayer> files = m_services.files();
-    const QString failure = exportFailure(
-        [&] { exportWorkbook(tables, target, *files, m_services.date, pictures, showMessage); });
-    QString drawingFailure;
-    if (failure.isEmpty())
-        drawingFailure =
-            exportFailure([&] { exportDxf(tables, drawing, *files, dateText(m_services.date)); });
-    if (failure.isEmpty())
-        w.showExportStep(0);
-    w.endExport();
-    w.picture1()->setImage(&surfaceImage(*m_surface));
-    const int16_t r = m_tables->rows.curRow;
-    if (r >= 1 && r <= m_tables->rows.nRows) {
-        Redraw restore = layOutRowCells(m_tables->view, m_tables->rows.sizeRow[r]);
-        restore |= showCountLabels(m_tables->view, m_tables->rows.sizeRow[r]);
-        apply(restore);
-    }
-    if (!failure.isEmpty()) {
-        w.showStatus(QStringLiteral("The workbook was not written: %1").arg(failure), true);
-        m_services.messages->show(plainMessage(failure, WindowMessage::Icon::warning));
-        return;
-    }
-    if (!drawingFailure.isEmpty())
-        m_services.messages->show(
-            plainMessage(QStringLiteral("The drawing was not written: %1").arg(drawingFailure),
-                         WindowMessage::Icon::warning));
-    reportExport(target, drawingFailure.isEmpty() ? drawing : std::string(),
-                 m_services.opener(target));
-}
-
-void WindowSession::reportExport(const std::string& target, const std::string& drawing, bool opened)
-{
-    const QString saved = drawing.empty()
-        ? QStringLiteral("Workbook saved as %1; the drawing was not written").arg(qs(target))
-        : QStringLiteral("Workbook saved as %1 and drawing as %2").arg(qs(target), qs(drawing));
-    if (opened)
-        m_window->showStatus(saved
-                                 + QStringLiteral("; opened in the desktop's spreadsheet "
-                                                  "application."),
-                             drawing.empty());
-    else
-        m_window->showStatus(saved
-                                 + QStringLiteral("; no application opened it: open it from "
-                                                  "its folder."),
-                             true);
+    m_export.send(m_surface->width(), m_surface->height());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "files/file_layer.h"
-#include "files/run_date.h"
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/grouping_choices.h"
@@ -12,10 +10,10 @@
 #include "input/project.h"
 #include "output/pictures/curve_chart.h"
 #include "reinforcement/catalogue.h"
-#include "window/export_target.h"
-#include "window/file_opener.h"
+#include "window/choices_keeper.h"
 #include "window/group_window.h"
-#include "window/message_boxes.h"
+#include "window/window_export.h"
+#include "window/window_services.h"
 
 #include <functional>
 #include <memory>
@@ -26,20 +24,6 @@
 class QString;
 class RasterSurface;
 
-// The window's side effects, replaceable for tests.
-struct WindowServices {
-    MessageBoxes* messages = nullptr; // every modal message
-    FileOpener opener; // opens the exported workbook
-    std::function<std::string()> chooseFile; // the ANL file dialog; "" when cancelled
-    std::function<std::unique_ptr<FileLayer>()> files; // where the workbook is saved
-    // Where the choices file of an ANL file is kept; "" keeps none.
-    std::function<std::string(const std::string& anlPath)> choicesFile =
-        [](const std::string& anl) { return choicesTarget(anl).string(); };
-    // Told the path of every ANL file the window opens (recent files).
-    std::function<void(const std::string& anlPath)> fileOpened = nullptr;
-    RunDate date = {}; // the run's date, which every export carries
-};
-
 // The hint the status line shows until something else is said there.
 inline constexpr const char* helpHint = "Help : Click on the missed Col's / Group no's for Details";
 
@@ -48,21 +32,13 @@ inline constexpr const char* helpHint = "Help : Click on the missed Col's / Grou
 QString windowTitleFor(const std::string& anlPath, const std::string& designCode);
 
 // One run of the program's window: the tables, the size rows, the catalogue
-// and the window that shows them. start runs the start-up sequence; the
-// window's events then go to the handlers of the size rows, and the window
-// draws what they report. The run ends when the window closes or when
-// start-up refuses the file. "Send to Excel" writes the workbook beside the
-// ANL file under the first free name (exportTarget), then the column
-// drawing beside it under the same name with ".dxf", from a copy of the
-// tables so that the window's stay as they are, hands the workbook to the
-// opener and says in the status line where both went and whether an
-// application opened it; the window stays open for more changes and
-// further exports. A failed export shows its error number, its numbering
-// and description and leaves no file; a drawing that fails after its
-// workbook is said in a message and the status line.
-// Every change of the grouping is saved in the ANL file's choices file
-// (after the handler, atomically); opening a file that has one offers to
-// restore it.
+// and the window that shows them, wired together. start runs the start-up
+// sequence; the window's events then go to the handlers of the size rows,
+// and what they report goes through change, which draws it and has the
+// choices keeper save the grouping when it changed. The run ends when the
+// window closes or when start-up refuses the file. "Send to Excel" is the
+// window export's (window_export.h); the choices file, its delayed save and
+// the offer to restore it are the choices keeper's (choices_keeper.h).
 class WindowSession {
 public:
     explicit WindowSession(WindowServices services);
@@ -114,9 +90,8 @@ private:
     CurveChart m_chart;
     std::unique_ptr<GroupWindow> m_window;
     std::optional<int> m_exitCode;
-    std::string m_choicesPath;
-    std::string m_anlHash;
-    bool m_savePending = false;
+    ChoicesKeeper m_choices;
+    WindowExport m_export;
     int16_t m_shownZone = 1; // the zone whose rows the row table shows
 
     void end(int exitCode);
@@ -139,8 +114,12 @@ private:
     void connectRowStrip(int r);
     void connectCells();
 
-    // Draws what a handler reported.
-    void apply(const Redraw& redraw);
+    // What a handler reported: drawn, and the grouping saved if it changed.
+    void change(const Redraw& redraw);
+    // Draws what redraw names.
+    void draw(const Redraw& redraw);
+    // The current row; nullptr while there is none.
+    const SizeRow* currentRow() const;
     void showMissedHeading();
     void drawRowDetail();
     void showOptions();
@@ -161,10 +140,6 @@ private:
     void showCountLabelsAgain(Redraw& redraw);
     void showDetail(const DetailMessage& message);
     void showAbout();
-    // After a change of the grouping, once the handler has returned: the
-    // choices file is written again.
-    void scheduleSave();
-    void saveChoices();
     // On opening: offers to restore the choices file when there is one.
     void offerRestore();
     // On opening with --choices: applies the file at path, its zones
@@ -172,11 +147,5 @@ private:
     bool applyGivenChoices(const std::string& path, const std::vector<double>& zoneBreaks);
     // Applies choices and says done, then what was skipped, in the status line.
     void restore(const GroupingChoices& choices, const QString& done);
-    // The SHA-256 of the ANL file in hexadecimal, computed once.
-    const std::string& anlHash();
     void sendToExcel();
-    // The export's outcome in the status line: where the workbook and the
-    // drawing went (drawing "" when it could not be written) and whether
-    // the opener took the workbook.
-    void reportExport(const std::string& target, const std::string& drawing, bool opened);
 };
