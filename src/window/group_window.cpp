@@ -22,8 +22,55 @@ constexpr int rowTableTop = 780;
 // Below the last heading ("Over lightest", Top 2955, Height 255), under the
 // design's "Missed Columns" (Top 2400).
 constexpr int rowTableBottom = 3240;
-constexpr int steelTop = 2700;
-constexpr int premiumTop = 2955;
+
+// A control's place in the design, twips.
+struct DesignPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The design's window and the option band's controls.
+constexpr DesignPlace designWindow {0, 0, 13755, 7500};
+constexpr DesignPlace diameterFrame {0, 0, 4335, 735};
+// Diameter box d stands at diameterBox.left + diameterPitch * (d - 1).
+constexpr DesignPlace diameterBox {120, 360, 495, 195};
+constexpr int diameterPitch = 840;
+constexpr int optionGap = 105; // between a caption and its control
+constexpr DesignPlace spacingCaption {0, 0, 1455, 255};
+constexpr DesignPlace spacingList {0, 0, 735, 315};
+constexpr int captionHeight = 255;
+constexpr int zonesBoxWidth = 1800;
+constexpr int exportStepWidth = 1815;
+
+// The row table: the headings, element 0 of each strip array, at their
+// design places.
+constexpr DesignPlace sizeHeading {120, 840, 975, 255};
+constexpr DesignPlace countHeading {360, 1080, 855, 255};
+constexpr DesignPlace groupsHeading {120, 1440, 1440, 315};
+constexpr DesignPlace missedHeading {0, 2400, 1335, 255};
+constexpr DesignPlace steelHeading {0, 2700, 1335, 255};
+constexpr DesignPlace premiumHeading {0, 2955, 1335, 255};
+constexpr DesignPlace selectButton {2400, 1920, 615, 255};
+// Strip places stand stripPitch apart; within its place, a strip's controls
+// start at these lefts, its figures (missed columns, steel, premium) and its
+// group figure this wide.
+constexpr int stripPitch = 1500;
+constexpr int stripSizeLeft = 1000;
+constexpr int stripCountLeft = 1200;
+constexpr int stripGroupsLeft = 1350;
+constexpr int stripGroupsWidth = 600;
+constexpr int stripFigureLeft = 1000;
+constexpr int stripFigureWidth = 1335;
+constexpr int stripSelectLeft = 1350;
+// The design's first strip ends a place and stripFigureLeft in.
+constexpr int firstStripRight = stripPitch + stripFigureLeft;
+
+// The drawing area and its first cell's box and label.
+constexpr DesignPlace picture {0, 0, 2775, 3735};
+constexpr DesignPlace cellBox {0, 240, 300, 195};
+constexpr DesignPlace cellLabel {735, 1230, 300, 255};
 // The curve chart beside the row table, pixels: its width, and the least it
 // is narrowed to so that the row strips fit beside it.
 constexpr int chartWidth = 320;
@@ -44,16 +91,16 @@ QFont designFont(double points)
     return font;
 }
 
-void place(QWidget* widget, int left, int top, int width, int height)
+void place(QWidget* widget, const DesignPlace& at)
 {
     using W = GroupWindow;
-    widget->setGeometry(W::px(left), W::px(top), W::px(width), W::px(height));
+    widget->setGeometry(W::px(at.left), W::px(at.top), W::px(at.width), W::px(at.height));
 }
 
 // In the row table: the design's place moved up to the table's top.
-void placeInTable(QWidget* widget, int left, int top, int width, int height)
+void placeInTable(QWidget* widget, const DesignPlace& at)
 {
-    place(widget, left, top - rowTableTop, width, height);
+    place(widget, {at.left, at.top - rowTableTop, at.width, at.height});
 }
 
 template <typename T>
@@ -118,7 +165,7 @@ GroupWindow::GroupWindow()
     column->addLayout(zoneLine);
     column->addWidget(m_rowLine);
     column->addWidget(m_pictureArea, 1);
-    resize(px(13755), px(7500));
+    resize(px(designWindow.width), px(designWindow.height));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(500);
@@ -134,14 +181,16 @@ void GroupWindow::buildOptionBand()
 
     m_frame1 = named(new QGroupBox(QStringLiteral("         Allowable Dia in mm")),
                      QStringLiteral("Frame1"));
-    m_frame1->setFixedSize(px(4335), px(735));
+    m_frame1->setFixedSize(px(diameterFrame.width), px(diameterFrame.height));
     m_frame1->setToolTip(
         QStringLiteral("The bar diameters the current row's arrangements may use"));
     static constexpr std::array<const char*, 6> captions = {"", "12", "16", "20", "25", "32"};
     for (int d = 1; d <= 5; ++d) {
         auto* box = named(new ReleaseCheckBox(QString::fromLatin1(captions[d]), m_frame1),
                           indexed("Chk10mm", d));
-        place(box, 120 + 840 * (d - 1), 360, 495, 195);
+        place(box,
+              {diameterBox.left + diameterPitch * (d - 1), diameterBox.top, diameterBox.width,
+               diameterBox.height});
         box->setChecked(true);
         box->setToolTip(QStringLiteral("Allow %1 mm bars in the current row").arg(captions[d]));
         m_chk10mm[d] = box;
@@ -151,12 +200,12 @@ void GroupWindow::buildOptionBand()
     auto* spacing = named(new QWidget, QStringLiteral("spacingBox"));
     auto* spacingLine = new QHBoxLayout(spacing);
     spacingLine->setContentsMargins(0, 0, 0, 0);
-    spacingLine->setSpacing(px(105));
+    spacingLine->setSpacing(px(optionGap));
     m_label2 = named(new QLabel(QStringLiteral("Min S&pacing in mm")), QStringLiteral("Label2"));
-    m_label2->setMinimumSize(px(1455), px(255));
+    m_label2->setMinimumSize(px(spacingCaption.width), px(spacingCaption.height));
     m_label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_comboSpace = named(new QComboBox, QStringLiteral("ComboSpace"));
-    m_comboSpace->setMinimumSize(px(735), px(315));
+    m_comboSpace->setMinimumSize(px(spacingList.width), px(spacingList.height));
     for (const char* choice : spacingChoices)
         m_comboSpace->addItem(QString::fromLatin1(choice));
     m_comboSpace->setToolTip(QStringLiteral(
@@ -182,7 +231,7 @@ void GroupWindow::buildOptionBand()
     buildBuildingTotals();
 
     m_label1 = named(new QLabel(programCaption()), QStringLiteral("Label1"));
-    m_label1->setMinimumHeight(px(255));
+    m_label1->setMinimumHeight(px(captionHeight));
     m_flow->addWidget(m_label1);
 }
 
@@ -191,10 +240,10 @@ QWidget* GroupWindow::buildZoneOptions()
     auto* zones = named(new QWidget, QStringLiteral("zonesBox"));
     auto* line = new QHBoxLayout(zones);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(px(105));
+    line->setSpacing(px(optionGap));
     auto* label = named(new QLabel(QStringLiteral("&Zones (m)")), QStringLiteral("LabZones"));
     m_txtZones = named(new QLineEdit, QStringLiteral("TxtZones"));
-    m_txtZones->setMinimumWidth(px(1800));
+    m_txtZones->setMinimumWidth(px(zonesBoxWidth));
     m_txtZones->setPlaceholderText(QStringLiteral("none"));
     m_txtZones->setToolTip(QStringLiteral("Break levels in metres, separated by blanks or commas: "
                                           "each height zone is grouped on its own"));
@@ -302,41 +351,42 @@ void GroupWindow::buildRowTable()
         label->setAlignment(align | Qt::AlignTop);
         return label;
     };
-    m_labColSize[0] = heading("LabColSize", QStringLiteral("Col size"), Qt::AlignRight);
-    placeInTable(m_labColSize[0], 120, 840, 975, 255);
-    m_labNoc[0] = heading("labNoc", QStringLiteral("No. of Col"), Qt::AlignHCenter);
-    placeInTable(m_labNoc[0], 360, 1080, 855, 255);
-    m_labGdis[0] = heading("LabGdis", QStringLiteral("No of Groups"), Qt::AlignHCenter);
-    placeInTable(m_labGdis[0], 120, 1440, 1440, 315);
-    m_labGdis[0]->setFont(designFont(9.75));
-    QPalette windowText = m_labGdis[0]->palette();
+    RowStrip& headings = m_strips[0];
+    headings.size = heading("LabColSize", QStringLiteral("Col size"), Qt::AlignRight);
+    placeInTable(headings.size, sizeHeading);
+    headings.count = heading("labNoc", QStringLiteral("No. of Col"), Qt::AlignHCenter);
+    placeInTable(headings.count, countHeading);
+    headings.groups = heading("LabGdis", QStringLiteral("No of Groups"), Qt::AlignHCenter);
+    placeInTable(headings.groups, groupsHeading);
+    headings.groups->setFont(designFont(9.75));
+    QPalette windowText = headings.groups->palette();
     windowText.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    m_labGdis[0]->setPalette(windowText);
-    m_labMissed[0] = heading("LabMissed", QStringLiteral("Missed Columns"), Qt::AlignHCenter);
-    placeInTable(m_labMissed[0], 0, 2400, 1335, 255);
-    m_labMissed[0]->setFont(designFont(9.75));
+    headings.groups->setPalette(windowText);
+    headings.missed = heading("LabMissed", QStringLiteral("Missed Columns"), Qt::AlignHCenter);
+    placeInTable(headings.missed, missedHeading);
+    headings.missed->setFont(designFont(9.75));
     // Wide enough for its caption, which the design's width clips at both ends.
     const int captionWidth =
-        m_labMissed[0]->fontMetrics().horizontalAdvance(m_labMissed[0]->text()) + 8;
-    m_labMissed[0]->resize(std::max(m_labMissed[0]->width(), captionWidth),
-                           m_labMissed[0]->height());
+        headings.missed->fontMetrics().horizontalAdvance(headings.missed->text()) + 8;
+    headings.missed->resize(std::max(headings.missed->width(), captionWidth),
+                            headings.missed->height());
 
-    m_labSteel[0] = heading("LabSteel", QStringLiteral("Main steel"), Qt::AlignHCenter);
-    placeInTable(m_labSteel[0], 0, steelTop, 1335, 255);
-    m_labSteel[0]->setToolTip(QStringLiteral(
+    headings.steel = heading("LabSteel", QStringLiteral("Main steel"), Qt::AlignHCenter);
+    placeInTable(headings.steel, steelHeading);
+    headings.steel->setToolTip(QStringLiteral(
         "Each row's main steel: its groups' bar areas over its columns' heights, steel at 7850 "
         "kg/m3. Design lengths: no laps, no anchorage, no wastage."));
-    m_labPremium[0] = heading("LabPremium", QStringLiteral("Over lightest"), Qt::AlignHCenter);
-    placeInTable(m_labPremium[0], 0, premiumTop, 1335, 255);
-    m_labPremium[0]->setToolTip(QStringLiteral(
+    headings.premium = heading("LabPremium", QStringLiteral("Over lightest"), Qt::AlignHCenter);
+    placeInTable(headings.premium, premiumHeading);
+    headings.premium->setToolTip(QStringLiteral(
         "Each row's main steel over the lightest grouping its candidates allow (every candidate "
         "ticked), over the columns that are in a group"));
 
-    m_cmdSelect[0] =
+    headings.select =
         named(new QPushButton(QStringLiteral("&Select"), m_rowTable), indexed("CmdSelect", 0));
-    placeInTable(m_cmdSelect[0], 2400, 1920, 615, 255);
-    m_cmdSelect[0]->hide();
-    m_rowTable->resize(px(1500 + 1000), px(rowTableBottom - rowTableTop));
+    placeInTable(headings.select, selectButton);
+    headings.select->hide();
+    m_rowTable->resize(px(firstStripRight), px(rowTableBottom - rowTableTop));
 }
 
 void GroupWindow::buildPicture()
@@ -347,15 +397,15 @@ void GroupWindow::buildPicture()
     m_pictureArea->setBackgroundRole(QPalette::Base);
     m_picture1 = named(new PictureBox(nullptr), QStringLiteral("Picture1"));
     m_picture1->setFont(designFont(8.25));
-    m_picture1->resize(px(2775), px(3735));
+    m_picture1->resize(px(picture.width), px(picture.height));
     m_pictureArea->setWidget(m_picture1);
     m_pictureArea->installEventFilter(this);
 
     m_chkSubG[0] = named(new ReleaseCheckBox(m_picture1), indexed("ChkSubG", 0));
-    place(m_chkSubG[0], 0, 240, 300, 195);
+    place(m_chkSubG[0], cellBox);
     m_chkSubG[0]->hide();
     m_labelCol[0] = named(new ClickLabel(QStringLiteral("99"), m_picture1), indexed("LabelCol", 0));
-    place(m_labelCol[0], 735, 1230, 300, 255);
+    place(m_labelCol[0], cellLabel);
     m_labelCol[0]->setFrameShape(QFrame::Box);
     m_labelCol[0]->setLineWidth(1);
     m_labelCol[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -378,7 +428,7 @@ void GroupWindow::buildStatusLine()
     m_labStatus = named(new QLabel(QStringLiteral("000")), QStringLiteral("LabStatus"));
     m_labStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_labStatus->setFont(designFont(14.25));
-    m_labStatus->setMinimumWidth(px(1815));
+    m_labStatus->setMinimumWidth(px(exportStepWidth));
     m_labStatus->hide();
     m_labKorvest = named(new QLabel(programCaption()), QStringLiteral("LabKorvest"));
     m_labKorvest->setFont(designFont(14.25));
@@ -403,55 +453,57 @@ ClickLabel* GroupWindow::copyLabel(const ClickLabel* original, const QString& na
 void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& countCaption,
                               int slot)
 {
-    auto strip = [&](std::array<ClickLabel*, maxRows + 1>& labels, const char* name) {
-        ClickLabel* label = copyLabel(labels[0], indexed(name, r), m_rowTable);
-        labels.at(r) = label;
+    const RowStrip& headings = m_strips[0];
+    RowStrip& strip = m_strips.at(r);
+    const auto copy = [&](const ClickLabel* heading, const char* name, const QString& tip) {
+        ClickLabel* label = copyLabel(heading, indexed(name, r), m_rowTable);
+        label->setText(QString());
+        label->setToolTip(tip);
         return label;
     };
-    strip(m_labColSize, "LabColSize")->setText(sizeCaption);
-    ClickLabel* count = strip(m_labNoc, "labNoc");
-    count->setText(countCaption);
-    count->setToolTip(QStringLiteral("Columns of this size; click for the list"));
-    ClickLabel* groups = strip(m_labGdis, "LabGdis");
-    groups->setText(QString());
-    groups->setToolTip(QStringLiteral("Groups: candidates that carry columns"));
-    ClickLabel* missed = strip(m_labMissed, "LabMissed");
-    missed->setText(QString());
-    missed->setToolTip(QStringLiteral("Columns no ticked candidate carries; click for the list"));
-    for (auto* labels : {&m_labColSize, &m_labNoc, &m_labGdis, &m_labMissed})
-        (*labels)[r]->show();
-    const auto figure = [&](std::array<QLabel*, maxRows + 1>& labels, const char* name, int top,
-                            const QString& tip) {
+    strip.size = copy(headings.size, "LabColSize", QString());
+    strip.size->setText(sizeCaption);
+    strip.count =
+        copy(headings.count, "labNoc", QStringLiteral("Columns of this size; click for the list"));
+    strip.count->setText(countCaption);
+    strip.groups =
+        copy(headings.groups, "LabGdis", QStringLiteral("Groups: candidates that carry columns"));
+    strip.missed = copy(headings.missed, "LabMissed",
+                        QStringLiteral("Columns no ticked candidate carries; click for the list"));
+    for (QWidget* label : {strip.size, strip.count, strip.groups, strip.missed})
+        label->show();
+    const auto figure = [&](const char* name, const DesignPlace& at, const QString& tip) {
         auto* label = named(new QLabel(m_rowTable), indexed(name, r));
-        placeInTable(label, 0, top, 1335, 255);
+        placeInTable(label, at);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setToolTip(tip);
         label->show();
-        labels.at(r) = label;
+        return label;
     };
-    figure(m_labSteel, "LabSteel", steelTop,
-           QStringLiteral("Main steel of %1 in kg (design lengths: no laps, no anchorage, no "
-                          "wastage)")
-               .arg(sizeCaption));
-    figure(m_labPremium, "LabPremium", premiumTop,
-           QStringLiteral("Main steel of %1 over its lightest grouping").arg(sizeCaption));
+    strip.steel = figure("LabSteel", steelHeading,
+                         QStringLiteral("Main steel of %1 in kg (design lengths: no laps, no "
+                                        "anchorage, no wastage)")
+                             .arg(sizeCaption));
+    strip.premium =
+        figure("LabPremium", premiumHeading,
+               QStringLiteral("Main steel of %1 over its lightest grouping").arg(sizeCaption));
 
-    auto* select =
-        named(new QPushButton(m_cmdSelect[0]->text(), m_rowTable), indexed("CmdSelect", r));
-    select->setGeometry(m_cmdSelect[0]->geometry());
-    select->setFont(m_cmdSelect[0]->font());
-    select->setToolTip(QStringLiteral("Show the candidates of %1").arg(sizeCaption));
-    select->show();
-    m_cmdSelect.at(r) = select;
+    strip.select =
+        named(new QPushButton(headings.select->text(), m_rowTable), indexed("CmdSelect", r));
+    strip.select->setGeometry(headings.select->geometry());
+    strip.select->setFont(headings.select->font());
+    strip.select->setToolTip(QStringLiteral("Show the candidates of %1").arg(sizeCaption));
+    strip.select->show();
 
-    m_stripSlot.at(r) = slot > 0 ? slot : r;
-    m_stripShown.at(r) = true;
+    strip.slot = slot > 0 ? slot : r;
+    strip.shown = true;
     layRowStrips();
 }
 
-void GroupWindow::placeRowStrip(int r, int centre, int pitch)
+void GroupWindow::placeRowStrip(RowStrip& strip, int centre, int pitch)
 {
-    const int left = 1500 * m_stripSlot[r];
+    const RowStrip& headings = m_strips[0];
+    const int left = stripPitch * strip.slot;
     // Centred on centre, the design's width or the pitch less a gap.
     const auto centred = [&](QWidget* widget, int designWidth) {
         const int width = std::min(designWidth, pitch - 4);
@@ -460,17 +512,17 @@ void GroupWindow::placeRowStrip(int r, int centre, int pitch)
     const auto atDesign = [&](QWidget* widget, int x, int designWidth) {
         widget->setGeometry(px(left + x), widget->y(), designWidth, widget->height());
     };
-    const int captionWidth = m_labColSize[0]->width();
+    const int captionWidth = headings.size->width();
     const std::array<std::pair<QWidget*, std::pair<int, int>>, 7> places {{
         // Drawn closer, the caption takes the whole place: a zone's caption
         // is wider than the design's.
-        {m_labColSize[r], {1000, pitch > 0 ? pitch : captionWidth}},
-        {m_labNoc[r], {1200, m_labNoc[0]->width()}},
-        {m_labGdis[r], {1350, px(600)}},
-        {m_labMissed[r], {1000, px(1335)}},
-        {m_labSteel[r], {1000, px(1335)}},
-        {m_labPremium[r], {1000, px(1335)}},
-        {m_cmdSelect[r], {1350, m_cmdSelect[0]->width()}},
+        {strip.size, {stripSizeLeft, pitch > 0 ? pitch : captionWidth}},
+        {strip.count, {stripCountLeft, headings.count->width()}},
+        {strip.groups, {stripGroupsLeft, px(stripGroupsWidth)}},
+        {strip.missed, {stripFigureLeft, px(stripFigureWidth)}},
+        {strip.steel, {stripFigureLeft, px(stripFigureWidth)}},
+        {strip.premium, {stripFigureLeft, px(stripFigureWidth)}},
+        {strip.select, {stripSelectLeft, headings.select->width()}},
     }};
     for (const auto& [widget, design] : places) {
         if (pitch > 0)
@@ -478,12 +530,12 @@ void GroupWindow::placeRowStrip(int r, int centre, int pitch)
         else
             atDesign(widget, design.first, design.second);
     }
-    ClickLabel* size = m_labColSize[r];
+    ClickLabel* size = strip.size;
     if (pitch > 0) {
         size->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return;
     }
-    size->setAlignment(m_labColSize[0]->alignment());
+    size->setAlignment(headings.size->alignment());
     // A zone's caption ("Z2  300 X 450") grows to the left, into the gap
     // before the strip, keeping its right edge.
     const int needed = size->fontMetrics().horizontalAdvance(size->text()) + 4;
@@ -494,13 +546,13 @@ void GroupWindow::placeRowStrip(int r, int centre, int pitch)
 void GroupWindow::layRowStrips()
 {
     int places = 0;
-    int widest = m_labSteel[0]->fontMetrics().horizontalAdvance(QStringLiteral("888 888 kg"));
+    int widest = m_strips[0].steel->fontMetrics().horizontalAdvance(QStringLiteral("888 888 kg"));
     for (int r = 1; r <= maxRows; ++r) {
-        if (m_cmdSelect[r] == nullptr || !m_stripShown[r])
+        const RowStrip& strip = m_strips[r];
+        if (strip.select == nullptr || !strip.shown)
             continue;
-        places = std::max(places, m_stripSlot[r]);
-        for (QLabel* label :
-             {static_cast<QLabel*>(m_labColSize[r]), m_labSteel[r], m_labPremium[r]})
+        places = std::max(places, strip.slot);
+        for (QLabel* label : {static_cast<QLabel*>(strip.size), strip.steel, strip.premium})
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
     }
     // The headings end 105 pixels in; the design's last strip ends with its
@@ -508,24 +560,24 @@ void GroupWindow::layRowStrips()
     constexpr int headings = 110;
     constexpr int gap = 8;
     constexpr int lineSpacing = 4;
-    const int designRight = 100 * places + 155 + gap;
+    const int designRight = px(stripPitch) * places + 155 + gap;
     const int room = width() - lineSpacing;
     int chart = chartWidth;
     int pitch = 0;
     if (places > 0 && designRight > room - chart) {
         const int least = widest + 6;
         chart = std::clamp(room - headings - gap - places * least, minChartWidth, chartWidth);
-        pitch = std::clamp((room - chart - headings - gap) / places, least, 100);
+        pitch = std::clamp((room - chart - headings - gap) / places, least, px(stripPitch));
     }
-    int right = px(1500 + 1000);
+    int right = px(firstStripRight);
     for (int r = 1; r <= maxRows; ++r) {
-        if (m_cmdSelect[r] == nullptr)
+        RowStrip& strip = m_strips[r];
+        if (strip.select == nullptr)
             continue;
-        placeRowStrip(r, headings + pitch * m_stripSlot[r] - pitch / 2, pitch);
-        if (m_stripShown[r])
-            right =
-                std::max({right, m_labMissed[r]->geometry().right(),
-                          m_labColSize[r]->geometry().right(), m_cmdSelect[r]->geometry().right()});
+        placeRowStrip(strip, headings + pitch * strip.slot - pitch / 2, pitch);
+        if (strip.shown)
+            right = std::max({right, strip.missed->geometry().right(),
+                              strip.size->geometry().right(), strip.select->geometry().right()});
     }
     m_curveChart->setFixedWidth(chart);
     m_rowTable->resize(right + gap, m_rowTable->height());
@@ -540,35 +592,29 @@ void GroupWindow::layRowStrips()
 void GroupWindow::removeRowStrips()
 {
     for (int r = 1; r <= maxRows; ++r) {
-        for (auto* labels : {&m_labColSize, &m_labNoc, &m_labGdis, &m_labMissed}) {
-            delete (*labels)[r];
-            (*labels)[r] = nullptr;
-        }
-        for (auto* labels : {&m_labSteel, &m_labPremium}) {
-            delete (*labels)[r];
-            (*labels)[r] = nullptr;
-        }
-        delete m_cmdSelect[r];
-        m_cmdSelect[r] = nullptr;
-        m_stripShown[r] = false;
+        RowStrip& strip = m_strips[r];
+        for (QWidget* widget : strip.widgets())
+            delete widget;
+        strip = RowStrip {};
     }
     layRowStrips();
 }
 
 void GroupWindow::setRowStripShown(int r, bool shown)
 {
-    if (r < 1 || r > maxRows || m_cmdSelect[r] == nullptr)
+    if (r < 1 || r > maxRows || m_strips[r].select == nullptr)
         return;
-    m_labColSize[r]->setVisible(shown);
-    m_labNoc[r]->setVisible(shown);
-    m_labSteel[r]->setVisible(shown);
-    m_labPremium[r]->setVisible(shown);
-    m_cmdSelect[r]->setVisible(shown);
+    RowStrip& strip = m_strips[r];
+    for (QWidget* widget :
+         {static_cast<QWidget*>(strip.size), static_cast<QWidget*>(strip.count),
+          static_cast<QWidget*>(strip.steel), static_cast<QWidget*>(strip.premium),
+          static_cast<QWidget*>(strip.select)})
+        widget->setVisible(shown);
     if (!shown) {
-        m_labGdis[r]->hide();
-        m_labMissed[r]->hide();
+        strip.groups->hide();
+        strip.missed->hide();
     }
-    m_stripShown[r] = shown;
+    strip.shown = shown;
     layRowStrips();
 }
 
@@ -588,8 +634,8 @@ void GroupWindow::orderTabs()
                 order.push_back(child);
     }
     order.push_back(m_comboZone);
-    for (int r = 1; r <= maxRows && m_cmdSelect[r] != nullptr; ++r)
-        order.push_back(m_cmdSelect[r]);
+    for (int r = 1; r <= maxRows && m_strips[r].select != nullptr; ++r)
+        order.push_back(m_strips[r].select);
     order.push_back(m_picture1);
     for (int k = 1; k <= maxCells && m_chkSubG[k] != nullptr; ++k)
         order.push_back(m_chkSubG[k]);

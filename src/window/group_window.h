@@ -19,6 +19,28 @@
 
 class FlowLayout;
 
+// The controls of one size row's strip in the row table, top to bottom:
+// its size caption (LabColSize_r), column count (labNoc_r), group figure
+// (LabGdis_r), missed figure (LabMissed_r), main steel (LabSteel_r), premium
+// over the lightest grouping (LabPremium_r) and "Select" (CmdSelect_r).
+// Strip 0 holds the headings, of which the strips are copies.
+struct RowStrip {
+    ClickLabel* size = nullptr;
+    ClickLabel* count = nullptr;
+    ClickLabel* groups = nullptr;
+    ClickLabel* missed = nullptr;
+    QLabel* steel = nullptr;
+    QLabel* premium = nullptr;
+    QPushButton* select = nullptr;
+    int slot = 0; // its place in the row table, 1 for a zone's first row
+    bool shown = false;
+
+    std::array<QWidget*, 7> widgets() const
+    {
+        return {size, count, groups, missed, steel, premium, select};
+    }
+};
+
 // The main window, top to bottom: the option band, which wraps onto further
 // lines when the window is too narrow for it; the zone selector (shown only
 // with height zones); the row table with one strip
@@ -50,12 +72,11 @@ public:
     // control keeps its size hint and wraps with the others.
     void addToOptionBand(QWidget* widget);
 
-    // Creates element r (1..maxRows) of the five row-strip arrays as copies
-    // of element 0, placed at the Left of strip place slot (1 for the first
-    // strip of a zone's rows; 0, the default, places it at r) and shown.
-    // Strip places are 1500 twips apart when the shown strips fit beside the
-    // curve chart so; otherwise closer, down to the widest strip text, each
-    // strip's controls narrowed to the place and centred on it.
+    // Creates row strip r (1..maxRows) as a copy of strip 0, placed at the Left of strip place slot
+    // (1 for the first strip of a zone's rows; 0, the default, places it at r) and shown. Strip
+    // places are 1500 twips apart when the shown strips fit beside the curve chart so; otherwise
+    // closer, down to the widest strip text, each strip's controls narrowed to the place and
+    // centred on it.
     void addRowStrip(int r, const QString& sizeCaption, const QString& countCaption, int slot = 0);
     // Deletes every row strip (elements 1..maxRows).
     void removeRowStrips();
@@ -98,14 +119,16 @@ public:
     QPushButton* cmdZones() const { return m_cmdZones; }
     QComboBox* comboEvery() const { return m_comboEvery; }
     QComboBox* comboZone() const { return m_comboZone; }
-    ClickLabel* labColSize(int r) const { return m_labColSize.at(r); }
-    ClickLabel* labNoc(int r) const { return m_labNoc.at(r); }
-    ClickLabel* labGdis(int r) const { return m_labGdis.at(r); }
-    ClickLabel* labMissed(int r) const { return m_labMissed.at(r); }
+    // Row strip r's controls; strip 0 holds the headings.
+    const RowStrip& rowStrip(int r) const { return m_strips.at(r); }
+    ClickLabel* labColSize(int r) const { return m_strips.at(r).size; }
+    ClickLabel* labNoc(int r) const { return m_strips.at(r).count; }
+    ClickLabel* labGdis(int r) const { return m_strips.at(r).groups; }
+    ClickLabel* labMissed(int r) const { return m_strips.at(r).missed; }
     // Row r's main steel and its premium over the lightest grouping, under
-    // the missed figure; element 0 holds the headings.
-    QLabel* labSteel(int r) const { return m_labSteel.at(r); }
-    QLabel* labPremium(int r) const { return m_labPremium.at(r); }
+    // the missed figure.
+    QLabel* labSteel(int r) const { return m_strips.at(r).steel; }
+    QLabel* labPremium(int r) const { return m_strips.at(r).premium; }
     // The building's totals in the option band: main steel, its premiums
     // over the lightest and the required steel, groups and missed columns.
     QLabel* labTotalSteel() const { return m_labTotalSteel; }
@@ -122,7 +145,7 @@ public:
     QPushButton* cmdOptimise() const { return m_cmdOptimise; }
     // The current row's curve, beside the row table.
     ChartBox* curveChart() const { return m_curveChart; }
-    QPushButton* cmdSelect(int r) const { return m_cmdSelect.at(r); }
+    QPushButton* cmdSelect(int r) const { return m_strips.at(r).select; }
     PictureBox* picture1() const { return m_picture1; }
     QScrollArea* pictureArea() const { return m_pictureArea; }
     QWidget* optionBand() const { return m_optionBand; }
@@ -171,13 +194,7 @@ private:
     QComboBox* m_comboEvery;
     QComboBox* m_comboZone;
     QLabel* m_label1;
-    std::array<ClickLabel*, maxRows + 1> m_labColSize {};
-    std::array<ClickLabel*, maxRows + 1> m_labNoc {};
-    std::array<ClickLabel*, maxRows + 1> m_labGdis {};
-    std::array<ClickLabel*, maxRows + 1> m_labMissed {};
-    std::array<QPushButton*, maxRows + 1> m_cmdSelect {};
-    std::array<QLabel*, maxRows + 1> m_labSteel {};
-    std::array<QLabel*, maxRows + 1> m_labPremium {};
+    std::array<RowStrip, maxRows + 1> m_strips {};
     QLabel* m_labTotalSteel;
     QLabel* m_labTotalOverLightest;
     QLabel* m_labTotalOverRequired;
@@ -206,15 +223,13 @@ private:
     void buildPicture();
     void buildStatusLine();
     ClickLabel* copyLabel(const ClickLabel* original, const QString& name, QWidget* parent);
-    std::array<int, maxRows + 1> m_stripSlot {};
-    std::array<bool, maxRows + 1> m_stripShown {};
     // Places the shown row strips for the window's width (see addRowStrip),
     // sets the curve chart's width, and sizes the row table's scroll area:
     // as high as the table, with a scroll bar only when it is still wider
     // than the room beside the chart.
     void layRowStrips();
-    // Places row strip r's controls: centred on centre (pixels in the row
+    // Places a row strip's controls: centred on centre (pixels in the row
     // table), pitch pixels wide; with pitch 0 at the design's places for
     // its slot.
-    void placeRowStrip(int r, int centre, int pitch);
+    void placeRowStrip(RowStrip& strip, int centre, int pitch);
 };

@@ -35,25 +35,30 @@ void ReleaseCheckBox::keyReleaseEvent(QKeyEvent* event)
         onReleased();
 }
 
-PictureBox::PictureBox(QWidget* parent)
+ImageBox::ImageBox(QWidget* parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setImage(const QImage* image)
+void ImageBox::setImage(const QImage* image)
 {
     m_image = image;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void ImageBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     if (m_image != nullptr && !m_image->isNull())
         painter.drawImage(QPoint(0, 0), *m_image);
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : ImageBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
@@ -87,35 +92,20 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 }
 
 ChartBox::ChartBox(QWidget* parent)
-    : QWidget(parent)
+    : ImageBox(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ChartBox::setImage(const QImage* image)
-{
-    m_image = image;
-    update();
-}
-
-void ChartBox::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
-    if (m_image != nullptr && !m_image->isNull())
-        painter.drawImage(QPoint(0, 0), *m_image);
 }
 
 void ChartBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && onClicked)
         onClicked(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
-    QWidget::mousePressEvent(event);
+    ImageBox::mousePressEvent(event);
 }
 
 void ChartBox::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ImageBox::resizeEvent(event);
     if (onResized)
         onResized();
 }

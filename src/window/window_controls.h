@@ -36,43 +36,46 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-// The drawing area: shows an image at its top-left corner, holds the cell
-// check boxes and labels as children above it, and reports the arrow keys
-// pressed on it.
-class PictureBox : public QWidget {
+// A widget that shows an image at its top-left corner on white; a null
+// image shows the white background alone.
+class ImageBox : public QWidget {
 public:
-    explicit PictureBox(QWidget* parent);
+    explicit ImageBox(QWidget* parent = nullptr);
 
-    // The image shown; a null image shows the white background.
+    // The image shown, which stays the caller's; nullptr shows white.
     void setImage(const QImage* image);
-    std::function<void(KeyCode key)> onKeyPressed;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     const QImage* m_image = nullptr;
 };
 
+// The drawing area: shows an image, holds the cell check boxes and labels
+// as children above it, and reports the arrow keys pressed on it.
+class PictureBox : public ImageBox {
+public:
+    explicit PictureBox(QWidget* parent);
+
+    std::function<void(KeyCode key)> onKeyPressed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
 // A picture that reports where the left mouse button was pressed on it, in
 // the image's pixels, and when its size has changed (its image is then
 // drawn again for the new size).
-class ChartBox : public QWidget {
+class ChartBox : public ImageBox {
 public:
     explicit ChartBox(QWidget* parent = nullptr);
 
-    // The image shown at the top-left corner; a null image shows white.
-    void setImage(const QImage* image);
     std::function<void(int x, int y)> onClicked;
     std::function<void()> onResized;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    const QImage* m_image = nullptr;
 };
