@@ -58,11 +58,11 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
         {"--version", 0, "colgroup 0.1.0\n", "", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
         {"-h --no-such-option", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
-        {"--summary a.anl", 0, "{\"beta90List\":", "", ""},
-        {"a.anl --summary", 0, "{\"beta90List\":", "", ""},
-        {"--summary -- a.anl", 0, "{\"beta90List\":", "", ""},
+        {"--summary a.anl", 0, "{\"bbs\":{", "", ""},
+        {"a.anl --summary", 0, "{\"bbs\":{", "", ""},
+        {"--summary -- a.anl", 0, "{\"bbs\":{", "", ""},
         {"--export=sub/one.xlsx a.anl", 0, "", "", missed},
-        {"a.anl --export sub/two.xlsx --summary", 0, "{\"beta90List\":", "", missed},
+        {"a.anl --export sub/two.xlsx --summary", 0, "{\"bbs\":{", "", missed},
         {"--export - a.anl", 0, "PK", "", missed},
         {"--export sub/no/such/folder.xlsx a.anl", 1, "", "",
          "colgroup: sub/no/such/folder.xlsx: export failed: error 2 (system): cannot create a "
@@ -70,6 +70,11 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
          "file in sub/no/such: No such file or directory\n"},
         {"--dxf sub/one.dxf --export sub/three.xlsx a.anl", 0, "", "", missed},
         {"--dxf - a.anl", 0, "999\ndxflib", "", ""},
+        {"--bbs - a.anl", 0, "Mark,Group,Storey,Kind,", "", ""},
+        {"--bbs sub/one.csv --report a.anl", 0, "size ", "", ""},
+        {"--bbs - --dxf - a.anl", 2, "",
+         "colgroup: --bbs - and --dxf - both write to stdout; only one output can\n" + usage, ""},
+        {"--bbs a.anl a.anl", 2, "", "colgroup: a.anl: --bbs would overwrite the ANL file\n", ""},
         {"--dxf sub/no/such/folder.dxf a.anl", 1, "", "",
          "colgroup: sub/no/such/folder.dxf: export failed: error 2 (system): cannot create a "
          "temporary "

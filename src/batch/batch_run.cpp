@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include "batch/quantities_report.h"
+#include "batch/schedule_json.h"
 #include "batch/summary_json.h"
 #include "files/file_error.h"
 #include "grouping/apply_optimum.h"
@@ -11,6 +12,7 @@
 #include "output/choices/choices_file.h"
 #include "output/drawing/column_drawing.h"
 #include "output/pictures/svg_pictures.h"
+#include "output/sheets/schedule_csv.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -112,13 +114,15 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
         }
     }
     if (command.report) {
-        out << quantitiesReport(tables->project, tables->heights, tables->rows, &tables->catalogue);
+        out << quantitiesReport(tables->project, tables->heights, tables->rows, &tables->catalogue)
+            << scheduleReportLine(barSchedule(tables->project, tables->rows, tables->catalogue));
         if (!out.flush()) {
             err << "-: the report could not be written to stdout\n";
             code = 1;
         }
     }
-    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty())
+    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty()
+         || !command.bbsPath.empty())
         && !noDesign.empty())
         return 2; // a schedule without design values is no output
     if (!command.dxfPath.empty()) {
@@ -137,6 +141,15 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
                                                            err << message << '\n';
                                                        });
                                     }));
+    if (!command.bbsPath.empty())
+        code = std::max(
+            code,
+            writeOutput(
+                command.bbsPath, files, out, err, [&](const std::string& path, FileLayer& target) {
+                    writeInPlace(
+                        target, path,
+                        scheduleCsv(barSchedule(tables->project, tables->rows, tables->catalogue)));
+                }));
     if (!command.svgFolder.empty())
         code = std::max(code,
                         writeOutput(command.svgFolder, files, out, err,

@@ -70,6 +70,9 @@ constexpr std::array options {
     Option {outputs, nullptr, "--dxf", "OUT.dxf", Kind::fileOutput,
             "write the layout and schedule to OUT.dxf (- for stdout)",
             [](CommandLine& command, const std::string& value) { command.dxfPath = value; }},
+    Option {outputs, nullptr, "--bbs", "OUT.csv", Kind::fileOutput,
+            "write the bar bending schedule to OUT.csv (- for stdout)",
+            [](CommandLine& command, const std::string& value) { command.bbsPath = value; }},
     Option {outputs, nullptr, "--svg", "DIR", Kind::folderOutput,
             "write the Groups and Layout pictures to DIR as SVG",
             [](CommandLine& command, const std::string& value) { command.svgFolder = value; }},
@@ -186,7 +189,8 @@ void finish(Reading& reading)
 
 bool CommandLine::hasOutput() const
 {
-    return summary || report || !exportPath.empty() || !dxfPath.empty() || !svgFolder.empty();
+    return summary || report || !exportPath.empty() || !dxfPath.empty() || !svgFolder.empty()
+        || !bbsPath.empty();
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)

@@ -25,6 +25,7 @@ struct CommandLine {
     std::string exportPath; // the workbook; "" for none, "-" for stdout
     std::string dxfPath; // the column drawing; "" for none, "-" for stdout
     std::string svgFolder; // the pictures as SVG files; "" for none
+    std::string bbsPath; // the bar bending schedule as CSV; "" for none, "-" for stdout
     std::vector<double> zoneBreaks; // --zones: height-zone breaks, metres
     std::optional<Premium> optimise; // the building optimum applied before any output
     std::string choicesFile; // --choices: a choices file to apply; "" for none

@@ -97,3 +97,16 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
     }
     return text;
 }
+
+std::string scheduleReportLine(const BarSchedule& schedule)
+{
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "bar bending schedule %.1f kg: main bars %.1f kg with laps %.1f kg and anchorage "
+                  "%.1f kg (net %.1f kg), ties, hoops and crossties %.1f kg; wastage 3 %% %.1f kg "
+                  "apart; %d columns in no group not scheduled\n",
+                  schedule.totalKg, schedule.mainKg, schedule.lapKg, schedule.anchorageKg,
+                  schedule.netMainKg(), schedule.totalKg - schedule.mainKg, schedule.wastageKg(),
+                  schedule.missedColumns);
+    return text;
+}

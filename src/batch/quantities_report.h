@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/bar_schedule.h"
 #include "grouping/column_heights.h"
 #include "grouping/size_rows.h"
 #include "input/project.h"
@@ -18,3 +19,8 @@
 // decimal; a premium without an assigned column shows "-". Lines end in LF.
 std::string quantitiesReport(const Project& project, const ColumnHeights& heights,
                              const SizeRows& rows, const Catalogue* catalogue = nullptr);
+
+// The report's line on the bar bending schedule: its total with the parts
+// due to laps and anchorage, the net main steel, the ties, the wastage apart
+// and the columns it leaves out. Ends in LF.
+std::string scheduleReportLine(const BarSchedule& schedule);

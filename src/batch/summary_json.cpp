@@ -1,6 +1,8 @@
 #include "batch/summary_json.h"
 
 #include "batch/quantities_json.h"
+#include "batch/schedule_json.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/group_numbering.h"
 #include "grouping/zone_steel.h"
 #include "input/zones.h"
@@ -230,6 +232,7 @@ void writeSummary(const Tables& tables, std::ostream& out, const BuildingOptimum
         summary["quantities"]["building"]["zoningSavingKg"] =
             saving ? nlohmann::json(*saving) : nlohmann::json();
     }
+    summary["bbs"] = scheduleSummary(barSchedule(tables.project, tables.rows, tables.catalogue));
     if (optimal != nullptr)
         summary["optimal"] = optimalSummary(*optimal);
     out << summary.dump() << "\n";

@@ -17,7 +17,8 @@
 std::string projectSummaryJson(const Project& project);
 
 // Prints the project summary with a "sizeRows" array (the group numbers as
-// numbering left them), the "quantities" object, with zone breaks a "zones"
+// numbering left them), the "quantities" object, the bar bending schedule's
+// "bbs" object (scheduleSummary), with zone breaks a "zones"
 // array and the building's "zoningSavingKg" (null when the building without
 // zones overflows a table), and, when an optimum was applied, the "optimal"
 // object as one JSON object and a line end on out.

@@ -14,22 +14,6 @@ namespace {
 constexpr double clearCover = 40;
 constexpr int16_t noTieSpacing = 1000;
 
-// The candidate that column c's key record names, when it is one of the
-// row's groups; 0 otherwise.
-int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r, int c)
-{
-    const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
-    if (idx < 1 || idx > Project::maxDesign)
-        return 0;
-    const DesignRow& design = project.designRec[static_cast<std::size_t>(idx)];
-    if (roundedInt16(design[rec::rowNo]).value_or(0) != r)
-        return 0;
-    const int16_t k = roundedInt16(design[rec::candNo]).value_or(0);
-    if (k < 1 || k > usedCandidates(row) || row.candCount[static_cast<std::size_t>(k)] <= 0)
-        return 0;
-    return k;
-}
-
 // The circGroup record of the given area, 0 when there is none.
 int16_t circGroupOfArea(const Project& project, int16_t area)
 {
@@ -53,6 +37,20 @@ std::optional<double> premium(double kg, double base, int assigned)
 }
 
 } // namespace
+
+int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r, int c)
+{
+    const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
+    if (idx < 1 || idx > Project::maxDesign)
+        return 0;
+    const DesignRow& design = project.designRec[static_cast<std::size_t>(idx)];
+    if (roundedInt16(design[rec::rowNo]).value_or(0) != r)
+        return 0;
+    const int16_t k = roundedInt16(design[rec::candNo]).value_or(0);
+    if (k < 1 || k > usedCandidates(row) || row.candCount[static_cast<std::size_t>(k)] <= 0)
+        return 0;
+    return k;
+}
 
 double mainSteelKg(double areaMm2, double heightMm)
 {

@@ -96,6 +96,11 @@ struct SteelSum {
     std::optional<double> premiumOverRequiredPct() const;
 };
 
+// The candidate k that column c of size row r (its key design record's
+// rowNo and candNo) is assigned to, when k is one of the row's groups
+// (candCount(k) > 0); 0 otherwise.
+int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r, int c);
+
 // Column c (1..colCount) of size row r: its candidate is the one its key
 // design record names (rowNo r, candNo k of a candidate that carries
 // columns); required at reqSteel(c); lightest at the lowest candidate whose

@@ -1,6 +1,7 @@
 #include "input/design_blocks.h"
 
 #include "input/anl_keywords.h"
+#include "input/block_grades.h"
 #include "input/design_code.h"
 #include "input/design_header.h"
 #include "input/number_scan.h"
@@ -109,7 +110,8 @@ struct Confining {
     }
 };
 
-// One block being read: its record and what its lines say of its code.
+// One block being read: its record and what its lines say of its code and
+// grades.
 class BlockReader {
 public:
     explicit BlockReader(AnlCursor& cursor)
@@ -142,10 +144,13 @@ public:
 
     BlockCode code() const { return m_ductile ? BlockCode::is13920 : BlockCode::is456; }
     const Confining& confining() const { return m_confining; }
+    Grades grades() const { return m_grades.grades; }
 
 private:
+    // Notes what line says of the block's code and grades.
     void noteCode(std::string_view line)
     {
+        m_grades.take(line);
         if (!m_ductile)
             m_ductile = designCodeOf(line) == designCode::is13920;
     }
@@ -153,13 +158,15 @@ private:
     AnlCursor& m_cursor;
     bool m_ductile = false;
     Confining m_confining;
+    GradesReading m_grades;
 };
 
 // Reads the fields of the block whose header is curLine. False when the block
 // is withdrawn (its required steel, bar count or tie diameter is 0, or its
 // confining figures are unreadable, which undesigned then names); curLine
 // then holds the line where the reading stopped.
-bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, std::string& undesigned)
+bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grades,
+               std::string& undesigned)
 {
     BlockReader block(cursor);
     row[rec::memberNo] = headerMemberNo(cursor);
@@ -190,6 +197,7 @@ bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, std::string& 
     row[rec::confSpacing] = block.confining().spacing;
     row[rec::confLength] = block.confining().length;
     code = block.code();
+    grades = block.grades();
     return true;
 }
 
@@ -251,7 +259,8 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         DesignRow row {};
         BlockCode code = BlockCode::is456;
         std::string undesigned;
-        const bool complete = readBlock(cursor, row, code, undesigned);
+        Grades grades;
+        const bool complete = readBlock(cursor, row, code, grades, undesigned);
         if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
             project.readNote = cutBlockNote(cursor, floatText(row[rec::memberNo]));
             break;
@@ -270,6 +279,7 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         std::copy(row.begin() + rec::memberNo, row.end(),
                   project.designRec[project.nDesign].begin() + rec::memberNo);
         project.blockCode[project.nDesign] = code;
+        project.blockGrades[project.nDesign] = grades;
     }
     project.designCode = designCodeOfBlocks(project);
 }

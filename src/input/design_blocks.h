@@ -16,7 +16,8 @@
 float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
 
 // Reads every column design block from curLine on to the end of the file
-// into designRec columns 1 to 10 and 14 to 16 and blockCode, keeping only
+// into designRec columns 1 to 10 and 14 to 16, blockCode and blockGrades
+// (the first concrete and main steel grades its lines name), keeping only
 // blocks whose required steel, number of bars and tie diameter are all
 // non-zero; then sets designCode from the kept blocks. The tie line is
 // "TIE REINFORCEMENT", one or more blanks, ": Provide" (two blanks in a

@@ -80,6 +80,14 @@ enum class BlockCode : uint8_t {
     is13920, // a ductile block: a line from its header to its tie line names IS 13920
 };
 
+// The grades of one design block: the concrete's characteristic strength
+// fck and the main steel's yield strength fy, N/mm2. A block that prints
+// none has M20 and Fe415.
+struct Grades {
+    int16_t fck = 20;
+    int16_t fy = 415;
+};
+
 // One group of circular columns that share a provided main-steel area.
 struct CircGroup {
     int16_t dia = 0;
@@ -143,6 +151,7 @@ struct Project {
     int16_t nDesign = 0;
     std::array<DesignRow, maxDesign + 1> designRec {};
     std::array<BlockCode, maxDesign + 1> blockCode {}; // parallel to designRec
+    std::array<Grades, maxDesign + 1> blockGrades {}; // parallel to designRec
     // The design code of the file's blocks: "IS 456", "IS 13920", "IS 456 and
     // IS 13920", or "" when no block was kept.
     std::string designCode;
