@@ -9,25 +9,24 @@ namespace {
 
 Redraw reselect(Tables& tables)
 {
-    const int16_t current = tables.rows.curRow;
-    if (current < 1 || current > tables.rows.nRows)
+    if (currentRow(tables.rows) == nullptr)
         return {};
-    return onSelect(tables, current);
+    return onSelect(tables, tables.rows.curRow);
 }
 
 } // namespace
 
 Redraw applyRowSet(Tables& tables, int16_t r, const std::vector<int16_t>& ticked)
 {
-    if (r < 1 || r > tables.rows.nRows || r > SizeRows::maxRows)
+    SizeRow* row = rowAt(tables.rows, r);
+    if (row == nullptr)
         return {};
-    SizeRow& row = tables.rows.sizeRow[static_cast<std::size_t>(r)];
-    const int n = usedCandidates(row);
+    const int n = usedCandidates(*row);
     for (int k = 1; k <= n; ++k)
-        row.candOn[static_cast<std::size_t>(k)] = 0;
+        row->candOn[k] = 0;
     for (const int16_t k : ticked)
         if (k >= 1 && k <= n)
-            row.candOn[static_cast<std::size_t>(k)] = 1;
+            row->candOn[k] = 1;
     return assignColumns(tables.project, tables.rows, r, tables.view);
 }
 
@@ -43,7 +42,7 @@ Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
         if (point != nullptr) {
             redraw |= applyRowSet(tables, r, point->ticked);
         } else {
-            const int n = usedCandidates(tables.rows.sizeRow[static_cast<std::size_t>(r)]);
+            const int n = usedCandidates(tables.rows.sizeRow[r]);
             std::vector<int16_t> all;
             for (int k = 1; k <= n; ++k)
                 all.push_back(static_cast<int16_t>(k));

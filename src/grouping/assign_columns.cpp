@@ -85,7 +85,7 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r)
 
 bool anyRowMissed(const SizeRows& rows)
 {
-    for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r)
+    for (int r = 1; r <= usedRows(rows); ++r)
         if (missedCount(rows.sizeRow[r]) > 0)
             return true;
     return false;
@@ -96,7 +96,7 @@ bool anyRowMissed(const SizeRows& rows)
 Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view)
 {
     Redraw redraw;
-    if (r < 1 || r > rows.nRows)
+    if (rowAt(rows, r) == nullptr)
         return redraw;
     SizeRow& row = rows.sizeRow[r];
 

@@ -11,16 +11,6 @@
 
 namespace {
 
-int findRow(const SizeRows& rows, const RowChoice& choice)
-{
-    for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r) {
-        const SizeRow& row = rows.sizeRow[r];
-        if (row.zone == choice.zone && row.sizeB == choice.sizeB && row.sizeD == choice.sizeD)
-            return r;
-    }
-    return 0;
-}
-
 bool validOptions(const RowChoice& choice)
 {
     if (choice.spacingIdx < 0 || choice.spacingIdx >= static_cast<int>(spacingChoices.size()))
@@ -29,24 +19,6 @@ bool validOptions(const RowChoice& choice)
         if (choice.allowDia[d] != 0 && choice.allowDia[d] != 1)
             return false;
     return true;
-}
-
-// The ticks of the saved indexes the row offers; gives how many it does not.
-int tickSaved(SizeRow& row, const std::vector<int16_t>& ticked)
-{
-    int missing = 0;
-    for (int k = 1; k <= row.nCand; ++k)
-        row.candOn[k] = 0;
-    for (const int16_t index : ticked) {
-        bool found = false;
-        for (int k = 1; k <= row.nCand; ++k)
-            if (row.candArr[k] == index) {
-                row.candOn[k] = 1;
-                found = true;
-            }
-        missing += found ? 0 : 1;
-    }
-    return missing;
 }
 
 std::string plural(int n, const char* one, const char* many)
@@ -61,10 +33,10 @@ GroupingChoices currentChoices(const Tables& tables)
     GroupingChoices choices;
     choices.zoneBreaks = tables.project.zoneBreaks;
     const SizeRows& rows = tables.rows;
-    for (int r = 1; r <= std::min<int>(rows.nRows, SizeRows::maxRows); ++r) {
+    for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
         RowChoice choice {row.zone, row.sizeB, row.sizeD, row.allowDia, row.spacingIdx, {}};
-        for (int k = 1; k <= std::min<int>(row.nCand, SizeRow::maxCandidates); ++k)
+        for (int k = 1; k <= usedCandidates(row); ++k)
             if (row.candOn[k] == 1)
                 choice.ticked.push_back(row.candArr[k]);
         choices.rows.push_back(std::move(choice));
@@ -88,7 +60,7 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
     int rowsOutOfRange = 0;
     int candidatesSkipped = 0;
     for (const RowChoice& choice : choices.rows) {
-        const int r = findRow(tables.rows, choice);
+        const int16_t r = rowOfSize(tables.rows, choice.zone, choice.sizeB, choice.sizeD);
         if (r == 0 || !validOptions(choice)) {
             ++(r == 0 ? rowsSkipped : rowsOutOfRange);
             continue;
@@ -98,12 +70,11 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
         row.allowDia[0] = 0;
         row.spacingIdx = choice.spacingIdx;
         selectRowArrangements(row, tables.catalogue);
-        candidatesSkipped += tickSaved(row, choice.ticked);
-        applied.redraw |=
-            assignColumns(tables.project, tables.rows, static_cast<int16_t>(r), tables.view);
+        candidatesSkipped += tickByIndex(row, choice.ticked, {}, 0);
+        applied.redraw |= assignColumns(tables.project, tables.rows, r, tables.view);
         ++applied.rowsApplied;
     }
-    if (tables.rows.curRow >= 1 && tables.rows.curRow <= tables.rows.nRows)
+    if (currentRow(tables.rows) != nullptr)
         applied.redraw |= onSelect(tables, tables.rows.curRow);
 
     std::vector<std::string> skipped;

@@ -59,8 +59,7 @@ Redraw rezone(Tables& tables, const std::vector<double>& breaks)
     carryOver(tables.rows, *fresh);
     redraw |= onSelect(*fresh, 1);
     tables = std::move(*fresh);
-    for (int r = 0; r <= SizeRows::maxRows; ++r)
-        redraw.rowFigures.set(static_cast<std::size_t>(r));
+    redraw.rowFigures.set();
     redraw.rowDetail = true;
     redraw.options = true;
     redraw.timer = true;
@@ -69,16 +68,16 @@ Redraw rezone(Tables& tables, const std::vector<double>& breaks)
 
 int16_t firstRowOfZone(const SizeRows& rows, int16_t zone)
 {
-    for (int16_t r = 1; r <= rows.nRows; ++r)
-        if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
+    for (int16_t r = 1; r <= usedRows(rows); ++r)
+        if (rows.sizeRow[r].zone == zone)
             return r;
     return 0;
 }
 
 int rowSlot(const SizeRows& rows, int16_t r)
 {
-    if (r < 1 || r > rows.nRows)
+    const SizeRow* row = rowAt(rows, r);
+    if (row == nullptr)
         return 0;
-    const int16_t first = firstRowOfZone(rows, rows.sizeRow[static_cast<std::size_t>(r)].zone);
-    return r - first + 1;
+    return r - firstRowOfZone(rows, row->zone) + 1;
 }

@@ -7,10 +7,11 @@ namespace {
 
 bool hasCurrentRow(const Tables& ctx)
 {
-    return ctx.rows.curRow >= 1 && ctx.rows.curRow <= ctx.rows.nRows;
+    return currentRow(ctx.rows) != nullptr;
 }
 
-SizeRow& currentRow(Tables& ctx)
+// The selected row, to change; the caller has made sure there is one.
+SizeRow& editedRow(Tables& ctx)
 {
     return ctx.rows.sizeRow[ctx.rows.curRow];
 }
@@ -19,7 +20,7 @@ SizeRow& currentRow(Tables& ctx)
 Redraw tickAll(Tables& ctx)
 {
     Redraw redraw;
-    SizeRow& row = currentRow(ctx);
+    SizeRow& row = editedRow(ctx);
     for (int k = 1; k <= row.nCand; ++k) {
         ctx.view.cell[k].boxTicked = true;
         row.candOn[k] = 1;
@@ -32,7 +33,7 @@ Redraw tickAll(Tables& ctx)
 // again, lay out its cells, tick every candidate and assign the columns.
 Redraw reselectCurrentRow(Tables& ctx)
 {
-    SizeRow& row = currentRow(ctx);
+    SizeRow& row = editedRow(ctx);
     selectRowArrangements(row, ctx.catalogue);
     Redraw redraw = layOutRowCells(ctx.view, row);
     redraw |= tickAll(ctx);
@@ -97,7 +98,7 @@ Redraw setSpacingIndex(Tables& ctx, int16_t index)
 Redraw onSelect(Tables& ctx, int16_t i)
 {
     Redraw redraw;
-    if (i < 1 || i > ctx.rows.nRows)
+    if (rowAt(ctx.rows, i) == nullptr)
         return redraw;
     ViewState& view = ctx.view;
     view.inSelect = true;
@@ -127,7 +128,7 @@ Redraw onDiameterChanged(Tables& ctx, int16_t d, int16_t value)
     ctx.view.diaBox[d] = value;
     if (ctx.view.inSelect || !hasCurrentRow(ctx))
         return {};
-    currentRow(ctx).allowDia[d] = value;
+    editedRow(ctx).allowDia[d] = value;
     return reselectCurrentRow(ctx);
 }
 
@@ -143,7 +144,7 @@ Redraw onSpacingChanged(Tables& ctx, int16_t index)
     ctx.view.spacingIndex = index;
     if (ctx.view.inSelect || !hasCurrentRow(ctx))
         return {};
-    currentRow(ctx).spacingIdx = index;
+    editedRow(ctx).spacingIdx = index;
     return reselectCurrentRow(ctx);
 }
 
@@ -160,7 +161,7 @@ Redraw onClear(Tables& ctx)
 {
     if (!hasCurrentRow(ctx))
         return {};
-    SizeRow& row = currentRow(ctx);
+    SizeRow& row = editedRow(ctx);
     for (int k = 1; k <= row.nCand; ++k)
         row.candOn[k] = 0;
     return assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
@@ -175,7 +176,7 @@ Redraw onCandidateTick(Tables& ctx, int16_t k, bool value)
     redraw.cells.set(static_cast<std::size_t>(k));
     if (ctx.view.inSelect || !hasCurrentRow(ctx))
         return redraw;
-    currentRow(ctx).candOn[k] = value ? 1 : 0;
+    editedRow(ctx).candOn[k] = value ? 1 : 0;
     redraw |= assignColumns(ctx.project, ctx.rows, ctx.rows.curRow, ctx.view);
     return redraw;
 }
@@ -184,13 +185,13 @@ Redraw onKeyPressed(Tables& ctx, KeyCode key)
 {
     if ((key != KeyCode::up && key != KeyCode::down) || !hasCurrentRow(ctx))
         return {};
-    return layOutRowCells(ctx.view, currentRow(ctx));
+    return layOutRowCells(ctx.view, editedRow(ctx));
 }
 
 Redraw onRowStep(Tables& ctx, int step)
 {
     const int next = ctx.rows.curRow + step;
-    if (!hasCurrentRow(ctx) || next < 1 || next > ctx.rows.nRows)
+    if (!hasCurrentRow(ctx) || rowAt(ctx.rows, next) == nullptr)
         return {};
     return onSelect(ctx, static_cast<int16_t>(next));
 }

@@ -163,3 +163,13 @@ void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16
     for (int r = 1; r <= rows.nRows; ++r)
         setRowFigures(rows.sizeRow[r], allowDia, spacingIdx);
 }
+
+int16_t rowOfSize(const SizeRows& rows, int16_t zone, int16_t sizeB, int16_t sizeD)
+{
+    for (int16_t r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        if (row.zone == zone && row.sizeB == sizeB && row.sizeD == sizeD)
+            return r;
+    }
+    return 0;
+}

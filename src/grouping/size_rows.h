@@ -76,6 +76,26 @@ inline int usedColumns(const SizeRow& row)
     return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
 }
 
+// Row r of rows, or nullptr when r is outside 1..usedRows.
+inline const SizeRow* rowAt(const SizeRows& rows, int r)
+{
+    return r >= 1 && r <= usedRows(rows) ? &rows.sizeRow[r] : nullptr;
+}
+
+inline SizeRow* rowAt(SizeRows& rows, int r)
+{
+    return r >= 1 && r <= usedRows(rows) ? &rows.sizeRow[r] : nullptr;
+}
+
+// The selected row (curRow), or nullptr before a row is selected.
+inline const SizeRow* currentRow(const SizeRows& rows)
+{
+    return rowAt(rows, rows.curRow);
+}
+
+// The row of a zone and size (sizeB <= sizeD), or 0 when the rows have none.
+int16_t rowOfSize(const SizeRows& rows, int16_t zone, int16_t sizeB, int16_t sizeD);
+
 // The minimum-spacing list, indexes 0..7.
 inline constexpr std::array<const char*, 8> spacingChoices = {"25", "50",  "65",  "75",
                                                               "90", "100", "125", "150"};
