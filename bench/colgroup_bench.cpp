@@ -2,6 +2,12 @@
 // the same run on the same files and printed beside its target.
 //
 //   colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]
+//   colgroup_bench --export-with colour|grey OUT.xlsx FILE.anl
+//
+// The second form is the batch export as colgroup runs it, its pictures
+// drawn on a raster surface of 32-bit colour (as before the grey pictures)
+// or of grey while grey (as colgroup now draws them); the first form runs it
+// both ways in child processes to compare them in the same run.
 //
 // LARGE.anl is the 200 MB model of make_large_anl, HALF.anl the same plan
 // with half the storeys, EXAMPLE.anl the bundled example, SIX.anl the
@@ -9,6 +15,8 @@
 // storeys each. The last lines read "<name>: <measured> (target <target>)
 // ok" or "... MISS", one per figure.
 
+#include "batch/batch_run.h"
+#include "batch/command_line.h"
 #include "draw/raster_surface.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/building_optimum.h"
@@ -27,6 +35,7 @@
 #include "input/zones.h"
 #include "output/drawing/column_drawing.h"
 #include "output/pictures/cell_grid.h"
+#include "output/pictures/drawn_pictures.h"
 #include "output/pictures/row_detail.h"
 #include "reinforcement/catalogue.h"
 
@@ -40,8 +49,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -116,6 +127,56 @@ ChildRun runChild(const std::vector<std::string>& args)
     return run;
 }
 
+// The batch export of anl to out as colgroup writes it, its pictures drawn on
+// a raster surface of the given pixels (no SVG pictures: the export draws
+// none). Gives runBatch's exit status.
+int exportWith(RasterPixels pixels, const std::string& out, const std::string& anl)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "colgroup_bench";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    constexpr int areaWidth = 1920;
+    constexpr int areaHeight = 1000;
+    RasterSurface surface(areaWidth, areaHeight, 1, pixels);
+    const CellGrid grid(areaWidth, areaHeight);
+    PosixFileLayer files;
+    const auto axes = std::make_unique<PlanAxes>();
+    const ExportPictures pictures = drawnPictures(
+        surface, [&surface] { return surface.png(); }, grid.cellMargin, *axes);
+    std::ostringstream err;
+    return runBatch(parseCommandLine({"--export", out, anl}), files, pictures, std::cout, err);
+}
+
+// The median wall time and peak RSS of n exports of anl to out in child
+// processes, each way in turn (colour then grey), as {colour, grey}.
+struct ExportFigures {
+    ChildRun colour;
+    ChildRun grey;
+};
+
+ExportFigures pairedExports(const std::string& self, const std::string& out, const std::string& anl,
+                            int n)
+{
+    std::vector<ChildRun> runs[2];
+    for (int i = 0; i < n; ++i)
+        for (int way = 0; way < 2; ++way)
+            runs[way].push_back(
+                runChild({self, "--export-with", way == 0 ? "colour" : "grey", out, anl}));
+    auto medianRun = [](std::vector<ChildRun> all) {
+        std::sort(all.begin(), all.end(),
+                  [](const ChildRun& a, const ChildRun& b) { return a.seconds < b.seconds; });
+        ChildRun run = all[all.size() / 2];
+        for (const ChildRun& r : all) {
+            run.peakRssMb = std::max(run.peakRssMb, r.peakRssMb);
+            run.status = std::max(run.status, r.status);
+        }
+        return run;
+    };
+    return {medianRun(runs[0]), medianRun(runs[1])};
+}
+
 // Everything the start-up sequence builds before the window shows.
 std::unique_ptr<Tables> startUpOn(const std::string& path,
                                   const std::vector<double>& zoneBreaks = {})
@@ -123,22 +184,6 @@ std::unique_ptr<Tables> startUpOn(const std::string& path,
     auto tables = std::make_unique<Tables>();
     startUp(*tables, path, zoneBreaks);
     return tables;
-}
-
-// The size of the plan image the export draws: the joints' extent in plan at
-// 0.45 pixel per centimetre with the plan's margins, 4 bytes a pixel.
-double planImageMb(const Project& p)
-{
-    int32_t minX = INT32_MAX, maxX = INT32_MIN, minZ = INT32_MAX, maxZ = INT32_MIN;
-    for (int j = 1; j <= p.nJoints; ++j) {
-        minX = std::min(minX, p.jointCoord[j][joint::x]);
-        maxX = std::max(maxX, p.jointCoord[j][joint::x]);
-        minZ = std::min(minZ, p.jointCoord[j][joint::z]);
-        maxZ = std::max(maxZ, p.jointCoord[j][joint::z]);
-    }
-    const double w = std::nearbyint(0.45f * float(maxX - minX) + 200 * 0.45 + 130);
-    const double h = std::nearbyint(0.45f * float(maxZ - minZ) + 300 * 0.45 + 100);
-    return w * h * 4 / (1024.0 * 1024.0);
 }
 
 // The size row with the most columns.
@@ -185,7 +230,8 @@ int usage()
 {
     std::fprintf(
         stderr,
-        "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]\n");
+        "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]\n"
+        "       colgroup_bench --export-with colour|grey OUT.xlsx FILE.anl\n");
     return 2;
 }
 
@@ -269,6 +315,13 @@ std::string optimumAgainstGreedy(const Tables& tables)
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "--export-with") {
+        const std::string way = argv[2];
+        if (way != "colour" && way != "grey")
+            return usage();
+        return exportWith(way == "grey" ? RasterPixels::greyWhileGrey : RasterPixels::colour,
+                          argv[3], argv[4]);
+    }
     if (argc < 4 || argc > 6)
         return usage();
     const std::string large = argv[1];
@@ -294,29 +347,40 @@ int main(int argc, char** argv)
                            + fmt(" vs %.3f s)", wcSeconds),
                        "at most 3 x", startRatio <= 3});
 
-    // 2 and 5. The batch export of both models, its time and peak memory.
+    // 2 and 5. The batch export of both models, its time and peak memory;
+    // and the large export with grey pictures against the colour ones they
+    // replace, in child processes taken in turns (median of five).
     const std::string outDir = std::filesystem::temp_directory_path() / "colgroup_bench";
     std::filesystem::create_directories(outDir);
     const ChildRun exportLarge = runChild({colgroup, "--export", outDir + "/large.xlsx", large});
     const ChildRun exportHalf = runChild({colgroup, "--export", outDir + "/half.xlsx", half});
-    const double imageMb = planImageMb(model->project);
-    if (exportLarge.status == 0 && exportHalf.status == 0) {
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const ExportFigures paired = pairedExports(self, outDir + "/paired.xlsx", large, 5);
+    if (exportLarge.status == 0 && exportHalf.status == 0 && paired.colour.status == 0
+        && paired.grey.status == 0) {
         const double ratio = exportLarge.seconds / exportHalf.seconds;
-        std::printf("export large %.3f s, half %.3f s, peak RSS %.1f MB, plan image %.1f MB\n",
-                    exportLarge.seconds, exportHalf.seconds, exportLarge.peakRssMb, imageMb);
+        std::printf("export large %.3f s, half %.3f s, peak RSS %.1f MB\n", exportLarge.seconds,
+                    exportHalf.seconds, exportLarge.peakRssMb);
         figures.push_back({"export growth",
                            fmt("%.2f", ratio) + fmt(" (%.2f s", exportLarge.seconds)
                                + fmt(" vs %.2f s)", exportHalf.seconds),
                            "at most 2.3", ratio <= 2.3});
-        figures.push_back(
-            {"export peak RSS", fmt("%.1f MB", exportLarge.peakRssMb),
-             fmt("at most %.1f MB", imageMb + 100) + fmt(" = plan image %.1f MB + 100 MB", imageMb),
-             exportLarge.peakRssMb <= imageMb + 100});
+        const double share = paired.grey.seconds / paired.colour.seconds;
+        figures.push_back({"export time",
+                           fmt("%.2f s", paired.grey.seconds) + fmt(" = %.2f x", share)
+                               + fmt(" the colour pictures' %.2f s", paired.colour.seconds),
+                           "at most 1/3 of theirs", share <= 1.0 / 3});
+        figures.push_back({"export peak RSS",
+                           fmt("%.1f MB", paired.grey.peakRssMb)
+                               + fmt(" (colour pictures %.1f MB)", paired.colour.peakRssMb),
+                           "at most 100 MB", paired.grey.peakRssMb <= 100});
     } else {
-        const std::string why =
-            "not measured (waiting for the batch export: colgroup --export exited with "
-            + std::to_string(exportLarge.status) + ")";
+        const std::string why = "not measured (colgroup --export exited with "
+            + std::to_string(exportLarge.status) + ", the paired exports with "
+            + std::to_string(paired.colour.status) + " and " + std::to_string(paired.grey.status)
+            + ")";
         figures.push_back({"export growth", why, "", false, false});
+        figures.push_back({"export time", why, "", false, false});
         figures.push_back({"export peak RSS", why, "", false, false});
     }
 

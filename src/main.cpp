@@ -81,7 +81,7 @@ int runBatchOutputs(const CommandLine& command, const RunDate& date, char* progr
     // The pictures use the cell grid of a 1920 x 1000 pixel drawing area.
     constexpr int areaWidth = 1920;
     constexpr int areaHeight = 1000;
-    RasterSurface surface(areaWidth, areaHeight);
+    RasterSurface surface(areaWidth, areaHeight, 1, RasterPixels::greyWhileGrey);
     const CellGrid grid(areaWidth, areaHeight);
     PosixFileLayer files;
     const auto axes = std::make_unique<PlanAxes>();

@@ -10,6 +10,8 @@
 #include "test_files.h"
 #include "test_resources.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,6 +141,73 @@ static void renderModel(const std::string& path, const std::string& name)
 TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
 {
     renderModel(examplePath(), "office_block");
+}
+
+namespace {
+
+// The colour type in a PNG's header: 0 grey, 2 colour, 6 colour with alpha.
+int pngColourType(const std::vector<uint8_t>& png)
+{
+    return png.size() > 25 ? png[25] : -1;
+}
+
+// Expects the two PNG files to decode to the same pixels.
+void expectSamePixels(const std::vector<uint8_t>& png, const std::vector<uint8_t>& reference,
+                      const std::string& what)
+{
+    QImage image;
+    QImage expected;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG")) << what;
+    ASSERT_TRUE(expected.loadFromData(reference.data(), static_cast<int>(reference.size()), "PNG"))
+        << what;
+    ASSERT_EQ(image.size(), expected.size()) << what;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differing += image.pixel(x, y) == expected.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << what;
+    EXPECT_EQ(image.dotsPerMeterX(), expected.dotsPerMeterX()) << what;
+}
+
+// The Groups picture and the plan of the tables drawn on a grey surface are
+// 8-bit grey PNG files that decode to the pixels of a colour surface's PNG.
+void expectGreyPicturesAsColour(Tables& tables, const std::string& what)
+{
+    RasterSurface grey(1920, 1000, 1, RasterPixels::greyWhileGrey);
+    RasterSurface colour(1920, 1000);
+    std::vector<std::vector<uint8_t>> files[2];
+    for (int i = 0; i < 2; ++i) {
+        RasterSurface& surface = i == 0 ? grey : colour;
+        writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, tables.project, tables.rows,
+                         tables.catalogue, {});
+        files[i].push_back(surface.png());
+        const auto axes = std::make_unique<PlanAxes>();
+        makeColumns(surface, tables.project, tables.rows, tables.catalogue, *axes);
+        files[i].push_back(surface.png());
+    }
+    for (std::size_t p = 0; p < 2; ++p) {
+        const std::string picture = what + (p == 0 ? " groups" : " plan");
+        EXPECT_EQ(pngColourType(files[0][p]), 0) << picture;
+        EXPECT_EQ(pngColourType(files[1][p]), 2) << picture;
+        expectSamePixels(files[0][p], files[1][p], picture);
+    }
+}
+
+} // namespace
+
+TEST(PictureRender, GreyPicturesHaveTheColourSurfacesPixels)
+{
+    expectGreyPicturesAsColour(*Frame().tables, "frame");
+    const auto example = std::make_unique<Tables>();
+    startUp(*example, examplePath());
+    expectGreyPicturesAsColour(*example, "example");
+    if (haveRealModels()) {
+        const auto real = std::make_unique<Tables>();
+        startUp(*real, realModelsFolder() / "Tutorial2_RC_Frame.ANL");
+        expectGreyPicturesAsColour(*real, "tutorial2");
+    }
 }
 
 TEST(PictureRender, GroupsPictureAndPlanOfTheRealModel)

@@ -284,3 +284,31 @@ TEST(RasterSurface, AScaledSurfaceDrawsTheSamePlacesAtMorePixels)
     EXPECT_GT(sharpInk, 2 * plainInk);
     EXPECT_LT(sharpInk, 6 * plainInk);
 }
+
+TEST(RasterSurface, AGreySurfaceTurnsToColourAtTheFirstColour)
+{
+    RasterSurface grey(40, 20, 1, RasterPixels::greyWhileGrey);
+    RasterSurface colour(40, 20);
+    for (RasterSurface* surface : {&grey, &colour}) {
+        surface->setForeColor({128, 128, 128});
+        surface->box(2, 2, 8, 8, true);
+        surface->line(0, 15, 39, 15);
+    }
+    EXPECT_EQ(surfaceImage(grey).format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(grey.pixel(5, 5), (Rgb {128, 128, 128}));
+    EXPECT_EQ(grey.pixel(20, 15), (Rgb {128, 128, 128}));
+    EXPECT_EQ(grey.png()[25], 0); // the PNG's colour type: grey
+    for (RasterSurface* surface : {&grey, &colour}) {
+        surface->setForeColor(red);
+        surface->box(20, 2, 25, 8, true);
+    }
+    EXPECT_EQ(surfaceImage(grey).format(), QImage::Format_RGB32);
+    EXPECT_EQ(grey.png(), colour.png());
+    // A resize while the fore colour is red starts in colour; a grey one
+    // starts grey again.
+    grey.resize(10, 10);
+    EXPECT_EQ(surfaceImage(grey).format(), QImage::Format_RGB32);
+    grey.setForeColor(black);
+    grey.resize(10, 10);
+    EXPECT_EQ(surfaceImage(grey).format(), QImage::Format_Grayscale8);
+}

@@ -1,5 +1,6 @@
 #include "draw/raster_surface.h"
 
+#include "draw/grey_png.h"
 #include "draw/raster_surface_image.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QStaticText>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,11 +24,17 @@ constexpr qsizetype cachedTexts = 4096;
 // on a large plan.
 constexpr int pngQuality = 80;
 
+bool isGrey(Rgb colour)
+{
+    return colour.red == colour.green && colour.green == colour.blue;
+}
+
 } // namespace
 
 struct RasterSurface::Impl {
     QImage image;
     int scale = 1; // image pixels to one surface pixel, each way
+    RasterPixels pixels = RasterPixels::colour;
 
     // Laying a text out costs far more than drawing it, and the same texts
     // come again and again (the row detail view draws the same figures on
@@ -88,16 +96,30 @@ struct RasterSurface::Impl {
         return it->second;
     }
 
-    void makeImage(int width, int height)
+    // A white image of the size; grey when the surface may be grey and the
+    // current fore colour is.
+    void makeImage(int width, int height, Rgb foreColour)
     {
         endPainting();
-        image =
-            QImage(std::max(0, width) * scale, std::max(0, height) * scale, QImage::Format_RGB32);
+        const bool grey = pixels == RasterPixels::greyWhileGrey && isGrey(foreColour);
+        image = QImage(std::max(0, width) * scale, std::max(0, height) * scale,
+                       grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         // A painter draws on it in surface pixels.
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
+    }
+
+    bool grey() const { return image.format() == QImage::Format_Grayscale8; }
+
+    // Turns a grey image into 32-bit colour, each pixel the same grey.
+    void makeColour()
+    {
+        if (!grey())
+            return;
+        endPainting();
+        image = image.convertToFormat(QImage::Format_RGB32);
     }
 
     int width() const { return image.width() / scale; }
@@ -110,9 +132,32 @@ struct RasterSurface::Impl {
         if (!inside(x, y))
             return;
         endPainting();
-        for (int dy = 0; dy < scale; ++dy)
-            for (int dx = 0; dx < scale; ++dx)
-                image.setPixel(x * scale + dx, y * scale + dy, value);
+        for (int dy = 0; dy < scale; ++dy) {
+            for (int dx = 0; dx < scale; ++dx) {
+                if (grey())
+                    image.scanLine(y * scale + dy)[x * scale + dx] = uchar(qRed(value));
+                else
+                    image.setPixel(x * scale + dx, y * scale + dy, value);
+            }
+        }
+    }
+
+    // The pixels of the image that a text of this size placed at (x, y) and
+    // turned by angle degrees may touch (glyphs reach a little beyond their
+    // laid-out box), in image pixels, cut to the image.
+    QRect textArea(float x, float y, QSizeF size, qreal angle, int pixelSize) const
+    {
+        QTransform place;
+        place.translate(x, y);
+        place.rotate(angle);
+        const qreal margin = pixelSize / 2.0 + 2;
+        const QRectF box =
+            place.mapRect(QRectF(QPointF(0, 0), size)).adjusted(-margin, -margin, margin, margin);
+        const QRect area(
+            QPoint(int(std::floor(box.left())) * scale, int(std::floor(box.top())) * scale),
+            QPoint(int(std::ceil(box.right())) * scale - 1,
+                   int(std::ceil(box.bottom())) * scale - 1));
+        return area.intersected(image.rect());
     }
 
     // Whether a text of this size placed at (x, y), turned by any angle about
@@ -126,18 +171,19 @@ struct RasterSurface::Impl {
     }
 };
 
-RasterSurface::RasterSurface(int width, int height, int scale)
+RasterSurface::RasterSurface(int width, int height, int scale, RasterPixels pixels)
     : m_impl(std::make_unique<Impl>())
 {
     m_impl->scale = std::max(1, scale);
-    m_impl->makeImage(width, height);
+    m_impl->pixels = pixels;
+    m_impl->makeImage(width, height, foreColor());
 }
 
 RasterSurface::~RasterSurface() = default;
 
 void RasterSurface::resize(int width, int height)
 {
-    m_impl->makeImage(width, height);
+    m_impl->makeImage(width, height, foreColor());
 }
 
 int RasterSurface::width() const
@@ -154,6 +200,13 @@ void RasterSurface::clear()
 {
     m_impl->endPainting();
     m_impl->image.fill(Qt::white);
+}
+
+void RasterSurface::setForeColor(Rgb colour)
+{
+    PainterSurface::setForeColor(colour);
+    if (!isGrey(colour))
+        m_impl->makeColour();
 }
 
 float RasterSurface::textWidth(const std::string& text) const
@@ -189,11 +242,15 @@ void RasterSurface::line(int x1, int y1, int x2, int y2)
 
 std::vector<uint8_t> RasterSurface::png() const
 {
+    m_impl->endPainting();
+    const QImage& image = m_impl->image;
+    if (m_impl->grey())
+        return greyPng(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                       dotsPerMetre);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    m_impl->endPainting();
-    m_impl->image.save(&buffer, "PNG", pngQuality);
+    image.save(&buffer, "PNG", pngQuality);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -215,21 +272,58 @@ QPainter* RasterSurface::painter()
 void RasterSurface::drawText(float x, float y, const std::string& text, const QFont& textFont,
                              int escapement)
 {
-    QPainter* painter = m_impl->painter();
-    if (painter == nullptr)
+    if (m_impl->image.isNull())
         return;
     const QStaticText& laidOutText = m_impl->laidOutText(text, textFont);
     if (!m_impl->mayReach(x, y, laidOutText.size()))
         return;
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->setFont(textFont);
-    painter->setPen(qColor());
-    painter->translate(x, y);
     // Device escapement turns counter-clockwise; the image's y runs down.
-    painter->rotate(-escapement / 10.0);
+    const qreal angle = -escapement / 10.0;
+    if (!m_impl->grey()) {
+        drawStaticText(*m_impl->painter(), QPointF(x, y), angle, laidOutText, textFont);
+        return;
+    }
+    // Qt blends the glyphs' edges into 8-bit grey with a rounding of its own,
+    // so a grey image takes the text through 32-bit colour: the pixels under
+    // the text are copied into a colour image, the text drawn there as on a
+    // colour surface, and the result copied back.
+    const QRect area = m_impl->textArea(x, y, laidOutText.size(), angle, textFont.pixelSize());
+    if (area.isEmpty())
+        return;
+    m_impl->endPainting();
+    QImage& grey = m_impl->image;
+    QImage colour(area.size(), QImage::Format_RGB32);
+    for (int row = 0; row < area.height(); ++row) {
+        const uchar* from = grey.constScanLine(area.top() + row) + area.left();
+        auto* to = reinterpret_cast<QRgb*>(colour.scanLine(row));
+        for (int col = 0; col < area.width(); ++col)
+            to[col] = qRgb(from[col], from[col], from[col]);
+    }
+    colour.setDevicePixelRatio(m_impl->scale);
+    {
+        QPainter painter(&colour);
+        const QPointF origin(area.topLeft() / m_impl->scale);
+        drawStaticText(painter, QPointF(x, y) - origin, angle, laidOutText, textFont);
+    }
+    for (int row = 0; row < area.height(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(colour.constScanLine(row));
+        uchar* to = grey.scanLine(area.top() + row) + area.left();
+        for (int col = 0; col < area.width(); ++col)
+            to[col] = uchar(qRed(from[col]));
+    }
+}
+
+void RasterSurface::drawStaticText(QPainter& painter, QPointF at, qreal angle,
+                                   const QStaticText& laidOutText, const QFont& textFont)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(textFont);
+    painter.setPen(qColor());
+    painter.translate(at);
+    painter.rotate(angle);
     // A static text stands with its top-left corner at the point, its
     // baseline one ascent lower.
-    painter->drawStaticText(QPointF(0, 0), laidOutText);
+    painter.drawStaticText(QPointF(0, 0), laidOutText);
 }
 
 const QImage& surfaceImage(const RasterSurface& surface)

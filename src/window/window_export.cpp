@@ -57,7 +57,7 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
     w.showExportStep(3);
 
     const Tables& tables = m_tables;
-    RasterSurface surface(pictureWidth, pictureHeight);
+    RasterSurface surface(pictureWidth, pictureHeight, 1, RasterPixels::greyWhileGrey);
     const auto axes = std::make_unique<PlanAxes>();
     ExportPictures pictures = drawnPictures(
         surface, [&surface] { return surface.png(); }, w.cellGrid().cellMargin, *axes);
