@@ -18,6 +18,7 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "draw/raster_surface.h"
+#include "files/run_date.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/building_optimum.h"
 #include "grouping/covering_rule.h"
@@ -146,7 +147,8 @@ int exportWith(RasterPixels pixels, const std::string& out, const std::string& a
     const ExportPictures pictures = drawnPictures(
         surface, [&surface] { return surface.png(); }, grid.cellMargin, *axes);
     std::ostringstream err;
-    return runBatch(parseCommandLine({"--export", out, anl}), files, pictures, std::cout, err);
+    return runBatch(parseCommandLine({"--export", out, anl}), files, runDateFromEnvironment(),
+                    pictures, std::cout, err);
 }
 
 // The median wall time and peak RSS of n exports of anl to out in child
