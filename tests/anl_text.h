@@ -45,15 +45,16 @@ struct Block {
     const char* pct = "1.19";
     const char* tieDia = "8";
     const char* tieSpacing = "255";
+    const char* concrete = "M25";
+    const char* steel = "Fe415";
 };
 
 inline std::string designBlock(const Block& b)
 {
     const bool circular = std::string(b.sizeD) == "0";
     std::string text = "\r\n                 C O L U M N   N O.     " + std::to_string(b.member)
-        + "  D E S I G N   R E S U L T S\r\n\r\n"
-          "                  M25                    Fe415 (Main)               Fe415 "
-          "(Sec.)\r\n\r\n";
+        + "  D E S I G N   R E S U L T S\r\n\r\n                  " + b.concrete
+        + "                    " + b.steel + " (Main)               Fe415 (Sec.)\r\n\r\n";
     text += std::string("        LENGTH:  ") + b.length + " mm   CROSS SECTION:  " + b.sizeB
         + (circular ? std::string(" mm dia.") : std::string(" mm X  ") + b.sizeD + " mm")
         + "  COVER: 40.0 mm\r\n\r\n";
