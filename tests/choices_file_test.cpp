@@ -10,10 +10,12 @@ TEST(ChoicesFile, WritesTheFormatAndReadsItBack)
     file.anlSha256 = "ab12";
     file.savedAt = "2026-12-18T14:02:00Z";
     file.choices.zoneBreaks = {9.5, 18};
-    file.choices.rows.push_back({2, 300, 450, {0, 1, 0, 1, 1, 1}, 3, {12, 40}});
+    file.choices.rows.push_back(
+        {2, 300, 450, {0, 1, 0, 1, 1, 1}, 3, {12, 40}, {{101, 1450}, {201, 1610}}});
     const std::string text = choicesJson(file);
     EXPECT_EQ(text,
-              "{\"anlSha256\":\"ab12\",\"rows\":[{\"allowDia\":[1,0,1,1,1],\"sizeB\":300,"
+              "{\"anlSha256\":\"ab12\",\"rows\":[{\"allowDia\":[1,0,1,1,1],"
+              "\"columns\":[[101,1450],[201,1610]],\"sizeB\":300,"
               "\"sizeD\":450,\"spacingIdx\":3,\"ticked\":[12,40],\"zone\":2}],"
               "\"savedAt\":\"2026-12-18T14:02:00Z\",\"version\":1,\"zones\":[9.5,18.0]}\n");
     const ChoicesFile back = parseChoices(text, "x.colgroup.json");
@@ -43,6 +45,8 @@ TEST(ChoicesFile, RefusesWhatIsNoChoicesFile)
             Case {file("[" + row.substr(0, row.find("\"allowDia\""))
                        + R"("allowDia":[1,1],"spacingIdx":1,"ticked":[]}])"),
                   "allowDia does not hold 5 flags"},
+            Case {file("[" + row.substr(0, row.size() - 1) + R"(,"columns":[[101]]}])"),
+                  "a column is not a member and its steel"},
             Case {
                 file(
                     R"([{"zone":1,"sizeB":70000,"sizeD":450,"allowDia":[1,1,1,1,1],"spacingIdx":1,"ticked":[]}])"),

@@ -402,7 +402,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
     ChoicesFile file;
     file.choices = currentChoices(*saved);
     file.choices.rows[1].ticked.resize(1);
-    file.choices.rows.push_back({1, 999, 999, {0, 1, 1, 1, 1, 1}, 1, {}});
+    file.choices.rows.push_back({1, 999, 999, {0, 1, 1, 1, 1, 1}, 1, {}, {}});
     const std::string choices = writtenChoices(file, "export-choices");
 
     const CommandLine command = choicesSummaryCommand(choices);

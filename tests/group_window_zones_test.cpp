@@ -207,3 +207,94 @@ TEST(GroupWindowRun, FifteenSizeRowsShowWholeBesideTheChart)
     EXPECT_EQ(w.labColSize(2)->geometry().right(), 330); // a zone's caption grows to the left
     EXPECT_EQ(w.curveChart()->width(), 320);
 }
+
+namespace {
+
+// Row r's options, ticks and assignment.
+struct RowOutcome {
+    std::array<int16_t, 6> allowDia;
+    int16_t spacingIdx;
+    std::vector<int16_t> candArr;
+    std::vector<int16_t> candOn;
+    std::vector<int16_t> candCount;
+    bool operator==(const RowOutcome&) const = default;
+};
+
+std::vector<RowOutcome> outcomes(const SizeRows& rows)
+{
+    std::vector<RowOutcome> all;
+    for (int r = 1; r <= rows.nRows; ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        const auto part = [&](const std::array<int16_t, 157>& values) {
+            return std::vector<int16_t>(values.begin() + 1, values.begin() + 1 + row.nCand);
+        };
+        all.push_back({row.allowDia, row.spacingIdx, part(row.candArr), part(row.candOn),
+                       part(row.candCount)});
+    }
+    return all;
+}
+
+// The rows the batch run makes with breaks.
+std::vector<RowOutcome> batchRows(const std::vector<double>& breaks)
+{
+    const auto tables = std::make_unique<Tables>();
+    startUp(*tables, examplePath(), breaks);
+    return outcomes(tables->rows);
+}
+
+} // namespace
+
+// "Apply" groups as the batch run with the same zones does, from a fresh
+// start and after another zoning; a row the engineer changed keeps its
+// ticks only while its zone, size and columns stay.
+TEST(GroupWindowRun, RezoningGroupsAsTheBatchRunDoes)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    const SizeRows& rows = run.session->rows();
+    const auto apply = [&](const char* breaks) {
+        w.txtZones()->setText(QString::fromLatin1(breaks));
+        click(w.cmdZones());
+    };
+    apply("7.9, 14.3");
+    EXPECT_EQ(outcomes(rows), batchRows({7.9, 14.3}));
+    EXPECT_EQ(w.statusLine()->text(),
+              QStringLiteral("Grouped in 3 zones, 11 size rows; 5 rows kept their ticks"));
+    apply("4.7, 11.1");
+    EXPECT_EQ(outcomes(rows), batchRows({4.7, 11.1}));
+    EXPECT_EQ(w.statusLine()->text(),
+              QStringLiteral("Grouped in 3 zones, 13 size rows; 5 rows kept their ticks"));
+    expectShown(run);
+
+    // Row 1 cleared: the same zoning keeps it cleared; after other zonings
+    // each row is the batch run's, or the row before it when its zone, size
+    // and columns stayed.
+    click(w.cmdClear());
+    const std::vector<RowOutcome> cleared = outcomes(rows);
+    apply("4.7, 11.1");
+    EXPECT_EQ(outcomes(rows), cleared);
+    for (const char* breaks : {"7.9, 14.3", "", "9.5"}) {
+        const SizeRows before = rows;
+        const std::vector<RowOutcome> old = outcomes(before);
+        apply(breaks);
+        const std::vector<RowOutcome> batch = batchRows(zoneBreaksFromText(breaks));
+        const std::vector<RowOutcome> now = outcomes(rows);
+        ASSERT_EQ(now.size(), batch.size()) << breaks;
+        int kept = 0;
+        for (int r = 1; r <= rows.nRows; ++r) {
+            const SizeRow& row = rows.sizeRow[r];
+            int same = 0;
+            for (int o = 1; o <= before.nRows; ++o) {
+                const SizeRow& b = before.sizeRow[o];
+                if (b.zone == row.zone && b.sizeB == row.sizeB && b.sizeD == row.sizeD
+                    && rowColumns(b) == rowColumns(row))
+                    same = o;
+            }
+            kept += same > 0 ? 1 : 0;
+            EXPECT_EQ(now[r - 1], same > 0 ? old[same - 1] : batch[r - 1]) << breaks << " " << r;
+        }
+        EXPECT_EQ(w.statusLine()->text().toStdString(), rezonedText(rows, kept)) << breaks;
+        expectShown(run);
+    }
+}

@@ -52,7 +52,10 @@ void expectShown(WindowRun& run)
         EXPECT_EQ(w.labGdis(r)->text(), QString::number(groups)) << r;
         EXPECT_EQ(w.labGdis(r)->frameShape() == QFrame::Box, r == rows.curRow) << r;
         const int missed = row.colCount - taken;
-        EXPECT_EQ(w.labMissed(r)->isVisible(), missed > 0) << r;
+        // Only the shown zone's strips are on the screen.
+        const bool inView = w.labColSize(r)->isVisible();
+        EXPECT_EQ(inView, row.zone == rows.sizeRow[rows.curRow].zone) << r;
+        EXPECT_EQ(w.labMissed(r)->isVisible(), inView && missed > 0) << r;
         if (missed > 0) {
             EXPECT_EQ(w.labMissed(r)->text(), QString::number(missed)) << r;
         }

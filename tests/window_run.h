@@ -10,6 +10,7 @@
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/rezoning.h"
+#include "grouping/row_columns.h"
 #include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
 #include "input/zones.h"

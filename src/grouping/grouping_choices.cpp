@@ -2,6 +2,7 @@
 
 #include "grouping/assign_columns.h"
 #include "grouping/rezoning.h"
+#include "grouping/row_columns.h"
 #include "grouping/row_handlers.h"
 #include "grouping/row_selection.h"
 #include "input/input_error.h"
@@ -35,7 +36,8 @@ GroupingChoices currentChoices(const Tables& tables)
     const SizeRows& rows = tables.rows;
     for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
-        RowChoice choice {row.zone, row.sizeB, row.sizeD, row.allowDia, row.spacingIdx, {}};
+        RowChoice choice {row.zone,       row.sizeB, row.sizeD,      row.allowDia,
+                          row.spacingIdx, {},        rowColumns(row)};
         for (int k = 1; k <= usedCandidates(row); ++k)
             if (row.candOn[k] == 1)
                 choice.ticked.push_back(row.candArr[k]);
@@ -50,19 +52,28 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
     bool zonesRefused = false;
     if (choices.zoneBreaks != tables.project.zoneBreaks) {
         try {
-            applied.redraw |= rezone(tables, choices.zoneBreaks);
+            applied.redraw |= rezone(tables, choices.zoneBreaks).redraw;
             applied.zonesChanged = true;
         } catch (const InputError&) {
             zonesRefused = true;
         }
     }
     int rowsSkipped = 0;
+    int rowsChanged = 0;
     int rowsOutOfRange = 0;
     int candidatesSkipped = 0;
     for (const RowChoice& choice : choices.rows) {
         const int16_t r = rowOfSize(tables.rows, choice.zone, choice.sizeB, choice.sizeD);
-        if (r == 0 || !validOptions(choice)) {
-            ++(r == 0 ? rowsSkipped : rowsOutOfRange);
+        if (r == 0) {
+            ++rowsSkipped;
+            continue;
+        }
+        if (rowColumns(tables.rows.sizeRow[r]) != choice.columns) {
+            ++rowsChanged;
+            continue;
+        }
+        if (!validOptions(choice)) {
+            ++rowsOutOfRange;
             continue;
         }
         SizeRow& row = tables.rows.sizeRow[r];
@@ -84,6 +95,9 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
     if (rowsSkipped > 0)
         skipped.push_back(plural(rowsSkipped, "saved size row that no longer exists",
                                  "saved size rows that no longer exist"));
+    if (rowsChanged > 0)
+        skipped.push_back(plural(rowsChanged, "saved size row whose columns or their steel changed",
+                                 "saved size rows whose columns or their steel changed"));
     if (rowsOutOfRange > 0)
         skipped.push_back(plural(rowsOutOfRange,
                                  "saved size row whose diameters or spacing are out of range",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/row_columns.h"
 #include "grouping/tables.h"
 #include "grouping/view_state.h"
 
@@ -8,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// The engineer's choices for one size row: which row (zone and size), its
+// The engineer's choices for one size row: which row (zone, size and its
+// columns), its
 // allowed diameters, its minimum spacing and the candidates ticked, named
 // by catalogue index so that they survive a new analysis run whose rows
 // offer other candidates.
@@ -19,6 +21,7 @@ struct RowChoice {
     std::array<int16_t, 6> allowDia {0, 1, 1, 1, 1, 1}; // 1..5, 1 allowed
     int16_t spacingIdx = 1;
     std::vector<int16_t> ticked; // catalogue indexes of the ticked candidates
+    std::vector<RowColumn> columns; // the row's columns when the choices were made
     bool operator==(const RowChoice&) const = default;
 };
 
@@ -47,7 +50,8 @@ struct AppliedChoices {
 // first (rezone; zones the model refuses are skipped and named in the
 // note); then each saved row goes to the row of the same zone and size, which takes its allowed
 // diameters and spacing, has its arrangements selected again, gets exactly
-// the saved catalogue indexes ticked among its candidates, and is assigned.
+// the saved catalogue indexes ticked among its candidates, and is assigned;
+// only a row whose columns are the saved ones (rowColumns) takes them.
 // Saved rows without such a row, saved indexes the row no longer offers
 // and values out of range are skipped and counted in the note; rows the
 // choices do not name stay as they are. The current row is then selected

@@ -1,6 +1,7 @@
 #include "grouping/rezoning.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/row_columns.h"
 #include "grouping/row_handlers.h"
 #include "grouping/row_selection.h"
 #include "grouping/start_up.h"
@@ -10,60 +11,66 @@
 
 namespace {
 
-// The old row of the same zone and size, or nullptr.
+// The old row of the same zone, size and columns, or nullptr.
 const SizeRow* sameRow(const SizeRows& old, const SizeRow& row)
 {
-    for (int r = 1; r <= old.nRows; ++r) {
-        const SizeRow& o = old.sizeRow[static_cast<std::size_t>(r)];
-        if (o.zone == row.zone && o.sizeB == row.sizeB && o.sizeD == row.sizeD)
+    const std::vector<RowColumn> columns = rowColumns(row);
+    for (int r = 1; r <= usedRows(old); ++r) {
+        const SizeRow& o = old.sizeRow[r];
+        if (o.zone == row.zone && o.sizeB == row.sizeB && o.sizeD == row.sizeD
+            && rowColumns(o) == columns)
             return &o;
     }
     return nullptr;
 }
 
-// The old row's tick of catalogue index arrangement, 1 when it listed none.
-int16_t oldTick(const SizeRow& old, int16_t arrangement)
+// Every new row that has an unchanged old row takes its options and ticks
+// and is assigned again; gives how many did.
+int carryOver(const SizeRows& old, Tables& tables)
 {
-    for (int k = 1; k <= old.nCand; ++k)
-        if (old.candArr[static_cast<std::size_t>(k)] == arrangement)
-            return old.candOn[static_cast<std::size_t>(k)] == 1 ? 1 : 0;
-    return 1;
-}
-
-void carryOver(const SizeRows& old, Tables& tables)
-{
+    int kept = 0;
     for (int16_t r = 1; r <= tables.rows.nRows; ++r) {
-        SizeRow& row = tables.rows.sizeRow[static_cast<std::size_t>(r)];
+        SizeRow& row = tables.rows.sizeRow[r];
         const SizeRow* before = sameRow(old, row);
         if (before == nullptr)
             continue;
         row.allowDia = before->allowDia;
         row.spacingIdx = before->spacingIdx;
         selectRowArrangements(row, tables.catalogue);
-        for (int k = 1; k <= row.nCand; ++k)
-            row.candOn[static_cast<std::size_t>(k)] =
-                oldTick(*before, row.candArr[static_cast<std::size_t>(k)]);
+        row.candOn = before->candOn;
         assignColumns(tables.project, tables.rows, r, tables.view);
+        ++kept;
     }
+    return kept;
 }
 
 } // namespace
 
-Redraw rezone(Tables& tables, const std::vector<double>& breaks)
+Rezoned rezone(Tables& tables, const std::vector<double>& breaks)
 {
     auto fresh = std::make_unique<Tables>(tables);
     fresh->view = ViewState {};
     fresh->rows.curRow = 0;
     setStartOptions(*fresh);
     Redraw redraw = groupWithZones(*fresh, breaks);
-    carryOver(tables.rows, *fresh);
+    const int kept = carryOver(tables.rows, *fresh);
     redraw |= onSelect(*fresh, 1);
     tables = std::move(*fresh);
     redraw.rowFigures.set();
     redraw.rowDetail = true;
     redraw.options = true;
     redraw.timer = true;
-    return redraw;
+    return {redraw, kept};
+}
+
+std::string rezonedText(const SizeRows& rows, int rowsKept)
+{
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return "Grouped in " + count(rows.nZones, "zone", "zones") + ", "
+        + count(rows.nRows, "size row", "size rows") + "; "
+        + count(rowsKept, "row kept its ticks", "rows kept their ticks");
 }
 
 int16_t firstRowOfZone(const SizeRows& rows, int16_t zone)

@@ -4,20 +4,30 @@
 #include "grouping/view_state.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The window's work on height zones: a new zoning of the same model, and
 // where a zone's rows stand in the row table.
 
+// What a new zoning did: what to draw, and how many rows kept their ticks.
+struct Rezoned {
+    Redraw redraw;
+    int rowsKept = 0;
+};
+
 // Groups the model again with new zone breaks (metres; none gives one
-// zone): the breaks checked, the column lines condensed zone by zone and
-// the rows built and assigned as at start-up; then every new row whose
-// zone and size an old row had takes that row's options and, for each
-// candidate whose catalogue index the old row listed, the old tick (new
-// indexes start ticked, as at start-up), and is assigned again; row 1 is
+// zone) exactly as the start-up does (groupWithZones, from the start-up's
+// options); then every new row whose zone, size and columns (rowColumns)
+// an old row had takes that old row's options and ticks and is assigned
+// again, so that no row gets ticks its columns did not earn; row 1 is
 // selected. Throws InputError for breaks or a zoning it refuses and leaves
 // tables as they were. Reports every row figure and the row detail.
-Redraw rezone(Tables& tables, const std::vector<double>& breaks);
+Rezoned rezone(Tables& tables, const std::vector<double>& breaks);
+
+// What a new zoning says: "Grouped in 3 zones, 13 size rows; 5 rows kept
+// their ticks" (singular where the count is 1).
+std::string rezonedText(const SizeRows& rows, int rowsKept);
 
 // The first row of zone z (rows stand zone after zone), or 0 when the
 // zone has none.

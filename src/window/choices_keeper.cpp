@@ -107,8 +107,9 @@ std::optional<ChoicesKeeper::Restoring> ChoicesKeeper::offer(QString& failure)
             .arg(date,
                  same ? QStringLiteral("It was made on this same ANL file.")
                       : QStringLiteral("It was made on an earlier analysis run of this "
-                                       "file: rows and ticked arrangements that no longer "
-                                       "exist are skipped."));
+                                       "file: rows that no longer exist or whose columns "
+                                       "changed, and ticked arrangements no longer offered, "
+                                       "are skipped."));
     if (!m_messages.ask(shownProgramName(), question))
         return std::nullopt;
     return Restoring {

@@ -264,20 +264,18 @@ void WindowSession::onZoneChosen(int index)
 
 void WindowSession::applyZones()
 {
-    Redraw redraw;
+    Rezoned rezoned;
     try {
         const std::vector<double> breaks =
             zoneBreaksFromText(m_window->txtZones()->text().toStdString());
-        redraw = rezone(*m_tables, breaks);
+        rezoned = rezone(*m_tables, breaks);
     } catch (const InputError& error) {
         m_services.messages->show(plainMessage(qs(error.what()), WindowMessage::Icon::warning));
         return;
     }
     showNewRows();
-    change(redraw);
-    m_window->showStatus(QStringLiteral("Grouped in %1 zone(s): %2 size rows.")
-                             .arg(m_tables->rows.nZones)
-                             .arg(m_tables->rows.nRows));
+    change(rezoned.redraw);
+    m_window->showStatus(qs(rezonedText(m_tables->rows, rezoned.rowsKept)));
 }
 
 void WindowSession::showNewRows()

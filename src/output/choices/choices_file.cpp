@@ -13,6 +13,14 @@ namespace {
 
 using nlohmann::json;
 
+json columnsJson(const std::vector<RowColumn>& columns)
+{
+    json list = json::array();
+    for (const RowColumn& column : columns)
+        list.push_back({column.member, column.reqSteel});
+    return list;
+}
+
 json rowJson(const RowChoice& row)
 {
     return {{"zone", row.zone},
@@ -20,7 +28,8 @@ json rowJson(const RowChoice& row)
             {"sizeD", row.sizeD},
             {"allowDia", std::vector<int16_t>(row.allowDia.begin() + 1, row.allowDia.end())},
             {"spacingIdx", row.spacingIdx},
-            {"ticked", row.ticked}};
+            {"ticked", row.ticked},
+            {"columns", columnsJson(row.columns)}};
 }
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what)
@@ -63,6 +72,17 @@ RowChoice parseRow(const json& item, const std::string& path)
         refuse(path, "ticked is not a list");
     for (const json& index : ticked)
         row.ticked.push_back(smallInt(index, path, "ticked"));
+    // A file written before rows named their columns matches no row.
+    if (const auto columns = item.find("columns"); columns != item.end()) {
+        if (!columns->is_array())
+            refuse(path, "columns is not a list");
+        for (const json& column : *columns) {
+            if (!column.is_array() || column.size() != 2)
+                refuse(path, "a column is not a member and its steel");
+            row.columns.push_back(
+                {smallInt(column[0], path, "columns"), smallInt(column[1], path, "columns")});
+        }
+    }
     return row;
 }
 

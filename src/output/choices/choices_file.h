@@ -13,10 +13,12 @@
 //    "zones": [9.5, 18],
 //    "rows": [{"zone": 1, "sizeB": 300, "sizeD": 450,
 //              "allowDia": [1, 1, 1, 1, 1], "spacingIdx": 1,
-//              "ticked": [12, 40]}]}
+//              "ticked": [12, 40], "columns": [[101, 1450], [201, 1610]]}]}
 // "zones" holds the height-zone breaks in metres (empty for one zone);
 // "zone" is 1-based and 1 without zones; "allowDia" holds the flags of the
-// 12, 16, 20, 25 and 32 mm bars; "ticked" the catalogue indexes.
+// 12, 16, 20, 25 and 32 mm bars; "ticked" the catalogue indexes; "columns"
+// the row's columns, each its key member and required steel (mm²): a row
+// takes the saved choices only while its columns are these.
 struct ChoicesFile {
     static constexpr int version = 1;
     std::string anlSha256; // SHA-256 of the ANL file the choices were made on
