@@ -1,6 +1,8 @@
+#include "cad/dimension_geometry.h"
 #include "cad/dxf_file.h"
 #include "cad/dxf_text.h"
 
+#include "dxf_readback.h"
 #include "faulty_file_layer.h"
 #include "test_files.h"
 
@@ -13,7 +15,7 @@ namespace {
 CadDrawing sampleDrawing()
 {
     CadDrawing drawing;
-    drawing.addLayer("COLUMNS", 7);
+    drawing.addLayer({"COLUMNS", 7});
     drawing.rectangle("COLUMNS", -150, -225, 150, 225, true);
     drawing.circle("COLUMNS", 1000, 0, 250, true);
     drawing.line("COLUMNS", 0, 0, 5000, 0);
@@ -95,4 +97,110 @@ TEST(SaveDxf, AFailureLeavesNoPartialFile)
         EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"plan.dxf"}) << failAt;
         EXPECT_EQ(readWholeFile(target), "old drawing") << failAt;
     }
+}
+
+// The lines and text of a dimension's block, as a CAD program would draw
+// them, for dimensions along x, along y and at an angle, with and without
+// extension lines and with the text moved along.
+TEST(DimensionGeometry, LineExtensionsTicksAndMeasuredText)
+{
+    CadDrawing::DimensionStyle style;
+    style.textHeight = 250;
+    style.tickSize = 200;
+    style.extensionOffset = 100;
+    style.extensionBeyond = 150;
+    style.textGap = 100;
+    style.textStyle = "DIMENSION";
+    const struct {
+        CadDrawing::Dimension dimension;
+        double startX, startY, endX, endY;
+        size_t lines; // the dimension line, its extension lines and two ticks
+        double textX, textY;
+        std::string text;
+    } cases[] = {
+        {{"D", 0, 0, 5000, 0, 0, 0, 0}, 0, 0, 5000, 0, 3, 2500, 225, "5000"},
+        {{"D", 0, -1000, 4500, -1000, 0, 500, 0}, 0, 500, 4500, 500, 5, 2250, 725, "4500"},
+        // Upwards: the text on the line's left.
+        {{"D", 0, 0, 0, 3000, -800, 0, 90}, -800, 0, -800, 3000, 5, -1025, 1500, "3000"},
+        // Only the distance along the angle counts.
+        {{"D", 0, 0, 1000, 700, 0, -500, 0}, 0, -500, 1000, -500, 5, 500, -275, "1000"},
+        {{"D", 0, 0, -300, 0, 0, 0, 0, 400}, 0, 0, -300, 0, 3, -550, 225, "300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DimensionGeometry g = dimensionGeometry(c.dimension, style);
+        EXPECT_NEAR(g.startX, c.startX, 1e-9);
+        EXPECT_NEAR(g.startY, c.startY, 1e-9);
+        EXPECT_NEAR(g.endX, c.endX, 1e-9);
+        EXPECT_NEAR(g.endY, c.endY, 1e-9);
+        EXPECT_NEAR(c.dimension.measurement(), std::hypot(c.endX - c.startX, c.endY - c.startY),
+                    1e-9);
+        ASSERT_EQ(g.lines.size(), c.lines);
+        EXPECT_NEAR(std::hypot(g.lines[0].x2 - g.lines[0].x1, g.lines[0].y2 - g.lines[0].y1),
+                    c.dimension.measurement(), 1e-9);
+        for (size_t i = c.lines - 2; i < c.lines; ++i)
+            EXPECT_NEAR(std::hypot(g.lines[i].x2 - g.lines[i].x1, g.lines[i].y2 - g.lines[i].y1),
+                        style.tickSize, 1e-9);
+        if (c.lines == 5) { // from the offset off the object to past the line
+            const auto& e = g.lines[1];
+            EXPECT_NEAR(std::hypot(e.x1 - c.dimension.x1, e.y1 - c.dimension.y1),
+                        style.extensionOffset, 1e-9);
+            EXPECT_NEAR(std::hypot(e.x2 - c.startX, e.y2 - c.startY), style.extensionBeyond, 1e-9);
+        }
+        EXPECT_NEAR(g.text.x, c.textX, 1e-9);
+        EXPECT_NEAR(g.text.y, c.textY, 1e-9);
+        EXPECT_EQ(g.text.text, c.text);
+        EXPECT_EQ(g.text.angle, c.dimension.angle);
+        EXPECT_EQ(g.text.height, style.textHeight);
+        EXPECT_EQ(g.text.style, "DIMENSION");
+    }
+}
+
+// Layers keep their lineweight and linetype, texts their style, a
+// dimension its points, measurement and block, and the sheet its paper.
+TEST(SaveDxf, StylesLinetypesDimensionsAndTheSheetReadBack)
+{
+    CadDrawing drawing = sampleDrawing();
+    drawing.addLinetype({"CENTER", "Centre", {1200, -300, 0, -300}});
+    drawing.addLayer({"GRID", 8, 18, "CENTER"});
+    drawing.addLayer({"GRID", 1, 50, "CONTINUOUS"}); // the first one stays
+    drawing.addTextStyle({"TITLE", 500});
+    drawing.line("GRID", 0, -5000, 0, 5000);
+    drawing.text(
+        {"GRID", 0, 6000, 500, "PLAN", TextHAlign::left, TextVAlign::baseline, 0, "TITLE"});
+    CadDrawing::DimensionStyle style;
+    style.textHeight = 250;
+    drawing.setDimensionStyle(style);
+    drawing.dimension({"GRID", 0, 0, 4500, 0, 0, 1000, 0});
+    drawing.dimension({"GRID", 0, 0, 0, -3000, -1000, 0, 90});
+    drawing.setSheet({841, 594, -10000, -40000, 100});
+    const auto path = freshTestFolder("dxf-styles") / "styles.dxf";
+    PosixFileLayer files;
+    saveDxf(drawing, path.string(), files);
+
+    const nlohmann::json dxf = readBack(path);
+    ASSERT_FALSE(dxf.is_null());
+    EXPECT_EQ(dxf["errors"], nlohmann::json::array());
+    EXPECT_EQ(dxf["fixes"], nlohmann::json::array());
+    EXPECT_EQ(dxf["layerDetails"]["GRID"]["lineweight"], 18);
+    EXPECT_EQ(dxf["layerDetails"]["GRID"]["linetype"], "CENTER");
+    EXPECT_EQ(dxf["layerDetails"]["COLUMNS"]["lineweight"], 25);
+    EXPECT_NE(std::count(dxf["linetypes"].begin(), dxf["linetypes"].end(), "CENTER"), 0);
+    EXPECT_EQ(dxf["styles"]["TITLE"], 500.0);
+    EXPECT_EQ(dxf["dimstyle"]["dimtxt"], 250.0);
+    EXPECT_EQ(dxf["dimstyle"]["dimscale"], 1.0);
+    EXPECT_EQ(dxf["paper"]["$PLIMMAX"], nlohmann::json::array({841.0, 594.0}));
+    EXPECT_EQ(dxf["paper"]["$PINSBASE"], nlohmann::json::array({100.0, 400.0}));
+    EXPECT_EQ(dxf["paper"]["$PSVPSCALE"], 0.01);
+    const auto texts = entitiesOf(dxf, "TEXT", "GRID");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["style"], "TITLE");
+    const auto dimensions = entitiesOf(dxf, "DIMENSION");
+    ASSERT_EQ(dimensions.size(), 2u);
+    EXPECT_EQ(dimensions[0]["measurement"], 4500.0);
+    EXPECT_EQ(dimensions[0]["points"], nlohmann::json::parse("[[0.0, 0.0], [4500.0, 0.0]]"));
+    EXPECT_EQ(dimensions[0]["blockTexts"], nlohmann::json::array({"4500"}));
+    EXPECT_EQ(dimensions[1]["measurement"], 3000.0);
+    EXPECT_EQ(dimensions[1]["angle"], 90.0);
+    EXPECT_NE(dimensions[0]["block"], dimensions[1]["block"]);
 }

@@ -1,6 +1,8 @@
 """Reads a DXF file back with ezdxf, audits it and prints what it holds as
 JSON: the audit's error count, how many model-space entities the audit
-removed, the layers, and every model-space entity with its geometry.
+removed, the layers with their lineweights and linetypes, the linetypes,
+the text styles, the dimension style, the paper the header gives, and
+every model-space entity with its geometry.
 
     /usr/bin/python3 dxf_readback.py FILE.dxf
 """
@@ -35,6 +37,14 @@ def entity(e):
         out["valign"] = e.dxf.valign
         out["height"] = e.dxf.height
         out["rotation"] = e.dxf.rotation
+        out["style"] = e.dxf.style
+    elif kind == "DIMENSION":
+        out["points"] = [list(e.dxf.defpoint2)[:2], list(e.dxf.defpoint3)[:2]]
+        out["angle"] = e.dxf.angle
+        out["measurement"] = e.get_measurement()
+        block = e.get_geometry_block()
+        out["block"] = block.name if block is not None else None
+        out["blockTexts"] = [t.dxf.text for t in block.query("TEXT")] if block is not None else []
     elif kind == "HATCH":
         out["solid"] = bool(e.dxf.solid_fill)
         out["paths"] = len(e.paths)
@@ -54,6 +64,17 @@ def main():
         "removed": before - after,
         "units": doc.header.get("$INSUNITS", 0),
         "layers": [layer.dxf.name for layer in doc.layers],
+        "layerDetails": {layer.dxf.name: {"lineweight": layer.dxf.lineweight,
+                                          "linetype": layer.dxf.linetype}
+                         for layer in doc.layers},
+        "linetypes": [linetype.dxf.name for linetype in doc.linetypes],
+        "styles": {style.dxf.name: style.dxf.height for style in doc.styles},
+        "dimstyle": {"dimtxt": doc.dimstyles.get("Standard").dxf.dimtxt,
+                     "dimscale": doc.dimstyles.get("Standard").dxf.dimscale,
+                     "dimtsz": doc.dimstyles.get("Standard").dxf.dimtsz},
+        "paper": {name: list(doc.header.get(name, (0, 0)))[:2] if name != "$PSVPSCALE"
+                  else doc.header.get(name, 0)
+                  for name in ("$PLIMMIN", "$PLIMMAX", "$PINSBASE", "$PSVPSCALE")},
         "entities": [entity(e) for e in doc.modelspace()],
     }
     json.dump(report, sys.stdout)

@@ -1,13 +1,42 @@
 #include "cad/cad_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
-void CadDrawing::addLayer(const std::string& name, int colour)
+namespace {
+
+// Appends item unless one of the same name is there.
+template <typename Item>
+void addNamed(std::vector<Item>& items, Item item)
 {
-    const bool known = std::any_of(m_layers.begin(), m_layers.end(),
-                                   [&name](const Layer& layer) { return layer.name == name; });
+    const bool known = std::any_of(items.begin(), items.end(),
+                                   [&item](const Item& other) { return other.name == item.name; });
     if (!known)
-        m_layers.push_back({name, colour});
+        items.push_back(std::move(item));
+}
+
+} // namespace
+
+double CadDrawing::Dimension::measurement() const
+{
+    const double radians = angle * std::numbers::pi / 180;
+    return std::fabs((x2 - x1) * std::cos(radians) + (y2 - y1) * std::sin(radians));
+}
+
+void CadDrawing::addLayer(Layer layer)
+{
+    addNamed(m_layers, std::move(layer));
+}
+
+void CadDrawing::addLinetype(Linetype linetype)
+{
+    addNamed(m_linetypes, std::move(linetype));
+}
+
+void CadDrawing::addTextStyle(TextStyle style)
+{
+    addNamed(m_textStyles, std::move(style));
 }
 
 void CadDrawing::line(const std::string& layer, double x1, double y1, double x2, double y2)
@@ -29,4 +58,9 @@ void CadDrawing::rectangle(const std::string& layer, double x1, double y1, doubl
 void CadDrawing::text(Text text)
 {
     m_texts.push_back(std::move(text));
+}
+
+void CadDrawing::dimension(Dimension dimension)
+{
+    m_dimensions.push_back(std::move(dimension));
 }

@@ -1,5 +1,6 @@
 #include "cad/dxf_file.h"
 
+#include "cad/dimension_geometry.h"
 #include "cad/dxf_text.h"
 
 #include <dl_dxf.h>
@@ -12,6 +13,7 @@
 #include <numbers>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,17 +128,69 @@ Extent extentOf(const CadDrawing& drawing)
             extent.add(x, y);
     for (const CadDrawing::Text& text : drawing.texts())
         extent.add(text.x, text.y);
+    for (const CadDrawing::Dimension& dimension : drawing.dimensions()) {
+        extent.add(dimension.x1, dimension.y1);
+        extent.add(dimension.x2, dimension.y2);
+        extent.add(dimension.lineX, dimension.lineY);
+    }
     return extent;
 }
 
 DL_Attributes onLayer(const std::string& layer)
 {
-    return DL_Attributes(layer, 256, 0, "BYLAYER", 1.0);
+    return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
 }
 
-void writeHeader(DL_Dxf& dxf, FileLayerWriter& out, const Extent& extent)
+// The paper a plot of the drawing takes, as LibreCAD reads it: the paper
+// limits in paper millimetres, the scale from model to paper and where
+// the model's origin stands on the paper; the model-space limits are the
+// sheet's.
+void writeSheet(FileLayerWriter& out, const CadDrawing::Sheet& sheet)
+{
+    out.dxfString(9, "$LIMMIN");
+    out.coord(10, sheet.left, sheet.bottom);
+    out.dxfString(9, "$LIMMAX");
+    out.coord(10, sheet.left + sheet.width * sheet.scale,
+              sheet.bottom + sheet.height * sheet.scale);
+    out.dxfString(9, "$PLIMMIN");
+    out.coord(10, 0.0, 0.0);
+    out.dxfString(9, "$PLIMMAX");
+    out.coord(10, sheet.width, sheet.height);
+    out.dxfString(9, "$PINSBASE");
+    out.coord(10, -sheet.left / sheet.scale, -sheet.bottom / sheet.scale);
+    out.dxfString(9, "$PSVPSCALE");
+    out.dxfReal(40, 1 / sheet.scale);
+}
+
+// The dimension variables of the header, those of the dimension style,
+// which readers such as LibreCAD take in place of the style's.
+void writeDimensionVariables(FileLayerWriter& out, const CadDrawing::DimensionStyle& style)
+{
+    for (const auto& [name, value] : {std::pair {"$DIMSCALE", 1.0},
+                                      {"$DIMASZ", style.tickSize},
+                                      {"$DIMTSZ", style.tickSize},
+                                      {"$DIMEXO", style.extensionOffset},
+                                      {"$DIMEXE", style.extensionBeyond},
+                                      {"$DIMTXT", style.textHeight},
+                                      {"$DIMGAP", style.textGap}}) {
+        out.dxfString(9, name);
+        out.dxfReal(40, value);
+    }
+    for (const auto& [name, value] : {std::pair {"$DIMTAD", 1},
+                                      {"$DIMTIH", 0},
+                                      {"$DIMTOH", 0},
+                                      {"$DIMDEC", 0},
+                                      {"$DIMLUNIT", 2}}) {
+        out.dxfString(9, name);
+        out.dxfInt(70, value);
+    }
+}
+
+void writeHeader(DL_Dxf& dxf, FileLayerWriter& out, const Extent& extent, const CadDrawing& drawing)
 {
     dxf.writeHeader(out);
+    if (drawing.sheet())
+        writeSheet(out, *drawing.sheet());
     out.dxfString(9, "$EXTMIN");
     out.coord(10, extent.left, extent.bottom);
     out.dxfString(9, "$EXTMAX");
@@ -149,6 +203,13 @@ void writeHeader(DL_Dxf& dxf, FileLayerWriter& out, const Extent& extent)
     out.dxfString(3, "ANSI_1252");
     out.dxfString(9, "$TEXTSTYLE");
     out.dxfString(7, std::string(textStyle));
+    out.dxfString(9, "$LTSCALE");
+    out.dxfReal(40, 1.0);
+    out.dxfString(9, "$LWDISPLAY"); // lineweights shown on screen
+    out.dxfInt(290, 1);
+    out.dxfString(9, "$DIMSTYLE");
+    out.dxfString(2, "Standard");
+    writeDimensionVariables(out, drawing.dimensionStyle());
     out.sectionEnd();
 }
 
@@ -217,84 +278,6 @@ void writeViewport(FileLayerWriter& out, const Extent& extent)
     out.tableEnd();
 }
 
-// The one dimension style, "Standard", with its texts in the drawing's
-// text style (the style record's handle). dxflib's own leaves that handle
-// unset unless the text style is named "Standard", and the file would then
-// differ from run to run.
-void writeDimStyle(FileLayerWriter& out, unsigned long textStyleHandle)
-{
-    out.dxfString(0, "TABLE");
-    out.dxfString(2, "DIMSTYLE");
-    out.dxfHex(5, 0xA);
-    out.dxfString(100, "AcDbSymbolTable");
-    out.dxfInt(70, 1);
-    out.dxfString(100, "AcDbDimStyleTable");
-    out.dxfInt(71, 0);
-    out.dxfString(0, "DIMSTYLE");
-    out.dxfString(105, "27");
-    out.dxfString(100, "AcDbSymbolTableRecord");
-    out.dxfString(100, "AcDbDimStyleTableRecord");
-    out.dxfString(2, "Standard");
-    for (const auto& [code, value] : {std::pair {41, 1.0}, {42, 1.0}, {43, 3.75}, {44, 1.0}})
-        out.dxfReal(code, value);
-    for (const auto& [code, value] : {std::pair {70, 0}, {73, 0}, {74, 0}, {77, 1}, {78, 8}})
-        out.dxfInt(code, value);
-    for (const auto& [code, value] :
-         {std::pair {140, 1.0}, {141, 2.5}, {143, 0.03937007874}, {147, 1.0}})
-        out.dxfReal(code, value);
-    for (const auto& [code, value] : {std::pair {171, 3},
-                                      {172, 1},
-                                      {271, 2},
-                                      {272, 2},
-                                      {274, 3},
-                                      {278, 44},
-                                      {283, 0},
-                                      {284, 8}})
-        out.dxfInt(code, value);
-    out.dxfHex(340, static_cast<int>(textStyleHandle));
-    out.tableEnd();
-}
-
-void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, const Extent& extent)
-{
-    out.sectionTables();
-    writeViewport(out, extent);
-    out.tableLinetypes(3);
-    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    out.tableEnd();
-    out.tableLayers(static_cast<int>(drawing.layers().size()) + 1);
-    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
-    for (const CadDrawing::Layer& layer : drawing.layers())
-        dxf.writeLayer(out, DL_LayerData(layer.name, 0),
-                       DL_Attributes("", layer.colour, 0, "CONTINUOUS", 1.0));
-    out.tableEnd();
-    out.tableStyle(1);
-    const unsigned long textStyleHandle = out.getNextHandle();
-    dxf.writeStyle(out, DL_StyleData(std::string(textStyle), 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-    out.tableEnd();
-    dxf.writeView(out);
-    dxf.writeUcs(out);
-    out.tableAppid(1);
-    dxf.writeAppid(out, "ACAD");
-    out.tableEnd();
-    writeDimStyle(out, textStyleHandle);
-    dxf.writeBlockRecord(out);
-    out.tableEnd();
-    out.sectionEnd();
-}
-
-void writeBlocks(DL_Dxf& dxf, FileLayerWriter& out)
-{
-    out.sectionBlocks();
-    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-        dxf.writeBlock(out, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
-        dxf.writeEndBlock(out, name);
-    }
-    out.sectionEnd();
-}
-
 // A solid hatch of one loop of count edges, edge(i) writing edge i. The
 // edges are written as they are made: dxflib leaves a line edge's arc
 // fields unset, so an edge is never copied.
@@ -342,7 +325,8 @@ void writeCircle(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Circle& ci
     });
 }
 
-void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text)
+void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text,
+               const DL_Attributes& attributes)
 {
     const int hJust = text.hAlign == TextHAlign::left ? 0
         : text.hAlign == TextHAlign::centre           ? 1
@@ -352,9 +336,161 @@ void writeText(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing::Text& text)
                                                           : 3;
     dxf.writeText(out,
                   DL_TextData(text.x, text.y, 0, text.x, text.y, 0, text.height, 1.0, 0, hJust,
-                              vJust, dxfText(text.text), std::string(textStyle),
+                              vJust, dxfText(text.text),
+                              text.style.empty() ? std::string(textStyle) : text.style,
                               text.angle * std::numbers::pi / 180),
-                  onLayer(text.layer));
+                  attributes);
+}
+
+// The name of the block that draws dimension i (0-based).
+std::string dimensionBlock(size_t i)
+{
+    return "*D" + std::to_string(i + 1);
+}
+
+DL_Attributes byBlock()
+{
+    return DL_Attributes("0", 0, -2, "BYBLOCK", 1.0);
+}
+
+// The one dimension style, "Standard": the drawing's text height in the
+// text style whose record's handle is textStyleHandle (dxflib's own
+// dimension style leaves it unset, and the file would then differ from
+// run to run), ticks in place of arrows, the text above the line and
+// aligned with it, whole millimetres.
+void writeDimensionStyle(FileLayerWriter& out, const CadDrawing::DimensionStyle& style,
+                         unsigned long textStyleHandle)
+{
+    out.dxfString(0, "TABLE");
+    out.dxfString(2, "DIMSTYLE");
+    out.dxfHex(5, 0xA);
+    out.dxfString(100, "AcDbSymbolTable");
+    out.dxfInt(70, 1);
+    out.dxfString(100, "AcDbDimStyleTable");
+    out.dxfInt(71, 0);
+    out.dxfString(0, "DIMSTYLE");
+    out.dxfHex(105, 0x27);
+    out.dxfString(100, "AcDbSymbolTableRecord");
+    out.dxfString(100, "AcDbDimStyleTableRecord");
+    out.dxfString(2, "Standard");
+    out.dxfInt(70, 0);
+    for (const auto& [code, value] : {std::pair {40, 1.0},
+                                      {41, style.tickSize},
+                                      {42, style.extensionOffset},
+                                      {43, style.textHeight * 1.5},
+                                      {44, style.extensionBeyond},
+                                      {140, style.textHeight},
+                                      {141, 0.0},
+                                      {142, style.tickSize},
+                                      {147, style.textGap}})
+        out.dxfReal(code, value);
+    for (const auto& [code, value] :
+         {std::pair {73, 0}, {74, 0}, {77, 1}, {78, 8}, {271, 0}, {272, 0}, {277, 2}, {278, 46}})
+        out.dxfInt(code, value);
+    out.dxfHex(340, static_cast<int>(textStyleHandle));
+    out.dxfString(0, "ENDTAB");
+}
+
+void writeDimensionBlocks(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+{
+    const auto& dimensions = drawing.dimensions();
+    for (size_t i = 0; i < dimensions.size(); ++i) {
+        const std::string name = dimensionBlock(i);
+        dxf.writeBlock(out, DL_BlockData(name, 1, 0.0, 0.0, 0.0));
+        const DimensionGeometry geometry =
+            dimensionGeometry(dimensions[i], drawing.dimensionStyle());
+        for (const CadDrawing::Line& line : geometry.lines)
+            dxf.writeLine(out, DL_LineData(line.x1, line.y1, 0, line.x2, line.y2, 0), byBlock());
+        writeText(dxf, out, geometry.text, byBlock());
+        dxf.writeEndBlock(out, name);
+    }
+}
+
+// A rotated linear dimension drawn by block i.
+void writeDimension(FileLayerWriter& out, const CadDrawing::Dimension& dimension,
+                    const CadDrawing::DimensionStyle& style, size_t i)
+{
+    const DimensionGeometry geometry = dimensionGeometry(dimension, style);
+    out.dxfString(0, "DIMENSION");
+    out.handle();
+    out.dxfString(100, "AcDbEntity");
+    out.dxfString(8, dimension.layer);
+    out.dxfString(100, "AcDbDimension");
+    out.dxfString(2, dimensionBlock(i));
+    out.coord(10, geometry.endX, geometry.endY);
+    out.coord(11, geometry.text.x, geometry.text.y);
+    // Rotated, its block drawn for it alone, its text where the drawing put it.
+    out.dxfInt(70, 32 + (dimension.textShift != 0 ? 128 : 0));
+    out.dxfInt(71, 5); // the text's middle at its point
+    out.dxfReal(42, dimension.measurement());
+    out.dxfString(3, "Standard");
+    out.dxfString(100, "AcDbAlignedDimension");
+    out.coord(13, dimension.x1, dimension.y1);
+    out.coord(14, dimension.x2, dimension.y2);
+    out.dxfReal(50, dimension.angle);
+    out.dxfString(100, "AcDbRotatedDimension");
+}
+
+void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, const Extent& extent)
+{
+    out.sectionTables();
+    writeViewport(out, extent);
+    out.tableLinetypes(static_cast<int>(drawing.linetypes().size()) + 3);
+    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    for (const CadDrawing::Linetype& linetype : drawing.linetypes()) {
+        std::vector<double> pattern = linetype.pattern;
+        double length = 0;
+        for (const double piece : pattern)
+            length += std::fabs(piece);
+        dxf.writeLinetype(out,
+                          DL_LinetypeData(linetype.name, linetype.description, 0,
+                                          static_cast<int>(pattern.size()), length,
+                                          pattern.data()));
+    }
+    out.tableEnd();
+    out.tableLayers(static_cast<int>(drawing.layers().size()) + 1);
+    dxf.writeLayer(out, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
+    for (const CadDrawing::Layer& layer : drawing.layers())
+        dxf.writeLayer(out, DL_LayerData(layer.name, 0),
+                       DL_Attributes("", layer.colour, layer.lineweight, layer.linetype, 1.0));
+    out.tableEnd();
+    out.tableStyle(static_cast<int>(drawing.textStyles().size()) + 1);
+    // The dimensions' text style by its record's handle: the standard
+    // style's unless the dimension style names one of the drawing's.
+    unsigned long dimensionTextHandle = out.getNextHandle();
+    dxf.writeStyle(out, DL_StyleData(std::string(textStyle), 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    for (const CadDrawing::TextStyle& style : drawing.textStyles()) {
+        if (style.name == drawing.dimensionStyle().textStyle)
+            dimensionTextHandle = out.getNextHandle();
+        dxf.writeStyle(
+            out,
+            DL_StyleData(style.name, 0, style.height, 1.0, 0.0, 0, style.height, style.font, ""));
+    }
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    writeDimensionStyle(out, drawing.dimensionStyle(), dimensionTextHandle);
+    dxf.writeBlockRecord(out);
+    for (size_t i = 0; i < drawing.dimensions().size(); ++i)
+        dxf.writeBlockRecord(out, dimensionBlock(i));
+    out.tableEnd();
+    out.sectionEnd();
+}
+
+void writeBlocks(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+{
+    out.sectionBlocks();
+    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(out, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(out, name);
+    }
+    writeDimensionBlocks(dxf, out, drawing);
+    out.sectionEnd();
 }
 
 void writeEntities(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
@@ -368,7 +504,9 @@ void writeEntities(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
     for (const CadDrawing::Circle& circle : drawing.circles())
         writeCircle(dxf, out, circle);
     for (const CadDrawing::Text& text : drawing.texts())
-        writeText(dxf, out, text);
+        writeText(dxf, out, text, onLayer(text.layer));
+    for (size_t i = 0; i < drawing.dimensions().size(); ++i)
+        writeDimension(out, drawing.dimensions()[i], drawing.dimensionStyle(), i);
     out.sectionEnd();
 }
 
@@ -465,9 +603,9 @@ void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& file
         DL_Dxf dxf;
         FileLayerWriter out(files);
         const Extent extent = extentOf(drawing);
-        writeHeader(dxf, out, extent);
+        writeHeader(dxf, out, extent, drawing);
         writeTables(dxf, out, drawing, extent);
-        writeBlocks(dxf, out);
+        writeBlocks(dxf, out, drawing);
         writeEntities(dxf, out, drawing);
         writeObjects(out);
         out.dxfEOF();
