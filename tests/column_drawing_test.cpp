@@ -1,6 +1,7 @@
 #include "output/drawing/column_drawing.h"
 
 #include "draw/recording_surface.h"
+#include "dxf_readback.h"
 #include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
 #include "output/drawing/cad_layers.h"
@@ -18,8 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -90,21 +94,6 @@ const std::map<int32_t, std::string> exampleMarks = {
     {10, "C8"}, {11, "C9"}, {13, "C3"}, {14, "C3"}, {16, "C6"}, {18, "C10"}, {20, "C3"}, {21, "C3"},
     {23, "C7"}, {25, "C9"}, {27, "C3"}, {28, "C3"}, {30, "C8"}, {31, "C9"},  {32, "C7"}, {34, "C3"},
     {35, "C2"}, {36, "C5"}, {37, "C5"}, {38, "C5"}, {39, "C4"}, {40, "C4"}};
-
-nlohmann::json readBack(const std::filesystem::path& dxf)
-{
-    const std::string script =
-        (testPlace("COLGROUP_SOURCE", ".") / "tests" / "dxf_readback.py").string();
-    int status = 0;
-    const std::string out = runCommand("/usr/bin/python3 " + shellQuote(script) + " "
-                                           + shellQuote(dxf.string()) + " 2>&1",
-                                       status);
-    if (status != 0) {
-        ADD_FAILURE() << "the DXF could not be read back: " << out;
-        return {};
-    }
-    return nlohmann::json::parse(out);
-}
 
 struct Box {
     double left, bottom, right, top;
@@ -211,16 +200,56 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
     EXPECT_EQ(dxf["removed"], 0);
     EXPECT_EQ(dxf["units"], 4); // millimetres
     for (const char* layer :
-         {cadLayer::grid, cadLayer::gridText, cadLayer::dimensions, cadLayer::columns,
-          cadLayer::columnMarks, cadLayer::schedule, cadLayer::scheduleText, cadLayer::title})
+         {cadLayer::grid, cadLayer::gridText, cadLayer::dimensions, cadLayer::offsets,
+          cadLayer::columns, cadLayer::columnMarks, cadLayer::noDesignMarks, cadLayer::missedMarks,
+          cadLayer::columnSizes, cadLayer::schedule, cadLayer::scheduleText, cadLayer::sections,
+          cadLayer::bars, cadLayer::ties, cadLayer::crossties, cadLayer::title, cadLayer::notes,
+          cadLayer::titleBlock, cadLayer::frame})
         EXPECT_NE(std::count(dxf["layers"].begin(), dxf["layers"].end(), layer), 0) << layer;
+    // ISO lineweights: columns and sections heavy, bars medium, grid and
+    // dimensions thin; the grid in a centre line.
+    const auto& details = dxf["layerDetails"];
+    EXPECT_EQ(details[cadLayer::grid]["linetype"], "CENTER");
+    EXPECT_EQ(details[cadLayer::columns]["lineweight"], 50);
+    EXPECT_EQ(details[cadLayer::sections]["lineweight"], 50);
+    EXPECT_EQ(details[cadLayer::bars]["lineweight"], 35);
+    EXPECT_EQ(details[cadLayer::grid]["lineweight"], 18);
+    EXPECT_EQ(details[cadLayer::dimensions]["lineweight"], 18);
 
-    // Every text prints 2.5 mm high at 1:100.
-    for (const auto& e : dxf["entities"]) {
-        if (e["type"] == "TEXT") {
-            EXPECT_DOUBLE_EQ(e["height"].get<double>(), 250.0) << e["text"];
+    // The text styles plot at 5, 3.5 and 2.5 mm at 1:100, and every text
+    // has its style's height; the dimensions' text plots at 2.5 mm.
+    const std::map<std::string, double> styles = {
+        {"TITLE", 500}, {"HEADING", 350}, {"MARK", 250}, {"DIMENSION", 250}, {"NOTE", 250}};
+    for (const auto& [name, height] : styles)
+        EXPECT_EQ(dxf["styles"][name], height) << name;
+    for (const auto& e : entitiesOf(dxf, "TEXT"))
+        EXPECT_EQ(e["height"], dxf["styles"][e["style"].get<std::string>()]) << e["text"];
+    EXPECT_EQ(dxf["dimstyle"]["dimtxt"].get<double>() * dxf["dimstyle"]["dimscale"].get<double>(),
+              250.0);
+
+    // The sheet: an A1 border at 1:100 round everything, the paper LibreCAD
+    // prints, and the title block's fields.
+    const auto frames = entitiesOf(dxf, "LWPOLYLINE", cadLayer::frame);
+    ASSERT_EQ(frames.size(), 1u);
+    const Box frame = boxOf(frames[0]["points"]);
+    EXPECT_NEAR(frame.right - frame.left, (841 - 30) * 100, 1e-6);
+    EXPECT_NEAR(frame.top - frame.bottom, (594 - 20) * 100, 1e-6);
+    for (const auto& e : dxf["entities"])
+        if (e.contains("insert")) {
+            EXPECT_GT(e["insert"][0].get<double>(), frame.left) << e;
+            EXPECT_LT(e["insert"][1].get<double>(), frame.top) << e;
         }
-    }
+    EXPECT_EQ(dxf["paper"]["$PLIMMAX"], nlohmann::json::array({841.0, 594.0}));
+    std::vector<std::string> titleBlock;
+    for (const auto& e : entitiesOf(dxf, "TEXT", cadLayer::titleBlock))
+        titleBlock.push_back(e["text"]);
+    for (const std::string field :
+         {"OFFICE BLOCK G+5", "COLUMN LAYOUT AND SCHEDULE", "1:100, SECTIONS 1:20 (A1)",
+          "18 Dec 2026", "office_block.anl", "REV", "DESCRIPTION"})
+        EXPECT_NE(std::count(titleBlock.begin(), titleBlock.end(), field), 0) << field;
+    EXPECT_NE(std::find_if(titleBlock.begin(), titleBlock.end(),
+                           [](const std::string& t) { return t.rfind("colgroup ", 0) == 0; }),
+              titleBlock.end());
 
     const std::vector<ExpectedColumn> expected = expectedColumns(tables->project);
     ASSERT_EQ(expected.size(), 40u);
@@ -266,27 +295,76 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
         // A designed column is filled; a member without a design stays an outline.
         EXPECT_EQ(hatches, column.designed ? 1 : 0);
 
+        // Exactly one mark: its group's, "ND" without a design, "M" when missed.
         const auto mark = exampleMarks.find(column.bottomJoint);
-        if (mark == exampleMarks.end())
-            continue;
-        const double reach = 1.5 * std::max(column.alongX, column.alongY);
-        int marks = 0;
-        for (const auto& e : dxf["entities"])
-            if (e["layer"] == cadLayer::columnMarks && e["type"] == "TEXT"
-                && e["text"] == mark->second
-                && std::hypot(e["insert"][0].get<double>() - column.x,
-                              e["insert"][1].get<double>() - column.y)
+        const double reach = 1.5 * std::max(column.alongX, column.alongY) + 500;
+        std::vector<std::string> marks;
+        for (const char* layer :
+             {cadLayer::columnMarks, cadLayer::noDesignMarks, cadLayer::missedMarks})
+            for (const auto& e : entitiesOf(dxf, "TEXT", layer))
+                if (std::hypot(e["insert"][0].get<double>() - column.x,
+                               e["insert"][1].get<double>() - column.y)
                     <= reach)
-                ++marks;
-        EXPECT_EQ(marks, 1) << mark->second;
+                    marks.push_back(e["text"]);
+        ASSERT_EQ(marks.size(), 1u) << testing::PrintToString(marks);
+        if (mark != exampleMarks.end())
+            EXPECT_EQ(marks[0], mark->second);
+        else
+            EXPECT_EQ(marks[0], column.designed ? "M" : "ND");
+
+        // Its faces' distances from its grid lines, as dimensions.
+        if (!column.circular && column.designed) {
+            std::multiset<double> offsets;
+            for (const auto& e : entitiesOf(dxf, "DIMENSION", cadLayer::offsets)) {
+                const auto& p = e["points"];
+                const bool fromCentre =
+                    (e["angle"] == 0.0 && std::fabs(p[0][0].get<double>() - column.x) < 0.5
+                     && std::fabs(p[0][1].get<double>() - (column.y - column.alongY / 2 - 500))
+                         < 0.5)
+                    || (e["angle"] == 90.0 && std::fabs(p[0][1].get<double>() - column.y) < 0.5
+                        && std::fabs(p[0][0].get<double>() - (column.x - column.alongX / 2 - 500))
+                            < 0.5);
+                if (fromCentre)
+                    offsets.insert(e["measurement"].get<double>());
+            }
+            EXPECT_EQ(offsets,
+                      (std::multiset<double> {column.alongX / 2, column.alongX / 2,
+                                              column.alongY / 2, column.alongY / 2}));
+        }
+    }
+
+    // The grid's spacings and its overall lengths are dimensions between
+    // the lines through the ground columns' joints (and the first line).
+    for (const bool vertical : {false, true}) {
+        std::set<double> lines;
+        for (const ExpectedColumn& column : expected)
+            lines.insert(vertical ? column.y : column.x);
+        std::vector<double> drawn;
+        for (const auto& e : entitiesOf(dxf, "DIMENSION", cadLayer::dimensions))
+            if (e["angle"] == (vertical ? 90.0 : 0.0)) {
+                const auto& p = e["points"];
+                const double a = p[0][vertical ? 1 : 0].get<double>();
+                const double b = p[1][vertical ? 1 : 0].get<double>();
+                EXPECT_NEAR(e["measurement"].get<double>(), std::fabs(b - a), 1e-6);
+                EXPECT_EQ(lines.count(a) + lines.count(b), 2u) << a << " " << b;
+                drawn.push_back(std::fabs(b - a));
+            }
+        std::vector<double> expectedSpacings;
+        for (auto it = std::next(lines.begin()); it != lines.end(); ++it)
+            expectedSpacings.push_back(*it - *std::prev(it));
+        expectedSpacings.push_back(*lines.rbegin() - *lines.begin());
+        std::sort(drawn.begin(), drawn.end());
+        std::sort(expectedSpacings.begin(), expectedSpacings.end());
+        EXPECT_EQ(drawn, expectedSpacings) << vertical;
     }
 }
 
-// Each group's section in the schedule is drawn at true size with its bars
-// as filled circles of their own diameter: together they carry the group's
-// area, none lies closer to a face than the clear cover and the outermost
-// touch it.
-TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
+// Each group's section in the schedule is drawn five times true size, to
+// plot at 1:20 on a sheet at 1:100, with its bars as filled circles of
+// their own diameter: together they carry the group's area, none lies
+// closer to a face than the clear cover and the outermost touch it; the
+// tie runs round them.
+TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtOneToTwentyWithItsBars)
 {
     const auto tables = exampleTables();
     CadDrawing drawing;
@@ -318,20 +396,21 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
         std::vector<CadDrawing::Circle> bars;
     };
     std::vector<Section> outlines;
+    const double k = 5; // 1:20 on a sheet at 1:100
     for (const auto& p : drawing.polygons())
-        if (p.layer == cadLayer::schedule && !p.filled) {
+        if (p.layer == cadLayer::sections && !p.filled) {
             nlohmann::json points = nlohmann::json::array();
             for (const auto& [x, y] : p.corners)
                 points.push_back({x, y});
             outlines.push_back({boxOf(points), false, {}});
         }
     for (const auto& c : drawing.circles())
-        if (c.layer == cadLayer::schedule && !c.filled)
+        if (c.layer == cadLayer::sections && !c.filled)
             outlines.push_back(
                 {{c.cx - c.radius, c.cy - c.radius, c.cx + c.radius, c.cy + c.radius}, true, {}});
     const auto size = [](const Box& b) { return (b.right - b.left) * (b.top - b.bottom); };
     for (const auto& bar : drawing.circles()) {
-        if (bar.layer != cadLayer::schedule || !bar.filled)
+        if (bar.layer != cadLayer::bars || !bar.filled)
             continue;
         Section* home = nullptr;
         for (Section& o : outlines)
@@ -354,8 +433,8 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
         ASSERT_EQ(s.circular, e.circular);
         const double w = s.box.right - s.box.left;
         const double h = s.box.top - s.box.bottom;
-        EXPECT_NEAR(std::min(w, h), std::min(e.alongA, e.alongB), 1e-9);
-        EXPECT_NEAR(std::max(w, h), std::max(e.alongA, e.alongB), 1e-9);
+        EXPECT_NEAR(std::min(w, h), k * std::min(e.alongA, e.alongB), 1e-9);
+        EXPECT_NEAR(std::max(w, h), k * std::max(e.alongA, e.alongB), 1e-9);
         double area = 0;
         double closest = 1e300;
         for (const auto& bar : s.bars) {
@@ -369,59 +448,114 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtTrueSizeWithItsBars)
                 gap = std::min({bar.cx - s.box.left, s.box.right - bar.cx, bar.cy - s.box.bottom,
                                 s.box.top - bar.cy})
                     - bar.radius;
-            EXPECT_GE(gap, clearCover - 1e-9);
+            EXPECT_GE(gap, k * clearCover - 1e-9);
             closest = std::min(closest, gap);
         }
-        EXPECT_NEAR(area, e.area, 0.5);
-        EXPECT_NEAR(closest, clearCover, 1e-9);
+        EXPECT_NEAR(area, k * k * e.area, k * k * 0.5);
+        EXPECT_NEAR(closest, k * clearCover, 1e-9);
     }
+    // A tie outline inside each section outline, outside its bars.
+    size_t ties = 0;
+    for (const auto& p : drawing.polygons())
+        ties += p.layer == cadLayer::ties && !p.filled;
+    for (const auto& c : drawing.circles())
+        ties += c.layer == cadLayer::ties && !c.filled;
+    EXPECT_EQ(ties, expected.size());
 }
 
-TEST(ColumnDrawing, LibreCadPrintsTheExampleOnOnePage)
+namespace {
+
+// The share of a PDF's first page, rendered in grey, that is darker than
+// mid-grey; -1 when it cannot be rendered.
+double darkShare(const std::filesystem::path& pdf)
+{
+    int status = 0;
+    const std::string pgm = runCommand(
+        "pdftoppm -r 20 -gray -f 1 -l 1 " + shellQuote(pdf.string()) + " 2>/dev/null", status);
+    int width = 0, height = 0, depth = 0, used = 0;
+    if (status != 0
+        || std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &used) != 3)
+        return -1;
+    const std::string pixels = pgm.substr(static_cast<size_t>(used) + 1);
+    if (pixels.size() < static_cast<size_t>(width) * height)
+        return -1;
+    const auto dark = std::count_if(pixels.begin(), pixels.end(),
+                                    [](char p) { return static_cast<unsigned char>(p) < 128; });
+    return static_cast<double>(dark) / (static_cast<double>(width) * height);
+}
+
+} // namespace
+
+// LibreCAD prints the sheet on one page, fitted to the page (-a) and at
+// the sheet's own A1 size at 1:100: on each the drawing shows, neither a
+// blank page nor a black one.
+TEST(ColumnDrawing, LibreCadPrintsTheSheetWithAndWithoutFitting)
 {
     REQUIRE_TEST_RESOURCE(haveProgram("librecad"), "LibreCAD");
     REQUIRE_TEST_RESOURCE(haveProgram("pdfinfo"), "pdfinfo (poppler-utils)");
+    REQUIRE_TEST_RESOURCE(haveProgram("pdftoppm"), "pdftoppm (poppler-utils)");
     const auto tables = exampleTables();
     const auto folder = freshTestFolder("column-drawing-pdf");
     PosixFileLayer files;
     exportDxf(*tables, (folder / "office_block.dxf").string(), files, "18 Dec 2026");
-    // LibreCAD writes the PDF beside the drawing; it may hang on a file it
-    // cannot read rather than fail, hence the time limit.
-    int status = 0;
-    const std::string log = runCommand("cd " + shellQuote(folder.string())
-                                           + " && timeout 60 env QT_QPA_PLATFORM=offscreen "
-                                             "librecad dxf2pdf -a office_block.dxf 2>&1",
-                                       status);
-    ASSERT_EQ(status, 0) << log;
-    const std::string info =
-        runCommand("pdfinfo " + shellQuote((folder / "office_block.pdf").string()), status);
-    ASSERT_EQ(status, 0) << log;
-    EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
+    for (const bool fit : {true, false}) {
+        SCOPED_TRACE(fit ? "-a" : "at scale");
+        // LibreCAD writes the PDF beside the drawing; it may hang on a file it
+        // cannot read rather than fail, hence the time limit.
+        int status = 0;
+        std::filesystem::remove(folder / "office_block.pdf");
+        const std::string log =
+            runCommand("cd " + shellQuote(folder.string())
+                           + " && timeout 60 env QT_QPA_PLATFORM=offscreen librecad dxf2pdf "
+                           + (fit ? "-a " : "") + "office_block.dxf 2>&1",
+                       status);
+        ASSERT_EQ(status, 0) << log;
+        const std::string info =
+            runCommand("pdfinfo " + shellQuote((folder / "office_block.pdf").string()), status);
+        ASSERT_EQ(status, 0) << log;
+        EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
+        if (!fit) {
+            EXPECT_NE(info.find("(A1)"), std::string::npos) << info;
+        }
+        const double dark = darkShare(folder / "office_block.pdf");
+        EXPECT_GT(dark, 0.005);
+        EXPECT_LT(dark, 0.3);
+    }
 }
 
-TEST(ColumnDrawing, AGroupWithConfiningHoopsShowsThemBelowItsTies)
+// The schedule's callouts in drafting notation: the bars "4-32Ø + 4-20Ø",
+// the ties "8Ø @ 190 c/c" and, in a ductile file, the confining hoop
+// after them, "10Ø @ 90 c/c over 600 from each joint face" (broken over
+// the cell's lines).
+TEST(ColumnDrawing, TheScheduleCalloutsInDraftingNotation)
 {
-    const auto classic = std::make_unique<Tables>();
-    startUp(*classic, (testDataFolder() / "classic_frame.anl").string());
-    const auto ductile = std::make_unique<Tables>();
-    startUp(*ductile, (testDataFolder() / "ductile_frame.anl").string());
-    const auto confLines = [&](const Tables& tables) {
-        std::vector<std::string> lines;
-        const CadDrawing drawing = columnDrawing(tables, "1 Jan 2027");
-        const auto& texts = drawing.texts();
-        for (size_t i = 1; i < texts.size(); ++i)
-            if (texts[i].layer == cadLayer::scheduleText && texts[i].text.rfind("conf. ", 0) == 0) {
-                EXPECT_NE(texts[i - 1].text.find(" c/c"), std::string::npos); // the ties above
-                lines.push_back(texts[i].text);
-            }
-        return lines;
+    const auto scheduleText = [&](const std::string& anl) {
+        const auto tables = std::make_unique<Tables>();
+        startUp(*tables, anl);
+        numberGroups(tables->rows);
+        std::string all;
+        const CadDrawing drawing = columnDrawing(*tables, "1 Jan 2027");
+        for (const auto& text : drawing.texts())
+            if (text.layer == cadLayer::scheduleText)
+                all += text.text + "\n";
+        return all;
     };
-    EXPECT_TRUE(confLines(*classic).empty());
-    const std::vector<std::string> lines = confLines(*ductile);
-    ASSERT_FALSE(lines.empty());
-    for (const std::string& line : lines)
-        EXPECT_NE(line.find(" mm - "), std::string::npos) << line;
-    EXPECT_NE(lines[0].find(" c/c over "), std::string::npos) << lines[0];
+    const std::string d = "\u00D8";
+    const std::regex bars("(^|\n)\\d+-\\d+" + d + "( \\+ \\d+-\\d+" + d + ")*\n");
+    const std::regex tie("\n\\d+" + d + " @ \\d+ c/c\n");
+    const std::regex hoop("\n\\d+" + d + " @ \\d+ c/c\n\\d+" + d
+                          + " @ \\d+ c/c[ \n]over[ \n]\\d+[ \n]from[ \n]each[ \n]joint[ \n]face\n");
+    const std::string example = scheduleText(examplePath().string());
+    EXPECT_NE(example.find("\n4-32" + d + " + 4-20" + d + "\n8" + d + " @ 190 c/c\n"),
+              std::string::npos)
+        << example;
+    EXPECT_TRUE(std::regex_search(example, bars));
+    EXPECT_TRUE(std::regex_search(example, tie));
+    EXPECT_FALSE(std::regex_search(example, std::regex("over")));
+    const std::string ductile = scheduleText((testDataFolder() / "ductile_frame.anl").string());
+    EXPECT_TRUE(std::regex_search(ductile, hoop)) << ductile;
+    EXPECT_EQ(scheduleText((testDataFolder() / "classic_frame.anl").string()).find(" over "),
+              std::string::npos);
 }
 
 // With height zones the drawing holds one layout per zone, each to the

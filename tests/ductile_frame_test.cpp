@@ -73,14 +73,16 @@ std::vector<std::string> printedTexts(Tables& tables)
 }
 
 // The texts of the drawing's group schedule.
-std::vector<std::string> scheduleTexts(const Tables& tables)
+// The texts of the drawing's schedule, one after the other with a blank
+// between, so that a callout broken over a cell's lines reads whole.
+std::string scheduleText(const Tables& tables)
 {
     CadDrawing drawing;
     drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, 0, 0);
-    std::vector<std::string> texts;
+    std::string text;
     for (const CadDrawing::Text& t : drawing.texts())
-        texts.push_back(t.text);
-    return texts;
+        text += t.text + " ";
+    return text;
 }
 
 bool contains(const std::vector<std::string>& texts, const std::string& text)
@@ -187,9 +189,11 @@ TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
     EXPECT_TRUE(contains(printed, "conf. 8 mm - 75 c/c")); // line C
     EXPECT_TRUE(contains(printed, "conf. 10 mm - 85 c/c")); // the circular group
 
-    const std::vector<std::string> schedule = scheduleTexts(*d);
-    EXPECT_TRUE(contains(schedule, "conf. 10 mm - 90 c/c over 650"));
-    EXPECT_TRUE(contains(schedule, "conf. 10 mm - 85 c/c over 450"));
+    const std::string schedule = scheduleText(*d);
+    EXPECT_NE(schedule.find(" 10\u00D8 @ 90 c/c over 650 from each joint face "), std::string::npos)
+        << schedule;
+    EXPECT_NE(schedule.find(" 10\u00D8 @ 85 c/c over 450 from each joint face "), std::string::npos)
+        << schedule;
 
     const nlohmann::json j = summaryOf("ductile_frame.anl");
     EXPECT_EQ(j["designCode"], "IS 13920");
@@ -211,8 +215,7 @@ TEST(DuctileFrame, TheClassicBuildingShowsNoConfiningFigures)
     EXPECT_NE(text.find("\t Space \r\r\n"), std::string::npos);
     for (const std::string& printed : printedTexts(*c))
         EXPECT_NE(printed.rfind("conf.", 0), 0u) << printed;
-    for (const std::string& line : scheduleTexts(*c))
-        EXPECT_NE(line.rfind("conf.", 0), 0u) << line;
+    EXPECT_EQ(scheduleText(*c).find(" from each joint face "), std::string::npos);
 
     const nlohmann::json j = summaryOf("classic_frame.anl");
     EXPECT_EQ(j["designCode"], "IS 456");

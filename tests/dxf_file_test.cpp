@@ -1,10 +1,12 @@
-#include "cad/dimension_geometry.h"
 #include "cad/dxf_file.h"
+
+#include "cad/dimension_geometry.h"
 #include "cad/dxf_text.h"
 
 #include "dxf_readback.h"
 #include "faulty_file_layer.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,7 @@ TEST(DimensionGeometry, LineExtensionsTicksAndMeasuredText)
 // dimension its points, measurement and block, and the sheet its paper.
 TEST(SaveDxf, StylesLinetypesDimensionsAndTheSheetReadBack)
 {
+    REQUIRE_TEST_RESOURCE(haveEzdxf(), "python3-ezdxf");
     CadDrawing drawing = sampleDrawing();
     drawing.addLinetype({"CENTER", "Centre", {1200, -300, 0, -300}});
     drawing.addLayer({"GRID", 8, 18, "CENTER"});

@@ -2,6 +2,7 @@
 
 #include "input/anl_keywords.h"
 #include "input/data_values.h"
+#include "input/job_title.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 #include "input/unit_command.h"
@@ -115,6 +116,8 @@ void readUnit(AnlCursor& cursor, Project& project)
     while (!atJoints && cursor.readLine()) {
         const std::string_view line = cursor.curLine();
         atJoints = keywordPos(line, keyword::jointCoordinates) > 0;
+        if (project.jobTitle.empty())
+            project.jobTitle = jobTitleOf(line);
         if (!atJoints && isUnitCommand(line)) {
             lastCommandLine = cursor.lineNumber();
             if (std::optional<LengthUnit> named = lengthUnitOf(line)) {

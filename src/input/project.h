@@ -132,6 +132,7 @@ struct Project {
     static constexpr int maxCircGroups = maxCircPerZone * maxZones;
 
     std::string anlPath; // full path of the ANL file as given
+    std::string jobTitle; // the title of the echoed STAAD command, "" when it has none
     float unitFactor = 0; // 100 for metres, 1 for centimetres, 0.1 for millimetres
 
     // The height zones: break levels in metres, rising, as given. None gives

@@ -6,6 +6,7 @@
 #include "output/pictures/storey_columns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,14 @@ namespace {
 
 constexpr double mmPerCm = 10;
 constexpr double nominalSide = 300; // a column whose size nothing gives
-constexpr double bubbleRadius = 400;
-constexpr double bubbleReach = 2500; // from the first line to a bubble's edge
-constexpr double lineOvershoot = 1000; // grid lines past the last drawn line
-constexpr double dimensionOffset = 1500;
-constexpr double tick = 150;
-constexpr double textGap = 100;
+constexpr double bubbleRadius = 4 * sheetScale; // 8 mm circles
+constexpr double bubbleReach = 25 * sheetScale; // from the first line to a bubble's edge
+constexpr double lineOvershoot = 10 * sheetScale; // grid lines past the last drawn line
+constexpr double chainOffset = 10 * sheetScale; // the spacings' dimension line
+constexpr double overallOffset = 18 * sheetScale; // the overall dimension's line
+constexpr double offsetGap = 5 * sheetScale; // from a column's face to its offsets
+constexpr double textGap = 1 * sheetScale;
+constexpr double textWidth = 0.8 * 2.5 * sheetScale; // a wide estimate of one 2.5 mm character
 
 // The drawn lines of one direction: their positions (mm) and labels, the
 // first line always, and their coordinates (cm) for the spacings.
@@ -44,49 +47,78 @@ DrawnLines drawnLines(const AxisList& list, const std::vector<bool>& used, doubl
     return lines;
 }
 
-void centredText(CadDrawing& drawing, const char* layer, double x, double y,
-                 const std::string& text, double angle = 0)
-{
-    drawing.text({layer, x, y, cadTextHeight, text, TextHAlign::centre, TextVAlign::middle, angle});
-}
-
 void bubble(CadDrawing& drawing, double cx, double cy, const std::string& label)
 {
-    drawing.circle(cadLayer::grid, cx, cy, bubbleRadius, false);
-    centredText(drawing, cadLayer::gridText, cx, cy, label);
+    drawing.circle(cadLayer::gridText, cx, cy, bubbleRadius, false);
+    drawing.text(styledText(cadLayer::gridText, cadStyle::mark, cx, cy, label, TextHAlign::centre,
+                            TextVAlign::middle));
 }
 
-// The spacing texts of a direction along a line at offset, with a tick at
-// every drawn line; vertical for the z lines.
-void dimensions(CadDrawing& drawing, const DrawnLines& lines, double offset, bool vertical)
+// A dimension between two positions along x (vertical false) or y, its
+// dimension line at across, its text shifted along the line by shift.
+void dimensionAlong(CadDrawing& drawing, const char* layer, double from, double to, double across,
+                    bool vertical, double shift = 0)
+{
+    if (vertical)
+        drawing.dimension({layer, across, from, across, to, across, from, 90, shift});
+    else
+        drawing.dimension({layer, from, across, to, across, from, across, 0, shift});
+}
+
+// The spacings between neighbouring drawn lines of a direction as a chain
+// of dimensions at chain, and the distance from the first to the last at
+// overall; vertical for the z lines.
+void gridDimensions(CadDrawing& drawing, const DrawnLines& lines, double chain, double overall,
+                    bool vertical)
 {
     if (lines.position.size() < 2)
         return;
-    const auto at = [vertical, offset](double along, double across, double& x, double& y) {
-        x = vertical ? offset + across : along;
-        y = vertical ? along : offset + across;
-    };
-    double x1, y1, x2, y2;
-    at(lines.position.front(), 0, x1, y1);
-    at(lines.position.back(), 0, x2, y2);
-    drawing.line(cadLayer::dimensions, x1, y1, x2, y2);
-    for (size_t i = 0; i < lines.position.size(); ++i) {
-        at(lines.position[i] - tick, -tick, x1, y1);
-        at(lines.position[i] + tick, tick, x2, y2);
-        drawing.line(cadLayer::dimensions, x1, y1, x2, y2);
-        if (i == 0)
-            continue;
-        const int32_t spacing = (lines.value[i] - lines.value[i - 1]) * 10;
-        double x, y;
-        at((lines.position[i - 1] + lines.position[i]) / 2, vertical ? -textGap : textGap, x, y);
-        drawing.text({cadLayer::dimensions, x, y, cadTextHeight, std::to_string(spacing),
-                      TextHAlign::centre, TextVAlign::baseline, vertical ? 90.0 : 0.0});
+    for (size_t i = 1; i < lines.position.size(); ++i)
+        dimensionAlong(drawing, cadLayer::dimensions, lines.position[i - 1], lines.position[i],
+                       chain, vertical);
+    if (lines.position.size() > 2)
+        dimensionAlong(drawing, cadLayer::dimensions, lines.position.front(), lines.position.back(),
+                       overall, vertical);
+}
+
+// The column's mark: its group label, "ND" when its column line has no
+// design record, "M" when the grouping missed it; each kind on its layer.
+void drawMark(CadDrawing& drawing, const StoreyColumn& column, int lineDesign, double x, double y)
+{
+    const char* layer = cadLayer::columnMarks;
+    std::string mark = column.texts.label;
+    if (lineDesign == 0) {
+        layer = cadLayer::noDesignMarks;
+        mark = "ND";
+    } else if (mark.empty()) {
+        layer = cadLayer::missedMarks;
+        mark = "M";
     }
+    drawing.text(styledText(layer, cadStyle::mark, x, y, mark));
+}
+
+// From the grid lines through the column's centre to each of its faces,
+// below and left of it, each text outside the column beyond its face.
+void faceOffsets(CadDrawing& drawing, double cx, double cy, double halfX, double halfY)
+{
+    // From the dimension's middle to its text's centre beyond the face.
+    const auto beyond = [](double half) {
+        const double digits = std::to_string(static_cast<int>(std::lround(half))).size();
+        return half / 2 + textGap + digits * textWidth / 2;
+    };
+    const double below = cy - halfY - offsetGap;
+    dimensionAlong(drawing, cadLayer::offsets, cx, cx - halfX, below, false, beyond(halfX));
+    dimensionAlong(drawing, cadLayer::offsets, cx, cx + halfX, below, false, beyond(halfX));
+    const double left = cx - halfX - offsetGap;
+    dimensionAlong(drawing, cadLayer::offsets, cy, cy - halfY, left, true, beyond(halfY));
+    dimensionAlong(drawing, cadLayer::offsets, cy, cy + halfY, left, true, beyond(halfY));
 }
 
 void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords& records,
                 const StoreyColumn& column, double cx, double cy)
 {
+    const int lineDesign =
+        column.design != 0 ? column.design : lineDesignOf(project, records, column.member);
     const ColumnSection section = columnSection(project, records, column.member, column.design);
     const bool filled = column.design != 0;
     const double halfX = section.alongX / 2;
@@ -97,12 +129,17 @@ void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords
         drawing.rectangle(cadLayer::columns, cx - halfX, cy - halfY, cx + halfX, cy + halfY,
                           filled);
     const double textX = cx + halfX + textGap;
-    if (!column.texts.label.empty())
-        drawing.text({cadLayer::columnMarks, textX, cy + halfY + textGap, cadTextHeight,
-                      column.texts.label});
-    if (!column.texts.bars.empty())
-        drawing.text({cadLayer::columnMarks, textX, cy - halfY - textGap, cadTextHeight,
-                      column.texts.bars, TextHAlign::left, TextVAlign::top});
+    const double markY = cy + halfY + textGap;
+    drawMark(drawing, column, lineDesign, textX, markY);
+    const std::string size = section.circular
+        ? std::to_string(static_cast<int>(section.alongX)) + "\u00D8"
+        : std::to_string(static_cast<int>(section.alongX)) + "x"
+            + std::to_string(static_cast<int>(section.alongY));
+    if (lineDesign != 0) // a nominal square has no size to state
+        drawing.text(styledText(cadLayer::columnSizes, cadStyle::mark, textX,
+                                markY + cadStyle::mark.height() * 1.6, size));
+    if (!section.circular)
+        faceOffsets(drawing, cx, cy, halfX, halfY);
 }
 
 } // namespace
@@ -165,8 +202,8 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
         drawing.line(cadLayer::grid, left - bubbleReach, y, right + lineOvershoot, y);
         bubble(drawing, left - bubbleReach - bubbleRadius, y, zLines.label[i]);
     }
-    dimensions(drawing, xLines, top + dimensionOffset, false);
-    dimensions(drawing, zLines, left - dimensionOffset, true);
+    gridDimensions(drawing, xLines, top + chainOffset, top + overallOffset, false);
+    gridDimensions(drawing, zLines, left - chainOffset, left - overallOffset, true);
 
     const MemberRecords records(project);
     for (const StoreyColumn& column : columns) {

@@ -1,182 +1,327 @@
 #include "output/drawing/cad_schedule.h"
 
 #include "grouping/group_numbering.h"
+#include "grouping/key_column.h"
+#include "input/numeric_range.h"
+#include "input/zones.h"
+#include "output/drawing/cad_callouts.h"
 #include "output/drawing/cad_layers.h"
+#include "output/pictures/grid.h"
 #include "output/pictures/groups_sheet.h"
-#include "reinforcement/arrangement_text.h"
+#include "output/pictures/storey_columns.h"
 #include "reinforcement/selection.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <numbers>
+#include <set>
+#include <unordered_map>
 
 namespace {
 
-constexpr size_t fewestPerLine = 6;
-constexpr double minCellWidth = 6000;
-constexpr double margin = 250; // from a cell's edge to its texts and section
-constexpr double linePitch = 400; // from one text line to the next
-constexpr double titleHeight = 800;
-constexpr double charWidth = 0.8 * cadTextHeight; // a wide estimate of one character
+constexpr double paper = sheetScale; // model mm per plotted mm
+constexpr double margin = 2 * paper; // from a cell's edge to its texts and section
+constexpr double linePitch = 4 * paper; // from one text line to the next
+constexpr double headingWidth = 30 * paper;
+constexpr double minCellWidth = 45 * paper;
+constexpr double charWidth = 0.8 * 2.5 * paper; // a wide estimate of one 2.5 mm character
 
-// What one cell shows.
-struct Cell {
+// One column of the table: a group.
+struct Group {
     std::string mark;
     std::string size;
-    std::vector<std::string> lines; // bars, ties, columns
-    // The section: a rectangle alongX x alongY, or a circle of diameter alongX.
     bool circular = false;
-    double alongX = 0;
-    double alongY = 0;
-    const Arrangement* arrangement = nullptr; // rectangular sections
-    int16_t nBars = 0; // circular sections
+    double alongX = 0; // sizeD, or the diameter
+    double alongY = 0; // sizeB, or the diameter
+    const Arrangement* arrangement = nullptr; // rectangular groups
+    int16_t nBars = 0; // circular groups
     int16_t barDia = 0;
+    std::vector<std::string> callouts;
+    std::set<std::string> references; // grid references of its columns
+    std::set<int32_t> storeys; // lower levels (cm) of its columns' storeys
+    int16_t tieDia = 0;
 };
 
-// The confining hoop as the line below the ties: "conf. 10 mm - 90 c/c over 600".
-void addConfLine(Cell& cell, int16_t dia, int16_t spacing, int16_t length)
+void addTieCallouts(Group& group, int16_t tieDia, int16_t tieSpacing, int16_t confDia,
+                    int16_t confSpacing, int16_t confLength)
 {
-    const std::array<std::string, 2> texts = confTexts(dia, spacing, length);
-    cell.lines.push_back(texts[0] + " " + texts[1]);
+    group.tieDia = tieDia;
+    group.callouts.push_back(tieCallout(tieDia, tieSpacing));
+    if (confDia != 0 || confSpacing != 0 || confLength != 0)
+        group.callouts.push_back(hoopCallout(confDia, confSpacing, confLength));
 }
 
-void addColumnLines(Cell& cell, const std::string& columns, size_t maxChars)
-{
-    std::vector<std::string> wrapped = wrapText("Columns: " + columns, maxChars);
-    cell.lines.insert(cell.lines.end(), wrapped.begin(), wrapped.end());
-}
+// The groups in table order, and for rectangular group number g and
+// circular group c their places in it.
+struct Groups {
+    std::vector<Group> list;
+    std::map<int, size_t> rectangular; // groupNo to place
+    std::map<int, size_t> circular; // circular group to place
+};
 
-std::vector<Cell> scheduleCells(const Project& project, const SizeRows& rows,
-                                const Catalogue& catalogue, size_t maxChars)
+Groups scheduleGroups(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
 {
-    std::vector<Cell> cells;
-    const int nRows = usedRows(rows);
-    for (int r = 1; r <= nRows; ++r) {
+    Groups groups;
+    for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
-        const int nCand = usedCandidates(row);
-        for (int k = 1; k <= nCand; ++k) {
+        for (int k = 1; k <= usedCandidates(row); ++k) {
             if (row.candCount[k] <= 0)
                 continue;
-            Cell cell;
-            cell.mark = groupLabel('C', row.groupNo[k]);
-            cell.size = sizeText(row.sizeB, row.sizeD);
-            cell.alongX = row.sizeD;
-            cell.alongY = row.sizeB;
+            Group group;
+            group.mark = groupLabel('C', row.groupNo[k]);
+            group.size = sizeText(row.sizeB, row.sizeD);
+            group.alongX = row.sizeD;
+            group.alongY = row.sizeB;
             const int16_t arr = row.candArr[k];
             if (arr >= 1 && arr <= catalogue.nArrangements) {
-                cell.arrangement = &catalogue.barCatalogue[arr];
-                cell.lines.push_back(trimmedArrangementText(catalogue, arr, true));
+                group.arrangement = &catalogue.barCatalogue[arr];
+                group.callouts.push_back(barCallout(*group.arrangement));
             }
-            cell.lines.push_back(tieText(row.candTie[0][k], row.candTie[1][k]));
-            if (hasCandConf(row, k))
-                addConfLine(cell, row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]);
-            addColumnLines(cell, row.candCols[k], maxChars);
-            cells.push_back(std::move(cell));
+            addTieCallouts(group, row.candTie[0][k], row.candTie[1][k], row.candConf[0][k],
+                           row.candConf[1][k], row.candConf[2][k]);
+            groups.rectangular[row.groupNo[k]] = groups.list.size();
+            groups.list.push_back(std::move(group));
         }
     }
-    const int nCirc = usedCircGroups(project);
-    for (int c = 1; c <= nCirc; ++c) {
-        const CircGroup& group = project.circGroup[c];
-        Cell cell;
-        cell.mark = groupLabel('O', c);
-        cell.size = std::to_string(group.dia) + " DIA";
-        cell.circular = true;
-        cell.alongX = cell.alongY = group.dia;
-        cell.nBars = group.nBars;
-        cell.barDia = group.barDia;
-        cell.lines.push_back(circBarsText(group.nBars, group.barDia));
-        cell.lines.push_back(tieText(group.tieDia, group.tieSpacing));
-        if (group.hasConfining())
-            addConfLine(cell, group.confDia, group.confSpacing, group.confLength);
-        addColumnLines(cell, group.cols, maxChars);
-        cells.push_back(std::move(cell));
+    for (int c = 1; c <= usedCircGroups(project); ++c) {
+        const CircGroup& circ = project.circGroup[c];
+        Group group;
+        group.mark = groupLabel('O', c);
+        group.size = std::to_string(circ.dia) + " DIA";
+        group.circular = true;
+        group.alongX = group.alongY = circ.dia;
+        group.nBars = circ.nBars;
+        group.barDia = circ.barDia;
+        group.callouts.push_back(circularBarCallout(circ.nBars, circ.barDia));
+        addTieCallouts(group, circ.tieDia, circ.tieSpacing, circ.confDia, circ.confSpacing,
+                       circ.confLength);
+        groups.circular[c] = groups.list.size();
+        groups.list.push_back(std::move(group));
     }
-    return cells;
+    return groups;
 }
 
-// The bars of a rectangular section whose top-left corner is (x, y): every
-// face carries the arrangement's face bars from corner to corner, evenly
-// spaced between the corner bars' centres; each bar touches the line at the
-// clear cover inside its face.
+// The tables a pass over the columns looks things up in.
+struct Lookups {
+    std::unordered_map<int32_t, std::array<int32_t, 4>> joints; // by joint number
+    std::unordered_map<int32_t, size_t> lineOfMember;
+    std::vector<std::vector<int>> lines; // colLines entries of each column line
+    std::vector<int16_t> zones; // of each colLines entry
+    std::unordered_map<int32_t, int32_t> upperJoint; // by member number
+    std::unique_ptr<PlanAxes> axes = std::make_unique<PlanAxes>();
+
+    explicit Lookups(const Project& project)
+        : zones(entryZones(project))
+    {
+        for (int j = 1; j <= std::min<int>(project.nJoints, Project::maxJoints); ++j)
+            joints[project.jointCoord[j][joint::jointNo]] = project.jointCoord[j];
+        for (int m = 1; m <= std::min<int>(project.nMembers, Project::maxMembers); ++m)
+            upperJoint[project.memberInc[m][member::memberNo]] =
+                project.memberInc[m][member::jointB];
+        lines.emplace_back();
+        for (int k = 1; k <= std::min<int>(project.nColLineEntries, Project::maxColLineEntries);
+             ++k) {
+            if (project.colLines[k] == 0) {
+                if (!lines.back().empty())
+                    lines.emplace_back();
+                continue;
+            }
+            lineOfMember[project.colLines[k]] = lines.size() - 1;
+            lines.back().push_back(k);
+        }
+        collectAxes(project, *axes);
+    }
+
+    int32_t levelOf(int32_t jointNo) const
+    {
+        const auto found = joints.find(jointNo);
+        return found == joints.end() ? 0 : found->second[joint::y];
+    }
+};
+
+// The grid reference of the position of joint: "B-3" (x line letters, z
+// line numbers), or "node " and its number when it stands on no line.
+std::string gridReference(const Lookups& lookups, int32_t jointNo)
+{
+    const auto found = lookups.joints.find(jointNo);
+    if (found == lookups.joints.end())
+        return std::to_string(jointNo);
+    const int ix = indexOf(lookups.axes->gridX, found->second[joint::x]);
+    const int iz = indexOf(lookups.axes->gridZ, found->second[joint::z]);
+    if (ix < 1 || iz < 1)
+        return std::to_string(jointNo);
+    return gridLetters(ix) + "-" + std::to_string(iz);
+}
+
+// Gives every group its columns' grid references and storeys; returns the
+// level (cm) where the highest storey ends.
+int32_t placeColumns(const Project& project, const SizeRows& rows, const Lookups& lookups,
+                     Groups& groups)
+{
+    int32_t top = 0;
+    for (int c = 1; c <= std::min<int>(project.nCols, Project::maxCols); ++c) {
+        const int d = roundedInt16(project.colRec[c][rec::designIdx]).value_or(0);
+        if (d < 1 || d > std::min<int>(project.nDesign, Project::maxDesign))
+            continue;
+        const DesignRow& design = project.designRec[d];
+        Group* group = nullptr;
+        if (design[rec::sizeD] <= 0) {
+            const auto place = groups.circular.find(circGroupOfColumn(project, c));
+            group = place == groups.circular.end() ? nullptr : &groups.list[place->second];
+        } else {
+            const auto place = groups.rectangular.find(recordGroupNo(design, rows));
+            group = place == groups.rectangular.end() ? nullptr : &groups.list[place->second];
+        }
+        const auto line =
+            lookups.lineOfMember.find(wholeMemberNo(design[rec::memberNo]).value_or(0));
+        if (group == nullptr || line == lookups.lineOfMember.end())
+            continue;
+        const int16_t zone = zoneOfColumn(project, c);
+        bool first = true;
+        for (const int k : lookups.lines[line->second]) {
+            if (lookups.zones[static_cast<size_t>(k)] != zone)
+                continue;
+            if (first)
+                group->references.insert(gridReference(lookups, project.colLineNode[k]));
+            first = false;
+            group->storeys.insert(lookups.levelOf(project.colLineNode[k]));
+            const auto upper = lookups.upperJoint.find(project.colLines[k]);
+            if (upper != lookups.upperJoint.end())
+                top = std::max(top, lookups.levelOf(upper->second));
+        }
+    }
+    return top;
+}
+
+// A range of consecutive storeys in which the same groups have columns.
+struct StoreyRange {
+    int32_t bottom = 0, top = 0; // cm
+    std::vector<bool> present; // by group
+};
+
+std::vector<StoreyRange> storeyRanges(const Project& project, const Groups& groups, int32_t top)
+{
+    const std::vector<int32_t> levels = storeyLevelsCm(project);
+    std::vector<StoreyRange> ranges;
+    for (size_t s = 0; s < levels.size(); ++s) {
+        std::vector<bool> present;
+        for (const Group& group : groups.list)
+            present.push_back(group.storeys.count(levels[s]) > 0);
+        const int32_t end = s + 1 < levels.size() ? levels[s + 1] : std::max(top, levels[s]);
+        if (std::none_of(present.begin(), present.end(), [](bool p) { return p; }))
+            continue;
+        if (!ranges.empty() && ranges.back().present == present && ranges.back().top == levels[s])
+            ranges.back().top = end;
+        else
+            ranges.push_back({levels[s], end, present});
+    }
+    // The highest storey first, as a schedule reads from the roof down.
+    std::reverse(ranges.begin(), ranges.end());
+    return ranges;
+}
+
+void text(CadDrawing& drawing, double x, double y, const std::string& text,
+          TextHAlign align = TextHAlign::left, const CadTextStyle& style = cadStyle::mark)
+{
+    drawing.text(styledText(cadLayer::scheduleText, style, x, y, text, align, TextVAlign::top));
+}
+
+// The bars of a rectangular section whose top-left corner is (x, y),
+// everything scaled by enlargement: every face carries the arrangement's
+// face bars from corner to corner, evenly spaced between the corner bars'
+// centres; each bar touches the line at the clear cover inside its face.
 void drawRectBars(CadDrawing& drawing, const Arrangement& arr, double x, double y, double width,
-                  double height)
+                  double height, double enlargement)
 {
     const int n = arr.faceBars;
     if (n < 2 || n > 8)
         return;
-    const double cover = clearCover;
-    const double corner = cover + arr.faceDia[1] / 2.0;
+    const double cover = clearCover * enlargement;
+    const double corner = cover + arr.faceDia[1] * enlargement / 2.0;
     const double pitchX = (width - 2 * corner) / (n - 1);
     const double pitchY = (height - 2 * corner) / (n - 1);
     for (int q = 1; q <= n; ++q) {
-        const double r = arr.faceDia[q] / 2.0;
+        const double r = arr.faceDia[q] * enlargement / 2.0;
         const double bx = x + corner + (q - 1) * pitchX;
-        drawing.circle(cadLayer::schedule, bx, y - cover - r, r, true);
-        drawing.circle(cadLayer::schedule, bx, y - height + cover + r, r, true);
+        drawing.circle(cadLayer::bars, bx, y - cover - r, r, true);
+        drawing.circle(cadLayer::bars, bx, y - height + cover + r, r, true);
         if (q == 1 || q == n)
             continue;
         const double by = y - corner - (q - 1) * pitchY;
-        drawing.circle(cadLayer::schedule, x + cover + r, by, r, true);
-        drawing.circle(cadLayer::schedule, x + width - cover - r, by, r, true);
+        drawing.circle(cadLayer::bars, x + cover + r, by, r, true);
+        drawing.circle(cadLayer::bars, x + width - cover - r, by, r, true);
     }
 }
 
 // The bars of a circular section centred on (cx, cy), evenly round it,
 // the first at the top.
-void drawCircBars(CadDrawing& drawing, const Cell& cell, double cx, double cy)
+void drawCircBars(CadDrawing& drawing, const Group& group, double cx, double cy, double enlargement)
 {
-    if (cell.nBars <= 0 || cell.barDia <= 0)
+    if (group.nBars <= 0 || group.barDia <= 0)
         return;
-    const double r = cell.barDia / 2.0;
-    const double ring = cell.alongX / 2 - clearCover - r;
-    for (int k = 0; k < cell.nBars; ++k) {
-        const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * k / cell.nBars;
-        drawing.circle(cadLayer::schedule, cx + ring * std::cos(angle), cy + ring * std::sin(angle),
-                       r, true);
+    const double r = group.barDia * enlargement / 2.0;
+    const double ring = (group.alongX / 2 - clearCover) * enlargement - r;
+    for (int k = 0; k < group.nBars; ++k) {
+        const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * k / group.nBars;
+        drawing.circle(cadLayer::bars, cx + ring * std::cos(angle), cy + ring * std::sin(angle), r,
+                       true);
     }
 }
 
-void text(CadDrawing& drawing, double x, double y, const std::string& text,
-          TextHAlign align = TextHAlign::left)
+// The section of group centred on (cx, cy) at sectionEnlargement times
+// true size, with its tie's centre line outside the bars.
+void drawSection(CadDrawing& drawing, const Group& group, double cx, double cy)
 {
-    drawing.text({cadLayer::scheduleText, x, y, cadTextHeight, text, align, TextVAlign::top});
+    const double k = sectionEnlargement;
+    const double tieInset = std::max(clearCover - group.tieDia / 2.0, 0.0) * k;
+    if (group.circular) {
+        const double radius = group.alongX / 2 * k;
+        drawing.circle(cadLayer::sections, cx, cy, radius, false);
+        drawing.circle(cadLayer::ties, cx, cy, radius - tieInset, false);
+        drawCircBars(drawing, group, cx, cy, k);
+        return;
+    }
+    const double w = group.alongX * k;
+    const double h = group.alongY * k;
+    const double x = cx - w / 2;
+    const double y = cy + h / 2;
+    drawing.rectangle(cadLayer::sections, x, y, x + w, y - h, false);
+    drawing.rectangle(cadLayer::ties, x + tieInset, y - tieInset, x + w - tieInset,
+                      y - h + tieInset, false);
+    if (group.arrangement != nullptr)
+        drawRectBars(drawing, *group.arrangement, x, y, w, h, k);
 }
 
-// Draws a cell whose top-left corner is (x, y); sectionSpace is the height
-// kept for the sections of the table.
-void drawCell(CadDrawing& drawing, const Cell& cell, double x, double y, double width,
-              double height, double sectionSpace)
+// The callouts of a group as the lines of a cell maxChars wide.
+std::vector<std::string> calloutLines(const Group& group, size_t maxChars)
 {
-    drawing.rectangle(cadLayer::schedule, x, y, x + width, y - height, false);
-    text(drawing, x + margin, y - margin, cell.mark);
-    text(drawing, x + width - margin, y - margin, cell.size, TextHAlign::right);
-    const double sectionTop = y - margin - linePitch - margin;
-    const double cx = x + width / 2;
-    if (cell.circular) {
-        const double cy = sectionTop - cell.alongX / 2;
-        drawing.circle(cadLayer::schedule, cx, cy, cell.alongX / 2, false);
-        drawCircBars(drawing, cell, cx, cy);
-    } else {
-        const double sx = cx - cell.alongX / 2;
-        drawing.rectangle(cadLayer::schedule, sx, sectionTop, sx + cell.alongX,
-                          sectionTop - cell.alongY, false);
-        if (cell.arrangement != nullptr)
-            drawRectBars(drawing, *cell.arrangement, sx, sectionTop, cell.alongX, cell.alongY);
+    std::vector<std::string> lines;
+    for (const std::string& callout : group.callouts) {
+        const std::vector<std::string> wrapped = wrapText(callout, maxChars);
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
-    double lineY = sectionTop - sectionSpace - margin;
-    for (const std::string& line : cell.lines) {
-        text(drawing, x + margin, lineY, line);
-        lineY -= linePitch;
-    }
+    return lines;
 }
 
-double cellHeight(const Cell& cell, double sectionSpace)
+std::string joined(const std::set<std::string>& references)
 {
-    return margin + linePitch + margin + sectionSpace + margin
-        + linePitch * static_cast<double>(cell.lines.size()) + margin;
+    std::string text;
+    for (const std::string& reference : references)
+        text += (text.empty() ? "" : ", ") + reference;
+    return text;
 }
 
 } // namespace
+
+std::string levelText(int32_t levelCm)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%+.3f", levelCm / 100.0);
+    return digits;
+}
 
 std::vector<std::string> wrapText(const std::string& text, size_t maxChars)
 {
@@ -220,46 +365,98 @@ std::vector<std::string> wrapText(const std::string& text, size_t maxChars)
 CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
                           const Catalogue& catalogue, double left, double top)
 {
-    double largest = 0;
-    for (int r = 1; r <= usedRows(rows); ++r)
-        largest = std::max<double>(largest, rows.sizeRow[r].sizeD);
-    for (int c = 1; c <= usedCircGroups(project); ++c)
-        largest = std::max<double>(largest, project.circGroup[c].dia);
-    const double width = std::max(minCellWidth, largest + 2 * margin);
+    Groups groups = scheduleGroups(project, rows, catalogue);
+    const Lookups lookups(project);
+    const int32_t highest = placeColumns(project, rows, lookups, groups);
+    const std::vector<StoreyRange> ranges = storeyRanges(project, groups, highest);
+
+    double largestX = 0, largestY = 0;
+    for (const Group& group : groups.list) {
+        largestX = std::max(largestX, group.alongX * sectionEnlargement);
+        largestY = std::max(largestY, group.alongY * sectionEnlargement);
+    }
+    const double width = std::max(minCellWidth, largestX + 2 * margin);
     const size_t maxChars = static_cast<size_t>((width - 2 * margin) / charWidth);
-    const std::vector<Cell> cells = scheduleCells(project, rows, catalogue, maxChars);
+    size_t calloutCount = 0, referenceCount = 1;
+    for (const Group& group : groups.list) {
+        calloutCount = std::max(calloutCount, calloutLines(group, maxChars).size());
+        referenceCount =
+            std::max(referenceCount, wrapText(joined(group.references), maxChars).size());
+    }
+    const double headRow = linePitch + 2 * margin;
+    const double referenceRow = linePitch * static_cast<double>(referenceCount) + 2 * margin;
+    const double storeyRow =
+        largestY + 3 * margin + linePitch * static_cast<double>(calloutCount) + margin;
+    const double right = left + headingWidth + width * static_cast<double>(groups.list.size());
+    const double columnX = left + headingWidth;
+    const auto cellLeft = [&](size_t g) { return columnX + width * static_cast<double>(g); };
 
-    double sectionSpace = 0;
-    for (const Cell& cell : cells)
-        sectionSpace = std::max(sectionSpace, cell.alongY);
-    // Many groups make a table about as many cells wide as it has lines.
-    const size_t cellsPerLine =
-        std::max(fewestPerLine,
-                 static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(cells.size())))));
-    const size_t perLine = std::min(cellsPerLine, std::max<size_t>(cells.size(), 1));
-    const double tableWidth = width * static_cast<double>(perLine);
-
-    drawing.rectangle(cadLayer::schedule, left, top, left + tableWidth, top - titleHeight, false);
-    drawing.text({cadLayer::scheduleText, left + tableWidth / 2, top - titleHeight / 2,
-                  cadTextHeight, "COLUMN SCHEDULE", TextHAlign::centre, TextVAlign::middle});
-    double y = top - titleHeight;
-    for (size_t first = 0; first < cells.size(); first += cellsPerLine) {
-        const size_t last = std::min(cells.size(), first + cellsPerLine);
-        double height = 0;
-        for (size_t i = first; i < last; ++i)
-            height = std::max(height, cellHeight(cells[i], sectionSpace));
-        for (size_t i = first; i < last; ++i)
-            drawCell(drawing, cells[i], left + width * static_cast<double>(i - first), y, width,
-                     height, sectionSpace);
+    // The heading rows.
+    double y = top;
+    const char* headings[] = {"MARK", "SIZE", "COLUMNS"};
+    for (int h = 0; h < 3; ++h) {
+        const double height = h == 2 ? referenceRow : headRow;
+        drawing.line(cadLayer::schedule, left, y, right, y);
+        text(drawing, left + margin, y - margin, headings[h]);
+        for (size_t g = 0; g < groups.list.size(); ++g) {
+            const Group& group = groups.list[g];
+            const double cx = cellLeft(g) + width / 2;
+            if (h == 0)
+                text(drawing, cx, y - margin, group.mark, TextHAlign::centre);
+            else if (h == 1)
+                text(drawing, cx, y - margin, group.size, TextHAlign::centre);
+            else {
+                double lineY = y - margin;
+                for (const std::string& line : wrapText(joined(group.references), maxChars)) {
+                    text(drawing, cellLeft(g) + margin, lineY, line);
+                    lineY -= linePitch;
+                }
+            }
+        }
         y -= height;
     }
+    // A row per storey range.
+    for (const StoreyRange& range : ranges) {
+        drawing.line(cadLayer::schedule, left, y, right, y);
+        text(drawing, left + margin, y - margin, "FROM " + levelText(range.bottom));
+        text(drawing, left + margin, y - margin - linePitch, "TO " + levelText(range.top));
+        for (size_t g = 0; g < groups.list.size(); ++g) {
+            if (!range.present[g])
+                continue;
+            const Group& group = groups.list[g];
+            const double cx = cellLeft(g) + width / 2;
+            drawSection(drawing, group, cx, y - margin - largestY / 2);
+            double lineY = y - 2 * margin - largestY - margin;
+            for (const std::string& line : calloutLines(group, maxChars)) {
+                text(drawing, cellLeft(g) + margin, lineY, line);
+                lineY -= linePitch;
+            }
+        }
+        y -= storeyRow;
+    }
+    drawing.line(cadLayer::schedule, left, y, right, y);
+    for (size_t g = 0; g <= groups.list.size(); ++g) {
+        const double x = g == 0 ? left : cellLeft(g - 1) + width;
+        drawing.line(cadLayer::schedule, x, top, x, y);
+    }
+    drawing.line(cadLayer::schedule, columnX, top, columnX, y);
+
     y -= margin;
-    const size_t tableChars = static_cast<size_t>(tableWidth / charWidth);
+    const size_t tableChars = static_cast<size_t>((right - left) / charWidth);
     for (const std::string& message : missedMessages(project, rows)) {
         for (const std::string& line : wrapText(message, tableChars)) {
             text(drawing, left, y, line);
             y -= linePitch;
         }
     }
-    return {left, y, left + tableWidth, top};
+    y -= margin;
+    const double middle = (left + right) / 2;
+    drawing.text(styledText(cadLayer::title, cadStyle::title, middle, y, "COLUMN SCHEDULE",
+                            TextHAlign::centre, TextVAlign::top));
+    y -= cadStyle::title.height() + margin;
+    drawing.text(styledText(cadLayer::title, cadStyle::mark, middle, y,
+                            "SECTIONS TO SCALE 1:" + std::to_string(int(sectionScale)),
+                            TextHAlign::centre, TextVAlign::top));
+    y -= cadStyle::mark.height();
+    return {left, y, right, top};
 }

@@ -15,16 +15,23 @@
 // it. Runs of blanks between pieces become one.
 std::vector<std::string> wrapText(const std::string& text, size_t maxChars);
 
-// Draws the group schedule with its top-left corner at (left, top), mm: a
-// title row "COLUMN SCHEDULE", then one cell per group, six to a line (the
-// square root of their number when that is more),
+// A level in metres as the schedule states it, signed with three decimals:
+// 350 cm gives "+3.500", -150 cm "-1.500".
+std::string levelText(int32_t levelCm);
+
+// Draws the column schedule with its top-left corner at (left, top), mm,
+// as a table: a heading column "LEVEL" and one column per group,
 // rectangular groups in row and candidate order (those with candCount > 0,
-// marked C and their groupNo), then the circular groups (O1, O2 ...). A
-// cell holds the mark, the size, the section at true size with its bars as
-// circles of their diameter at the clear cover, the bars, the ties, the
-// confining hoops where the group has them, and the columns; lines and
-// bars on SCHEDULE, texts on SCHEDULE-TEXT. The
-// missed-columns and missed-members messages follow below the table.
-// Returns what it covers.
+// marked C and their groupNo), then the circular groups (O1, O2 ...); the
+// rows "MARK", "SIZE" and "COLUMNS" (the group's columns as grid
+// references, "B-3, C-3": x line letters, z line numbers), then one row
+// per range of consecutive storeys in which the same groups have columns,
+// headed by its levels. A group's cell in a storey row holds its section
+// drawn sectionEnlargement times true size (outline on SECTIONS, bars as
+// filled circles of their diameter at the clear cover on BARS, the tie's
+// centre line on TIES) and below it the bar, tie and hoop callouts. Rules
+// on SCHEDULE, texts on SCHEDULE-TEXT. The missed-columns and
+// missed-members messages follow below the table, and under them the
+// table's title and scale on TITLE. Returns what it covers.
 CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
                           const Catalogue& catalogue, double left, double top);

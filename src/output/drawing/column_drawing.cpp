@@ -5,30 +5,96 @@
 #include "output/drawing/cad_layers.h"
 #include "output/drawing/cad_layout.h"
 #include "output/drawing/cad_schedule.h"
+#include "output/drawing/cad_sheet.h"
+#include "output/pictures/storey_columns.h"
+#include "program_version.h"
+#include "reinforcement/selection.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
-// From the layout's right edge to the schedule, and from its bottom edge
-// to the title, mm.
-constexpr double scheduleGap = 5000;
-constexpr double titleGap = 1500;
+// Model-space mm at 1:100: round each view, between a view and its title,
+// and between two views.
+constexpr double viewMargin = 10 * sheetScale;
+constexpr double titleGap = 5 * sheetScale;
+constexpr double viewGap = 15 * sheetScale;
 // Between the layouts of two height zones, mm.
 constexpr double zoneGap = 10000;
 
-void addLayers(CadDrawing& drawing)
+CadExtent unite(const CadExtent& a, const CadExtent& b)
 {
-    drawing.addLayer(cadLayer::grid, 8);
-    drawing.addLayer(cadLayer::gridText, 7);
-    drawing.addLayer(cadLayer::dimensions, 5);
-    drawing.addLayer(cadLayer::columns, 7);
-    drawing.addLayer(cadLayer::columnMarks, 1);
-    drawing.addLayer(cadLayer::schedule, 7);
-    drawing.addLayer(cadLayer::scheduleText, 7);
-    drawing.addLayer(cadLayer::title, 7);
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+            std::max(a.top, b.top)};
+}
+
+// The level (cm) of the storey a zone's layout shows.
+int32_t layoutLevel(const Project& project, int16_t zone)
+{
+    const auto axes = std::make_unique<PlanAxes>();
+    collectAxes(project, *axes);
+    const int storey = storeyIndex(project, *axes, zone);
+    return storey >= 1 && storey <= axes->gridY.count ? axes->gridY.value[storey] : 0;
+}
+
+// The title and scale under a view whose frame's bottom edge is at bottom,
+// centred on x; returns the bottom of the scale's text.
+double viewTitle(CadDrawing& drawing, double x, double bottom, const std::string& title,
+                 const std::string& scale)
+{
+    double y = bottom - titleGap;
+    drawing.text(styledText(cadLayer::title, cadStyle::title, x, y, title, TextHAlign::centre,
+                            TextVAlign::top));
+    y -= cadStyle::title.height() + titleGap / 2;
+    drawing.text(styledText(cadLayer::title, cadStyle::mark, x, y, scale, TextHAlign::centre,
+                            TextVAlign::top));
+    return y - cadStyle::mark.height();
+}
+
+// The column layouts, one per height zone side by side, each framed and
+// titled; returns what they cover.
+CadExtent drawLayouts(CadDrawing& drawing, const Tables& tables)
+{
+    const CadExtent first =
+        drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue);
+    const int16_t zones = zoneCount(tables.project);
+    CadExtent covered = first;
+    for (int16_t z = 1; z <= zones; ++z) {
+        const double shift = (z - 1) * (first.right - first.left + zoneGap);
+        const CadExtent layout = z == 1 ? first
+                                        : drawCadLayout(drawing, tables.project, tables.rows,
+                                                        tables.catalogue, z, shift);
+        const CadExtent frame {layout.left - viewMargin, layout.bottom - viewMargin,
+                               layout.right + viewMargin, layout.top + viewMargin};
+        drawing.rectangle(cadLayer::title, frame.left, frame.bottom, frame.right, frame.top, false);
+        double bottom = viewTitle(drawing, (frame.left + frame.right) / 2, frame.bottom,
+                                  "COLUMN LAYOUT AT " + levelText(layoutLevel(tables.project, z)),
+                                  "SCALE 1:" + std::to_string(int(sheetScale)));
+        if (zones > 1) {
+            bottom -= titleGap / 2;
+            drawing.text(styledText(cadLayer::title, cadStyle::mark, first.left + shift, bottom,
+                                    "ZONE " + std::to_string(z) + ": "
+                                        + zoneLevelsText(tables.project.zoneBreaks, z),
+                                    TextHAlign::left, TextVAlign::top));
+            bottom -= cadStyle::mark.height();
+        }
+        covered = unite(covered, {frame.left, bottom, frame.right, frame.top});
+    }
+    return covered;
+}
+
+std::vector<std::string> drawingNotes()
+{
+    return {
+        "All dimensions in mm unless noted; levels in metres.",
+        "Clear cover to main bars " + std::to_string(int(clearCover)) + " mm.",
+        "Column marks: ND = no design in the analysis file, M = missed by the grouping; "
+        "detail them separately.",
+        "Sections in the schedule to scale 1:" + std::to_string(int(sectionScale)) + ".",
+    };
 }
 
 } // namespace
@@ -45,30 +111,24 @@ std::string dateText(const RunDate& date)
 CadDrawing columnDrawing(const Tables& tables, const std::string& date)
 {
     CadDrawing drawing;
-    addLayers(drawing);
-    const CadExtent layout = drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue);
-    // Each further height zone's layout stands to the right of the one
-    // before, titled with its levels; the schedule follows the last.
-    const int16_t zones = zoneCount(tables.project);
-    double right = layout.right;
-    for (int16_t z = 1; zones > 1 && z <= zones; ++z) {
-        const double shift = (z - 1) * (layout.right - layout.left + zoneGap);
-        const CadExtent zoneLayout = z == 1
-            ? layout
-            : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, z, shift);
-        right = std::max(right, zoneLayout.right);
-        drawing.text(
-            {cadLayer::title, layout.left + shift, zoneLayout.bottom - titleGap, cadTextHeight,
-             "ZONE " + std::to_string(z) + ": " + zoneLevelsText(tables.project.zoneBreaks, z),
-             TextHAlign::left, TextVAlign::top});
-    }
-    drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, right + scheduleGap,
-                    layout.top);
-    const std::string name = std::filesystem::path(tables.project.anlPath).filename().string();
-    const double titleY = layout.bottom - titleGap - (zones > 1 ? 2 * cadTextHeight : 0);
-    drawing.text({cadLayer::title, layout.left, titleY, cadTextHeight,
-                  "COLUMN LAYOUT AND SCHEDULE   " + name + "   " + date, TextHAlign::left,
-                  TextVAlign::top});
+    addDrawingStandards(drawing);
+    const CadExtent layouts = drawLayouts(drawing, tables);
+    const CadExtent schedule =
+        drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue,
+                        layouts.left + viewMargin, layouts.bottom - viewGap);
+    const CadExtent content = unite(layouts, schedule);
+    const std::vector<std::string> notes = drawingNotes();
+    const SheetSize sheet = sheetFor(content, stripHeight(notes));
+    TitleBlockFields fields;
+    fields.project = tables.project.jobTitle;
+    fields.drawingTitle = "COLUMN LAYOUT AND SCHEDULE";
+    fields.scale = "1:" + std::to_string(int(sheetScale))
+        + ", SECTIONS 1:" + std::to_string(int(sectionScale)) + " (" + sheet.name + ")";
+    fields.date = date;
+    fields.file = std::filesystem::path(tables.project.anlPath).filename().string();
+    fields.program = std::string(programName) + " " + programVersion;
+    const CadExtent edge = drawSheet(drawing, content, sheet, fields, notes);
+    drawing.setSheet({sheet.width, sheet.height, edge.left, edge.bottom, sheetScale});
     return drawing;
 }
 

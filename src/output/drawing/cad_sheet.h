@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cad/cad_drawing.h"
+#include "output/drawing/cad_layout.h"
+
+#include <string>
+#include <vector>
+
+// A drawing sheet: its ISO name and its size on paper, mm.
+struct SheetSize {
+    const char* name;
+    double width, height;
+};
+
+// The fields of the title block.
+struct TitleBlockFields {
+    std::string project; // the job title
+    std::string drawingTitle;
+    std::string scale;
+    std::string date;
+    std::string file; // the ANL file's name
+    std::string program; // the program's name and version
+};
+
+// The width on paper (mm) of the strip at the sheet's right edge that holds
+// the notes, the revision box and the title block.
+inline constexpr double sheetStripWidth = 180;
+
+// The smallest of A1 and A0 whose drawing space (the sheet less a 20 mm
+// filing margin on the left and 10 mm on the other sides) holds content
+// (model-space mm at 1:100) and the strip beside it, with a 10 mm gap
+// round each; A0 stretched to fit when even that is too small.
+SheetSize sheetFor(const CadExtent& content, double stripHeight);
+
+// The height on paper (mm) that notes take in the strip with the
+// revision box and the title block.
+double stripHeight(const std::vector<std::string>& notes);
+
+// Draws the sheet around content: the trimmed sheet's edge and the border
+// on FRAME, 20 mm left of and 10 mm above content's top-left corner, at
+// 1:100; in its bottom-right corner the title block (TITLEBLOCK) with the
+// fields, above it a blank revision box, and above that the notes, each
+// numbered, on NOTES. Returns the sheet's edge.
+CadExtent drawSheet(CadDrawing& drawing, const CadExtent& content, const SheetSize& sheet,
+                    const TitleBlockFields& fields, const std::vector<std::string>& notes);
