@@ -59,7 +59,7 @@ TEST(ReproducibleOutputs, TwoRunsOnOneDateWriteTheSameBytes)
                     == readWholeFile(folder / "second" / file))
             << file << " differs between the runs";
     // The date is that of SOURCE_DATE_EPOCH in UTC, whatever the time zone.
-    EXPECT_NE(readWholeFile(folder / "first" / "out.dxf").find("   18 Jan 2027\n"),
+    EXPECT_NE(readWholeFile(folder / "first" / "out.dxf").find("\n18 Jan 2027\n"),
               std::string::npos);
     int status = -1;
     const std::string core = runCommand(

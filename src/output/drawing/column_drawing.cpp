@@ -58,15 +58,14 @@ double viewTitle(CadDrawing& drawing, double x, double bottom, const std::string
 // titled; returns what they cover.
 CadExtent drawLayouts(CadDrawing& drawing, const Tables& tables)
 {
-    const CadExtent first =
-        drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue);
+    const CadExtent first = drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue);
     const int16_t zones = zoneCount(tables.project);
     CadExtent covered = first;
     for (int16_t z = 1; z <= zones; ++z) {
         const double shift = (z - 1) * (first.right - first.left + zoneGap);
-        const CadExtent layout = z == 1 ? first
-                                        : drawCadLayout(drawing, tables.project, tables.rows,
-                                                        tables.catalogue, z, shift);
+        const CadExtent layout = z == 1
+            ? first
+            : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, z, shift);
         const CadExtent frame {layout.left - viewMargin, layout.bottom - viewMargin,
                                layout.right + viewMargin, layout.top + viewMargin};
         drawing.rectangle(cadLayer::title, frame.left, frame.bottom, frame.right, frame.top, false);
