@@ -78,8 +78,9 @@ TEST(BuildCircGroups, AGroupKeepsItsFirstColumnsArrangementAndDiameter)
     EXPECT_EQ(p->circGroup[1].dia, 450);
     EXPECT_EQ(p->circGroup[1].cols, "1  2  3");
     EXPECT_EQ(p->circGroup[1].tieDia, 8); // equal spacings keep the earlier tie
-    EXPECT_EQ(findCircGroup(*p, 4, 20), 1);
-    EXPECT_EQ(findCircGroup(*p, 16, 10), 0);
+    // Equal areas are one group, whatever bars give them.
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(circGroupOfColumn(*p, c), 1) << c;
 }
 
 TEST(BuildCircGroups, NoCircularColumnLeavesNoGroups)
@@ -87,7 +88,7 @@ TEST(BuildCircGroups, NoCircularColumnLeavesNoGroups)
     auto p = project({{1, 300, 450, 4, 20, 8, 200}});
     buildCircGroups(*p);
     EXPECT_EQ(p->nCircGroups, 0);
-    EXPECT_EQ(findCircGroup(*p, 4, 20), 0);
+    EXPECT_EQ(circGroupOfColumn(*p, 1), 0);
 }
 
 TEST(BuildCircGroups, RefusesMoreThan55CircularColumns)

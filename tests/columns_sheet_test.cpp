@@ -66,8 +66,10 @@ std::unique_ptr<Tables> sampleTables()
     p.nCircGroups = 2;
     p.circGroup[1].nBars = 8;
     p.circGroup[1].barDia = 12;
+    p.circGroup[1].area = 905;
     p.circGroup[2].nBars = 6;
     p.circGroup[2].barDia = 16;
+    p.circGroup[2].area = 1206;
 
     t->rows.nRows = 4;
     t->rows.sizeRow[4].groupNo[2] = 7;

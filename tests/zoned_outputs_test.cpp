@@ -4,6 +4,8 @@
 #include "files/file_layer.h"
 #include "grouping/group_numbering.h"
 #include "grouping/zone_steel.h"
+#include "input/circ_groups.h"
+#include "input/zones.h"
 #include "output/pictures/plan.h"
 #include "output/sheets/columns_sheet.h"
 #include "output/sheets/export_sequence.h"
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -284,4 +287,79 @@ TEST(ZonedQuantities, TheReportNamesTheZonesAndTheSaving)
         << report;
     EXPECT_EQ(quantitiesReport(s->project, s->heights, s->rows).find("zoning saves"),
               std::string::npos);
+}
+
+namespace {
+
+// The group label (column I) of each key member's row of the schedule.
+std::map<int, std::string> labelsByMember(const std::string& text)
+{
+    std::map<int, std::string> labels;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line, '\n');) {
+        std::vector<std::string> cells;
+        std::istringstream cellText(line.substr(0, line.find('\r')));
+        for (std::string cell; std::getline(cellText, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() > 8 && !cells[1].empty() && std::isdigit(cells[1][0]))
+            labels[std::stoi(cells[1])] = cells[8];
+    }
+    return labels;
+}
+
+// The member numbers a circular group's columns text names ("430  431").
+std::set<int> membersOf(const std::string& cols)
+{
+    std::set<int> members;
+    std::istringstream words(cols);
+    for (std::string word; words >> word;)
+        members.insert(std::stoi(word));
+    return members;
+}
+
+} // namespace
+
+// Over random zonings of the example: every circular column's label on the
+// Columns sheet names a group whose quantities count it, whose columns text
+// (the drawing's schedule, the summary) names it, and no group counts
+// another zone's columns.
+TEST(ZonedCircularGroups, SheetQuantitiesAndDrawingAgreeOverRandomZonings)
+{
+    const auto plain = zonedStartUp(examplePath().string(), {});
+    const std::vector<double> levels = everyNStoreys(plain->project, 1);
+    ASSERT_GE(levels.size(), 3u);
+    std::mt19937 random(25);
+    for (int trial = 0; trial < 30; ++trial) {
+        std::vector<double> breaks;
+        for (const double level : levels)
+            if (random() % 3 == 0)
+                breaks.push_back(level);
+        const auto t = zonedStartUp(examplePath().string(), breaks);
+        numberGroups(t->rows);
+        const Project& p = t->project;
+        const std::string where = "breaks " + zoneBreaksText(breaks);
+        const std::map<int, std::string> labels =
+            labelsByMember(columnsText(p, t->rows, t->catalogue));
+        std::map<std::string, int> counted;
+        std::map<std::string, std::set<int>> members;
+        for (int c = 1; c <= p.nCols; ++c) {
+            if (p.colRec[c][rec::sizeD] != 0)
+                continue;
+            const int member = static_cast<int>(p.colRec[c][rec::memberNo]);
+            const int16_t g = circGroupOfColumn(p, c);
+            ASSERT_GT(g, 0) << where << " column " << member;
+            EXPECT_EQ(p.circGroup[g].zone, p.colZone[c]) << where;
+            const std::string label = labels.at(member);
+            EXPECT_EQ(label.rfind("     O" + std::to_string(g), 0), 0u) << where << " " << label;
+            ++counted["O" + std::to_string(g)];
+            members["O" + std::to_string(g)].insert(member);
+        }
+        for (const GroupSteel& group : groupSteel(p, t->heights, t->rows)) {
+            if (group.row != 0)
+                continue;
+            EXPECT_EQ(group.steel.columns, counted[group.label]) << where << " " << group.label;
+            EXPECT_EQ(membersOf(p.circGroup[group.candidate].cols), members[group.label])
+                << where << " " << group.label;
+        }
+    }
 }

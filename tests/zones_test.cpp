@@ -4,6 +4,7 @@
 #include "grouping/group_numbering.h"
 #include "grouping/grouping_choices.h"
 #include "grouping/key_column.h"
+#include "input/circ_groups.h"
 #include "grouping/rezoning.h"
 #include "grouping/row_selection.h"
 #include "input/input_error.h"

@@ -155,7 +155,7 @@ private:
             const DesignRow& column = m_project.colRec[static_cast<std::size_t>(c)];
             if (column[rec::sizeD] != 0)
                 continue;
-            const int g = circularGroupOf(c);
+            const int g = circGroupOfColumn(m_project, c);
             if (g == 0) {
                 ++m_schedule.missedColumns;
                 continue;
@@ -174,22 +174,6 @@ private:
         for (int q = 1; q <= arrangement.faceBars && q <= 8; ++q)
             largest = std::max(largest, arrangement.faceDia[static_cast<std::size_t>(q)]);
         return largest;
-    }
-
-    // The circular group of colRec row c: the first of its zone whose area
-    // is the column's provided area; 0 when there is none.
-    int circularGroupOf(int c) const
-    {
-        const DesignRow& column = m_project.colRec[static_cast<std::size_t>(c)];
-        const int16_t area = providedArea(m_project, column);
-        const int16_t zone = zoneOfColumn(m_project, c);
-        const int n = usedCircGroups(m_project);
-        for (int g = 1; g <= n; ++g) {
-            const CircGroup& group = m_project.circGroup[static_cast<std::size_t>(g)];
-            if (group.area == area && group.zone == zone)
-                return g;
-        }
-        return 0;
     }
 
     void addColumn(int group, int key)

@@ -24,14 +24,3 @@ int KeyColumns::of(int designIdx) const
         return 0;
     return m_column[static_cast<std::size_t>(designIdx)];
 }
-
-int16_t circGroupOfColumn(const Project& project, int c)
-{
-    if (c < 1 || c > Project::maxCols)
-        return 0;
-    const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
-    const int16_t g =
-        findCircGroup(project, roundedInt16(column[rec::nBars]).value_or(0),
-                      roundedInt16(column[rec::barDia]).value_or(0), zoneOfColumn(project, c));
-    return g >= 1 && g <= Project::maxCircGroups ? g : 0;
-}

@@ -21,7 +21,3 @@ private:
     std::vector<int16_t> m_column;
 };
 
-// The circular group of condensed record c's zone whose bars (nBars and
-// barDia, rounded half to even) are c's: findCircGroup's answer, 0 when it names no
-// record of the table or c lies outside 1..maxCols.
-int16_t circGroupOfColumn(const Project& project, int c);

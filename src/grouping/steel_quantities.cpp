@@ -14,16 +14,6 @@ namespace {
 constexpr double clearCover = 40;
 constexpr int16_t noTieSpacing = 1000;
 
-// The circGroup record of the given area, 0 when there is none.
-int16_t circGroupOfArea(const Project& project, int16_t area)
-{
-    const int n = usedCircGroups(project);
-    for (int g = 1; g <= n; ++g)
-        if (project.circGroup[static_cast<std::size_t>(g)].area == area)
-            return static_cast<int16_t>(g);
-    return 0;
-}
-
 bool isCircular(const DesignRow& column)
 {
     return column[rec::sizeD] == 0;
@@ -179,7 +169,7 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
     const int key = roundedInt32(column[rec::designIdx]).value_or(0);
     steel.heightMm = heights.height(key);
     steel.requiredKg = mainSteelKg(roundedInt16(column[rec::reqSteel]).value_or(0), steel.heightMm);
-    const int16_t g = circGroupOfArea(project, providedArea(project, column));
+    const int16_t g = circGroupOfColumn(project, c);
     if (g == 0) {
         steel.tieUnknown = true;
         return steel;
@@ -247,7 +237,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
         const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
         if (!isCircular(column))
             continue;
-        const int16_t g = circGroupOfArea(project, providedArea(project, column));
+        const int16_t g = circGroupOfColumn(project, c);
         if (g > 0)
             groups[firstCircular + static_cast<std::size_t>(g) - 1].steel.add(
                 circColumnSteel(project, heights, c));

@@ -97,15 +97,31 @@ int16_t mergeEqualAreas(Project& project, int count)
 
 } // namespace
 
-int16_t providedArea(const Project& project, const DesignRow& column)
+namespace {
+
+// The column's provided area before its storing and rounding, double.
+double areaOf(const DesignRow& column)
 {
     const double barDia = column[rec::barDia];
-    const double area =
-        barDia * barDia * static_cast<double>(quarterPi) * static_cast<double>(column[rec::nBars]);
-    const std::optional<float> stored = asFloat(area);
-    if (!stored)
-        refuseValue(project, "steel area", area, column[rec::memberNo]);
-    return rounded16(project, "steel area", *stored, column[rec::memberNo]);
+    return barDia * barDia * static_cast<double>(quarterPi)
+        * static_cast<double>(column[rec::nBars]);
+}
+
+// The provided area as stored and rounded; nothing when it leaves the range.
+std::optional<int16_t> storedArea(const DesignRow& column)
+{
+    const std::optional<float> stored = asFloat(areaOf(column));
+    return stored ? roundedInt16(*stored) : std::nullopt;
+}
+
+} // namespace
+
+int16_t providedArea(const Project& project, const DesignRow& column)
+{
+    const std::optional<int16_t> area = storedArea(column);
+    if (!area)
+        refuseValue(project, "steel area", areaOf(column), column[rec::memberNo]);
+    return *area;
 }
 
 void buildCircGroups(Project& project)
@@ -136,12 +152,20 @@ void buildCircGroups(Project& project)
     project.nCircGroups = mergeEqualAreas(project, count);
 }
 
-int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia, int16_t zone)
+int16_t circGroupOfColumn(const Project& project, int c)
 {
-    for (int16_t j = 1; j <= project.nCircGroups; ++j) {
-        const CircGroup& group = project.circGroup[j];
-        if (group.zone == zone && group.nBars == nBars && group.barDia == barDia)
-            return j;
+    if (c < 1 || c > std::min<int>(project.nCols, Project::maxCols))
+        return 0;
+    const DesignRow& column = project.colRec[c];
+    const std::optional<int16_t> area = storedArea(column);
+    if (column[rec::sizeD] != 0 || !area)
+        return 0;
+    const int16_t zone = std::min<int16_t>(zoneOfColumn(project, c), Project::maxZones);
+    const int n = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+    for (int16_t g = 1; g <= n; ++g) {
+        const CircGroup& group = project.circGroup[g];
+        if (group.zone == zone && group.area == *area)
+            return g;
     }
     return 0;
 }

@@ -21,6 +21,8 @@ int16_t providedArea(const Project& project, const DesignRow& column);
 // InputError past 55 circular columns (in one zone, when there are zones).
 void buildCircGroups(Project& project);
 
-// The first circGroup record 1..nCircGroups of the zone with these nBars
-// and barDia, or 0.
-int16_t findCircGroup(const Project& project, int16_t nBars, int16_t barDia, int16_t zone = 1);
+// The circGroup record buildCircGroups put colRec row c in: the group of
+// c's zone with c's provided area. 0 for a rectangular column, for c
+// outside 1..nCols and when no group has it. Every output that names or
+// counts a circular column's group asks this one function.
+int16_t circGroupOfColumn(const Project& project, int c);
