@@ -20,4 +20,3 @@ public:
 private:
     std::vector<int16_t> m_column;
 };
-
