@@ -39,7 +39,8 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     const QuantitiesFixture f;
     Workbook workbook;
     const int sheet =
-        writeQuantitiesSheet(workbook, f.project, f.tables->heights, f.rows, f.tables->catalogue);
+        writeQuantitiesSheet(workbook, f.project, f.tables->heights, f.rows, f.tables->catalogue,
+                             barSchedule(f.project, f.rows, f.tables->catalogue));
     ASSERT_EQ(sheet, 4);
     const Workbook::Sheet& q = workbook.sheet(sheet);
     EXPECT_EQ(q.name, "Quantities");
@@ -51,9 +52,9 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     const int empty = rowOf(q, "Row 150 X 300");
     ASSERT_GT(empty, 0);
     EXPECT_EQ(cellAt(q, empty, 5).number, 1); // missed
-    EXPECT_EQ(cellAt(q, empty, 11).text, "\u2013");
     EXPECT_EQ(cellAt(q, empty, 12).text, "\u2013");
-    EXPECT_NEAR(cellAt(q, empty, 9).number, 21.195, 1e-9);
+    EXPECT_EQ(cellAt(q, empty, 13).text, "\u2013");
+    EXPECT_NEAR(cellAt(q, empty, 10).number, 21.195, 1e-9);
 
     const int c1 = rowOf(q, "C1");
     ASSERT_GT(c1, empty);
@@ -67,8 +68,8 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     EXPECT_EQ(rowOf(q, "C2"), c1 + 1);
     const int row2 = rowOf(q, "Row 300 X 450");
     EXPECT_EQ(row2, c1 + 2);
-    EXPECT_NEAR(cellAt(q, row2, 12).number, 5.67337, 1e-5);
-    EXPECT_EQ(cellAt(q, row2, 12).format, "0.0");
+    EXPECT_NEAR(cellAt(q, row2, 13).number, 5.67337, 1e-5);
+    EXPECT_EQ(cellAt(q, row2, 13).format, "0.0");
 
     const int o1 = rowOf(q, "O1");
     ASSERT_GT(o1, row2);
@@ -80,9 +81,18 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     ASSERT_GT(building, o1);
     const SteelSum all = buildingSteel(f.project, f.tables->heights, f.rows).all;
     EXPECT_EQ(cellAt(q, building, 7).number, all.mainKg);
-    EXPECT_EQ(cellAt(q, building, 8).number, all.tieKg);
-    EXPECT_EQ(cellAt(q, building, 9).number, all.requiredKg);
-    EXPECT_EQ(cellAt(q, building, 11).number, *all.premiumOverLightestPct());
+    // Beside each net figure the schedule's main bars, laps and anchorage
+    // with them.
+    const BarSchedule schedule = barSchedule(f.project, f.rows, f.tables->catalogue);
+    EXPECT_EQ(cellAt(q, 3, 8).text, "With laps and anchorage (kg)");
+    EXPECT_EQ(cellAt(q, building, 8).number, schedule.mainKg);
+    EXPECT_EQ(cellAt(q, c1, 8).number, groupMainKg(schedule, "C1"));
+    EXPECT_GT(cellAt(q, c1, 8).number, cellAt(q, c1, 7).number);
+    EXPECT_NEAR(cellAt(q, row2, 8).number,
+                groupMainKg(schedule, "C1") + groupMainKg(schedule, "C2"), 1e-9);
+    EXPECT_EQ(cellAt(q, building, 9).number, all.tieKg);
+    EXPECT_EQ(cellAt(q, building, 10).number, all.requiredKg);
+    EXPECT_EQ(cellAt(q, building, 12).number, *all.premiumOverLightestPct());
     // The rules stand below the table.
     const int rules = rowOf(q, "Lengths are design lengths: no laps, no anchorage, no wastage.");
     EXPECT_GT(rules, building);

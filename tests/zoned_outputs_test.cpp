@@ -246,8 +246,9 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
     EXPECT_NEAR(zoneSum, withZones, 1e-6);
 
     Workbook workbook;
-    const int sheet = writeQuantitiesSheet(workbook, zoned->project, zoned->heights, zoned->rows,
-                                           zoned->catalogue);
+    const int sheet = writeQuantitiesSheet(
+        workbook, zoned->project, zoned->heights, zoned->rows, zoned->catalogue,
+        barSchedule(zoned->project, zoned->rows, zoned->catalogue));
     std::vector<std::string> totals;
     std::optional<double> shown;
     for (const auto& [place, cell] : workbook.sheet(sheet).cells) {
@@ -256,7 +257,7 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
         if (cell.text.rfind("Zone ", 0) == 0 || cell.text.rfind("Row Z3", 0) == 0)
             totals.push_back(cell.text);
         if (cell.text == "Zoning saves (lightest steel)")
-            shown = workbook.sheet(sheet).cells.at({place.first, 10}).number;
+            shown = workbook.sheet(sheet).cells.at({place.first, 11}).number;
     }
     EXPECT_EQ(totals.front(), "Row Z3  300 X 450") << testing::PrintToString(totals);
     EXPECT_EQ(std::vector<std::string>(totals.end() - 3, totals.end()),

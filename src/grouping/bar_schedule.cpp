@@ -643,6 +643,15 @@ double barKg(int16_t dia, double lengthMm)
     return barArea(dia) * lengthMm * steelKgPerMm3;
 }
 
+double groupMainKg(const BarSchedule& schedule, const std::string& label)
+{
+    double kg = 0;
+    for (const ScheduleMark& mark : schedule.marks)
+        if (mark.group == label && (mark.kind == "M" || mark.kind == "M2"))
+            kg += mark.kg();
+    return kg;
+}
+
 BarSchedule barSchedule(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
 {
     return ScheduleBuilder(project, rows, catalogue).build();

@@ -100,5 +100,9 @@ struct BarSchedule {
 // splits, ties, hoops and crossties as the sheet's notes give them.
 BarSchedule barSchedule(const Project& project, const SizeRows& rows, const Catalogue& catalogue);
 
+// The kg of the main-bar marks of the group labelled label ("C3"): its
+// main steel with laps and anchorage.
+double groupMainKg(const BarSchedule& schedule, const std::string& label);
+
 // The notes of the schedule: the rules its lengths follow.
 std::vector<std::string> scheduleNotes(const BarSchedule& schedule);

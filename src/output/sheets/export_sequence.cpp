@@ -5,6 +5,7 @@
 #include "output/pictures/plan.h"
 #include "output/sheets/columns_sheet.h"
 #include "output/sheets/quantities_sheet.h"
+#include "output/sheets/schedule_sheet.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_writer.h"
 
@@ -66,7 +67,10 @@ void exportWorkbook(const Tables& tables, const std::string& outPath, FileLayer&
                 workbook, sheet, [&](const Tables& t) { return pictures.zoneLayout(t, zone); },
                 pictures.layoutNote, tables);
     }
-    writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
+    const BarSchedule schedule = barSchedule(tables.project, tables.rows, tables.catalogue);
+    writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue,
+                         schedule);
+    writeScheduleSheet(workbook, tables.project, schedule);
     setPrintPages(workbook);
     saveWorkbook(workbook, outPath, files);
 }

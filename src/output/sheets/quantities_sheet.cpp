@@ -28,6 +28,7 @@ enum Col {
     colMissed,
     colHeight,
     colMain,
+    colScheduled,
     colTie,
     colRequired,
     colLightest,
@@ -44,16 +45,17 @@ constexpr std::array<const char*, lastCol + 1> headings = {"",
                                                            "Missed",
                                                            "Height (m)",
                                                            "Main (kg)",
+                                                           "With laps and anchorage (kg)",
                                                            "Ties (kg)",
                                                            "Required (kg)",
                                                            "Lightest (kg)",
                                                            "Over lightest (%)",
                                                            "Over required (%)"};
 
-constexpr std::array<double, lastCol + 1> widths = {0,  22, 12, 24, 9,  8, 11,
-                                                    11, 10, 14, 14, 17, 18};
+constexpr std::array<double, lastCol + 1> widths = {0,  22, 12, 24, 9,  8,  11,
+                                                    11, 29, 10, 14, 14, 17, 18};
 
-const std::array<const char*, 8> notes = {
+const std::array<const char*, 9> notes = {
     "How the figures are found",
     "Height of a column: the sum of the design lengths (LENGTH) of the first design record of "
     "each of its members; a member without a record counts nothing.",
@@ -70,7 +72,11 @@ const std::array<const char*, 8> notes = {
     "ties; the ties column includes them.",
     "Ties are an estimate for take-off, not a bar bending schedule; overlapping hoops and "
     "crossties are not counted.",
-    "Lengths are design lengths: no laps, no anchorage, no wastage."};
+    "Lengths are design lengths: no laps, no anchorage, no wastage.",
+    "With laps and anchorage: the main bars of the sheet \"Bar bending schedule\", with their "
+    "laps, "
+    "their anchorage into the footing and the roof and the members without a design record; "
+    "without wastage."};
 
 class SheetWriter {
 public:
@@ -189,7 +195,8 @@ int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
 } // namespace
 
 int writeQuantitiesSheet(Workbook& workbook, const Project& project, const ColumnHeights& heights,
-                         const SizeRows& rows, const Catalogue& catalogue)
+                         const SizeRows& rows, const Catalogue& catalogue,
+                         const BarSchedule& schedule)
 {
     const int sheet = workbook.addSheet(quantitiesSheetName);
     SheetWriter out(workbook, sheet);
@@ -202,6 +209,18 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     ++line;
 
     const std::vector<GroupSteel> groups = groupSteel(project, heights, rows);
+    // The schedule's main steel of the groups that pass the test.
+    const auto scheduled = [&](const auto& inTotal) {
+        double kg = 0;
+        for (const GroupSteel& g : groups)
+            if (inTotal(g))
+                kg += groupMainKg(schedule, g.label);
+        return kg;
+    };
+    const auto zoneOf = [&](const GroupSteel& g) {
+        return g.row > 0 ? rows.sizeRow[static_cast<std::size_t>(g.row)].zone
+                         : project.circGroup[static_cast<std::size_t>(g.candidate)].zone;
+    };
     auto group = groups.begin();
     const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
@@ -213,7 +232,10 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
             const int16_t arrangement = row.candArr[static_cast<std::size_t>(group->candidate)];
             out.text(line, colArrangement, trimmedArrangementText(catalogue, arrangement, false));
             out.figures(line, group->steel);
+            out.number(line, colScheduled, groupMainKg(schedule, group->label), oneDecimal);
         }
+        out.number(line, colScheduled, scheduled([r](const GroupSteel& g) { return g.row == r; }),
+                   oneDecimal);
         out.total(line++, "Row " + rowCaption(rows, r), rowSteel(project, heights, rows, r));
         ++line;
     }
@@ -226,15 +248,22 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
             out.text(line, colSection, std::to_string(circ.dia) + " dia");
             out.text(line, colArrangement, circularArrangement(circ));
             out.figures(line, group->steel);
+            out.number(line, colScheduled, groupMainKg(schedule, group->label), oneDecimal);
         }
+        out.number(line, colScheduled, scheduled([](const GroupSteel& g) { return g.row == 0; }),
+                   oneDecimal);
         out.total(line++, "Circular columns", building.circular);
         ++line;
     }
-    for (int16_t zone = 1; rows.nZones > 1 && zone <= zoneCount(project); ++zone)
+    for (int16_t zone = 1; rows.nZones > 1 && zone <= zoneCount(project); ++zone) {
+        out.number(line, colScheduled,
+                   scheduled([&](const GroupSteel& g) { return zoneOf(g) == zone; }), oneDecimal);
         out.total(line++,
                   "Zone " + std::to_string(zone) + ", " + zoneLevelsText(project.zoneBreaks, zone),
                   zoneSteel(project, heights, rows, zone));
+    }
     line += rows.nZones > 1 ? 1 : 0;
+    out.number(line, colScheduled, schedule.mainKg, oneDecimal);
     out.total(line++, "Building, " + std::to_string(building.groups) + " groups", building.all);
     if (rows.nZones > 1) {
         out.text(line, colGroup, "Zoning saves (lightest steel)");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/bar_schedule.h"
 #include "grouping/column_heights.h"
 #include "grouping/size_rows.h"
 #include "input/project.h"
@@ -12,7 +13,9 @@ inline constexpr const char* quantitiesSheetName = "Quantities";
 // Adds the "Quantities" sheet after the workbook's last sheet and fills it
 // from the current grouping: a heading row, then per size row one line per
 // group (its label as the groups are numbered, section, arrangement,
-// columns, total height in m, main and tie kg) and the row's subtotal with
+// columns, total height in m, main kg, the schedule's main kg with laps
+// and anchorage (groupMainKg, summed on every subtotal and total line), and
+// tie kg) and the row's subtotal with
 // its missed columns, required and lightest steel and both premiums; the
 // circular groups and their subtotal; with height zones one total per zone;
 // the building's totals, with zones followed by what zoning saves in
@@ -25,4 +28,5 @@ inline constexpr const char* quantitiesSheetName = "Quantities";
 // prints landscape, one page wide. Gives the sheet's number. Throws
 // WorkbookError when the workbook refuses a cell.
 int writeQuantitiesSheet(Workbook& workbook, const Project& project, const ColumnHeights& heights,
-                         const SizeRows& rows, const Catalogue& catalogue);
+                         const SizeRows& rows, const Catalogue& catalogue,
+                         const BarSchedule& schedule);
