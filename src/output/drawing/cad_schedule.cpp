@@ -2,6 +2,7 @@
 
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
+#include "input/circ_groups.h"
 #include "input/numeric_range.h"
 #include "input/zones.h"
 #include "output/drawing/cad_callouts.h"
