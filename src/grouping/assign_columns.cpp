@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int16_t noTieSpacing = 1000;
-
 void setGroupCells(DesignRow& design, int16_t r, int16_t k, int16_t arrangement)
 {
     design[rec::rowNo] = r;

@@ -17,7 +17,7 @@ struct GroupTie {
 
     // False for a spacing of 0 or less and the 1000 mm "no tie" value:
     // such a group's ties are not scheduled.
-    bool known() const { return spacing > 0 && spacing != 1000; }
+    bool known() const { return spacing > 0 && spacing != noTieSpacing; }
 };
 
 // The tie and hoop of candidate k of a size row, and of a circular group.

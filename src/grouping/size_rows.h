@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/project.h"
+#include "reinforcement/selection.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,7 @@
 // 1-based: columns 1..colCount, candidates 1..nCand.
 struct SizeRow {
     static constexpr int maxColumns = 156;
-    static constexpr int maxCandidates = 156;
+    static constexpr int maxCandidates = Selection::maxCandidates;
 
     std::array<int16_t, maxColumns + 1> designIdx {}; // key design record of column k
     std::array<int16_t, maxColumns + 1> memberNo {};
@@ -40,6 +41,10 @@ struct SizeRow {
     int16_t spacingIdx = 0; // 0..7 of the minimum-spacing list
     int16_t zone = 1; // height zone of the row's columns
 };
+
+// The tie spacing, mm, that stands for no tie: candTie(1, k) of a group
+// none of whose columns has a tie below it.
+inline constexpr int16_t noTieSpacing = 1000;
 
 // True when candidate k of row has a confining hoop.
 inline bool hasCandConf(const SizeRow& row, int k)

@@ -4,15 +4,13 @@
 #include "grouping/group_numbering.h"
 #include "input/circ_groups.h"
 #include "input/numeric_range.h"
+#include "reinforcement/selection.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double clearCover = 40;
-constexpr int16_t noTieSpacing = 1000;
 
 bool isCircular(const DesignRow& column)
 {

@@ -1,5 +1,6 @@
 #include "window/group_window.h"
 
+#include "output/pictures/row_detail.h"
 #include "window/flow_layout.h"
 #include "window/program_identity.h"
 
@@ -75,10 +76,8 @@ constexpr DesignPlace cellLabel {735, 1230, 300, 255};
 // is narrowed to so that the row strips fit beside it.
 constexpr int chartWidth = 320;
 constexpr int minChartWidth = 200;
-// Candidates are drawn 12 to a line, lines 150 pixels apart; the texts of
-// a line reach 120 pixels below its top (5 pixels from the area's top).
-constexpr int cellsPerLine = 12;
-constexpr int linePitch = 150;
+// The texts of a line of the row detail's candidates reach this far below
+// its top.
 constexpr int lineReach = 125;
 
 QFont designFont(double points)
@@ -683,8 +682,8 @@ QSize GroupWindow::pictureCanvasSize() const
 
 int GroupWindow::rowDetailHeight(int count)
 {
-    const int lines = (std::max(count, 1) + cellsPerLine - 1) / cellsPerLine;
-    return 5 + linePitch * (lines - 1) + lineReach;
+    const int lines = (std::max(count, 1) + detailCellsPerLine - 1) / detailCellsPerLine;
+    return detailTop + detailLinePitch * (lines - 1) + lineReach;
 }
 
 void GroupWindow::fitPicture(int count)
@@ -692,7 +691,7 @@ void GroupWindow::fitPicture(int count)
     m_shownCount = count;
     const int margin = m_grid ? m_grid->cellMargin : 0;
     const int cellsRight =
-        margin + spacingGutter + 100 * std::min(std::max(count, 1), cellsPerLine) + 4;
+        margin + spacingGutter + 100 * std::min(std::max(count, 1), detailCellsPerLine) + 4;
     // The viewport without scroll bars; a vertical bar narrows it when the
     // lines are higher than it.
     const QSize shown = m_pictureArea->maximumViewportSize();

@@ -365,8 +365,7 @@ void WindowSession::connectCells()
 
 const SizeRow* WindowSession::currentRow() const
 {
-    const int16_t r = m_tables->rows.curRow;
-    return r >= 1 && r <= m_tables->rows.nRows ? &m_tables->rows.sizeRow[r] : nullptr;
+    return ::currentRow(m_tables->rows);
 }
 
 void WindowSession::change(const Redraw& redraw)

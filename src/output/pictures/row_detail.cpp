@@ -13,7 +13,6 @@ namespace {
 
 constexpr Rgb black {0, 0, 0};
 constexpr Rgb red {255, 0, 0};
-constexpr int cellsPerLine = 12;
 constexpr float upwards = 900;
 
 int pixelOf(float value)
@@ -33,10 +32,10 @@ RowDetailControls showRowDetail(Surface& surface, const CellGrid& grid, const Si
     controls.count = std::clamp<int16_t>(row.nCand, 0, SizeRow::maxCandidates);
     for (int k = 1; k <= controls.count; ++k) {
         // (cellX, cellY) is the top-right corner of the cell's sketch.
-        const int i = (k - 1) % cellsPerLine;
-        const int j = (k - 1) / cellsPerLine;
+        const int i = (k - 1) % detailCellsPerLine;
+        const int j = (k - 1) / detailCellsPerLine;
         const float cellX = static_cast<float>(grid.cellMargin + gutter + 79 + 100 * i);
-        const float cellY = static_cast<float>(5 + 150 * j);
+        const float cellY = static_cast<float>(detailTop + detailLinePitch * j);
 
         if (row.firstFit != 0 && k > row.firstFit)
             surface.setForeColor(red);

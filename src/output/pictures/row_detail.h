@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <string>
 
+// The candidate cells of the row detail: detailCellsPerLine to a line, the
+// lines detailLinePitch pixels apart, the first at y = detailTop.
+inline constexpr int detailCellsPerLine = 12;
+inline constexpr int detailLinePitch = 150;
+inline constexpr int detailTop = 5;
+
 // Where the window puts the controls of one candidate cell.
 struct CandidateControls {
     CellPlace check; // ChkSubG(k): shown here
