@@ -55,7 +55,7 @@ nlohmann::json intList(const Table& table, int count)
 nlohmann::json colLevelJson(const Project& project, int first, int last)
 {
     nlohmann::json rows = nlohmann::json::array();
-    for (int c = 1; c <= project.nCols; ++c) {
+    for (int c = 1; c <= usedCols(project); ++c) {
         nlohmann::json row = nlohmann::json::array();
         for (int column = first; column <= last; ++column)
             row.push_back(project.colLevel[c][static_cast<size_t>(column)]);
@@ -67,7 +67,7 @@ nlohmann::json colLevelJson(const Project& project, int first, int last)
 nlohmann::json circGroupJson(const Project& project, bool withConfining)
 {
     nlohmann::json groups = nlohmann::json::array();
-    for (int g = 1; g <= project.nCircGroups; ++g) {
+    for (int g = 1; g <= usedCircGroups(project); ++g) {
         const CircGroup& c = project.circGroup[g];
         nlohmann::json group = {{"dia", c.dia},       {"area", c.area},
                                 {"barDia", c.barDia}, {"nBars", c.nBars},
@@ -101,18 +101,18 @@ nlohmann::json projectSummary(const Project& project)
     j["nColLineEntries"] = project.nColLineEntries;
     j["nCols"] = project.nCols;
     j["nCircGroups"] = project.nCircGroups;
-    j["beta90List"] = intList(project.beta90List, project.nBeta90);
-    j["colLines"] = intList(project.colLines, project.nColLineEntries);
-    j["colLineNode"] = intList(project.colLineNode, project.nColLineEntries);
+    j["beta90List"] = intList(project.beta90List, usedBeta90(project));
+    j["colLines"] = intList(project.colLines, usedColLineEntries(project));
+    j["colLineNode"] = intList(project.colLineNode, usedColLineEntries(project));
     j["designCode"] = project.designCode;
-    j["designRec"] = floatRows(project.designRec, project.nDesign, 0, rec::arrangementNo);
-    j["colRec"] = floatRows(project.colRec, project.nCols, 0, rec::arrangementNo);
+    j["designRec"] = floatRows(project.designRec, usedDesign(project), 0, rec::arrangementNo);
+    j["colRec"] = floatRows(project.colRec, usedCols(project), 0, rec::arrangementNo);
     j["colLevel"] = colLevelJson(project, level::rowSteel, level::rowTieSpacing);
     const bool withConfining = hasConfiningData(project);
     if (withConfining) {
         j["designConf"] =
-            floatRows(project.designRec, project.nDesign, rec::confDia, rec::confLength);
-        j["colConf"] = floatRows(project.colRec, project.nCols, rec::confDia, rec::confLength);
+            floatRows(project.designRec, usedDesign(project), rec::confDia, rec::confLength);
+        j["colConf"] = floatRows(project.colRec, usedCols(project), rec::confDia, rec::confLength);
         j["colConfLevel"] = colLevelJson(project, level::rowConfDia, level::rowConfLength);
     }
     j["circGroup"] = circGroupJson(project, withConfining);

@@ -150,7 +150,7 @@ private:
             group.tie = circGroupTie(circ);
             m_groups.push_back(std::move(group));
         }
-        const int nCols = std::clamp<int>(m_project.nCols, 0, Project::maxCols);
+        const int nCols = usedCols(m_project);
         for (int c = 1; c <= nCols; ++c) {
             const DesignRow& column = m_project.colRec[static_cast<std::size_t>(c)];
             if (column[rec::sizeD] != 0)
@@ -197,11 +197,11 @@ private:
     int memberRise(int32_t member)
     {
         if (m_memberRow.empty()) {
-            const int nMembers = std::clamp<int>(m_project.nMembers, 0, Project::maxMembers);
+            const int nMembers = usedMembers(m_project);
             for (int i = 1; i <= nMembers; ++i)
                 m_memberRow.emplace(
                     m_project.memberInc[static_cast<std::size_t>(i)][member::memberNo], i);
-            const int nJoints = std::clamp<int>(m_project.nJoints, 0, Project::maxJoints);
+            const int nJoints = usedJoints(m_project);
             for (int i = 1; i <= nJoints; ++i)
                 m_jointRow.emplace(
                     m_project.jointCoord[static_cast<std::size_t>(i)][joint::jointNo], i);
@@ -225,8 +225,7 @@ private:
     void walkLines()
     {
         const MemberRecords records(m_project);
-        const int nEntries =
-            std::clamp<int>(m_project.nColLineEntries, 0, Project::maxColLineEntries);
+        const int nEntries = usedColLineEntries(m_project);
         const std::vector<int16_t> zones = entryZones(m_project);
         std::vector<bool> keyUsed(Project::maxDesign + 1, false);
         std::vector<LineStorey> line;

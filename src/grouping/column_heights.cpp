@@ -9,7 +9,7 @@ ColumnHeights::ColumnHeights(const Project& project)
     : m_column(Project::maxDesign + 1)
 {
     const MemberRecords records(project);
-    const int nEntries = std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
+    const int nEntries = usedColLineEntries(project);
     const std::vector<int16_t> zones = entryZones(project);
     int key = 0; // the key record of the zone being walked, 0 until one is met
     for (int k = 1; k <= nEntries; ++k) {

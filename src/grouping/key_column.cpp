@@ -9,7 +9,7 @@
 KeyColumns::KeyColumns(const Project& project)
     : m_column(Project::maxDesign + 1, 0)
 {
-    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    const int nCols = usedCols(project);
     for (int i = nCols; i >= 1; --i) {
         const float designIdx = project.colRec[i][rec::designIdx];
         if (designIdx >= 1 && designIdx <= Project::maxDesign

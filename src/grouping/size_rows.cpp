@@ -62,7 +62,7 @@ SizeEntry collectEntry(const Project& project, const DesignRow& col)
 std::vector<SizeEntry> sortedEntries(const Project& project)
 {
     std::vector<SizeEntry> entries;
-    const int nCols = std::min<int>(project.nCols, Project::maxCols);
+    const int nCols = usedCols(project);
     for (int i = 1; i <= nCols; ++i) {
         if (project.colRec[i][rec::sizeD] > 0) {
             entries.push_back(collectEntry(project, project.colRec[i]));

@@ -230,7 +230,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
         group.candidate = static_cast<int16_t>(g);
         groups.push_back(std::move(group));
     }
-    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c) {
         const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
         if (!isCircular(column))
@@ -254,7 +254,7 @@ BuildingSteel buildingSteel(const Project& project, const ColumnHeights& heights
         building.groups += groupCount(row);
         building.missed += missedCount(row);
     }
-    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c)
         if (isCircular(project.colRec[static_cast<std::size_t>(c)]))
             building.circular.add(circColumnSteel(project, heights, c));

@@ -18,7 +18,7 @@ SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const S
     for (int r = 1; r <= nRows; ++r)
         if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
             sum.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
-    const int nCols = std::clamp<int>(project.nCols, 0, Project::maxCols);
+    const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c)
         if (project.colRec[static_cast<std::size_t>(c)][rec::sizeD] == 0
             && zoneOfColumn(project, c) == zone)

@@ -56,7 +56,7 @@ void mergeConfining(DesignRow& row, LevelRow& levels, const DesignRow& record, i
 void condenseColumns(Project& project)
 {
     // Key records of an earlier zoning name no column now.
-    for (int i = 1; i <= std::clamp<int>(project.nDesign, 0, Project::maxDesign); ++i)
+    for (int i = 1; i <= usedDesign(project); ++i)
         for (const int cell : {rec::rowNo, rec::candNo, rec::arrangementNo})
             project.designRec[i][cell] = 0;
     if (project.nColLineEntries < 1) {

@@ -7,7 +7,7 @@
 
 MemberRecords::MemberRecords(const Project& project)
 {
-    const int count = std::clamp(static_cast<int>(project.nDesign), 0, Project::maxDesign);
+    const int count = usedDesign(project);
     for (int i = 1; i <= count; ++i)
         if (const std::optional<int32_t> member =
                 wholeMemberNo(project.designRec[i][rec::memberNo]))

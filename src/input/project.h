@@ -179,19 +179,49 @@ struct Project {
     std::string readNote;
 };
 
+// The rows of each table as far as the table holds them: 1..usedJoints and
+// so on, each count clamped to 0..its capacity.
+inline int usedJoints(const Project& project)
+{
+    return std::clamp<int>(project.nJoints, 0, Project::maxJoints);
+}
+
+inline int usedMembers(const Project& project)
+{
+    return std::clamp<int>(project.nMembers, 0, Project::maxMembers);
+}
+
+inline int usedBeta90(const Project& project)
+{
+    return std::clamp<int>(project.nBeta90, 0, Project::maxBeta90);
+}
+
+inline int usedDesign(const Project& project)
+{
+    return std::clamp<int>(project.nDesign, 0, Project::maxDesign);
+}
+
+inline int usedColLineEntries(const Project& project)
+{
+    return std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
+}
+
+inline int usedCols(const Project& project)
+{
+    return std::clamp<int>(project.nCols, 0, Project::maxCols);
+}
+
+inline int usedCircGroups(const Project& project)
+{
+    return std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
+}
+
 // True when some design record holds confining figures: only then do the
 // outputs show confining reinforcement.
 inline bool hasConfiningData(const Project& project)
 {
-    for (int i = 1; i <= project.nDesign && i <= Project::maxDesign; ++i)
-        if (hasConfining(project.designRec[static_cast<size_t>(i)]))
+    for (int i = 1; i <= usedDesign(project); ++i)
+        if (hasConfining(project.designRec[i]))
             return true;
     return false;
-}
-
-// The circular groups as far as the table holds them: 1..usedCircGroups,
-// nCircGroups clamped to 0..maxCircGroups.
-inline int usedCircGroups(const Project& project)
-{
-    return std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
 }

@@ -15,7 +15,7 @@ namespace {
 std::unordered_map<int32_t, int32_t> jointLevels(const Project& project)
 {
     std::unordered_map<int32_t, int32_t> levels;
-    const int count = std::clamp<int>(project.nJoints, 0, Project::maxJoints);
+    const int count = usedJoints(project);
     for (int j = 1; j <= count; ++j)
         levels.emplace(project.jointCoord[j][joint::jointNo], project.jointCoord[j][joint::y]);
     return levels;
@@ -23,7 +23,7 @@ std::unordered_map<int32_t, int32_t> jointLevels(const Project& project)
 
 int entryCount(const Project& project)
 {
-    return std::clamp<int>(project.nColLineEntries, 0, Project::maxColLineEntries);
+    return usedColLineEntries(project);
 }
 
 // The lower-joint level of every member entry of the column lines, in cm.

@@ -7,26 +7,17 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
-
-int clampedCount(int16_t count, int capacity)
-{
-    return std::clamp(static_cast<int>(count), 0, capacity);
-}
-
-} // namespace
-
 bool isBeta90(const Project& project, int32_t member)
 {
     const int64_t number = std::llabs(static_cast<int64_t>(member));
-    const int count = clampedCount(project.nBeta90, Project::maxBeta90);
+    const int count = usedBeta90(project);
     const auto begin = project.beta90List.begin() + 1;
     return std::find(begin, begin + count, number) != begin + count;
 }
 
 int lineDesignOf(const Project& project, const MemberRecords& records, int32_t member)
 {
-    const int count = clampedCount(project.nColLineEntries, Project::maxColLineEntries);
+    const int count = usedColLineEntries(project);
     int lineStart = 1;
     for (int k = 1; k <= count; ++k) {
         const int32_t entry = project.colLines[k];
@@ -47,7 +38,7 @@ int lineDesignOf(const Project& project, const MemberRecords& records, int32_t m
 int16_t orientationCode(const Project& project, int32_t member)
 {
     const int64_t number = std::llabs(static_cast<int64_t>(member));
-    const int count = clampedCount(project.nCols, Project::maxCols);
+    const int count = usedCols(project);
     for (int c = 1; c <= count; ++c) {
         const auto& column = project.colRec[c];
         if (wholeMemberNo(column[rec::memberNo]) != number)

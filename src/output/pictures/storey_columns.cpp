@@ -29,7 +29,7 @@ public:
     // joint in the table wins a shared position.
     void fill(const Project& project, const PlanAxes& axes)
     {
-        const int count = std::min<int>(project.nJoints, Project::maxJoints);
+        const int count = usedJoints(project);
         for (int j = 1; j <= count; ++j) {
             const auto& row = project.jointCoord[j];
             const int ix = indexOf(axes.gridX, row[joint::x]);
@@ -96,7 +96,7 @@ ColumnTexts columnTexts(const Project& project, const KeyColumns& keyColumns, co
 
 void collectAxes(const Project& project, PlanAxes& axes)
 {
-    const int count = std::min<int>(project.nJoints, Project::maxJoints);
+    const int count = usedJoints(project);
     for (int j = 1; j <= count; ++j) {
         const auto& row = project.jointCoord[j];
         if (const std::optional<int16_t> x = roundedInt16(row[joint::x]))

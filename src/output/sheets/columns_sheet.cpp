@@ -117,7 +117,7 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
 
     const MemberRecords records(project);
     const KeyColumns keyColumns(project);
-    for (int k = 1; k <= project.nColLineEntries && k <= Project::maxColLineEntries; ++k) {
+    for (int k = 1; k <= usedColLineEntries(project); ++k) {
         const int32_t member = project.colLines[static_cast<std::size_t>(k)];
         if (member == 0) {
             text += crLf;
@@ -167,7 +167,7 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
 
     // Boxes round the governing area, tie diameter and tie spacing, then
     // round the governing confining figures of a column that has them.
-    for (int c = 1; c <= project.nCols && c <= Project::maxCols; ++c) {
+    for (int c = 1; c <= usedCols(project); ++c) {
         const LevelRow& levels = project.colLevel[static_cast<std::size_t>(c)];
         const int boxes[6][2] = {{levels[level::rowSteel], 6},
                                  {levels[level::rowTieDia], 7},
