@@ -81,7 +81,7 @@ AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
         row.allowDia[0] = 0;
         row.spacingIdx = choice.spacingIdx;
         selectRowArrangements(row, tables.catalogue);
-        candidatesSkipped += tickByIndex(row, choice.ticked, {}, 0);
+        candidatesSkipped += tickByIndex(row, choice.ticked);
         applied.redraw |= assignColumns(tables.project, tables.rows, r, tables.view);
         ++applied.rowsApplied;
     }

@@ -14,14 +14,8 @@ namespace {
 // The old row of the same zone, size and columns, or nullptr.
 const SizeRow* sameRow(const SizeRows& old, const SizeRow& row)
 {
-    const std::vector<RowColumn> columns = rowColumns(row);
-    for (int r = 1; r <= usedRows(old); ++r) {
-        const SizeRow& o = old.sizeRow[r];
-        if (o.zone == row.zone && o.sizeB == row.sizeB && o.sizeD == row.sizeD
-            && rowColumns(o) == columns)
-            return &o;
-    }
-    return nullptr;
+    const SizeRow* same = rowAt(old, rowOfSize(old, row.zone, row.sizeB, row.sizeD));
+    return same != nullptr && rowColumns(*same) == rowColumns(row) ? same : nullptr;
 }
 
 // Every new row that has an unchanged old row takes its options and ticks

@@ -27,23 +27,17 @@ void selectRowArrangements(SizeRow& row, const Catalogue& catalogue)
                                       spacingText(row.spacingIdx), clearCover, catalogue));
 }
 
-int tickByIndex(SizeRow& row, const std::vector<int16_t>& ticked, const std::vector<int16_t>& known,
-                int16_t unknownTick)
+int tickByIndex(SizeRow& row, const std::vector<int16_t>& ticked)
 {
-    const auto holds = [](const std::vector<int16_t>& list, int16_t index) {
-        return std::find(list.begin(), list.end(), index) != list.end();
-    };
     const int n = usedCandidates(row);
-    for (int k = 1; k <= n; ++k) {
-        const int16_t index = row.candArr[k];
-        row.candOn[k] = holds(ticked, index) ? 1 : holds(known, index) ? 0 : unknownTick;
-    }
+    const auto holds = [](auto begin, auto end, int16_t index) {
+        return std::find(begin, end, index) != end;
+    };
+    for (int k = 1; k <= n; ++k)
+        row.candOn[k] = holds(ticked.begin(), ticked.end(), row.candArr[k]) ? 1 : 0;
+    const auto offered = row.candArr.begin() + 1;
     int missing = 0;
-    for (const int16_t index : ticked) {
-        bool offered = false;
-        for (int k = 1; k <= n && !offered; ++k)
-            offered = row.candArr[k] == index;
-        missing += offered ? 0 : 1;
-    }
+    for (const int16_t index : ticked)
+        missing += holds(offered, offered + n, index) ? 0 : 1;
     return missing;
 }

@@ -21,9 +21,6 @@ void storeSelection(SizeRow& row, const Selection& selection);
 // maxSteel, allowDia and spacingIdx with the fixed clear cover, and stores it.
 void selectRowArrangements(SizeRow& row, const Catalogue& catalogue);
 
-// Ticks the row's candidates by catalogue index, as an earlier choice of
-// the row named them: candidate k is ticked when ticked holds candArr(k),
-// unticked when only known does, and takes unknownTick (1 ticked, 0 not)
-// when neither does. Gives how many indexes of ticked no candidate has.
-int tickByIndex(SizeRow& row, const std::vector<int16_t>& ticked, const std::vector<int16_t>& known,
-                int16_t unknownTick);
+// Ticks exactly the row's candidates whose catalogue index (candArr) ticked
+// holds; gives how many indexes of ticked no candidate has.
+int tickByIndex(SizeRow& row, const std::vector<int16_t>& ticked);
