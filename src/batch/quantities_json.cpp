@@ -17,7 +17,7 @@ nlohmann::json rowsJson(const Project& project, const ColumnHeights& heights, co
 {
     nlohmann::json list = nlohmann::json::array();
     for (int16_t r = 1; r <= usedRows(rows); ++r) {
-        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SizeRow& row = rows.sizeRow[r];
         const SteelSum steel = rowSteel(project, heights, rows, r);
         list.push_back({{"sizeB", row.sizeB},
                         {"sizeD", row.sizeD},

@@ -43,10 +43,10 @@ int zoneGroups(const Project& project, const SizeRows& rows, int16_t zone)
 {
     int groups = 0;
     for (int r = 1; r <= usedRows(rows); ++r)
-        if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
-            groups += groupCount(rows.sizeRow[static_cast<std::size_t>(r)]);
+        if (rows.sizeRow[r].zone == zone)
+            groups += groupCount(rows.sizeRow[r]);
     for (int g = 1; g <= usedCircGroups(project); ++g)
-        groups += project.circGroup[static_cast<std::size_t>(g)].zone == zone ? 1 : 0;
+        groups += project.circGroup[g].zone == zone ? 1 : 0;
     return groups;
 }
 
@@ -62,7 +62,7 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
     std::string text = head;
     const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
-        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SizeRow& row = rows.sizeRow[r];
         const SteelSum steel = rowSteel(project, heights, rows, r);
         text += line(width, rowCaption(rows, r), row.colCount, groupCount(row), missedCount(row),
                      steel);

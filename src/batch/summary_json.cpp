@@ -36,7 +36,7 @@ nlohmann::json floatRows(const std::array<DesignRow, N>& table, int count, int f
     for (int i = 1; i <= count; ++i) {
         nlohmann::json row = nlohmann::json::array();
         for (int column = first; column <= last; ++column)
-            row.push_back(floatJson(table[i][static_cast<size_t>(column)]));
+            row.push_back(floatJson(table[i][column]));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -58,7 +58,7 @@ nlohmann::json colLevelJson(const Project& project, int first, int last)
     for (int c = 1; c <= usedCols(project); ++c) {
         nlohmann::json row = nlohmann::json::array();
         for (int column = first; column <= last; ++column)
-            row.push_back(project.colLevel[c][static_cast<size_t>(column)]);
+            row.push_back(project.colLevel[c][column]);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -132,7 +132,7 @@ nlohmann::json zonesSummary(const Project& project, const ColumnHeights& heights
         const auto zi = static_cast<std::size_t>(z);
         int zoneRows = 0;
         for (int r = 1; r <= usedRows(rows); ++r)
-            zoneRows += rows.sizeRow[static_cast<std::size_t>(r)].zone == z ? 1 : 0;
+            zoneRows += rows.sizeRow[r].zone == z ? 1 : 0;
         zones.push_back(
             {{"from", z == 1 ? nlohmann::json() : nlohmann::json(breaks[zi - 2])},
              {"to", zi > breaks.size() ? nlohmann::json() : nlohmann::json(breaks[zi - 1])},
@@ -153,13 +153,12 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
 {
     nlohmann::json list = nlohmann::json::array();
     for (int r = 1; r <= usedRows(rows); ++r) {
-        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SizeRow& row = rows.sizeRow[r];
         const int nCols = usedColumns(row);
         const int nCand = usedCandidates(row);
         nlohmann::json candTie = nlohmann::json::array();
         for (int k = 1; k <= nCand; ++k)
-            candTie.push_back({row.candTie[0][static_cast<std::size_t>(k)],
-                               row.candTie[1][static_cast<std::size_t>(k)]});
+            candTie.push_back({row.candTie[0][k], row.candTie[1][k]});
         nlohmann::json entry = {{"sizeB", row.sizeB},
                                 {"sizeD", row.sizeD},
                                 {"colCount", row.colCount},
@@ -182,9 +181,7 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
         if (withConfining) {
             nlohmann::json candConf = nlohmann::json::array();
             for (int k = 1; k <= nCand; ++k)
-                candConf.push_back({row.candConf[0][static_cast<std::size_t>(k)],
-                                    row.candConf[1][static_cast<std::size_t>(k)],
-                                    row.candConf[2][static_cast<std::size_t>(k)]});
+                candConf.push_back({row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]});
             entry["candConf"] = std::move(candConf);
         }
         if (rows.nZones > 1)

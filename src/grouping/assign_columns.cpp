@@ -115,7 +115,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
             cell.boxTicked = false;
             row.candOn[k] = 0;
         }
-        redraw.cells.set(static_cast<std::size_t>(k));
+        redraw.cells.set(k);
     }
 
     RowFigures& figure = view.figure[r];
@@ -132,7 +132,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     figure.groupCaption = std::to_string(groupCount(row));
     figure.groupShown = true;
     redraw.timer = true;
-    redraw.rowFigures.set(static_cast<std::size_t>(r));
+    redraw.rowFigures.set(r);
     return redraw;
 }
 

@@ -14,8 +14,7 @@ ColumnHeights::ColumnHeights(const Project& project)
     int key = 0; // the key record of the zone being walked, 0 until one is met
     for (int k = 1; k <= nEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo == 0
-            || zones[static_cast<std::size_t>(k)] != zones[static_cast<std::size_t>(k - 1)])
+        if (memberNo == 0 || zones[k] != zones[k - 1])
             key = 0;
         if (memberNo == 0)
             continue;
@@ -45,13 +44,13 @@ double ColumnHeights::height(int keyRecord) const
 {
     if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
         return 0;
-    return m_column[static_cast<std::size_t>(keyRecord)].height;
+    return m_column[keyRecord].height;
 }
 
 std::span<const float> ColumnHeights::storeys(int keyRecord) const
 {
     if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
         return {};
-    const Column& column = m_column[static_cast<std::size_t>(keyRecord)];
+    const Column& column = m_column[keyRecord];
     return std::span<const float>(m_storeys).subspan(column.first, column.count);
 }

@@ -14,7 +14,7 @@ KeyColumns::KeyColumns(const Project& project)
         const float designIdx = project.colRec[i][rec::designIdx];
         if (designIdx >= 1 && designIdx <= Project::maxDesign
             && designIdx == static_cast<float>(static_cast<int>(designIdx)))
-            m_column[static_cast<std::size_t>(designIdx)] = static_cast<int16_t>(i);
+            m_column[designIdx] = static_cast<int16_t>(i);
     }
 }
 
@@ -22,5 +22,5 @@ int KeyColumns::of(int designIdx) const
 {
     if (designIdx < 1 || designIdx > Project::maxDesign)
         return 0;
-    return m_column[static_cast<std::size_t>(designIdx)];
+    return m_column[designIdx];
 }

@@ -24,7 +24,7 @@ Redraw tickAll(Tables& ctx)
     for (int k = 1; k <= row.nCand; ++k) {
         ctx.view.cell[k].boxTicked = true;
         row.candOn[k] = 1;
-        redraw.cells.set(static_cast<std::size_t>(k));
+        redraw.cells.set(k);
     }
     return redraw;
 }
@@ -67,7 +67,7 @@ Redraw showCountLabels(ViewState& view, const SizeRow& row)
         if (row.candCount[k] > 0) {
             view.cell[k].countCaption = std::to_string(row.candCount[k]);
             view.cell[k].labelShown = true;
-            redraw.cells.set(static_cast<std::size_t>(k));
+            redraw.cells.set(k);
         }
     }
     return redraw;
@@ -105,10 +105,10 @@ Redraw onSelect(Tables& ctx, int16_t i)
 
     // Before the first selection curRow is 0, which stands for the heading.
     view.figure[ctx.rows.curRow].groupFramed = false;
-    redraw.rowFigures.set(static_cast<std::size_t>(ctx.rows.curRow));
+    redraw.rowFigures.set(ctx.rows.curRow);
     ctx.rows.curRow = i;
     view.figure[i].groupFramed = true;
-    redraw.rowFigures.set(static_cast<std::size_t>(i));
+    redraw.rowFigures.set(i);
 
     const SizeRow& row = ctx.rows.sizeRow[i];
     for (int16_t d = 1; d <= 5; ++d)
@@ -173,7 +173,7 @@ Redraw onCandidateTick(Tables& ctx, int16_t k, bool value)
     if (k < 1 || k > ViewState::nCells)
         return redraw;
     ctx.view.cell[k].boxTicked = value;
-    redraw.cells.set(static_cast<std::size_t>(k));
+    redraw.cells.set(k);
     if (ctx.view.inSelect || !hasCurrentRow(ctx))
         return redraw;
     editedRow(ctx).candOn[k] = value ? 1 : 0;

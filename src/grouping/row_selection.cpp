@@ -6,7 +6,7 @@ std::string spacingText(int16_t spacingIdx)
 {
     if (spacingIdx < 0 || spacingIdx >= static_cast<int>(spacingChoices.size()))
         return "";
-    return spacingChoices[static_cast<std::size_t>(spacingIdx)];
+    return spacingChoices[spacingIdx];
 }
 
 void storeSelection(SizeRow& row, const Selection& selection)

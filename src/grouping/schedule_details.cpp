@@ -4,9 +4,8 @@
 
 GroupTie rectGroupTie(const SizeRow& row, int k)
 {
-    const auto kk = static_cast<std::size_t>(k);
-    return {row.candTie[0][kk], row.candTie[1][kk],
-            Hoop {row.candConf[0][kk], row.candConf[1][kk], row.candConf[2][kk]}};
+    return {row.candTie[0][k], row.candTie[1][k],
+            Hoop {row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]}};
 }
 
 GroupTie circGroupTie(const CircGroup& group)

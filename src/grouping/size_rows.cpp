@@ -118,8 +118,7 @@ std::string sizeText(int16_t sizeB, int16_t sizeD)
 
 std::string rowCaption(const SizeRows& rows, int r)
 {
-    const SizeRow& row =
-        rows.sizeRow[static_cast<std::size_t>(std::clamp(r, 0, SizeRows::maxRows))];
+    const SizeRow& row = rows.sizeRow[std::clamp(r, 0, SizeRows::maxRows)];
     const std::string size = sizeText(row.sizeB, row.sizeD);
     return rows.nZones > 1 ? "Z" + std::to_string(row.zone) + "  " + size : size;
 }

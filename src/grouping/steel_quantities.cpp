@@ -28,14 +28,14 @@ std::optional<double> premium(double kg, double base, int assigned)
 
 int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r, int c)
 {
-    const int16_t idx = row.designIdx[static_cast<std::size_t>(c)];
+    const int16_t idx = row.designIdx[c];
     if (idx < 1 || idx > Project::maxDesign)
         return 0;
-    const DesignRow& design = project.designRec[static_cast<std::size_t>(idx)];
+    const DesignRow& design = project.designRec[idx];
     if (roundedInt16(design[rec::rowNo]).value_or(0) != r)
         return 0;
     const int16_t k = roundedInt16(design[rec::candNo]).value_or(0);
-    if (k < 1 || k > usedCandidates(row) || row.candCount[static_cast<std::size_t>(k)] <= 0)
+    if (k < 1 || k > usedCandidates(row) || row.candCount[k] <= 0)
         return 0;
     return k;
 }
@@ -133,26 +133,23 @@ ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights
     ColumnSteel steel;
     if (r < 1 || r > SizeRows::maxRows)
         return steel;
-    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+    const SizeRow& row = rows.sizeRow[r];
     if (c < 1 || c > usedColumns(row))
         return steel;
-    const std::size_t at = static_cast<std::size_t>(c);
-    steel.heightMm = heights.height(row.designIdx[at]);
-    steel.requiredKg = mainSteelKg(row.reqSteel[at], steel.heightMm);
+    steel.heightMm = heights.height(row.designIdx[c]);
+    steel.requiredKg = mainSteelKg(row.reqSteel[c], steel.heightMm);
     if (const int16_t k = coveringCandidate(row, c, allCandidates(row)); k > 0)
-        steel.lightestKg = mainSteelKg(row.candArea[static_cast<std::size_t>(k)], steel.heightMm);
+        steel.lightestKg = mainSteelKg(row.candArea[k], steel.heightMm);
     const int16_t k = assignedCandidate(project, row, r, c);
     if (k == 0) {
         steel.tieUnknown = true;
         return steel;
     }
-    const std::size_t kk = static_cast<std::size_t>(k);
     steel.assigned = true;
-    steel.mainKg = mainSteelKg(row.candArea[kk], steel.heightMm);
-    const Hoop hoop {row.candConf[0][kk], row.candConf[1][kk], row.candConf[2][kk]};
-    const TieSteel tie =
-        hoopedTieSteel({row.sizeB, row.sizeD}, heights.storeys(row.designIdx[at]), steel.heightMm,
-                       row.candTie[0][kk], row.candTie[1][kk], hoop);
+    steel.mainKg = mainSteelKg(row.candArea[k], steel.heightMm);
+    const Hoop hoop {row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]};
+    const TieSteel tie = hoopedTieSteel({row.sizeB, row.sizeD}, heights.storeys(row.designIdx[c]),
+                                        steel.heightMm, row.candTie[0][k], row.candTie[1][k], hoop);
     steel.tieKg = tie.kg;
     steel.tieUnknown = tie.unknown;
     return steel;
@@ -163,7 +160,7 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
     ColumnSteel steel;
     if (c < 1 || c > Project::maxCols)
         return steel;
-    const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
+    const DesignRow& column = project.colRec[c];
     const int key = roundedInt32(column[rec::designIdx]).value_or(0);
     steel.heightMm = heights.height(key);
     steel.requiredKg = mainSteelKg(roundedInt16(column[rec::reqSteel]).value_or(0), steel.heightMm);
@@ -172,7 +169,7 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
         steel.tieUnknown = true;
         return steel;
     }
-    const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
+    const CircGroup& group = project.circGroup[g];
     steel.assigned = true;
     steel.mainKg = mainSteelKg(group.area, steel.heightMm);
     steel.lightestKg = steel.mainKg;
@@ -191,7 +188,7 @@ SteelSum rowSteel(const Project& project, const ColumnHeights& heights, const Si
     SteelSum sum;
     if (r < 1 || r > rows.nRows || r > SizeRows::maxRows)
         return sum;
-    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+    const SizeRow& row = rows.sizeRow[r];
     for (int c = 1; c <= usedColumns(row); ++c)
         sum.add(rectColumnSteel(project, heights, rows, r, c));
     return sum;
@@ -203,7 +200,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
     std::vector<GroupSteel> groups;
     const int nRows = usedRows(rows);
     for (int r = 1; r <= nRows; ++r) {
-        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SizeRow& row = rows.sizeRow[r];
         std::array<SteelSum, SizeRow::maxCandidates + 1> byCandidate {};
         for (int c = 1; c <= usedColumns(row); ++c) {
             const int16_t k = assignedCandidate(project, row, static_cast<int16_t>(r), c);
@@ -212,7 +209,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
                     rectColumnSteel(project, heights, rows, static_cast<int16_t>(r), c));
         }
         for (int k = 1; k <= usedCandidates(row); ++k) {
-            if (row.candCount[static_cast<std::size_t>(k)] <= 0)
+            if (row.candCount[k] <= 0)
                 continue;
             GroupSteel group;
             group.label = groupLabel('C', static_cast<int>(groups.size() + 1));
@@ -232,7 +229,7 @@ std::vector<GroupSteel> groupSteel(const Project& project, const ColumnHeights& 
     }
     const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c) {
-        const DesignRow& column = project.colRec[static_cast<std::size_t>(c)];
+        const DesignRow& column = project.colRec[c];
         if (!isCircular(column))
             continue;
         const int16_t g = circGroupOfColumn(project, c);
@@ -250,13 +247,13 @@ BuildingSteel buildingSteel(const Project& project, const ColumnHeights& heights
     const int nRows = usedRows(rows);
     for (int r = 1; r <= nRows; ++r) {
         building.rectangular.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
-        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SizeRow& row = rows.sizeRow[r];
         building.groups += groupCount(row);
         building.missed += missedCount(row);
     }
     const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c)
-        if (isCircular(project.colRec[static_cast<std::size_t>(c)]))
+        if (isCircular(project.colRec[c]))
             building.circular.add(circColumnSteel(project, heights, c));
     building.groups += usedCircGroups(project);
     building.all = building.rectangular;

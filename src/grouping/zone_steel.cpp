@@ -16,12 +16,11 @@ SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const S
     SteelSum sum;
     const int nRows = std::clamp<int>(rows.nRows, 0, SizeRows::maxRows);
     for (int r = 1; r <= nRows; ++r)
-        if (rows.sizeRow[static_cast<std::size_t>(r)].zone == zone)
+        if (rows.sizeRow[r].zone == zone)
             sum.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
     const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c)
-        if (project.colRec[static_cast<std::size_t>(c)][rec::sizeD] == 0
-            && zoneOfColumn(project, c) == zone)
+        if (project.colRec[c][rec::sizeD] == 0 && zoneOfColumn(project, c) == zone)
             sum.add(circColumnSteel(project, heights, c));
     return sum;
 }
@@ -39,7 +38,7 @@ std::optional<double> lightestWithoutZonesKg(const Project& project, const Catal
         return std::nullopt;
     }
     for (int r = 1; r <= rows->nRows; ++r)
-        selectRowArrangements(rows->sizeRow[static_cast<std::size_t>(r)], catalogue);
+        selectRowArrangements(rows->sizeRow[r], catalogue);
     return buildingSteel(*whole, ColumnHeights(*whole), *rows).all.lightestKg;
 }
 

@@ -72,7 +72,7 @@ void condenseColumns(Project& project)
     int16_t largestTieDia = 0;
     for (int k = 1; k <= project.nColLineEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        const int16_t zone = zones[static_cast<std::size_t>(k)];
+        const int16_t zone = zones[k];
         if (memberNo == 0 || zone != lineZone)
             newColumn = true;
         lineZone = zone;

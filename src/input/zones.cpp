@@ -107,7 +107,7 @@ std::vector<int16_t> entryZones(const Project& project)
     std::vector<int16_t> zones(static_cast<std::size_t>(entryCount(project)) + 1, 0);
     if (project.zoneBreaks.empty()) {
         for (int k = 1; k <= entryCount(project); ++k)
-            zones[static_cast<std::size_t>(k)] = project.colLines[k] == 0 ? 0 : 1;
+            zones[k] = project.colLines[k] == 0 ? 0 : 1;
         return zones;
     }
     const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
@@ -115,8 +115,7 @@ std::vector<int16_t> entryZones(const Project& project)
         if (project.colLines[k] == 0)
             continue;
         const auto level = levels.find(project.colLineNode[k]);
-        zones[static_cast<std::size_t>(k)] =
-            zoneOfLevel(project.zoneBreaks, level == levels.end() ? 0 : level->second);
+        zones[k] = zoneOfLevel(project.zoneBreaks, level == levels.end() ? 0 : level->second);
     }
     return zones;
 }
@@ -125,7 +124,7 @@ int16_t zoneOfColumn(const Project& project, int c)
 {
     if (c < 1 || c > Project::maxCols)
         return 1;
-    return std::max<int16_t>(1, project.colZone[static_cast<std::size_t>(c)]);
+    return std::max<int16_t>(1, project.colZone[c]);
 }
 
 void setZoneBreaks(Project& project, const std::vector<double>& breaks)

@@ -183,7 +183,7 @@ int32_t placeColumns(const Project& project, const SizeRows& rows, const Lookups
         const int16_t zone = zoneOfColumn(project, c);
         bool first = true;
         for (const int k : lookups.lines[line->second]) {
-            if (lookups.zones[static_cast<size_t>(k)] != zone)
+            if (lookups.zones[k] != zone)
                 continue;
             if (first)
                 group->references.insert(gridReference(lookups, project.colLineNode[k]));

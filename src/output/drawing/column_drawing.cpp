@@ -103,8 +103,7 @@ std::string dateText(const RunDate& date)
     static constexpr std::array<const char*, 12> months {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int month = std::clamp(date.month, 1, 12);
-    return std::to_string(date.day) + " " + months[static_cast<size_t>(month - 1)] + " "
-        + std::to_string(date.year);
+    return std::to_string(date.day) + " " + months[month - 1] + " " + std::to_string(date.year);
 }
 
 CadDrawing columnDrawing(const Tables& tables, const std::string& date)

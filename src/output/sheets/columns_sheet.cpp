@@ -41,7 +41,7 @@ void addCircularLabel(std::string& text, const Project& project, int c)
     const int16_t g = circGroupOfColumn(project, c);
     if (g == 0)
         return;
-    const CircGroup& group = project.circGroup[static_cast<std::size_t>(g)];
+    const CircGroup& group = project.circGroup[g];
     const double area = std::nearbyint(static_cast<double>(group.nBars) * group.barDia
                                        * group.barDia * 0.785398163);
     text += "     O" + std::to_string(g) + tab + " " + std::to_string(group.nBars) + " - "
@@ -71,10 +71,10 @@ void addConfining(std::string& text, const DesignRow& record)
 void addRecord(std::string& text, const Project& project, int i, const KeyColumns& keyColumns,
                const SizeRows& rows, const Catalogue& catalogue)
 {
-    const DesignRow& record = project.designRec[static_cast<std::size_t>(i)];
+    const DesignRow& record = project.designRec[i];
     for (const int column :
          {rec::length, rec::sizeB, rec::sizeD, rec::reqSteel, rec::tieDia, rec::tieSpacing})
-        text += floatText(record[static_cast<std::size_t>(column)]) + tab;
+        text += floatText(record[column]) + tab;
     if (record[rec::sizeD] > 0) {
         addRectangularLabel(text, record, rows, catalogue);
     } else if (const int c = keyColumns.of(i); c > 0) {
@@ -118,15 +118,14 @@ std::string columnsText(const Project& project, const SizeRows& rows, const Cata
     const MemberRecords records(project);
     const KeyColumns keyColumns(project);
     for (int k = 1; k <= usedColLineEntries(project); ++k) {
-        const int32_t member = project.colLines[static_cast<std::size_t>(k)];
+        const int32_t member = project.colLines[k];
         if (member == 0) {
             text += crLf;
             continue;
         }
-        const bool lowest = project.colLines[static_cast<std::size_t>(k - 1)] == 0;
-        text += (lowest ? std::to_string(project.colLineNode[static_cast<std::size_t>(k)])
-                        : std::string(" "))
-            + tab + std::to_string(member) + tab;
+        const bool lowest = project.colLines[k - 1] == 0;
+        text += (lowest ? std::to_string(project.colLineNode[k]) : std::string(" ")) + tab
+            + std::to_string(member) + tab;
         if (const int i = records.first(member); i > 0)
             addRecord(text, project, i, keyColumns, rows, catalogue);
         text += crLf;
@@ -168,7 +167,7 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
     // Boxes round the governing area, tie diameter and tie spacing, then
     // round the governing confining figures of a column that has them.
     for (int c = 1; c <= usedCols(project); ++c) {
-        const LevelRow& levels = project.colLevel[static_cast<std::size_t>(c)];
+        const LevelRow& levels = project.colLevel[c];
         const int boxes[6][2] = {{levels[level::rowSteel], 6},
                                  {levels[level::rowTieDia], 7},
                                  {levels[level::rowTieSpacing], 8},

@@ -203,7 +203,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     out.text(1, 1, "Steel quantities of " + oneCellText(project.anlPath));
     int line = 3;
     for (int c = colGroup; c <= lastCol; ++c) {
-        out.text(line, c, headings[static_cast<std::size_t>(c)]);
+        out.text(line, c, headings[c]);
         workbook.setBorder(sheet, line, c, 4);
     }
     ++line;
@@ -218,18 +218,17 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
         return kg;
     };
     const auto zoneOf = [&](const GroupSteel& g) {
-        return g.row > 0 ? rows.sizeRow[static_cast<std::size_t>(g.row)].zone
-                         : project.circGroup[static_cast<std::size_t>(g.candidate)].zone;
+        return g.row > 0 ? rows.sizeRow[g.row].zone : project.circGroup[g.candidate].zone;
     };
     auto group = groups.begin();
     const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
-        const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
+        const SizeRow& row = rows.sizeRow[r];
         const std::string section = sizeText(row.sizeB, row.sizeD);
         for (; group != groups.end() && group->row == r; ++group, ++line) {
             out.text(line, colGroup, group->label);
             out.text(line, colSection, section);
-            const int16_t arrangement = row.candArr[static_cast<std::size_t>(group->candidate)];
+            const int16_t arrangement = row.candArr[group->candidate];
             out.text(line, colArrangement, trimmedArrangementText(catalogue, arrangement, false));
             out.figures(line, group->steel);
             out.number(line, colScheduled, groupMainKg(schedule, group->label), oneDecimal);
@@ -243,7 +242,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     const BuildingSteel building = buildingSteel(project, heights, rows);
     if (building.circular.columns > 0) {
         for (; group != groups.end(); ++group, ++line) {
-            const CircGroup& circ = project.circGroup[static_cast<std::size_t>(group->candidate)];
+            const CircGroup& circ = project.circGroup[group->candidate];
             out.text(line, colGroup, group->label);
             out.text(line, colSection, std::to_string(circ.dia) + " dia");
             out.text(line, colArrangement, circularArrangement(circ));
@@ -281,7 +280,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     writeCurves(workbook, sheet, out, line + 1, heights, rows);
 
     for (int c = colGroup; c <= lastCol; ++c)
-        workbook.setColumnWidth(sheet, c, c, widths[static_cast<std::size_t>(c)]);
+        workbook.setColumnWidth(sheet, c, c, widths[c]);
     workbook.setColumnsAlignment(sheet, colColumns, lastCol, HAlign::right);
     workbook.setPageSetup(sheet, {true, 1});
     return sheet;

@@ -44,7 +44,7 @@ public:
     Widths()
     {
         for (int c = 1; c <= lastCol; ++c)
-            note(c, headings[static_cast<std::size_t>(c)]);
+            note(c, headings[c]);
     }
     void note(int col, const std::string& text)
     {
@@ -186,7 +186,7 @@ int writeScheduleSheet(Workbook& workbook, const Project& project, const BarSche
     ScheduleSheetWriter out(workbook, sheet);
     out.text(1, 1, "Bar bending schedule of " + project.anlPath, false);
     for (int c = colGroup; c <= lastCol; ++c) {
-        out.text(headingRow, c, headings[static_cast<std::size_t>(c)]);
+        out.text(headingRow, c, headings[c]);
         workbook.setBorder(sheet, headingRow, c, 4);
     }
     int line = headingRow + 1;
