@@ -88,7 +88,7 @@ TEST(ReadUnits, MetresAndMillimetresGiveCentimetres)
         m.members = {"1 1 1"};
         const auto p = read(m.text());
         EXPECT_EQ(p->unitFactor, c.factor) << c.unit;
-        EXPECT_EQ(p->jointCoord[1][joint::x], c.x) << c.unit << " " << c.joint;
+        EXPECT_EQ(modelCoordinates(*p, 1)[joint::x], c.x) << c.unit << " " << c.joint;
     }
 }
 
@@ -179,9 +179,9 @@ TEST(ReadJoints, ReadsJointsSpreadOverLinesAndZeroesNegativeExponents)
     m.members = {"1 1 2"};
     const auto p = read(m.text());
     ASSERT_EQ(p->nJoints, 4);
-    EXPECT_EQ(p->jointCoord[2], (std::array<int32_t, 4> {2, 0, 350, 0}));
-    EXPECT_EQ(p->jointCoord[3], (std::array<int32_t, 4> {3, 450, 350, 600}));
-    EXPECT_EQ(p->jointCoord[4], (std::array<int32_t, 4> {4, 150, 0, 0}));
+    EXPECT_EQ(modelCoordinates(*p, 2), (std::array<int64_t, 4> {2, 0, 350, 0}));
+    EXPECT_EQ(modelCoordinates(*p, 3), (std::array<int64_t, 4> {3, 450, 350, 600}));
+    EXPECT_EQ(modelCoordinates(*p, 4), (std::array<int64_t, 4> {4, 150, 0, 0}));
 }
 
 TEST(ReadJoints, ValuesStartWhereTheyStoodBeforeTheExponentPiecesWereZeroed)
@@ -192,7 +192,7 @@ TEST(ReadJoints, ValuesStartWhereTheyStoodBeforeTheExponentPiecesWereZeroed)
         + "  4.E-1;7 1 2 3\r\n" + echo({"MEMBER INCIDENCES", "1 1 1", "FINISH"}, 5);
     const auto p = read(text);
     ASSERT_EQ(p->nJoints, 1);
-    EXPECT_EQ(p->jointCoord[1], (std::array<int32_t, 4> {0, 100, 200, 300}));
+    EXPECT_EQ(modelCoordinates(*p, 1), (std::array<int64_t, 4> {0, 100, 200, 300}));
 }
 
 TEST(ReadJoints, PassesOverPageHeadingsAndBlankLines)
@@ -202,7 +202,7 @@ TEST(ReadJoints, PassesOverPageHeadingsAndBlankLines)
         + echo({"2 0 3 0", "MEMBER INCIDENCES", "1 1 2", "FINISH"}, 5);
     const auto p = read(text);
     EXPECT_EQ(p->nJoints, 2);
-    EXPECT_EQ(p->jointCoord[2][joint::y], 300);
+    EXPECT_EQ(modelCoordinates(*p, 2)[joint::y], 300);
 }
 
 TEST(ReadJoints, ASectionWithoutValuesLeavesOneZeroRow)
@@ -212,7 +212,7 @@ TEST(ReadJoints, ASectionWithoutValuesLeavesOneZeroRow)
     m.members = {"1 1 2"};
     const auto p = read(m.text());
     EXPECT_EQ(p->nJoints, 1);
-    EXPECT_EQ(p->jointCoord[1], (std::array<int32_t, 4> {}));
+    EXPECT_EQ(modelCoordinates(*p, 1), (std::array<int64_t, 4> {}));
 }
 
 TEST(ReadMembers, ACommandWithANumberRightAfterTheIncidencesIsMemberData)

@@ -45,6 +45,19 @@ TEST(GroupWindowRun, TheTitleNamesTheFilesDesignCode)
               QStringLiteral("a.anl \u2014 IS 456 and IS 13920 \u2014 colgroup"));
 }
 
+TEST(GroupWindowRun, TheAboutBoxNamesTheVersionThatWroteTheFile)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    EXPECT_TRUE(aboutText(run.session->project())
+                    .contains(QStringLiteral("<p>office_block.anl was written by the analysis "
+                                             "program's version 22.09.00.122.</p>")));
+    Project none;
+    none.anlPath = "/m/a&b.anl";
+    EXPECT_TRUE(aboutText(none).contains(QStringLiteral(
+        "<p>The banner of a&amp;b.anl names no version of the analysis program.</p>")));
+}
+
 TEST(GroupWindowRun, SelectMovesTheFrameAndShowsTheRow)
 {
     WindowRun run;

@@ -30,7 +30,7 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
     const std::vector<Case> cases {
         {"--version", 0, "colgroup ", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", ""},
-        {"--summary " + example, 0, "{\"beta90List\":", ""},
+        {"--summary " + example, 0, "{\"analysisVersion\":\"22.09.00.122\",", ""},
         {"--report " + example, 0, "size ", ""},
         {"--dxf " + shellQuote(folder / "columns.dxf") + " " + example, 0, "", ""},
         {"--export " + shellQuote(folder / "out.xlsx") + " " + example, 2, "",

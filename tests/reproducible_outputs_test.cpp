@@ -1,5 +1,6 @@
 #include "files/run_date.h"
 #include "output/drawing/column_drawing.h"
+#include "program_outputs.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -10,54 +11,14 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// 18 Jan 2027, 12:00 UTC: the next day already in places east of UTC+12.
-constexpr const char* sourceDate = "1800273600";
-
-// Every output of one run of the example with two height zones,
-// written into folder under SOURCE_DATE_EPOCH and the time zone tz.
-ProgramRun writeOutputs(const fs::path& folder, const std::string& tz)
-{
-    fs::create_directories(folder);
-    const std::string anl = shellQuote(examplePath().string());
-    const std::string in = "cd " + shellQuote(folder.string()) + " && ";
-    const std::string run = "SOURCE_DATE_EPOCH=" + std::string(sourceDate) + " TZ=" + tz + " "
-        + shellQuote(colgroupBinary().string()) + " --zones 9.5 ";
-    return runCaught(in + run + "--export out.xlsx --dxf out.dxf --svg svg " + anl + " && " + run
-                         + "--summary " + anl + " > summary.json && " + run + "--report " + anl
-                         + " > report.txt",
-                     folder.parent_path(), folder.filename().string());
-}
-
-// The files under folder, by their path below it.
-std::vector<fs::path> filesBelow(const fs::path& folder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(fs::relative(entry.path(), folder));
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-} // namespace
-
 TEST(ReproducibleOutputs, TwoRunsOnOneDateWriteTheSameBytes)
 {
     const fs::path folder = freshTestFolder("reproducible-outputs");
-    for (const char* run : {"first", "second"}) {
-        const ProgramRun written =
-            writeOutputs(folder / run, run == std::string("first") ? "UTC" : "Pacific/Kiritimati");
+    for (const auto& [run, tz] : {std::pair {"first", "UTC"}, {"second", "Pacific/Kiritimati"}}) {
+        const ProgramRun written = writeAllOutputs(folder / run, examplePath(), "9.5", tz);
         ASSERT_EQ(written.status, 0) << written.err;
     }
-    const std::vector<fs::path> files = filesBelow(folder / "first");
-    EXPECT_EQ(files, filesBelow(folder / "second"));
-    EXPECT_GE(files.size(), 7u); // workbook, drawing, summary, report, three pictures
-    for (const fs::path& file : files)
-        EXPECT_TRUE(readWholeFile(folder / "first" / file)
-                    == readWholeFile(folder / "second" / file))
-            << file << " differs between the runs";
+    expectSameFiles(folder / "first", folder / "second");
     // The date is that of SOURCE_DATE_EPOCH in UTC, whatever the time zone.
     EXPECT_NE(readWholeFile(folder / "first" / "out.dxf").find("\n18 Jan 2027\n"),
               std::string::npos);
@@ -72,7 +33,7 @@ TEST(ReproducibleOutputs, TwoRunsOnOneDateWriteTheSameBytes)
 
 TEST(ReproducibleOutputs, TheRunDateIsSourceDateEpochInUtcOrTheClock)
 {
-    const RunDate fixed = runDate(std::string(sourceDate), 0);
+    const RunDate fixed = runDate(std::string(fixedSourceDate), 0);
     EXPECT_EQ(fixed.seconds, 1800273600);
     EXPECT_EQ(dateText(fixed), "18 Jan 2027");
     EXPECT_EQ(dateText(runDate(std::string("0"), 1800273600)), "1 Jan 1970");

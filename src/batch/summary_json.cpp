@@ -83,7 +83,8 @@ nlohmann::json circGroupJson(const Project& project, bool withConfining)
     return groups;
 }
 
-// What the reader found, as one JSON object: the counts, unitFactor,
+// What the reader found, as one JSON object: analysisVersion (null when the
+// banner names none), the counts, unitFactor,
 // designCode, the tables (rows 1 to their counts: designRec and colRec
 // columns 0 to 13, colLevel columns 1 to 3) and missedMembers. Only when some
 // design record has confining figures: designConf and colConf (columns 14 to
@@ -93,6 +94,9 @@ nlohmann::json circGroupJson(const Project& project, bool withConfining)
 nlohmann::json projectSummary(const Project& project)
 {
     nlohmann::json j;
+    j["analysisVersion"] = project.analysisVersion.empty()
+        ? nlohmann::json()
+        : nlohmann::json(project.analysisVersion);
     j["unitFactor"] = floatJson(project.unitFactor);
     j["nJoints"] = project.nJoints;
     j["nMembers"] = project.nMembers;

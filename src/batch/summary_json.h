@@ -7,7 +7,8 @@
 #include <iosfwd>
 #include <string>
 
-// What the reader found, as the text of one JSON object: the counts,
+// What the reader found, as the text of one JSON object: analysisVersion
+// (the banner's version of the analysis program, null when it names none), the counts,
 // unitFactor, designCode, the tables (rows 1 to their counts: designRec and
 // colRec columns 0 to 13, colLevel columns 1 to 3) and missedMembers. Only
 // when some design record has confining figures: designConf and colConf

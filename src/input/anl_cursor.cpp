@@ -1,5 +1,6 @@
 #include "input/anl_cursor.h"
 
+#include "input/data_values.h"
 #include "input/input_error.h"
 
 #include <cmath>
@@ -13,29 +14,33 @@ AnlCursor::AnlCursor(LineSource& source, std::string path)
 
 bool AnlCursor::readLine()
 {
-    std::string_view line;
-    try {
-        if (!m_source.nextLine(line))
-            return false;
-    } catch (const LineSourceError& error) {
-        refuseSourceError(error);
-    }
-    m_curLine = line;
-    m_lineNumber = m_source.lineNumber();
+    do {
+        std::string_view line;
+        try {
+            if (!m_source.nextLine(line))
+                return false;
+        } catch (const LineSourceError& error) {
+            refuseSourceError(error);
+        }
+        m_curLine = line;
+        m_lineNumber = m_source.lineNumber();
+    } while (isCommentOrPageHeading(m_curLine));
     return true;
 }
 
 bool AnlCursor::readLineWith(std::string_view first, std::string_view second)
 {
-    std::string_view line = m_curLine;
     bool found = false;
-    try {
-        found = m_source.nextLineWith(first, second, line);
-    } catch (const LineSourceError& error) {
-        refuseSourceError(error);
-    }
-    m_curLine = line;
-    m_lineNumber = m_source.lineNumber();
+    do {
+        std::string_view line = m_curLine;
+        try {
+            found = m_source.nextLineWith(first, second, line);
+        } catch (const LineSourceError& error) {
+            refuseSourceError(error);
+        }
+        m_curLine = line;
+        m_lineNumber = m_source.lineNumber();
+    } while (found && isCommentOrPageHeading(m_curLine));
     return found;
 }
 

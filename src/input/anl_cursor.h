@@ -12,14 +12,16 @@ class AnlCursor {
 public:
     AnlCursor(LineSource& source, std::string path);
 
-    // Reads the next line into curLine. False at the end of the file; curLine
-    // then keeps the last line read. Refuses a text the source cannot hand
+    // Reads the next line into curLine, passing over echoed comments and
+    // page headings (isCommentOrPageHeading), which are never data. False at
+    // the end of the file; curLine then keeps the last line read (perhaps
+    // one passed over). Refuses a text the source cannot hand
     // out as lines ("PATH:LINE: ..." or "PATH: ...").
     bool readLine();
 
-    // Reads on to the next line that contains first or second, into curLine.
-    // False at the end of the file; curLine then keeps the last line read.
-    // Refuses as readLine does.
+    // Reads on to the next line that contains first or second and is no
+    // comment or page heading, into curLine. False at the end of the file; curLine then keeps the
+    // last line read. Refuses as readLine does.
     bool readLineWith(std::string_view first, std::string_view second);
 
     // True when curLine is the file's last line and no line end follows it.

@@ -9,6 +9,19 @@ bool isDataLine(std::string_view line)
     return leadingNumber(line) != 0;
 }
 
+bool isCommentOrPageHeading(std::string_view line)
+{
+    size_t at = line.find_first_not_of(' ');
+    const size_t digits =
+        at == std::string_view::npos ? at : line.find_first_not_of("0123456789", at);
+    if (digits != std::string_view::npos && digits > at && line[digits] == '.') {
+        at = line.find_first_not_of(' ', digits + 1);
+        if (at != std::string_view::npos && line[at] == '*')
+            return true;
+    }
+    return line.find("-- PAGE NO.") != std::string_view::npos;
+}
+
 std::optional<size_t> firstValueStart(std::string_view line)
 {
     const std::optional<size_t> lineNo = skipNonNumeric(line, 1);

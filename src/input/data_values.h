@@ -12,6 +12,12 @@
 // headings and titles are not.
 bool isDataLine(std::string_view line);
 
+// True for a line that is never data, wherever it stands: an echoed comment
+// (blanks, the echo's line number and a point, then after blanks a "*":
+// "   116. * X = 0  (0.6 ? 3.6)") or a page heading (it holds
+// "-- PAGE NO.", whatever its job title starts with).
+bool isCommentOrPageHeading(std::string_view line);
+
 // The start of the first value after the line number, or nullopt when the
 // line holds no further value.
 std::optional<size_t> firstValueStart(std::string_view line);

@@ -188,10 +188,7 @@ bool FileLineSource::nextLine(std::string_view& line)
         }
         searched = m_begin + unread; // the copied bytes hold no line feed
     }
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    if (line.size() > maxLineBytes)
-        refuseLongLine(m_lineNumber + 1);
+    endLine(line, m_lineNumber + 1);
     ++m_lineNumber;
     return true;
 }

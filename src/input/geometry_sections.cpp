@@ -1,12 +1,16 @@
 #include "input/geometry_sections.h"
 
 #include "input/anl_keywords.h"
+#include "input/banner_version.h"
 #include "input/data_values.h"
 #include "input/job_title.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
 #include "input/unit_command.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -103,6 +107,28 @@ int32_t centimetres(const AnlCursor& cursor, double value, float unitFactor)
     return *r;
 }
 
+// Sets siteOrigin to the smallest coordinate of joints 1..nJoints on each
+// axis and takes it from each of their coordinates.
+void holdFromSmallest(const AnlCursor& cursor, Project& project)
+{
+    for (const int axis : {joint::x, joint::y, joint::z}) {
+        int32_t smallest = project.jointCoord[1][axis];
+        for (int j = 2; j <= project.nJoints; ++j)
+            smallest = std::min(smallest, project.jointCoord[j][axis]);
+        project.siteOrigin[axis] = smallest;
+        for (int j = 1; j <= project.nJoints; ++j) {
+            int32_t& coordinate = project.jointCoord[j][axis];
+            const int64_t distance = int64_t {coordinate} - smallest;
+            if (distance > std::numeric_limits<int32_t>::max())
+                cursor.refuse("joint " + std::to_string(project.jointCoord[j][joint::jointNo])
+                              + " stands " + std::to_string(distance)
+                              + " cm from the smallest coordinate of its axis, outside the "
+                                "32-bit integer range");
+            coordinate = static_cast<int32_t>(distance);
+        }
+    }
+}
+
 } // namespace
 
 void readUnit(AnlCursor& cursor, Project& project)
@@ -115,6 +141,8 @@ void readUnit(AnlCursor& cursor, Project& project)
     bool atJoints = false;
     while (!atJoints && cursor.readLine()) {
         const std::string_view line = cursor.curLine();
+        if (project.analysisVersion.empty())
+            project.analysisVersion = bannerVersion(line);
         atJoints = keywordPos(line, keyword::jointCoordinates) > 0;
         if (project.jobTitle.empty())
             project.jobTitle = jobTitleOf(line);
@@ -153,80 +181,102 @@ void readUnit(AnlCursor& cursor, Project& project)
     project.unitFactor = *firstUnitLine;
 }
 
-void readJoints(AnlCursor& cursor, Project& project)
+namespace {
+
+// A section of numbered rows, each spread over the values of its data
+// lines: the joints or the members.
+struct RowSection {
+    std::string_view keyword;
+    const char* missing; // the refusal of a file without it
+    const char* name; // "JOINT COORDINATES"
+    const char* numbered; // what the row numbers number: "joint"
+    const char* plural; // "joints"
+    int width; // values per row
+    int limit; // rows
+    bool zeroesNegativeExponents; // pieces with "E-" are read as 0.0
+};
+
+// Finds section.keyword from curLine on and reads its rows: value v of a
+// row goes to store(row, column, v), which gives what it stored; a row's
+// first value is its number, refused when given twice. Leaves in curLine the
+// line that ended the section and gives the number of rows. Refuses a
+// missing section, a file ending inside it and more rows than the limit.
+template <typename Store>
+int16_t readRows(AnlCursor& cursor, const RowSection& section, const Store& store)
 {
-    if (keywordPos(cursor.curLine(), keyword::jointCoordinates) == 0
-        && !readUpTo(cursor, keyword::jointCoordinates))
-        cursor.refuseFile("the file has no JOINT COORDINATES section after its UNIT command, "
-                          "so it is not a STAAD analysis output");
-    project.nJoints = 1;
+    if (keywordPos(cursor.curLine(), section.keyword) == 0 && !readUpTo(cursor, section.keyword))
+        cursor.refuseFile(section.missing);
+    int16_t rows = 1;
     int column = 0;
     std::string line;
-    // A joint number given twice would stack twice at its plan position.
+    // A number given twice would put one joint or member in two places;
+    // firstLine keeps the line each number was first given on.
     std::unordered_map<int32_t, int64_t> firstLine;
     for (;;) {
         // The value starts stay where they were found before the pieces
         // with "E-" were replaced.
-        std::optional<size_t> q = nextDataLine(cursor, "JOINT COORDINATES");
+        std::optional<size_t> q = nextDataLine(cursor, section.name);
         if (!q)
-            return;
+            return rows;
         line.assign(cursor.curLine());
         starBlanks(line);
-        if (line.find("E-") != std::string::npos)
+        if (section.zeroesNegativeExponents && line.find("E-") != std::string::npos)
             line = zeroNegativeExponents(line);
         for (; q; q = nextValueStart(line, *q)) {
             const double value = cursor.finiteNumber(valueAt(line, *q));
-            if (column > 3) {
-                if (project.nJoints >= Project::maxJoints)
-                    cursor.refuse("too many joints, the limit is "
-                                  + std::to_string(Project::maxJoints));
-                ++project.nJoints;
+            if (column == section.width) {
+                if (rows >= section.limit)
+                    cursor.refuse(std::string("too many ") + section.plural + ", the limit is "
+                                  + std::to_string(section.limit));
+                ++rows;
                 column = 0;
             }
-            auto& row = project.jointCoord[project.nJoints];
-            if (column == 0) {
-                row[joint::jointNo] = int32Value(cursor, value, "joint number");
-                noteNumber(cursor, firstLine, row[joint::jointNo], "joint", "JOINT COORDINATES");
-            } else
-                row[column] = centimetres(cursor, value, project.unitFactor);
+            const int32_t stored = store(rows, column, value);
+            if (column == 0)
+                noteNumber(cursor, firstLine, stored, section.numbered, section.name);
             ++column;
         }
     }
 }
 
+const RowSection jointSection {keyword::jointCoordinates,
+                               "the file has no JOINT COORDINATES section after its UNIT command, "
+                               "so it is not a STAAD analysis output",
+                               "JOINT COORDINATES",
+                               "joint",
+                               "joints",
+                               4,
+                               Project::maxJoints,
+                               true};
+
+const RowSection memberSection {keyword::memberIncidences,
+                                "the file has no MEMBER INCIDENCES section after its joint "
+                                "coordinates, so it is not a STAAD analysis output",
+                                "MEMBER INCIDENCES",
+                                "member",
+                                "members",
+                                3,
+                                Project::maxMembers,
+                                false};
+
+} // namespace
+
+void readJoints(AnlCursor& cursor, Project& project)
+{
+    project.nJoints = readRows(cursor, jointSection, [&](int row, int column, double value) {
+        int32_t& stored = project.jointCoord[row][column];
+        stored = column == joint::jointNo ? int32Value(cursor, value, "joint number")
+                                          : centimetres(cursor, value, project.unitFactor);
+        return stored;
+    });
+    holdFromSmallest(cursor, project);
+}
+
 void readMembers(AnlCursor& cursor, Project& project)
 {
-    if (keywordPos(cursor.curLine(), keyword::memberIncidences) == 0
-        && !readUpTo(cursor, keyword::memberIncidences))
-        cursor.refuseFile("the file has no MEMBER INCIDENCES section after its joint coordinates, "
-                          "so it is not a STAAD analysis output");
-    project.nMembers = 1;
-    int column = 0;
-    std::string line;
-    // The line each member number was first given on: a number given twice
-    // would put one member into two column lines, both keyed by its first
-    // design record.
-    std::unordered_map<int32_t, int64_t> firstLine;
-    for (;;) {
-        std::optional<size_t> q = nextDataLine(cursor, "MEMBER INCIDENCES");
-        if (!q)
-            return;
-        line.assign(cursor.curLine());
-        starBlanks(line);
-        for (; q; q = nextValueStart(line, *q)) {
-            const double value = cursor.finiteNumber(valueAt(line, *q));
-            if (column > 2) {
-                if (project.nMembers >= Project::maxMembers)
-                    cursor.refuse("too many members, the limit is "
-                                  + std::to_string(Project::maxMembers));
-                ++project.nMembers;
-                column = 0;
-            }
-            const int32_t stored = int32Value(cursor, value, "member incidence value");
-            project.memberInc[project.nMembers][column] = stored;
-            if (column == member::memberNo)
-                noteNumber(cursor, firstLine, stored, "member", "MEMBER INCIDENCES");
-            ++column;
-        }
-    }
+    project.nMembers = readRows(cursor, memberSection, [&](int row, int column, double value) {
+        int32_t& stored = project.memberInc[row][column];
+        stored = int32Value(cursor, value, "member incidence value");
+        return stored;
+    });
 }

@@ -16,14 +16,17 @@
 // characters five positions after its "U" are "METE", 0.1 when they are
 // "MMS ", else refused ("Change the units to Meter Or mm "); that line may
 // then follow the first "JOINT COORDINATES" line, and the joints are
-// sought after it. Refuses a file without any "UNIT".
+// sought after it. Refuses a file without any "UNIT". Sets analysisVersion
+// from the first line before the joints that names one (bannerVersion).
 void readUnit(AnlCursor& cursor, Project& project);
 
 // Finds "JOINT COORDINATES" from curLine on and reads the joint rows
 // (jointNo, then x, y, z in centimetres), one joint possibly spread over
-// several lines. Leaves in curLine the line that ended the section. Refuses
-// a missing section, a file ending inside it, more than 6000 joints, a
-// joint number given twice and values outside 32 bits.
+// several lines. Leaves in curLine the line that ended the section. Then
+// sets siteOrigin to the smallest coordinate on each axis and subtracts it
+// from every joint. Refuses a missing section, a file ending inside it, more
+// than 6000 joints, a joint number given twice and values (also the
+// distances from the smallest) outside 32 bits.
 void readJoints(AnlCursor& cursor, Project& project);
 
 // Finds "MEMBER INCIDENCES" from curLine on and reads the member rows

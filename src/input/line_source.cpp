@@ -19,6 +19,14 @@ void LineSource::refuseLongLine(int64_t line)
                               + " bytes, the limit for a line of an ANL file");
 }
 
+void LineSource::endLine(std::string_view& line, int64_t number)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line.size() > maxLineBytes)
+        refuseLongLine(number);
+}
+
 namespace {
 
 // Two ASCII characters in UTF-16 of either byte order: a NUL byte beside

@@ -70,6 +70,11 @@ protected:
     // maxLineBytes.
     [[noreturn]] static void refuseLongLine(int64_t line);
 
+    // Makes line, physical line number, ready to hand out: drops one
+    // carriage return that ends it and refuses it when it is then longer
+    // than maxLineBytes.
+    static void endLine(std::string_view& line, int64_t number);
+
     // Throws LineSourceError when the first bytes of a text show that it is
     // UTF-16 or ends its lines in carriage returns alone.
     static void checkTextForm(std::string_view start);

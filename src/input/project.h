@@ -134,6 +134,9 @@ struct Project {
     std::string anlPath; // full path of the ANL file as given
     std::string jobTitle; // the title of the echoed STAAD command, "" when it has none
     float unitFactor = 0; // 100 for metres, 1 for centimetres, 0.1 for millimetres
+    // The analysis program's version that the file's banner names
+    // ("25.00.01.424"); "" when the banner names none.
+    std::string analysisVersion;
 
     // The height zones: break levels in metres, rising, as given. None gives
     // one zone; zone z holds the column-line members whose lower joint lies
@@ -142,6 +145,11 @@ struct Project {
 
     int16_t nJoints = 0;
     std::array<std::array<int32_t, 4>, maxJoints + 1> jointCoord {};
+    // The smallest joint coordinate on each axis (columns joint::x, y, z;
+    // column 0 unused), in centimetres. jointCoord holds each coordinate
+    // less it, so that a model drawn at survey coordinates keeps only its
+    // own extent; outputs that show positions or levels add it back.
+    std::array<int32_t, 4> siteOrigin {};
 
     int16_t nMembers = 0;
     std::array<std::array<int32_t, 3>, maxMembers + 1> memberInc {};
@@ -178,6 +186,16 @@ struct Project {
     // empty when there is none.
     std::string readNote;
 };
+
+// Joint row j (1..nJoints) in the model's own coordinates: jointCoord[j]
+// with siteOrigin added back.
+inline std::array<int64_t, 4> modelCoordinates(const Project& project, int j)
+{
+    const auto& row = project.jointCoord[static_cast<size_t>(j)];
+    return {row[joint::jointNo], int64_t {row[joint::x]} + project.siteOrigin[joint::x],
+            int64_t {row[joint::y]} + project.siteOrigin[joint::y],
+            int64_t {row[joint::z]} + project.siteOrigin[joint::z]};
+}
 
 // The rows of each table as far as the table holds them: 1..usedJoints and
 // so on, each count clamped to 0..its capacity.

@@ -18,10 +18,7 @@ bool StringLineSource::nextLine(std::string_view& line)
     line = rest.substr(0, lf);
     m_pos += lf == std::string_view::npos ? rest.size() : lf + 1;
     m_lastLineUnended = lf == std::string_view::npos;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    if (line.size() > maxLineBytes)
-        refuseLongLine(m_lineNumber + 1);
+    endLine(line, m_lineNumber + 1);
     ++m_lineNumber;
     return true;
 }

@@ -10,14 +10,15 @@
 
 namespace {
 
-// The stored level y of every joint, by joint number; the first row of a
-// joint number wins.
+// The level y of every joint in the model's own levels (siteOrigin's added
+// back), by joint number; the first row of a joint number wins.
 std::unordered_map<int32_t, int32_t> jointLevels(const Project& project)
 {
     std::unordered_map<int32_t, int32_t> levels;
     const int count = usedJoints(project);
     for (int j = 1; j <= count; ++j)
-        levels.emplace(project.jointCoord[j][joint::jointNo], project.jointCoord[j][joint::y]);
+        levels.emplace(project.jointCoord[j][joint::jointNo],
+                       project.jointCoord[j][joint::y] + project.siteOrigin[joint::y]);
     return levels;
 }
 
@@ -99,7 +100,8 @@ double zoneStartCm(const Project& project, int16_t zone)
 {
     if (zone < 2 || static_cast<std::size_t>(zone) > project.zoneBreaks.size() + 1)
         return -std::numeric_limits<double>::infinity();
-    return breakCm(project.zoneBreaks[static_cast<std::size_t>(zone) - 2]);
+    return breakCm(project.zoneBreaks[static_cast<std::size_t>(zone) - 2])
+        - project.siteOrigin[joint::y];
 }
 
 std::vector<int16_t> entryZones(const Project& project)

@@ -8,20 +8,22 @@
 #include <vector>
 
 // Height zones: the engineer splits the building's height at break levels
-// (metres, whatever the file's unit) and each zone of each column line is
+// (metres, whatever the file's unit, in the model's own levels: siteOrigin
+// is added back to the stored levels before they are compared) and each zone of each column line is
 // grouped on its own. Without breaks there is one zone, zone 1.
 
 // The number of zones the project's breaks give: one more than the breaks.
 int16_t zoneCount(const Project& project);
 
-// The zone of a member whose lower joint stands at levelCm (a stored
-// jointCoord y, whole centimetres): 1 plus the number of breaks b with
+// The zone of a member whose lower joint stands at levelCm (a model level,
+// whole centimetres): 1 plus the number of breaks b with
 // 100 b <= levelCm, compared in double after 100 b is rounded to a
 // millionth of a centimetre (so that 1.1 m is 110 cm, not a hair above).
 int16_t zoneOfLevel(const std::vector<double>& breaks, int32_t levelCm);
 
-// The level at which zone z starts, in centimetres (100 b of its lower
-// break, rounded as zoneOfLevel rounds it); minus infinity for zone 1 and
+// The level at which zone z starts, as a stored jointCoord y in centimetres
+// (100 b of its lower break, rounded as zoneOfLevel rounds it, less
+// siteOrigin's y); minus infinity for zone 1 and
 // for a zone the breaks do not give.
 double zoneStartCm(const Project& project, int16_t zone);
 

@@ -573,14 +573,26 @@ void WindowSession::showDetail(const DetailMessage& message)
          message.warning ? WindowMessage::Icon::warning : WindowMessage::Icon::none});
 }
 
+QString aboutText(const Project& project)
+{
+    const QString file =
+        QString::fromStdString(std::filesystem::path(project.anlPath).filename().string())
+            .toHtmlEscaped();
+    const QString written = project.analysisVersion.empty()
+        ? QStringLiteral("The banner of %1 names no version of the analysis program.").arg(file)
+        : QStringLiteral("%1 was written by the analysis program's version %2.")
+              .arg(file, qs(project.analysisVersion).toHtmlEscaped());
+    return QStringLiteral("<b>%1</b><p>Groups the column reinforcement of a STAAD "
+                          "concrete design (ANL file) into bar arrangements and "
+                          "writes the schedule as a workbook.</p><p>%2</p><p>Licence: "
+                          "GPL-3.0-or-later.</p>")
+        .arg(programCaption(), written);
+}
+
 void WindowSession::showAbout()
 {
     QMessageBox::about(m_window.get(), QStringLiteral("About %1").arg(shownProgramName()),
-                       QStringLiteral("<b>%1</b><p>Groups the column reinforcement of a STAAD "
-                                      "concrete design (ANL file) into bar arrangements and "
-                                      "writes the schedule as a workbook.</p><p>Licence: "
-                                      "GPL-3.0-or-later.</p>")
-                           .arg(programCaption()));
+                       aboutText(m_tables->project));
 }
 
 void WindowSession::sendToExcel()

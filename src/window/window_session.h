@@ -31,6 +31,11 @@ inline constexpr const char* helpHint = "Help : Click on the missed Col's / Grou
 // then the program's name.
 QString windowTitleFor(const std::string& anlPath, const std::string& designCode);
 
+// The About box's text: what the program does, the version of the analysis
+// program that wrote the file last opened (analysisVersion; or that its
+// banner names none) and the licence.
+QString aboutText(const Project& project);
+
 // One run of the program's window: the tables, the size rows, the catalogue
 // and the window that shows them, wired together. start runs the start-up
 // sequence; the window's events then go to the handlers of the size rows,

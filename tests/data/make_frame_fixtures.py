@@ -2,9 +2,13 @@
 """Writes ductile_frame.anl and classic_frame.anl: the STAAD analysis output
 of one small building, designed with ductile detailing (CODE IS13920) and
 with the classic limit state design (CODE INDIAN), in the layouts STAAD
-prints.
+prints. Two more forms of the ductile file hold what real files do:
+commented_frame.anl has comment lines in every section of the echo, gaps
+in its line numbers and a job title that starts with digits, with page
+headings inside the joint and member lists; site_frame.anl stands at survey
+coordinates, every joint 96.119 m east, 100 m up and 507.52 m along z.
 
-    python3 make_frame_fixtures.py        (writes both files beside itself)
+    python3 make_frame_fixtures.py        (writes the four files beside itself)
 
 The building: two storeys of 3.2 m on four column lines, A and B 400 x 600,
 C 300 x 450, D a circular column of 450 mm. The upper storey carries a plant
@@ -16,6 +20,8 @@ joints, one block with an ERROR: line and one with a *** WARNING line.
 import os
 
 TITLE = "TWO STOREY FRAME"
+DIGITS_TITLE = "120 RESIDENTIAL UNITS"
+SITE = (96.119, 100.0, 507.52)
 PLAN = {"A": (0.0, 0.0), "B": (6.0, 0.0), "C": (0.0, 5.0), "D": (6.0, 5.0)}
 SECTIONS = {"A": (400.0, 600.0), "B": (400.0, 600.0), "C": (300.0, 450.0), "D": (450.0, 0.0)}
 LEVELS = [0.0, 3.2, 6.4]
@@ -40,14 +46,15 @@ PAGE_LINES = 56
 class Output:
     """Collects the printed lines and starts a new page every PAGE_LINES."""
 
-    def __init__(self):
+    def __init__(self, title=TITLE):
         self.lines = []
         self.page = 0
         self.on_page = PAGE_LINES
+        self.title = title
 
     def heading(self):
         self.page += 1
-        self.lines.append(" \f    %-56s-- PAGE NO.%5d" % (TITLE, self.page))
+        self.lines.append(" \f    %-56s-- PAGE NO.%5d" % (self.title, self.page))
         self.lines.append(" " * 8)
         self.on_page = 2
 
@@ -62,13 +69,32 @@ class Output:
 
 
 class Echo:
-    def __init__(self, out):
+    """Echoes the input lines; with comments, a comment line (one number
+    skipped before it) follows the command of each section and stands
+    inside its data."""
+
+    def __init__(self, out, comments=False):
         self.out = out
         self.number = 0
+        self.comments = comments
 
     def __call__(self, command):
         self.number += 1
         self.out.put("%6d. %s" % (self.number, command))
+
+    def comment(self, text):
+        if self.comments:
+            self.number += 1
+            self(text)
+
+    def page_break(self):
+        if self.comments:
+            self.out.heading()
+
+
+def coordinate(value):
+    """A coordinate as the echo prints it, without binary noise."""
+    return "%g" % round(value, 6)
 
 
 def joint_no(line, level):
@@ -88,31 +114,45 @@ def banner(out):
     out.put("\x05")
 
 
-def echo_model(echo):
+def echo_model(echo, site=(0.0, 0.0, 0.0)):
     echo("STAAD SPACE " + TITLE)
+    echo.comment("* UNIT FEET KIP (the survey's, not this model's)")
     echo("UNIT METER KN")
+    echo.comment("* JOINT COORDINATES OF GRID A (0 ? 6)")
     echo("JOINT COORDINATES")
+    echo.comment("* MEMBER INCIDENCES FOLLOW THE JOINTS, 1 0 0 0")
     joints = []
     for level, y in enumerate(LEVELS):
         for line in sorted(PLAN):
             x, z = PLAN[line]
-            joints.append("%d %g %g %g" % (joint_no(line, level), x, y, z))
+            joints.append("%d %s %s %s" % (joint_no(line, level), coordinate(x + site[0]),
+                                           coordinate(y + site[1]), coordinate(z + site[2])))
     echo("; ".join(joints[:6]) + ";")
+    echo.comment("* X = 0  (0.6 ? 3.6)")
+    echo.page_break()
     echo("; ".join(joints[6:]))
+    echo.comment("* END OF JOINTS 12 0 0 0")
     echo("MEMBER INCIDENCES")
+    echo.comment("* COLUMNS 1 TO 8, THEN BEAMS")
     members = ["%d %d %d" % (n, joint_no(line, s - 1), joint_no(line, s)) for n, line, s, *_ in DESIGN]
     beams = []
     for level in (1, 2):
         for a, b in (("A", "B"), ("C", "D"), ("A", "C"), ("B", "D")):
             beams.append("%d %d %d" % (8 + len(beams) + 1, joint_no(a, level), joint_no(b, level)))
     echo("; ".join(members) + ";")
+    echo.comment("* GRID B (4.5 ? 9.0) 17 1 2")
+    echo.page_break()
     echo("; ".join(beams))
+    echo.comment("* MEMBER PROPERTY INDIAN 1 2 PRIS YD 9 ZD 9")
     echo("MEMBER PROPERTY INDIAN")
     echo("1 2 5 6 PRIS YD 0.6 ZD 0.4")
+    echo.comment("* 3 7 PRIS YD 0.3 ZD 0.3 (before the revision)")
     echo("3 7 PRIS YD 0.45 ZD 0.3")
     echo("4 8 PRIS YD 0.45")
     echo("9 TO 16 PRIS YD 0.45 ZD 0.3")
     echo("CONSTANTS")
+    echo.comment("* BETA 90 MEMB 1 TO 4")
+    echo.comment("*BETA 90 MEMB 5 6")
     echo("MATERIAL CONCRETE ALL")
     echo("SUPPORTS")
     echo("1 TO 4 FIXED")
@@ -199,11 +239,11 @@ def design_output(out, echo, ductile):
     out.put("           *********** END OF THE STAAD.Pro RUN ***********")
 
 
-def fixture(ductile):
-    out = Output()
-    echo = Echo(out)
+def fixture(ductile, comments=False, site=(0.0, 0.0, 0.0)):
+    out = Output(DIGITS_TITLE if comments else TITLE)
+    echo = Echo(out, comments)
     banner(out)
-    echo_model(echo)
+    echo_model(echo, site)
     out.heading()
     out.put("   STATIC LOAD/REACTION/EQUILIBRIUM SUMMARY FOR CASE NUMBER     1")
     out.put()
@@ -213,9 +253,12 @@ def fixture(ductile):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, ductile in (("ductile_frame.anl", True), ("classic_frame.anl", False)):
+    for name, text in (("ductile_frame.anl", fixture(True)),
+                       ("classic_frame.anl", fixture(False)),
+                       ("commented_frame.anl", fixture(True, comments=True)),
+                       ("site_frame.anl", fixture(True, site=SITE))):
         with open(os.path.join(here, name), "wb") as f:
-            f.write(fixture(ductile))
+            f.write(text)
 
 
 if __name__ == "__main__":

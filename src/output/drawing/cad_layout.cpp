@@ -32,15 +32,17 @@ struct DrawnLines {
     std::vector<int32_t> value;
 };
 
+// The lines stand at the model's coordinates: origin (cm) is added back to
+// the stored ones.
 DrawnLines drawnLines(const AxisList& list, const std::vector<bool>& used, double sign,
-                      bool letters)
+                      bool letters, int32_t origin)
 {
     DrawnLines lines;
     for (int i = 1; i <= list.count; ++i) {
         if (i > 1 && !used[static_cast<size_t>(i)])
             continue;
         const int32_t value = list.value[i];
-        lines.position.push_back(sign * value * mmPerCm);
+        lines.position.push_back(sign * (static_cast<double>(value) + origin) * mmPerCm);
         lines.label.push_back(letters ? gridLetters(i) : std::to_string(i));
         lines.value.push_back(value);
     }
@@ -181,10 +183,12 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
         xUsed[static_cast<size_t>(column.ix)] = true;
         zUsed[static_cast<size_t>(column.iz)] = true;
     }
-    DrawnLines xLines = drawnLines(axes->gridX, xUsed, 1, true);
+    const int32_t originX = project.siteOrigin[joint::x];
+    const int32_t originZ = project.siteOrigin[joint::z];
+    DrawnLines xLines = drawnLines(axes->gridX, xUsed, 1, true, originX);
     for (double& x : xLines.position)
         x += shiftX;
-    const DrawnLines zLines = drawnLines(axes->gridZ, zUsed, -1, false);
+    const DrawnLines zLines = drawnLines(axes->gridZ, zUsed, -1, false, originZ);
     if (xLines.position.empty() || zLines.position.empty())
         return {};
 
@@ -207,8 +211,9 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
 
     const MemberRecords records(project);
     for (const StoreyColumn& column : columns) {
-        const double cx = axes->gridX.value[column.ix] * mmPerCm + shiftX;
-        const double cy = -axes->gridZ.value[column.iz] * mmPerCm;
+        const double cx =
+            (static_cast<double>(axes->gridX.value[column.ix]) + originX) * mmPerCm + shiftX;
+        const double cy = -(static_cast<double>(axes->gridZ.value[column.iz]) + originZ) * mmPerCm;
         drawColumn(drawing, project, records, column, cx, cy);
     }
     return {left - bubbleReach - 2 * bubbleRadius, bottom - lineOvershoot, right + lineOvershoot,

@@ -31,8 +31,9 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
                             int design);
 
 // Draws the column layout of a zone's lowest storey (storeyIndex; zone 1,
-// the default, is the ground storey) at true scale, x = joint x times 10
-// plus shiftX and y = -(joint z times 10) in mm: every ground column as its
+// the default, is the ground storey) at true scale and at the model's own
+// coordinates, x = joint x times 10 plus shiftX and y = -(joint z times 10)
+// in mm, each joint coordinate with siteOrigin's added back: every ground column as its
 // section centred on its joint,
 // solid-hatched when it has a design record, on COLUMNS, with its group
 // label above and its bars below to its right on COLUMN-MARKS; the grid
