@@ -88,8 +88,8 @@ TEST(RealFileForms, ASiteModelIsGroupedAsTheSameModelAtTheOrigin)
     EXPECT_EQ(modelCoordinates(s, 12), (std::array<int64_t, 4> {12, 10212, 10640, 51252}));
     EXPECT_EQ(summaryWithoutLevels(*site), summaryWithoutLevels(*plain));
 
-    // The drawing stands at the model's coordinates; only the zone titles,
-    // which print the levels, and the title, which names the file, differ.
+    // The drawing stands at the model's coordinates; only the texts that
+    // print levels and the one that names the file differ.
     const CadDrawing a = columnDrawing(*plain, "1 Jan 2027");
     const CadDrawing b = columnDrawing(*site, "1 Jan 2027");
     ASSERT_EQ(a.lines().size(), b.lines().size());
@@ -116,22 +116,18 @@ TEST(RealFileForms, ASiteModelIsGroupedAsTheSameModelAtTheOrigin)
         }
     }
     ASSERT_EQ(a.texts().size(), b.texts().size());
-    int differing = 0;
+    std::vector<std::string> differing;
     for (size_t i = 0; i < a.texts().size(); ++i) {
         expectNear(b.texts()[i].x, a.texts()[i].x, siteX, a.texts()[i].text);
         expectNear(b.texts()[i].y, a.texts()[i].y, siteY, a.texts()[i].text);
-        if (a.texts()[i].text != b.texts()[i].text) {
-            ++differing;
-            EXPECT_TRUE(a.texts()[i].text.rfind("ZONE ", 0) == 0
-                        || a.texts()[i].text.rfind("COLUMN LAYOUT AND SCHEDULE", 0) == 0)
-                << a.texts()[i].text << " / " << b.texts()[i].text;
-        }
+        if (a.texts()[i].text != b.texts()[i].text)
+            differing.push_back(b.texts()[i].text);
     }
-    EXPECT_EQ(differing, 3);
-    EXPECT_TRUE(
-        std::find_if(b.texts().begin(), b.texts().end(),
-                     [](const CadDrawing::Text& t) { return t.text == "ZONE 2: from 101.6 m up"; })
-        != b.texts().end());
+    EXPECT_EQ(differing,
+              (std::vector<std::string> {"COLUMN LAYOUT AT +100.000", "ZONE 1: below 101.6 m",
+                                         "COLUMN LAYOUT AT +103.200", "ZONE 2: from 101.6 m up",
+                                         "FROM +103.200", "TO +106.400", "FROM +100.000",
+                                         "TO +103.200", "site_frame.anl"}));
 }
 
 TEST(RealFileForms, TheSummaryNamesTheAnalysisProgramsVersion)

@@ -55,7 +55,8 @@ std::vector<double> zoneBreaksFromText(const std::string& text);
 std::string zoneBreaksText(const std::vector<double>& breaks);
 
 // The storey levels of the column lines: the distinct lower-joint levels
-// of their members, cm, lowest first.
+// of their members, cm in the model's own levels (siteOrigin's y added
+// back), lowest first.
 std::vector<int32_t> storeyLevelsCm(const Project& project);
 
 // Breaks every n storeys (n >= 1): the storey levels n, 2n, ... above the

@@ -113,9 +113,11 @@ struct Lookups {
     std::vector<int16_t> zones; // of each colLines entry
     std::unordered_map<int32_t, int32_t> upperJoint; // by member number
     std::unique_ptr<PlanAxes> axes = std::make_unique<PlanAxes>();
+    int32_t originY = 0;
 
     explicit Lookups(const Project& project)
-        : zones(entryZones(project))
+        : zones(entryZones(project)),
+          originY(project.siteOrigin[joint::y])
     {
         for (int j = 1; j <= std::min<int>(project.nJoints, Project::maxJoints); ++j)
             joints[project.jointCoord[j][joint::jointNo]] = project.jointCoord[j];
@@ -136,10 +138,11 @@ struct Lookups {
         collectAxes(project, *axes);
     }
 
+    // The joint's level in the model's own levels, cm.
     int32_t levelOf(int32_t jointNo) const
     {
         const auto found = joints.find(jointNo);
-        return found == joints.end() ? 0 : found->second[joint::y];
+        return (found == joints.end() ? 0 : found->second[joint::y]) + originY;
     }
 };
 

@@ -31,13 +31,15 @@ CadExtent unite(const CadExtent& a, const CadExtent& b)
             std::max(a.top, b.top)};
 }
 
-// The level (cm) of the storey a zone's layout shows.
+// The level (cm, in the model's own levels) of the storey a zone's layout
+// shows.
 int32_t layoutLevel(const Project& project, int16_t zone)
 {
     const auto axes = std::make_unique<PlanAxes>();
     collectAxes(project, *axes);
     const int storey = storeyIndex(project, *axes, zone);
-    return storey >= 1 && storey <= axes->gridY.count ? axes->gridY.value[storey] : 0;
+    return (storey >= 1 && storey <= axes->gridY.count ? axes->gridY.value[storey] : 0)
+        + project.siteOrigin[joint::y];
 }
 
 // The title and scale under a view whose frame's bottom edge is at bottom,
