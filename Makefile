@@ -121,13 +121,28 @@ package: deps
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
-# The benchmark figures on a 200 MB model and its half-size variant.
+# The benchmark figures on a 200 MB model, its half-size and six-storey
+# variants and a 3.2 GB file, each beside the figure of the version before
+# this round's speed work (BENCH_BASELINE, built once from git into
+# $(BENCH_BASELINE_BUILD)), measured in the same run.
+BENCH_BASELINE := 0f4ffa822462125f1b585bfab2efbec906874403
+BENCH_BASELINE_BUILD := $(BUILD)/bench-baseline
+
 bench: build
 	@mkdir -p $(BENCH_DATA)
 	@[ -f $(BENCH_DATA)/large.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/large.anl 200 2
 	@[ -f $(BENCH_DATA)/half.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/half.anl 100 1
 	@[ -f $(BENCH_DATA)/six.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/six.anl 100 6
-	./$(BUILD)/bench/colgroup_bench $(BENCH_DATA)/large.anl $(BENCH_DATA)/half.anl ./$(BUILD)/colgroup $(EXAMPLE) $(BENCH_DATA)/six.anl
+	@[ -f $(BENCH_DATA)/huge.anl ] || ./$(BUILD)/bench/make_large_anl $(BENCH_DATA)/huge.anl 3200 2
+	@[ -x $(BENCH_BASELINE_BUILD)/build/bench/colgroup_bench ] || { \
+	  rm -rf $(BENCH_BASELINE_BUILD) && mkdir -p $(BENCH_BASELINE_BUILD)/src && \
+	  git archive $(BENCH_BASELINE) | tar -x -C $(BENCH_BASELINE_BUILD)/src && \
+	  cmake -G Ninja -S $(BENCH_BASELINE_BUILD)/src -B $(BENCH_BASELINE_BUILD)/build \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo && \
+	  cmake --build $(BENCH_BASELINE_BUILD)/build -j $(JOBS) --target colgroup colgroup_bench; }
+	./$(BUILD)/bench/colgroup_bench --baseline $(BENCH_BASELINE_BUILD)/build \
+	  $(BENCH_DATA)/large.anl $(BENCH_DATA)/half.anl ./$(BUILD)/colgroup $(EXAMPLE) \
+	  $(BENCH_DATA)/six.anl $(BENCH_DATA)/huge.anl
 
 FORCE:
 

@@ -1,7 +1,8 @@
 // colgroup_bench: the performance figures of colgroup, each measured in
 // the same run on the same files and printed beside its target.
 //
-//   colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]
+//   colgroup_bench [--baseline DIR] LARGE.anl HALF.anl COLGROUP_BINARY
+//                  [EXAMPLE.anl [SIX.anl [HUGE.anl]]]
 //   colgroup_bench --export-with colour|grey OUT.xlsx FILE.anl
 //
 // The second form is the batch export as colgroup runs it, its pictures
@@ -12,8 +13,11 @@
 // LARGE.anl is the 200 MB model of make_large_anl, HALF.anl the same plan
 // with half the storeys, EXAMPLE.anl the bundled example, SIX.anl the
 // 6-storey model of make_large_anl, measured in three height zones of two
-// storeys each. The last lines read "<name>: <measured> (target <target>)
-// ok" or "... MISS", one per figure.
+// storeys each, HUGE.anl a 3.2 GB file of make_large_anl, read against cat
+// beside LARGE.anl. DIR is the build of an earlier version (DIR/colgroup,
+// DIR/bench/colgroup_bench): its bench runs first on the same files, and each
+// figure is printed beside the one of the same name it gave. The last lines read "<name>:
+// <measured> (target <target>) ok" or "... MISS", one per figure.
 
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
@@ -49,8 +53,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <spawn.h>
 #include <sstream>
@@ -100,8 +106,9 @@ struct ChildRun {
     double peakRssMb = 0; // ru_maxrss
 };
 
-// Runs argv[0] (looked up in PATH) with its output sent to /dev/null.
-ChildRun runChild(const std::vector<std::string>& args)
+// Runs argv[0] (looked up in PATH) with its output sent to /dev/null, or its
+// standard output to the file stdoutPath when one is given.
+ChildRun runChild(const std::vector<std::string>& args, const std::string& stdoutPath = "")
 {
     std::vector<char*> argv;
     for (const std::string& a : args)
@@ -109,7 +116,9 @@ ChildRun runChild(const std::vector<std::string>& args)
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1,
+                                     stdoutPath.empty() ? "/dev/null" : stdoutPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     ChildRun run;
     const auto start = Clock::now();
@@ -206,6 +215,21 @@ struct Figure {
     bool measuredAtAll = true;
 };
 
+// The figures of a baseline bench's output by name: its lines "NAME:
+// MEASURED (target ...) ok".
+std::map<std::string, std::string> baselineFigures(const std::string& output)
+{
+    std::map<std::string, std::string> figures;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t colon = line.find(": ");
+        const size_t target = line.rfind(" (target ");
+        if (colon != std::string::npos && target != std::string::npos && target > colon)
+            figures[line.substr(0, colon)] = line.substr(colon + 2, target - colon - 2);
+    }
+    return figures;
+}
+
 std::string fmt(const char* format, double value)
 {
     char text[64];
@@ -213,16 +237,25 @@ std::string fmt(const char* format, double value)
     return text;
 }
 
-void printFigures(const std::vector<Figure>& figures)
+// Prints the figures, each beside the baseline's of its name (the figure it
+// replaces) when there is one.
+void printFigures(const std::vector<Figure>& figures,
+                  const std::map<std::string, std::string>& baseline)
 {
-    std::printf("\n%-18s %-34s %s\n", "figure", "measured", "target");
+    const auto wasOf = [&baseline](const Figure& f) {
+        const auto it = baseline.find(f.name);
+        return it == baseline.end() ? std::string() : it->second;
+    };
+    std::printf("\n%-18s %-34s %-26s %s\n", "figure", "measured", "target", "was");
     for (const Figure& f : figures)
-        std::printf("%-18s %-34s %s\n", f.name.c_str(), f.measured.c_str(), f.target.c_str());
+        std::printf("%-18s %-34s %-26s %s\n", f.name.c_str(), f.measured.c_str(), f.target.c_str(),
+                    wasOf(f).c_str());
     std::printf("\n");
     for (const Figure& f : figures) {
+        const std::string was = wasOf(f).empty() ? "" : "; was " + wasOf(f);
         if (f.measuredAtAll)
-            std::printf("%s: %s (target %s) %s\n", f.name.c_str(), f.measured.c_str(),
-                        f.target.c_str(), f.ok ? "ok" : "MISS");
+            std::printf("%s: %s (target %s%s) %s\n", f.name.c_str(), f.measured.c_str(),
+                        f.target.c_str(), was.c_str(), f.ok ? "ok" : "MISS");
         else
             std::printf("%s: %s\n", f.name.c_str(), f.measured.c_str());
     }
@@ -230,10 +263,10 @@ void printFigures(const std::vector<Figure>& figures)
 
 int usage()
 {
-    std::fprintf(
-        stderr,
-        "usage: colgroup_bench LARGE.anl HALF.anl COLGROUP_BINARY [EXAMPLE.anl [SIX.anl]]\n"
-        "       colgroup_bench --export-with colour|grey OUT.xlsx FILE.anl\n");
+    std::fprintf(stderr,
+                 "usage: colgroup_bench [--baseline DIR] LARGE.anl HALF.anl COLGROUP_BINARY\n"
+                 "                      [EXAMPLE.anl [SIX.anl [HUGE.anl]]]\n"
+                 "       colgroup_bench --export-with colour|grey OUT.xlsx FILE.anl\n");
     return 2;
 }
 
@@ -324,13 +357,36 @@ int main(int argc, char** argv)
         return exportWith(way == "grey" ? RasterPixels::greyWhileGrey : RasterPixels::colour,
                           argv[3], argv[4]);
     }
-    if (argc < 4 || argc > 6)
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string baselineDir;
+    if (args.size() >= 2 && args[0] == "--baseline") {
+        baselineDir = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 3 || args.size() > 6)
         return usage();
-    const std::string large = argv[1];
-    const std::string half = argv[2];
-    const std::string colgroup = std::filesystem::absolute(argv[3]).string();
+    const std::string large = args[0];
+    const std::string half = args[1];
+    const std::string colgroup = std::filesystem::absolute(args[2]).string();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const std::string outDir = std::filesystem::temp_directory_path() / "colgroup_bench";
+    std::filesystem::create_directories(outDir);
+
+    // 0. The earlier version's figures, on the same files.
+    std::map<std::string, std::string> baseline;
+    const std::string oldColgroup = baselineDir + "/colgroup";
+    if (!baselineDir.empty()) {
+        std::vector<std::string> old = {baselineDir + "/bench/colgroup_bench", large, half,
+                                        oldColgroup};
+        for (std::size_t i = 3; i < std::min<std::size_t>(args.size(), 5); ++i)
+            old.push_back(args[i]);
+        const std::string output = outDir + "/baseline.txt";
+        const ChildRun run = runChild(old, output);
+        std::ifstream in(output);
+        baseline = baselineFigures(std::string(std::istreambuf_iterator<char>(in), {}));
+        std::printf("baseline bench: exit %d, %zu figures\n", run.status, baseline.size());
+    }
     std::vector<Figure> figures;
 
     // 1. Start-up against wc -l on the same file (best of five, taken in
@@ -352,8 +408,6 @@ int main(int argc, char** argv)
     // 2 and 5. The batch export of both models, its time and peak memory;
     // and the large export with grey pictures against the colour ones they
     // replace, in child processes taken in turns (median of five).
-    const std::string outDir = std::filesystem::temp_directory_path() / "colgroup_bench";
-    std::filesystem::create_directories(outDir);
     const ChildRun exportLarge = runChild({colgroup, "--export", outDir + "/large.xlsx", large});
     const ChildRun exportHalf = runChild({colgroup, "--export", outDir + "/half.xlsx", half});
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
@@ -369,13 +423,13 @@ int main(int argc, char** argv)
                            "at most 2.3", ratio <= 2.3});
         const double share = paired.grey.seconds / paired.colour.seconds;
         figures.push_back({"export time",
-                           fmt("%.2f s", paired.grey.seconds) + fmt(" = %.2f x", share)
-                               + fmt(" the colour pictures' %.2f s", paired.colour.seconds),
-                           "at most 1/3 of theirs", share <= 1.0 / 3});
-        figures.push_back({"export peak RSS",
-                           fmt("%.1f MB", paired.grey.peakRssMb)
-                               + fmt(" (colour pictures %.1f MB)", paired.colour.peakRssMb),
+                           fmt("%.2f s", paired.grey.seconds) + fmt(" = %.2f x", share),
+                           "at most 1/3 of colour pictures'", share <= 1.0 / 3});
+        figures.push_back({"export peak RSS", fmt("%.1f MB", paired.grey.peakRssMb),
                            "at most 100 MB", paired.grey.peakRssMb <= 100});
+        // The pictures drawn as before in this run are the figures replaced.
+        baseline["export time"] = fmt("%.2f s with colour pictures", paired.colour.seconds);
+        baseline["export peak RSS"] = fmt("%.1f MB with colour pictures", paired.colour.peakRssMb);
     } else {
         const std::string why = "not measured (colgroup --export exited with "
             + std::to_string(exportLarge.status) + ", the paired exports with "
@@ -525,14 +579,14 @@ int main(int argc, char** argv)
                            + fmt(" (%.0f rows)", double(ctx.rows.nRows)),
                        "under 30 ms", optimumMs < 30});
     std::string gains = "large " + largeGain + ", half " + optimumAgainstGreedy(*startUpOn(half));
-    if (argc >= 5)
-        gains += ", example " + optimumAgainstGreedy(*startUpOn(argv[4]));
+    if (args.size() >= 4)
+        gains += ", example " + optimumAgainstGreedy(*startUpOn(args[3]));
     figures.push_back({"groups at 5 %", gains, "", false, false});
 
     // 8. The 6-storey model in three height zones (every two storeys):
     // start-up against wc -l as in 1, and a tick on its fullest row as in 3.
-    if (argc == 6) {
-        const std::string six = argv[5];
+    if (args.size() >= 5) {
+        const std::string six = args[4];
         const std::vector<double> breaks = everyNStoreys(startUpOn(six)->project, 2);
         std::unique_ptr<Tables> zoned;
         double sixWc = 1e30;
@@ -561,6 +615,35 @@ int main(int argc, char** argv)
                            "under 1 ms", zonedTickMs < 1});
     }
 
-    printFigures(figures);
+    // 9. Reading at the margin: --summary and cat on the large model and a
+    // 3.2 GB file, their differences compared (median of five runs each,
+    // taken in turns); the earlier version's --summary beside it.
+    if (args.size() >= 6) {
+        const std::string huge = args[5];
+        const auto marginOf = [&](const std::vector<std::string>& command) {
+            std::vector<double> small;
+            std::vector<double> big;
+            for (int i = 0; i < 5; ++i) {
+                std::vector<std::string> run = command;
+                run.push_back(large);
+                small.push_back(runChild(run).seconds);
+                run.back() = huge;
+                big.push_back(runChild(run).seconds);
+            }
+            return median(big) - median(small);
+        };
+        const double cat = marginOf({"cat"});
+        const double summary = marginOf({colgroup, "--summary"});
+        const double ratio = summary / cat;
+        if (!baselineDir.empty())
+            baseline["summary margin"] =
+                fmt("%.2f x cat", marginOf({oldColgroup, "--summary"}) / cat);
+        figures.push_back({"summary margin",
+                           fmt("%.2f x cat", ratio) + fmt(" (%.3f s", summary)
+                               + fmt(" vs %.3f s for 3 GB more)", cat),
+                           "at most 2.2 x", ratio <= 2.2});
+    }
+
+    printFigures(figures, baseline);
     return 0;
 }

@@ -3,10 +3,12 @@
 
 #include "input/file_line_source.h"
 #include "input/string_line_source.h"
+#include "input/word_scan.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,4 +117,39 @@ TEST(FileLineSource, RefusesALineOverTheCapAsTheLineByLineSearchDoes)
             EXPECT_EQ(fileLine, refusedAt(plain)) << at << " " << scan;
         }
     }
+}
+
+// Each vector scan finds what the byte-by-byte scan finds, with the same line
+// feeds before it: a word at every place of the first steps, one cut short
+// by the end of the bytes searched, first bytes that start no word, and
+// enough line feeds between them to fill the byte-wide counters.
+TEST(WordScan, FindsWhatTheByteByByteScanFinds)
+{
+    std::mt19937 rnd(7);
+    std::string filler;
+    while (filler.size() < 40'000)
+        filler += "\n\nBB CC O L U M\n"[rnd() % 15];
+    for (size_t place = 0; place < 200; ++place) {
+        for (const std::string_view word : {beta, header}) {
+            std::string text = filler.substr(0, place) + std::string(word) + filler;
+            for (const size_t cut : {text.size(), place + word.size(), place + word.size() - 1}) {
+                for (const size_t from : {size_t(0), size_t(3)}) {
+                    const WordHit plain =
+                        findEitherWordWith(ScanKernel::bytes, text.data(), from, cut, beta, header);
+                    for (const ScanKernel kernel : {ScanKernel::sse2, ScanKernel::avx2}) {
+                        if (!haveScanKernel(kernel))
+                            continue;
+                        const WordHit fast =
+                            findEitherWordWith(kernel, text.data(), from, cut, beta, header);
+                        ASSERT_EQ(fast.at, plain.at) << place << " " << cut << " " << from;
+                        ASSERT_EQ(fast.lineFeeds, plain.lineFeeds) << place << " " << cut;
+                    }
+                }
+            }
+        }
+    }
+    const WordHit none = findEitherWord(filler.data(), 0, filler.size(), beta, header);
+    EXPECT_EQ(none.at, filler.size());
+    EXPECT_EQ(none.lineFeeds, std::count(filler.begin(), filler.end(), '\n'));
+    EXPECT_EQ(findEitherWord(filler.data(), 5, filler.size(), "", header).at, 5u);
 }

@@ -1,6 +1,7 @@
 #include "input/file_line_source.h"
 
 #include "input/input_error.h"
+#include "input/word_scan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,24 +15,6 @@
 namespace {
 
 constexpr size_t blockSize = 1 << 20;
-
-// The index of the first complete occurrence of word in data[from, to), or
-// to when there is none.
-size_t findWord(const char* data, size_t from, size_t to, std::string_view word)
-{
-    if (word.empty())
-        return from;
-    for (size_t pos = from; pos + word.size() <= to;) {
-        const void* hit = std::memchr(data + pos, word[0], to - pos - word.size() + 1);
-        if (hit == nullptr)
-            break;
-        pos = static_cast<size_t>(static_cast<const char*>(hit) - data);
-        if (std::memcmp(data + pos, word.data(), word.size()) == 0)
-            return pos;
-        ++pos;
-    }
-    return to;
-}
 
 // The number of line feeds in data[0, size), eight bytes at a time: each
 // byte of a running sum counts the line feeds at its place, for at most 255
@@ -198,17 +181,16 @@ bool FileLineSource::nextLineWith(std::string_view first, std::string_view secon
 {
     for (;;) {
         const char* data = m_buffers[size_t(m_current)].data();
-        const size_t firstAt = findWord(data, m_begin, m_end, first);
-        const size_t hit = std::min(firstAt, findWord(data, m_begin, firstAt, second));
+        const WordHit hit = findEitherWord(data, m_begin, m_end, first, second);
         // Stop at the line of the first word; without one, at the last
         // complete line, which is given so that it stays the last line given.
-        size_t stop = hit;
-        if (hit == m_end) {
+        size_t stop = hit.at;
+        if (hit.at == m_end) {
             const void* lf =
                 m_end > m_begin ? memrchr(data + m_begin, '\n', m_end - m_begin) : nullptr;
             stop = lf == nullptr ? m_end : static_cast<size_t>(static_cast<const char*>(lf) - data);
         }
-        const bool found = hit < m_end;
+        const bool found = hit.at < m_end;
         if (stop < m_end) {
             const void* before =
                 stop > m_begin ? memrchr(data + m_begin, '\n', stop - m_begin) : nullptr;
@@ -219,7 +201,9 @@ bool FileLineSource::nextLineWith(std::string_view first, std::string_view secon
             if (longLine < lineStart)
                 refuseLongLine(m_lineNumber + countLineFeeds(data + m_begin, longLine - m_begin)
                                + 1);
-            m_lineNumber += countLineFeeds(data + m_begin, lineStart - m_begin);
+            // Past the last word the search counted every line feed; the
+            // line feed at stop itself starts no line passed over.
+            m_lineNumber += found ? hit.lineFeeds : hit.lineFeeds - 1;
             m_begin = lineStart;
             nextLine(line);
             if (found)
