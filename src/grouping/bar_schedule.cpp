@@ -473,7 +473,7 @@ private:
         for (const auto& [dia, count] :
              {std::pair {tie.dia, ties}, std::pair {tie.hoop.dia, hoops}})
             for (const auto& [face, span] : {std::pair {small, large}, std::pair {large, small}}) {
-                const int perPosition = crossties(*group.arrangement, face, cover);
+                const int perPosition = crosstiesPerPosition(*group.arrangement, face, cover);
                 const double inset = cover - dia / 2.0;
                 addItem(items, "X", dia, BarShape::crosstie, {roundedMm(span - 2 * inset)},
                         perPosition * count);
@@ -491,20 +491,6 @@ private:
         else
             addItem(items, kind, dia, BarShape::closedLink,
                     {roundedMm(sideB - 2 * inset), roundedMm(sideD - 2 * inset)}, count);
-    }
-
-    // The crossties at one tie position for the inner bars of the faces of
-    // width face: every inner bar of a face when the clear gap between its
-    // bars (rounded as the selection rounds it) is over 75 mm, otherwise
-    // every second one.
-    static int crossties(const Arrangement& a, double face, double cover)
-    {
-        const int inner = a.faceBars - 2;
-        if (inner <= 0)
-            return 0;
-        const float gap = static_cast<float>(face - a.sumDia) - 2.0f * static_cast<float>(cover);
-        const float clear = std::nearbyint(gap / static_cast<float>(a.faceBars - 1));
-        return clear > 75 ? inner : (inner + 1) / 2;
     }
 
     void writeMarks()
@@ -594,6 +580,16 @@ private:
 };
 
 } // namespace
+
+int crosstiesPerPosition(const Arrangement& a, double face, double cover)
+{
+    const int inner = a.faceBars - 2;
+    if (inner <= 0)
+        return 0;
+    const float gap = static_cast<float>(face - a.sumDia) - 2.0f * static_cast<float>(cover);
+    const float clear = std::nearbyint(gap / static_cast<float>(a.faceBars - 1));
+    return clear > 75 ? inner : (inner + 1) / 2;
+}
 
 std::string_view shapeName(BarShape shape)
 {

@@ -47,6 +47,14 @@ std::string_view shapeName(BarShape shape);
 // The cut length, mm, of a bar of that shape, diameter and dimensions.
 int cutLengthOf(BarShape shape, int16_t dia, const std::vector<int>& dims);
 
+// The crossties at one tie position for the inner bars of a face of an
+// arrangement, the face face mm wide with cover mm of clear cover: every
+// inner bar of the face when the clear gap between its bars (rounded as
+// the selection rounds it) is over 75 mm, otherwise every second one
+// (IS 456 cl. 26.5.3.2(b)). Each runs across the section to the opposite
+// face.
+int crosstiesPerPosition(const Arrangement& arrangement, double face, double cover);
+
 // The kg of bars of diameter dia (mm) over a length (mm): pi dia^2 / 4 x
 // length x 7.85e-6.
 double barKg(int16_t dia, double lengthMm);
