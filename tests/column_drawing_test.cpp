@@ -2,10 +2,12 @@
 
 #include "draw/recording_surface.h"
 #include "dxf_readback.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/group_numbering.h"
 #include "grouping/start_up.h"
 #include "output/drawing/cad_layers.h"
 #include "output/drawing/cad_layout.h"
+#include "output/drawing/cad_notes.h"
 #include "output/drawing/cad_schedule.h"
 #include "output/pictures/plan.h"
 #include "reinforcement/selection.h"
@@ -122,6 +124,8 @@ TEST(WrapText, BreaksAtBlanksOutsideParentheses)
     EXPECT_EQ(wrapText("2  4  5", 3), (Lines {"2 4", "5"}));
     EXPECT_EQ(wrapText("Columns: 1234567890 1", 5), (Lines {"Columns:", "1234567890", "1"}));
     EXPECT_EQ(wrapText("   ", 10), Lines {});
+    EXPECT_EQ(wrapText("laps (IS 456 cl. 26.2.5) apply", 12, false),
+              (Lines {"laps (IS 456", "cl. 26.2.5)", "apply"}));
 }
 
 TEST(ColumnSection, SizesFromTheDesignTheColumnLineOrANominalSquare)
@@ -250,6 +254,18 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
     EXPECT_NE(std::find_if(titleBlock.begin(), titleBlock.end(),
                            [](const std::string& t) { return t.rfind("colgroup ", 0) == 0; }),
               titleBlock.end());
+
+    // Every group has columns in every storey: one row of the schedule,
+    // from the lowest level to the highest joint.
+    int32_t highest = 0;
+    for (int j = 1; j <= tables->project.nJoints; ++j)
+        highest = std::max(highest, tables->project.jointCoord[j][joint::y]);
+    std::vector<std::string> levels;
+    for (const auto& e : entitiesOf(dxf, "TEXT", cadLayer::scheduleText))
+        if (e["text"].get<std::string>().rfind("FROM ", 0) == 0
+            || e["text"].get<std::string>().rfind("TO ", 0) == 0)
+            levels.push_back(e["text"]);
+    EXPECT_EQ(levels, (std::vector<std::string> {"FROM +0.000", "TO " + levelText(highest)}));
 
     const std::vector<ExpectedColumn> expected = expectedColumns(tables->project);
     ASSERT_EQ(expected.size(), 40u);
@@ -461,6 +477,23 @@ TEST(ColumnDrawing, TheScheduleDrawsEachSectionAtOneToTwentyWithItsBars)
     for (const auto& c : drawing.circles())
         ties += c.layer == cadLayer::ties && !c.filled;
     EXPECT_EQ(ties, expected.size());
+    // The crossties of each rectangular section, as the bar schedule counts
+    // them at a tie position, each a line across the section.
+    size_t crossties = 0;
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k)
+            if (row.candCount[k] > 0) {
+                const Arrangement& a = tables->catalogue.barCatalogue[row.candArr[k]];
+                crossties += crosstiesPerPosition(a, row.sizeD, clearCover)
+                    + crosstiesPerPosition(a, row.sizeB, clearCover);
+            }
+    }
+    EXPECT_GT(crossties, 0u);
+    EXPECT_EQ(static_cast<size_t>(std::count_if(
+                  drawing.lines().begin(), drawing.lines().end(),
+                  [](const CadDrawing::Line& l) { return l.layer == cadLayer::crossties; })),
+              crossties);
 }
 
 namespace {
@@ -546,6 +579,25 @@ TEST(ColumnDrawing, TheScheduleCalloutsInDraftingNotation)
     const std::regex hoop("\n\\d+" + d + " @ \\d+ c/c\n\\d+" + d
                           + " @ \\d+ c/c[ \n]over[ \n]\\d+[ \n]from[ \n]each[ \n]joint[ \n]face\n");
     const std::string example = scheduleText(examplePath().string());
+    // Each group's cell names the first and last of its marks in the bar
+    // schedule.
+    {
+        const auto tables = exampleTables();
+        const BarSchedule schedule = barSchedule(tables->project, tables->rows, tables->catalogue);
+        std::map<std::string, std::pair<std::string, std::string>> marks;
+        for (const ScheduleMark& mark : schedule.marks) {
+            auto& [first, last] = marks[mark.group];
+            first = first.empty() ? mark.mark : first;
+            last = mark.mark;
+        }
+        ASSERT_EQ(marks.size(), 12u);
+        std::string flat = example;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        for (const auto& [group, range] : marks)
+            EXPECT_NE(flat.find(" Marks " + range.first + " to " + range.second + " "),
+                      std::string::npos)
+                << group;
+    }
     EXPECT_NE(example.find("\n4-32" + d + " + 4-20" + d + "\n8" + d + " @ 190 c/c\n"),
               std::string::npos)
         << example;
@@ -592,6 +644,15 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
             markX[text] = markX.count(text) ? std::min(markX[text], x) : x;
         }
     }
+    // A row of the schedule per zone, the highest first.
+    std::vector<std::string> levels;
+    for (const auto& e : entitiesOf(dxf, "TEXT", cadLayer::scheduleText))
+        if (e["text"].get<std::string>().rfind("FROM ", 0) == 0
+            || e["text"].get<std::string>().rfind("TO ", 0) == 0)
+            levels.push_back(e["text"]);
+    EXPECT_EQ(levels,
+              (std::vector<std::string> {"FROM +12.500", "TO +18.500", "FROM +6.500", "TO +12.500",
+                                         "FROM +0.000", "TO +6.500"}));
     EXPECT_EQ(titles,
               (std::vector<std::string> {"ZONE 1: below 6.5 m", "ZONE 2: from 6.5 m to 12.5 m",
                                          "ZONE 3: from 12.5 m up"}));
@@ -611,7 +672,7 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
     EXPECT_DOUBLE_EQ(titleX[2] - titleX[1], titleX[1] - titleX[0]);
     double firstRight = titleX[0];
     for (const auto& e : dxf.at("entities"))
-        if (e.at("type") == "LINE" && e.at("layer") != "SCHEDULE") {
+        if (e.at("type") == "LINE" && e.at("layer") == "GRID") {
             const double right =
                 std::max(e.at("points")[0][0].get<double>(), e.at("points")[1][0].get<double>());
             if (right < titleX[1])
@@ -634,4 +695,33 @@ TEST(ColumnDrawingRun, OneLayoutPerHeightZone)
         for (const std::string& mark : p.others)
             EXPECT_EQ(svg.find(">" + mark + "<"), std::string::npos) << p.name << " " << mark;
     }
+}
+
+// The notes give the grades of the blocks once when every zone has the
+// same, and zone by zone when they differ.
+TEST(DrawingNotes, TheGradesOnceOrZoneByZone)
+{
+    auto project = std::make_unique<Project>();
+    const auto addJoint = [&](int32_t number, int32_t y) {
+        project->jointCoord[++project->nJoints] = {number, 0, y, 0};
+    };
+    addJoint(1, 0);
+    addJoint(2, 350);
+    addJoint(3, 700);
+    const auto addStorey = [&](int32_t member, int32_t lowerJoint, int16_t fck, int16_t fy) {
+        ++project->nColLineEntries;
+        project->colLines[project->nColLineEntries] = member;
+        project->colLineNode[project->nColLineEntries] = lowerJoint;
+        project->designRec[++project->nDesign][rec::memberNo] = static_cast<float>(member);
+        project->blockGrades[project->nDesign] = {fck, fy};
+    };
+    addStorey(101, 1, 30, 500);
+    addStorey(102, 2, 25, 415);
+    EXPECT_EQ(gradesNote(*project), "Concrete M25 and M30, main steel Fe415 and Fe500.");
+    project->zoneBreaks = {3.0};
+    EXPECT_EQ(gradesNote(*project),
+              "Zone 1 (below 3 m): concrete M30, main steel Fe500; zone 2 "
+              "(from 3 m up): concrete M25, main steel Fe415.");
+    project->blockGrades[1] = {25, 415};
+    EXPECT_EQ(gradesNote(*project), "Concrete M25, main steel Fe415.");
 }

@@ -38,6 +38,9 @@ struct CadTextStyle {
 
     // The model-space height of the style's texts.
     constexpr double height() const { return plotted * sheetScale; }
+    // A wide estimate of the model-space advance of one of its characters
+    // (LibreCAD's and AutoCAD's simplex fonts run at 0.7 to 0.9 of the height).
+    constexpr double charWidth() const { return 0.9 * height(); }
 };
 namespace cadStyle {
 inline constexpr CadTextStyle title {"TITLE", 5};

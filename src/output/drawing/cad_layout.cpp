@@ -22,7 +22,7 @@ constexpr double chainOffset = 10 * sheetScale; // the spacings' dimension line
 constexpr double overallOffset = 18 * sheetScale; // the overall dimension's line
 constexpr double offsetGap = 5 * sheetScale; // from a column's face to its offsets
 constexpr double textGap = 1 * sheetScale;
-constexpr double textWidth = 0.8 * 2.5 * sheetScale; // a wide estimate of one 2.5 mm character
+constexpr double textWidth = cadStyle::dimension.charWidth();
 
 // The drawn lines of one direction: their positions (mm) and labels, the
 // first line always, and their coordinates (cm) for the spacings.
@@ -140,7 +140,7 @@ void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords
     if (lineDesign != 0) // a nominal square has no size to state
         drawing.text(styledText(cadLayer::columnSizes, cadStyle::mark, textX,
                                 markY + cadStyle::mark.height() * 1.6, size));
-    if (!section.circular)
+    if (!section.circular && lineDesign != 0)
         faceOffsets(drawing, cx, cy, halfX, halfY);
 }
 

@@ -1,7 +1,9 @@
 #include "output/drawing/cad_schedule.h"
 
+#include "grouping/bar_schedule.h"
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
+#include "grouping/schedule_details.h"
 #include "input/circ_groups.h"
 #include "input/numeric_range.h"
 #include "input/zones.h"
@@ -28,7 +30,7 @@ constexpr double margin = 2 * paper; // from a cell's edge to its texts and sect
 constexpr double linePitch = 4 * paper; // from one text line to the next
 constexpr double headingWidth = 30 * paper;
 constexpr double minCellWidth = 45 * paper;
-constexpr double charWidth = 0.8 * 2.5 * paper; // a wide estimate of one 2.5 mm character
+constexpr double charWidth = cadStyle::mark.charWidth();
 
 // One column of the table: a group.
 struct Group {
@@ -43,16 +45,18 @@ struct Group {
     std::vector<std::string> callouts;
     std::set<std::string> references; // grid references of its columns
     std::set<int32_t> storeys; // lower levels (cm) of its columns' storeys
-    int16_t tieDia = 0;
+    GroupTie tie;
+    double cover = 0; // the largest clear cover of its columns
 };
 
-void addTieCallouts(Group& group, int16_t tieDia, int16_t tieSpacing, int16_t confDia,
-                    int16_t confSpacing, int16_t confLength)
+// The tie callout, and the hoop's after it where the group has one; "no
+// ties given" for a group whose tie the file leaves unknown.
+void addTieCallouts(Group& group, const GroupTie& tie)
 {
-    group.tieDia = tieDia;
-    group.callouts.push_back(tieCallout(tieDia, tieSpacing));
-    if (confDia != 0 || confSpacing != 0 || confLength != 0)
-        group.callouts.push_back(hoopCallout(confDia, confSpacing, confLength));
+    group.tie = tie;
+    group.callouts.push_back(tie.known() ? tieCallout(tie.dia, tie.spacing) : "no ties given");
+    if (tie.hoop.present())
+        group.callouts.push_back(hoopCallout(tie.hoop.dia, tie.hoop.spacing, tie.hoop.length));
 }
 
 // The groups in table order, and for rectangular group number g and
@@ -81,8 +85,7 @@ Groups scheduleGroups(const Project& project, const SizeRows& rows, const Catalo
                 group.arrangement = &catalogue.barCatalogue[arr];
                 group.callouts.push_back(barCallout(*group.arrangement));
             }
-            addTieCallouts(group, row.candTie[0][k], row.candTie[1][k], row.candConf[0][k],
-                           row.candConf[1][k], row.candConf[2][k]);
+            addTieCallouts(group, rectGroupTie(row, k));
             groups.rectangular[row.groupNo[k]] = groups.list.size();
             groups.list.push_back(std::move(group));
         }
@@ -97,8 +100,7 @@ Groups scheduleGroups(const Project& project, const SizeRows& rows, const Catalo
         group.nBars = circ.nBars;
         group.barDia = circ.barDia;
         group.callouts.push_back(circularBarCallout(circ.nBars, circ.barDia));
-        addTieCallouts(group, circ.tieDia, circ.tieSpacing, circ.confDia, circ.confSpacing,
-                       circ.confLength);
+        addTieCallouts(group, circGroupTie(circ));
         groups.circular[c] = groups.list.size();
         groups.list.push_back(std::move(group));
     }
@@ -183,10 +185,11 @@ int32_t placeColumns(const Project& project, const SizeRows& rows, const Lookups
             lookups.lineOfMember.find(wholeMemberNo(design[rec::memberNo]).value_or(0));
         if (group == nullptr || line == lookups.lineOfMember.end())
             continue;
+        group->cover = std::max(group->cover, storeyCover(project, d));
         const int16_t zone = zoneOfColumn(project, c);
         bool first = true;
         for (const int k : lookups.lines[line->second]) {
-            if (lookups.zones[k] != zone)
+            if (lookups.zones[static_cast<size_t>(k)] != zone)
                 continue;
             if (first)
                 group->references.insert(gridReference(lookups, project.colLineNode[k]));
@@ -233,43 +236,65 @@ void text(CadDrawing& drawing, double x, double y, const std::string& text,
     drawing.text(styledText(cadLayer::scheduleText, style, x, y, text, align, TextVAlign::top));
 }
 
-// The bars of a rectangular section whose top-left corner is (x, y),
-// everything scaled by enlargement: every face carries the arrangement's
-// face bars from corner to corner, evenly spaced between the corner bars'
-// centres; each bar touches the line at the clear cover inside its face.
-void drawRectBars(CadDrawing& drawing, const Arrangement& arr, double x, double y, double width,
-                  double height, double enlargement)
+// The inner face positions (2 .. faceBars - 1) that crossties restrain:
+// all of them when count is their number, otherwise every second one.
+std::vector<int> restrainedPositions(int faceBars, int count)
 {
+    std::vector<int> positions;
+    const int step = count >= faceBars - 2 ? 1 : 2;
+    for (int q = 2; q < faceBars && static_cast<int>(positions.size()) < count; q += step)
+        positions.push_back(q);
+    return positions;
+}
+
+// The bars of a rectangular group's section whose top-left corner is
+// (x, y), drawn k times true size: every face carries the arrangement's
+// face bars from corner to corner, evenly spaced between the corner bars'
+// centres, each bar touching the line at the clear cover inside its face;
+// the crossties, on the centre line of the tie, run from a face's
+// restrained bars to the opposite face.
+void drawRectBars(CadDrawing& drawing, const Group& group, double x, double y, double k)
+{
+    const Arrangement& arr = *group.arrangement;
     const int n = arr.faceBars;
     if (n < 2 || n > 8)
         return;
-    const double cover = clearCover * enlargement;
-    const double corner = cover + arr.faceDia[1] * enlargement / 2.0;
+    const double width = group.alongX * k;
+    const double height = group.alongY * k;
+    const double cover = group.cover * k;
+    const double corner = cover + arr.faceDia[1] * k / 2.0;
     const double pitchX = (width - 2 * corner) / (n - 1);
     const double pitchY = (height - 2 * corner) / (n - 1);
+    const auto barX = [&](int q) { return x + corner + (q - 1) * pitchX; };
+    const auto barY = [&](int q) { return y - corner - (q - 1) * pitchY; };
     for (int q = 1; q <= n; ++q) {
-        const double r = arr.faceDia[q] * enlargement / 2.0;
-        const double bx = x + corner + (q - 1) * pitchX;
-        drawing.circle(cadLayer::bars, bx, y - cover - r, r, true);
-        drawing.circle(cadLayer::bars, bx, y - height + cover + r, r, true);
+        const double r = arr.faceDia[q] * k / 2.0;
+        drawing.circle(cadLayer::bars, barX(q), y - cover - r, r, true);
+        drawing.circle(cadLayer::bars, barX(q), y - height + cover + r, r, true);
         if (q == 1 || q == n)
             continue;
-        const double by = y - corner - (q - 1) * pitchY;
-        drawing.circle(cadLayer::bars, x + cover + r, by, r, true);
-        drawing.circle(cadLayer::bars, x + width - cover - r, by, r, true);
+        drawing.circle(cadLayer::bars, x + cover + r, barY(q), r, true);
+        drawing.circle(cadLayer::bars, x + width - cover - r, barY(q), r, true);
     }
+    if (!group.tie.known())
+        return;
+    const double inset = std::max(group.cover - group.tie.dia / 2.0, 0.0) * k;
+    for (const int q : restrainedPositions(n, crosstiesPerPosition(arr, group.alongX, group.cover)))
+        drawing.line(cadLayer::crossties, barX(q), y - inset, barX(q), y - height + inset);
+    for (const int q : restrainedPositions(n, crosstiesPerPosition(arr, group.alongY, group.cover)))
+        drawing.line(cadLayer::crossties, x + inset, barY(q), x + width - inset, barY(q));
 }
 
-// The bars of a circular section centred on (cx, cy), evenly round it,
-// the first at the top.
-void drawCircBars(CadDrawing& drawing, const Group& group, double cx, double cy, double enlargement)
+// The bars of a circular section centred on (cx, cy), drawn k times true
+// size, evenly round it, the first at the top.
+void drawCircBars(CadDrawing& drawing, const Group& group, double cx, double cy, double k)
 {
     if (group.nBars <= 0 || group.barDia <= 0)
         return;
-    const double r = group.barDia * enlargement / 2.0;
-    const double ring = (group.alongX / 2 - clearCover) * enlargement - r;
-    for (int k = 0; k < group.nBars; ++k) {
-        const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * k / group.nBars;
+    const double r = group.barDia * k / 2.0;
+    const double ring = (group.alongX / 2 - group.cover) * k - r;
+    for (int i = 0; i < group.nBars; ++i) {
+        const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * i / group.nBars;
         drawing.circle(cadLayer::bars, cx + ring * std::cos(angle), cy + ring * std::sin(angle), r,
                        true);
     }
@@ -280,11 +305,12 @@ void drawCircBars(CadDrawing& drawing, const Group& group, double cx, double cy,
 void drawSection(CadDrawing& drawing, const Group& group, double cx, double cy)
 {
     const double k = sectionEnlargement;
-    const double tieInset = std::max(clearCover - group.tieDia / 2.0, 0.0) * k;
+    const double tieInset = std::max(group.cover - group.tie.dia / 2.0, 0.0) * k;
     if (group.circular) {
         const double radius = group.alongX / 2 * k;
         drawing.circle(cadLayer::sections, cx, cy, radius, false);
-        drawing.circle(cadLayer::ties, cx, cy, radius - tieInset, false);
+        if (group.tie.known())
+            drawing.circle(cadLayer::ties, cx, cy, radius - tieInset, false);
         drawCircBars(drawing, group, cx, cy, k);
         return;
     }
@@ -293,10 +319,11 @@ void drawSection(CadDrawing& drawing, const Group& group, double cx, double cy)
     const double x = cx - w / 2;
     const double y = cy + h / 2;
     drawing.rectangle(cadLayer::sections, x, y, x + w, y - h, false);
-    drawing.rectangle(cadLayer::ties, x + tieInset, y - tieInset, x + w - tieInset,
-                      y - h + tieInset, false);
+    if (group.tie.known())
+        drawing.rectangle(cadLayer::ties, x + tieInset, y - tieInset, x + w - tieInset,
+                          y - h + tieInset, false);
     if (group.arrangement != nullptr)
-        drawRectBars(drawing, *group.arrangement, x, y, w, h, k);
+        drawRectBars(drawing, group, x, y, k);
 }
 
 // The callouts of a group as the lines of a cell maxChars wide.
@@ -308,6 +335,30 @@ std::vector<std::string> calloutLines(const Group& group, size_t maxChars)
         lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
     return lines;
+}
+
+// The bar schedule's marks of group in the storeys of range, as "Marks
+// C3/1M to C3/6X", the first and last in the schedule's order (its storeys
+// counted from 1 at the group's lowest); empty when it has none.
+std::string marksText(const BarSchedule& schedule, const Group& group, const StoreyRange& range)
+{
+    std::set<int> storeys;
+    int number = 0;
+    for (const int32_t level : group.storeys) {
+        ++number;
+        if (level >= range.bottom && level < range.top)
+            storeys.insert(number);
+    }
+    const ScheduleMark* first = nullptr;
+    const ScheduleMark* last = nullptr;
+    for (const ScheduleMark& mark : schedule.marks)
+        if (mark.group == group.mark && storeys.count(mark.storey) > 0) {
+            first = first == nullptr ? &mark : first;
+            last = &mark;
+        }
+    if (first == nullptr)
+        return {};
+    return "Marks " + first->mark + (last != first ? " to " + last->mark : "");
 }
 
 std::string joined(const std::set<std::string>& references)
@@ -327,7 +378,7 @@ std::string levelText(int32_t levelCm)
     return digits;
 }
 
-std::vector<std::string> wrapText(const std::string& text, size_t maxChars)
+std::vector<std::string> wrapText(const std::string& text, size_t maxChars, bool keepParentheses)
 {
     std::vector<std::string> pieces;
     std::string piece;
@@ -337,7 +388,8 @@ std::vector<std::string> wrapText(const std::string& text, size_t maxChars)
         if (ch == ' ' && depth == 0) {
             // A parenthesis belongs to the piece before it: "7 ( 5563 )".
             const size_t next = text.find_first_not_of(' ', i);
-            if (next != std::string::npos && text[next] == '(' && !piece.empty()) {
+            if (keepParentheses && next != std::string::npos && text[next] == '('
+                && !piece.empty()) {
                 piece += ' ';
                 i = next - 1;
                 continue;
@@ -347,7 +399,8 @@ std::vector<std::string> wrapText(const std::string& text, size_t maxChars)
             piece.clear();
             continue;
         }
-        depth += ch == '(' ? 1 : ch == ')' && depth > 0 ? -1 : 0;
+        if (keepParentheses)
+            depth += ch == '(' ? 1 : ch == ')' && depth > 0 ? -1 : 0;
         piece += ch;
     }
     if (!piece.empty())
@@ -373,6 +426,7 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
     const Lookups lookups(project);
     const int32_t highest = placeColumns(project, rows, lookups, groups);
     const std::vector<StoreyRange> ranges = storeyRanges(project, groups, highest);
+    const BarSchedule bars = barSchedule(project, rows, catalogue);
 
     double largestX = 0, largestY = 0;
     for (const Group& group : groups.list) {
@@ -389,8 +443,9 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
     }
     const double headRow = linePitch + 2 * margin;
     const double referenceRow = linePitch * static_cast<double>(referenceCount) + 2 * margin;
+    // The callouts, then the marks on a line of their own.
     const double storeyRow =
-        largestY + 3 * margin + linePitch * static_cast<double>(calloutCount) + margin;
+        largestY + 3 * margin + linePitch * static_cast<double>(calloutCount + 2) + margin;
     const double right = left + headingWidth + width * static_cast<double>(groups.list.size());
     const double columnX = left + headingWidth;
     const auto cellLeft = [&](size_t g) { return columnX + width * static_cast<double>(g); };
@@ -431,7 +486,10 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
             const double cx = cellLeft(g) + width / 2;
             drawSection(drawing, group, cx, y - margin - largestY / 2);
             double lineY = y - 2 * margin - largestY - margin;
-            for (const std::string& line : calloutLines(group, maxChars)) {
+            std::vector<std::string> lines = calloutLines(group, maxChars);
+            for (const std::string& line : wrapText(marksText(bars, group, range), maxChars))
+                lines.push_back(line);
+            for (const std::string& line : lines) {
                 text(drawing, cellLeft(g) + margin, lineY, line);
                 lineY -= linePitch;
             }

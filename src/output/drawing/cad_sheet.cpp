@@ -16,7 +16,7 @@ constexpr double fieldHeight = 10;
 constexpr double revisionRow = 6;
 constexpr int revisionRows = 3;
 constexpr double noteLine = 5;
-constexpr double charWidth = 0.8 * 2.5; // a wide estimate of one 2.5 mm character
+constexpr double charWidth = cadStyle::note.charWidth() / sheetScale; // paper mm
 constexpr size_t fieldRows = 5;
 
 constexpr double model(double paperMm)
@@ -43,7 +43,7 @@ std::vector<std::string> noteLines(const std::vector<std::string>& notes)
 {
     std::vector<std::string> lines;
     for (size_t i = 0; i < notes.size(); ++i) {
-        const std::vector<std::string> wrapped = wrapText(notes[i], noteChars());
+        const std::vector<std::string> wrapped = wrapText(notes[i], noteChars(), false);
         for (size_t k = 0; k < wrapped.size(); ++k)
             lines.push_back((k == 0 ? std::to_string(i + 1) + ".  " : "     ") + wrapped[k]);
     }

@@ -4,11 +4,11 @@
 #include "input/zones.h"
 #include "output/drawing/cad_layers.h"
 #include "output/drawing/cad_layout.h"
+#include "output/drawing/cad_notes.h"
 #include "output/drawing/cad_schedule.h"
 #include "output/drawing/cad_sheet.h"
 #include "output/pictures/storey_columns.h"
 #include "program_version.h"
-#include "reinforcement/selection.h"
 
 #include <algorithm>
 #include <array>
@@ -87,17 +87,6 @@ CadExtent drawLayouts(CadDrawing& drawing, const Tables& tables)
     return covered;
 }
 
-std::vector<std::string> drawingNotes()
-{
-    return {
-        "All dimensions in mm unless noted; levels in metres.",
-        "Clear cover to main bars " + std::to_string(int(clearCover)) + " mm.",
-        "Column marks: ND = no design in the analysis file, M = missed by the grouping; "
-        "detail them separately.",
-        "Sections in the schedule to scale 1:" + std::to_string(int(sectionScale)) + ".",
-    };
-}
-
 } // namespace
 
 std::string dateText(const RunDate& date)
@@ -117,7 +106,8 @@ CadDrawing columnDrawing(const Tables& tables, const std::string& date)
         drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue,
                         layouts.left + viewMargin, layouts.bottom - viewGap);
     const CadExtent content = unite(layouts, schedule);
-    const std::vector<std::string> notes = drawingNotes();
+    const std::vector<std::string> notes =
+        drawingNotes(tables.project, tables.rows, tables.catalogue);
     const SheetSize sheet = sheetFor(content, stripHeight(notes));
     TitleBlockFields fields;
     fields.project = tables.project.jobTitle;
