@@ -265,7 +265,10 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
         if (e["text"].get<std::string>().rfind("FROM ", 0) == 0
             || e["text"].get<std::string>().rfind("TO ", 0) == 0)
             levels.push_back(e["text"]);
-    EXPECT_EQ(levels, (std::vector<std::string> {"FROM +0.000", "TO " + levelText(highest)}));
+    const int32_t origin = tables->project.siteOrigin[joint::y];
+    EXPECT_EQ(levels,
+              (std::vector<std::string> {"FROM " + levelText(origin),
+                                         "TO " + levelText(highest + origin)}));
 
     const std::vector<ExpectedColumn> expected = expectedColumns(tables->project);
     ASSERT_EQ(expected.size(), 40u);
