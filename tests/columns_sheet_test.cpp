@@ -93,20 +93,20 @@ TEST(ColumnsText, ListsEveryColumnLineMemberWithItsGroup)
                     " \t102\t3000\t300\t450\t2100\t10\t150\t\r\n"
                     " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
                     "\r\n"
-                    "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
+                    "21\t201\t0.3333333\t230\t230\t500\t8\t200\tmissed\r\n"
                     " \t202\t\r\n"
                     "\r\n"
                     "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\r\n"
                     " \t302\t3000\t450\t0\t1000\t8\t175\t\r\n");
 }
 
-TEST(ColumnsText, AGroupOutsideTheTablesGivesNoLabel)
+TEST(ColumnsText, AGroupOutsideTheTablesIsMissed)
 {
     auto t = sampleTables();
     t->project.designRec[1][rec::rowNo] = 16; // past the size rows
     t->project.colRec[3][rec::barDia] = 20; // no circular group of 6 x 20
     const std::string text = columnsText(t->project, t->rows, t->catalogue);
-    EXPECT_NE(text.find("11\t101\t3000\t300\t450\t1710.5\t8\t190\t\r\n"), std::string::npos);
+    EXPECT_NE(text.find("11\t101\t3000\t300\t450\t1710.5\t8\t190\tmissed\r\n"), std::string::npos);
     EXPECT_NE(text.find("31\t301\t3000\t450\t0\t1000\t8\t175\t\r\n"), std::string::npos);
 }
 
@@ -219,7 +219,7 @@ TEST(ColumnsText, ConfiningFiguresStandInColumnsKToM)
                     " \t102\t3000\t300\t450\t2100\t10\t150\t\t\t10\t90\t600\r\n"
                     " \t103\t2999.5\t300\t450\t1234.567\t8\t200\t\r\n"
                     "\r\n"
-                    "21\t201\t0.3333333\t230\t230\t500\t8\t200\t\r\n"
+                    "21\t201\t0.3333333\t230\t230\t500\t8\t200\tmissed\r\n"
                     " \t202\t\r\n"
                     "\r\n"
                     "31\t301\t3000\t450\t0\t1000\t8\t175\t     O2\t 6 - 16 (1206)\t8\t85\t450.5\r\n"

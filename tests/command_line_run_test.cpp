@@ -53,7 +53,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     const fs::path folder = freshTestFolder("command-line");
     fs::copy_file(examplePath(), folder / "a.anl");
     fs::create_directory(folder / "sub");
-    const std::string missed = "colgroup: Missed Columns ";
+    const std::string missed = "colgroup: warning: 8 columns are in no group";
     const std::vector<Case> cases {
         {"--version", 0, "colgroup 0.1.0\n", "", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},
@@ -70,7 +70,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
          "temporary "
          "file in sub/no/such: No such file or directory\n"},
         {"--dxf sub/one.dxf --export sub/three.xlsx a.anl", 0, "", "", missed},
-        {"--dxf - a.anl", 0, "999\ndxflib", "", ""},
+        {"--dxf - a.anl", 0, "999\ndxflib", "", missed},
         {"--bbs - a.anl", 0, "Mark,Group,Storey,Kind,", "", ""},
         {"--bbs sub/one.csv --report a.anl", 0, "size ", "", ""},
         {"--bbs - --dxf - a.anl", 2, "",
@@ -80,7 +80,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
          "colgroup: sub/no/such/folder.dxf: export failed: error 2 (system): cannot create a "
          "temporary "
          "file in sub/no/such: No such file or directory\n"},
-        {"--svg sub/pictures a.anl", 0, "", "", ""},
+        {"--svg sub/pictures a.anl", 0, "", "", missed},
         {"--svg - a.anl", 2, "",
          "colgroup: -: --svg writes two files and needs a folder, not stdout\n", ""},
         {"--dxf - --export - a.anl", 2, "",

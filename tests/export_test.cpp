@@ -1,4 +1,5 @@
 #include "batch/batch_run.h"
+#include "grouping/missed_columns.h"
 #include "grouping/row_handlers.h"
 #include "output/choices/choices_file.h"
 
@@ -203,7 +204,9 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     EXPECT_NEAR(buildingMainKg(folder / "office_block-Quantities.csv"), mainKg, mainKg * 1e-12);
 }
 
-TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)
+// The batch's outputs warn in one line of what is in no group; each column
+// and member is listed with its reason.
+TEST(ExportRun, WarnsInOneLineOfTheMissedColumnsAndMembers)
 {
     const auto folder = freshTestFolder("export-messages");
     PosixFileLayer files;
@@ -211,12 +214,30 @@ TEST(ExportRun, TellsTheMissedColumnsAndMembersAsLines)
     ASSERT_EQ(
         exportOnly((folder / "out.xlsx").string(), examplePath(), files, ExportPictures {}, err),
         0);
-    std::istringstream lines(err.str());
-    std::string line;
-    std::vector<std::string> heads;
-    while (std::getline(lines, line))
-        heads.push_back(line.substr(0, 15));
-    EXPECT_EQ(heads, (std::vector<std::string> {"Missed Columns ", "Missed Members "}));
+    const auto tables = std::make_unique<Tables>();
+    startUp(*tables, examplePath());
+    const std::vector<MissedEntry> entries = missedEntries(tables->project, tables->rows);
+    EXPECT_EQ(err.str(), missedWarning(entries) + "\n");
+    ASSERT_FALSE(entries.empty());
+    const MissedEntry& first = entries.front();
+    EXPECT_EQ(first.zone, 1);
+    EXPECT_FALSE(first.size.empty());
+    EXPECT_GT(first.column, 0);
+    EXPECT_EQ(first.reason,
+              "no arrangement within the row's diameters and spacing carries 8586 mm\u00b2");
+    // Cleared, a row's columns are missed for want of a tick.
+    tables->rows.curRow = 1;
+    onClear(*tables);
+    EXPECT_EQ(missedEntries(tables->project, tables->rows)
+                  .front()
+                  .reason.rfind("no ticked arrangement carries ", 0),
+              0u);
+    EXPECT_EQ(entries.back().size, "");
+    EXPECT_EQ(entries.back().reason, noDesignRecordReason);
+    EXPECT_EQ(missedWarning(entries),
+              "warning: 8 columns are in no group (no ticked arrangement carries their steel) "
+              "and 17 members of column lines have no design record");
+    EXPECT_EQ(missedWarning({}), "");
 }
 
 TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)

@@ -71,10 +71,19 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     const std::string workbook = readWholeFile(target);
     EXPECT_NE(workbook.find("xl/media/image1.png"), std::string::npos);
     EXPECT_NE(workbook.find("xl/media/image2.png"), std::string::npos);
-    ASSERT_GT(run.messages.shown.size(), before);
-    EXPECT_TRUE(run.messages.shown[before].text.startsWith("Missed Columns "));
-    for (const auto& shown : run.messages.shown)
-        EXPECT_EQ(shown.title, "colgroup");
+    // The missed columns and members in one table, before anything is written.
+    EXPECT_EQ(run.messages.shown.size(), before);
+    ASSERT_EQ(run.messages.confirmed.size(), 1u);
+    const WindowTable& missed = run.messages.confirmed[0];
+    EXPECT_EQ(missed.title, "colgroup");
+    EXPECT_EQ(missed.headings, (QStringList {"Zone", "Size", "Column", "Member", "Reason"}));
+    EXPECT_EQ(missed.goOn, "E&xport anyway");
+    EXPECT_EQ(missed.goBack, "Cancel");
+    const std::vector<MissedEntry> entries =
+        missedEntries(run.session->project(), run.session->rows());
+    ASSERT_EQ(missed.rows.size(), entries.size());
+    EXPECT_EQ(missed.rows.front().value(4).toStdString(), entries.front().reason);
+    EXPECT_TRUE(missed.caption.startsWith("8 columns are in no group and "));
 
     // The window is still there as it was, and says where the workbook went.
     EXPECT_FALSE(run.endCode.has_value());
@@ -180,4 +189,20 @@ TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
               "colgroup: workbook written to " + target.string() + " and drawing to "
                   + drawing.string() + "\n");
     EXPECT_NE(run.err.find("no display"), std::string::npos);
+}
+
+// "Cancel" on the missed table writes nothing and says so.
+TEST(GroupWindowExport, CancelOnTheMissedTableWritesNothing)
+{
+    const fs::path anl = exampleCopy("send_cancelled");
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(anl.string()));
+    run.messages.goOn = false;
+    click(run.w().cmdPrint());
+    EXPECT_EQ(run.messages.confirmed.size(), 1u);
+    EXPECT_FALSE(fs::exists(anl.parent_path() / "office_block.xlsx"));
+    EXPECT_FALSE(fs::exists(anl.parent_path() / "office_block.dxf"));
+    EXPECT_TRUE(run.opened.empty());
+    EXPECT_EQ(run.w().statusLine()->text(),
+              "Not exported: the missed columns are still to be grouped.");
 }

@@ -18,6 +18,12 @@ void RecordedMessages::show(const WindowMessage& message)
     shown.push_back({message.title, message.text, windowShown(), message.caption, message.icon});
 }
 
+bool RecordedMessages::confirm(const WindowTable& table)
+{
+    confirmed.push_back(table);
+    return goOn;
+}
+
 bool RecordedMessages::ask(const QString& title, const QString& question)
 {
     asked.push_back({title, question, windowShown(), QString(), WindowMessage::Icon::none});

@@ -9,6 +9,7 @@
 #include "files/file_layer.h"
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
+#include "grouping/missed_columns.h"
 #include "grouping/rezoning.h"
 #include "grouping/row_columns.h"
 #include "grouping/start_up.h"
@@ -58,9 +59,12 @@ public:
     };
     void show(const WindowMessage& message) override;
     bool ask(const QString& title, const QString& question) override;
+    bool confirm(const WindowTable& table) override;
     std::vector<Message> shown;
     std::vector<Message> asked;
+    std::vector<WindowTable> confirmed; // every table shown
     bool answer = true;
+    bool goOn = true; // the answer to a table
 };
 
 // The child of window named name, which the test expects to be there.

@@ -6,6 +6,7 @@
 #include "files/file_error.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
+#include "grouping/missed_columns.h"
 #include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
@@ -125,6 +126,11 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
          || !command.bbsPath.empty())
         && !noDesign.empty())
         return 2; // a schedule without design values is no output
+    const bool schedules =
+        !command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty();
+    if (const std::string warning = missedWarning(missedEntries(tables->project, tables->rows));
+        schedules && !warning.empty())
+        err << warning << '\n';
     if (!command.dxfPath.empty()) {
         code = std::max(code,
                         writeOutput(command.dxfPath, files, out, err,
@@ -133,14 +139,12 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
                                     }));
     }
     if (!command.exportPath.empty())
-        code = std::max(code,
-                        writeOutput(command.exportPath, files, out, err,
-                                    [&](const std::string& path, FileLayer& target) {
-                                        exportWorkbook(*tables, path, target, date, pictures,
-                                                       [&err](const std::string& message) {
-                                                           err << message << '\n';
-                                                       });
-                                    }));
+        code =
+            std::max(code,
+                     writeOutput(command.exportPath, files, out, err,
+                                 [&](const std::string& path, FileLayer& target) {
+                                     exportWorkbook(*tables, path, target, date, pictures, nullptr);
+                                 }));
     if (!command.bbsPath.empty())
         code = std::max(
             code,

@@ -312,7 +312,11 @@ void GroupWindow::buildBuildingTotals()
                        "what catalogue and grouping cost together"));
     m_labTotalGroups =
         total("LabTotalGroups", QStringLiteral("Groups in total, rectangular and circular"));
-    m_labTotalMissed = total("LabTotalMissed", QStringLiteral("Missed columns in total"));
+    m_labTotalMissed = total(
+        "LabTotalMissed",
+        QStringLiteral("Missed columns in total: columns no ticked arrangement carries. Members "
+                       "without a design record (not designed as columns by the analysis) are "
+                       "listed when exporting"));
     m_flow->addWidget(box);
 }
 
@@ -364,6 +368,10 @@ void GroupWindow::buildRowTable()
     headings.missed = heading("LabMissed", QStringLiteral("Missed Columns"), Qt::AlignHCenter);
     placeInTable(headings.missed, missedHeading);
     headings.missed->setFont(designFont(9.75));
+    headings.missed->setToolTip(QStringLiteral(
+        "Columns no ticked arrangement of their row carries: they are in no group until one "
+        "does. Members without a design record, which the analysis did not design as "
+        "columns, are listed when exporting."));
     // Wide enough for its caption, which the design's width clips at both ends.
     const int captionWidth =
         headings.missed->fontMetrics().horizontalAdvance(headings.missed->text()) + 8;

@@ -1,5 +1,7 @@
 #include "window/message_boxes.h"
 
+#include "window/table_dialog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -38,4 +40,10 @@ bool DesktopMessageBoxes::ask(const QString& title, const QString& question)
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool DesktopMessageBoxes::confirm(const WindowTable& table)
+{
+    TableDialog dialog(table, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }

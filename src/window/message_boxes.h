@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // One modal message: a title, an optional caption in bold above the text
 // (saying what the text is), and an icon.
@@ -16,6 +18,17 @@ struct WindowMessage {
     Icon icon = Icon::none;
 };
 
+// A question over a table: a caption, the table's headings and rows, and
+// the captions of the buttons that go on and that go back.
+struct WindowTable {
+    QString title;
+    QString caption;
+    QStringList headings;
+    std::vector<QStringList> rows;
+    QString goOn;
+    QString goBack;
+};
+
 // Where the window's modal messages go. The desktop implementation shows a
 // message box and returns when it is closed; tests put a recorder in its
 // place.
@@ -27,6 +40,9 @@ public:
     virtual void show(const WindowMessage& message) = 0;
     // Asks question with "Yes" and "No" buttons; true for "Yes".
     virtual bool ask(const QString& title, const QString& question) = 0;
+    // Shows table and waits; true for its goOn button, false for goBack or
+    // when it is closed.
+    virtual bool confirm(const WindowTable& table) = 0;
 };
 
 // Modal QMessageBox, centred over the active window.
@@ -34,4 +50,5 @@ class DesktopMessageBoxes : public MessageBoxes {
 public:
     void show(const WindowMessage& message) override;
     bool ask(const QString& title, const QString& question) override;
+    bool confirm(const WindowTable& table) override;
 };

@@ -2,6 +2,7 @@
 
 #include "draw/raster_surface.h"
 #include "files/file_error.h"
+#include "grouping/missed_columns.h"
 #include "output/drawing/column_drawing.h"
 #include "output/pictures/drawn_pictures.h"
 #include "output/pictures/plan_axes.h"
@@ -39,6 +40,27 @@ QString exportFailure(const std::function<void()>& write)
     return {};
 }
 
+// What the missed table says above its rows.
+QString missedCaption(const std::vector<MissedEntry>& entries)
+{
+    int columns = 0;
+    int members = 0;
+    for (const MissedEntry& entry : entries)
+        ++(entry.size.empty() ? members : columns);
+    QStringList parts;
+    if (columns > 0)
+        parts << (columns == 1 ? QStringLiteral("1 column is in no group")
+                               : QStringLiteral("%1 columns are in no group").arg(columns));
+    if (members > 0)
+        parts << (members == 1 ? QStringLiteral("1 member of a column line has no design record")
+                               : QStringLiteral("%1 members of column lines have no design record")
+                                     .arg(members));
+    return parts.join(QStringLiteral(" and "))
+        + QStringLiteral(": the workbook and the drawing schedule no bars for them. A member "
+                         "without a design record is one the analysis did not design as a "
+                         "column; the Columns sheet labels a column in no group \"missed\".");
+}
+
 } // namespace
 
 WindowExport::WindowExport(GroupWindow& window, const Tables& tables,
@@ -49,9 +71,33 @@ WindowExport::WindowExport(GroupWindow& window, const Tables& tables,
 {
 }
 
+bool WindowExport::missedAccepted()
+{
+    const std::vector<MissedEntry> entries = missedEntries(m_tables.project, m_tables.rows);
+    if (entries.empty())
+        return true;
+    WindowTable table;
+    table.title = shownProgramName();
+    table.caption = missedCaption(entries);
+    table.headings = {QStringLiteral("Zone"), QStringLiteral("Size"), QStringLiteral("Column"),
+                      QStringLiteral("Member"), QStringLiteral("Reason")};
+    for (const MissedEntry& entry : entries)
+        table.rows.push_back({QString::number(entry.zone),
+                              entry.size.empty() ? QStringLiteral("\u2014") : qs(entry.size),
+                              entry.column > 0 ? QString::number(entry.column) : QString(),
+                              QString::number(entry.member), qs(entry.reason)});
+    table.goOn = QStringLiteral("E&xport anyway");
+    table.goBack = QStringLiteral("Cancel");
+    return m_services.messages->confirm(table);
+}
+
 void WindowExport::send(int pictureWidth, int pictureHeight)
 {
     GroupWindow& w = m_window;
+    if (!missedAccepted()) {
+        w.showStatus(QStringLiteral("Not exported: the missed columns are still to be grouped."));
+        return;
+    }
     w.beginExport();
     const std::string target = exportTarget(m_tables.project.anlPath).string();
     w.showExportStep(3);
@@ -70,13 +116,10 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
         w.showExportStep(1);
         return draw(exported);
     };
-    const auto showMessage = [this](const std::string& text) {
-        m_services.messages->show(warning(qs(text)));
-    };
     const std::string drawing = drawingBeside(target).string();
     const std::unique_ptr<FileLayer> files = m_services.files();
     const QString failure = exportFailure(
-        [&] { exportWorkbook(tables, target, *files, m_services.date, pictures, showMessage); });
+        [&] { exportWorkbook(tables, target, *files, m_services.date, pictures, nullptr); });
     QString drawingFailure;
     if (failure.isEmpty())
         drawingFailure =

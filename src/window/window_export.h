@@ -17,6 +17,9 @@ class GroupWindow;
 // error number, its numbering and description and leaves no file; a
 // drawing that fails after its workbook is said in a message and the
 // status line.
+// Before anything is written, columns in no group and members without a
+// design record are listed in one table (zone, size, column, member,
+// reason) with "Export anyway" and "Cancel"; Cancel writes nothing.
 class WindowExport {
 public:
     WindowExport(GroupWindow& window, const Tables& tables, const WindowServices& services);
@@ -29,6 +32,9 @@ private:
     GroupWindow& m_window;
     const Tables& m_tables;
     const WindowServices& m_services;
+
+    // True when nothing is missed or the user exports anyway.
+    bool missedAccepted();
 
     // The export's outcome in the status line: where the workbook and the
     // drawing went (drawing "" when it could not be written) and whether

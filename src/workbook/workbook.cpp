@@ -91,6 +91,9 @@ Workbook::CellFormat Workbook::Sheet::format(int row, int col) const
     const auto heavy = heavyBorders.find({row, col});
     if (heavy != heavyBorders.end())
         format.heavy = heavy->second;
+    const auto colour = fontColours.find({row, col});
+    if (colour != fontColours.end())
+        format.fontColour = colour->second;
     return format;
 }
 
@@ -272,6 +275,14 @@ void Workbook::setHeavyBorder(int sheet, int row, int col, int edge)
     Sheet& target = sheetAt(sheet);
     checkEdge(row, col, edge);
     target.heavyBorders[{row, col}][static_cast<std::size_t>(edge)] = true;
+}
+
+void Workbook::setFontColour(int sheet, int row, int col, uint32_t rgb)
+{
+    Sheet& target = sheetAt(sheet);
+    checkRow(row);
+    checkCol(col);
+    target.fontColours[{row, col}] = rgb;
 }
 
 void Workbook::placePicture(int sheet, int row, int col, std::vector<uint8_t> png)

@@ -52,6 +52,7 @@ public:
         std::array<bool, 5> border {}; // edges 1..4: left, right, top, bottom
         std::array<bool, 5> heavy {}; // edges drawn as a medium line instead
         std::string numberFormat;
+        uint32_t fontColour = 0; // 0xRRGGBB; 0 for the automatic colour
     };
     // How a sheet prints.
     struct PageSetup {
@@ -92,6 +93,7 @@ public:
         std::map<std::pair<int, int>, Cell> cells; // (row, col)
         std::map<std::pair<int, int>, std::array<bool, 5>> borders; // (row, col), edges 1..4
         std::map<std::pair<int, int>, std::array<bool, 5>> heavyBorders; // medium lines
+        std::map<std::pair<int, int>, uint32_t> fontColours; // (row, col) -> 0xRRGGBB
         std::map<int, double> columnWidth; // col -> width in characters
         std::vector<Picture> pictures;
         std::vector<Chart> charts;
@@ -164,6 +166,9 @@ public:
     // A medium (heavier) line on edge 1..4 of a cell; it wins over a
     // continuous line on the same edge.
     void setHeavyBorder(int sheet, int row, int col, int edge);
+
+    // The text of cell (row, col) in colour rgb (0xRRGGBB, not 0).
+    void setFontColour(int sheet, int row, int col, uint32_t rgb);
 
     // A PNG picture with its top-left corner at cell (row, col), one image
     // pixel to one screen pixel.

@@ -78,8 +78,8 @@ public:
 
     lxw_format* get(const Workbook::CellFormat& format)
     {
-        const Key key {format.align,     edges(format, 1), edges(format, 2),
-                       edges(format, 3), edges(format, 4), format.numberFormat};
+        const Key key {format.align,     edges(format, 1),    edges(format, 2), edges(format, 3),
+                       edges(format, 4), format.numberFormat, format.fontColour};
         if (key == Key {})
             return nullptr;
         const auto found = m_formats.find(key);
@@ -112,6 +112,8 @@ public:
             format_set_bottom(made, line);
         if (!format.numberFormat.empty())
             format_set_num_format(made, format.numberFormat.c_str());
+        if (format.fontColour != 0)
+            format_set_font_color(made, static_cast<lxw_color_t>(format.fontColour));
         m_formats.emplace(key, made);
         return made;
     }
@@ -126,7 +128,7 @@ private:
         return format.border[e] ? LXW_BORDER_THIN : LXW_BORDER_NONE;
     }
 
-    using Key = std::tuple<HAlign, uint8_t, uint8_t, uint8_t, uint8_t, std::string>;
+    using Key = std::tuple<HAlign, uint8_t, uint8_t, uint8_t, uint8_t, std::string, uint32_t>;
     lxw_workbook* m_workbook;
     std::map<Key, lxw_format*> m_formats;
 };

@@ -25,6 +25,10 @@ constexpr const char* crLf = "\r\n";
 constexpr int firstConfColumn = 11;
 // The column of the group label and its arrangement text, "J".
 constexpr int groupColumn = 10;
+// The label of a column in no group, in column I, red.
+constexpr const char* missedLabel = "missed";
+constexpr int labelColumn = 9;
+constexpr uint32_t red = 0xFF0000;
 
 void addRectangularLabel(std::string& text, const DesignRow& record, const SizeRows& rows,
                          const Catalogue& catalogue)
@@ -76,7 +80,10 @@ void addRecord(std::string& text, const Project& project, int i, const KeyColumn
          {rec::length, rec::sizeB, rec::sizeD, rec::reqSteel, rec::tieDia, rec::tieSpacing})
         text += floatText(record[column]) + tab;
     if (record[rec::sizeD] > 0) {
-        addRectangularLabel(text, record, rows, catalogue);
+        if (keyColumns.of(i) > 0 && recordGroupNo(record, rows) <= 0)
+            text += missedLabel;
+        else
+            addRectangularLabel(text, record, rows, catalogue);
     } else if (const int c = keyColumns.of(i); c > 0) {
         addCircularLabel(text, project, c);
     }
@@ -156,6 +163,11 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
             workbook.setColumnWidth(sheet, groupColumn, groupColumn,
                                     static_cast<double>(longest) + 1);
         });
+
+    for (const auto& [place, cell] : workbook.sheet(sheet).cells)
+        if (place.second == labelColumn && cell.text == missedLabel)
+            tryFormat(
+                [&, row = place.first] { workbook.setFontColour(sheet, row, labelColumn, red); });
 
     const bool confining = hasConfiningData(project);
     if (confining)

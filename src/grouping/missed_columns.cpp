@@ -1,0 +1,84 @@
+#include "grouping/missed_columns.h"
+
+#include "grouping/covering_rule.h"
+#include "input/member_records.h"
+#include "input/numeric_range.h"
+#include "input/zones.h"
+
+namespace {
+
+std::string count(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// Why column c of row is in no group.
+std::string missedReason(const SizeRow& row, int c)
+{
+    const std::string steel = std::to_string(row.reqSteel[c]) + " mm\u00b2";
+    if (coveringCandidate(row, c, allCandidates(row)) == 0)
+        return "no arrangement within the row's diameters and spacing carries " + steel;
+    return "no ticked arrangement carries " + steel;
+}
+
+// The reason of a member without a design record.
+std::string noRecordReason(const Project& project, int32_t member)
+{
+    for (const UndesignedBlock& block : project.undesignedBlocks)
+        if (block.memberNo == member)
+            return "its design block was withdrawn: " + block.reason;
+    return noDesignRecordReason;
+}
+
+} // namespace
+
+std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& rows)
+{
+    std::vector<MissedEntry> entries;
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        const CandidateSet ticked = tickedCandidates(row);
+        for (int c = 1; c <= usedColumns(row); ++c) {
+            if (coveringCandidate(row, c, ticked) != 0)
+                continue;
+            const int16_t idx = row.designIdx[c];
+            const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
+            const int32_t node =
+                hasRecord ? roundedInt32(project.designRec[idx][rec::node]).value_or(0) : 0;
+            entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD), node, row.memberNo[c],
+                               missedReason(row, c)});
+        }
+    }
+    const MemberRecords records(project);
+    const std::vector<int16_t> zones = entryZones(project);
+    const int n = std::min<int>(project.nColLineEntries, Project::maxColLineEntries);
+    for (int k = 1; k <= n; ++k) {
+        const int32_t member = project.colLines[k];
+        if (member == 0 || records.first(member) != 0)
+            continue;
+        const int16_t zone = static_cast<std::size_t>(k) < zones.size() ? zones[k] : 1;
+        entries.push_back({zone, "", 0, member, noRecordReason(project, member)});
+    }
+    return entries;
+}
+
+std::string missedWarning(const std::vector<MissedEntry>& entries)
+{
+    int columns = 0;
+    int members = 0;
+    for (const MissedEntry& entry : entries)
+        ++(entry.size.empty() ? members : columns);
+    if (columns == 0 && members == 0)
+        return "";
+    std::string text = "warning: ";
+    if (columns > 0)
+        text += count(columns, "column is", "columns are")
+            + " in no group (no ticked arrangement carries " + (columns == 1 ? "its" : "their")
+            + " steel)";
+    if (columns > 0 && members > 0)
+        text += " and ";
+    if (members > 0)
+        text += count(members, "member of a column line has", "members of column lines have")
+            + " no design record";
+    return text;
+}
