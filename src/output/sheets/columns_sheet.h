@@ -16,9 +16,10 @@
 // reinforcement: "     C" g " " and the arrangement text with its area for a
 // rectangular group, "     O" g and " nBars - barDia (area)" for a circular
 // one, "missed" for a rectangular column in no group (red on the sheet;
-// why is in the window's export and the batch's warning). Only when some design record has confining figures: row 2 also heads
-// columns K, L and M "Conf. Dia", "Conf. Space", "Conf. L", and each member
-// whose first design record has such figures shows them there.
+// why is in the window's export and the batch's warning). Only when some
+// design record has confining figures: row 2 also heads columns K, L and M
+// "Conf. Dia", "Conf. Space", "Conf. L", and each member whose first design
+// record has such figures shows them there.
 std::string columnsText(const Project& project, const SizeRows& rows, const Catalogue& catalogue);
 
 // Writes the schedule on sheet 1 from cell A1, then its column widths,
