@@ -4,6 +4,7 @@
 #include "batch/schedule_json.h"
 #include "batch/summary_json.h"
 #include "files/file_error.h"
+#include "files/stream_file_layer.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/missed_columns.h"
@@ -16,8 +17,6 @@
 #include "output/sheets/schedule_csv.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -25,33 +24,6 @@
 #include <ostream>
 
 namespace {
-
-// Puts the workbook on a stream instead of a file: everything written goes
-// straight to out, and there is no file to rename or remove.
-class StreamFileLayer : public FileLayer {
-public:
-    explicit StreamFileLayer(std::ostream& out)
-        : m_out(out)
-    {
-    }
-
-    std::string createTemp(const std::string&, const std::string&) override { return "-"; }
-    void write(const char* data, std::size_t size) override
-    {
-        if (!m_out.write(data, static_cast<std::streamsize>(size)))
-            throw FileError(EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
-    }
-    void close() override
-    {
-        if (!m_out.flush())
-            throw FileError(EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
-    }
-    void rename(const std::string&, const std::string&) override { }
-    void remove(const std::string&) noexcept override { }
-
-private:
-    std::ostream& m_out;
-};
 
 // Writes one file output at path ("-": out) with write; gives 0, or 1 after
 // saying why on err.

@@ -3,13 +3,16 @@
 #include "files/file_error.h"
 #include "files/temp_names.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -118,4 +121,29 @@ void writeInPlace(FileLayer& files, const std::string& path, const std::function
 void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes)
 {
     writeInPlace(files, path, [&] { files.write(bytes.data(), bytes.size()); });
+}
+
+void copyInPlace(FileLayer& files, const std::string& from, const std::string& path,
+                 const std::string& what)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
+                                                           &std::fclose);
+    if (!source)
+        fail(errno, "cannot read " + what);
+    writeInPlace(files, path, [&] {
+        std::array<char, 1 << 16> buffer;
+        std::size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
+            files.write(buffer.data(), got);
+        if (std::ferror(source.get()))
+            fail(EIO, "cannot read " + what);
+    });
+}
+
+void makeFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw FileError(error.value(), "cannot make the folder " + folder + ": " + error.message());
 }

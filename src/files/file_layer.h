@@ -46,6 +46,16 @@ void writeInPlace(FileLayer& files, const std::string& path, const std::function
 // writeInPlace with bytes as the whole file.
 void writeInPlace(FileLayer& files, const std::string& path, const std::string& bytes);
 
+// writeInPlace with the bytes of the file at from, which what names in the
+// message of the FileError thrown when it cannot be read ("cannot read the
+// built workbook: ...").
+void copyInPlace(FileLayer& files, const std::string& from, const std::string& path,
+                 const std::string& what);
+
+// Makes the folder, and the folders above it, when missing. Throws
+// FileError "cannot make the folder FOLDER: ..." when it cannot.
+void makeFolder(const std::string& folder);
+
 // The FileLayer over the operating system's files. Its temporary file,
 // ".NAME.PID-NUMBER.tmp" beside the target, is registered for removal on
 // SIGTERM, SIGHUP and SIGINT until it is renamed or removed; creating one

@@ -1,22 +1,17 @@
 #include "workbook/stderr_capture.h"
 
+#include "files/scratch_file.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 StderrCapture::StderrCapture()
 {
     std::fflush(stderr);
-    std::error_code error;
-    std::string name =
-        (std::filesystem::temp_directory_path(error) / "colgroup-stderr-XXXXXX").string();
-    const int file = error ? -1 : ::mkstemp(name.data());
+    const int file = openScratchFile();
     if (file < 0)
         return;
-    ::unlink(name.c_str());
     const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     if (saved < 0 || ::dup2(file, STDERR_FILENO) < 0) {
         if (saved >= 0)

@@ -1,6 +1,6 @@
 #include "workbook/xlsx_writer.h"
 
-#include "files/temp_names.h"
+#include "files/private_folder.h"
 #include "files/temp_registry.h"
 #include "program_version.h"
 #include "workbook/cell_name.h"
@@ -10,18 +10,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
@@ -31,38 +25,6 @@ void check(lxw_error error, const std::string& what)
         throw WorkbookError(ErrorNumbering::library, static_cast<int>(error),
                             what + ": " + lxw_strerror(error));
 }
-
-// A folder of our own under the system's temporary folder, named with the
-// process id and registered for removal on a signal, removed with
-// everything in it when this goes. Making one first sweeps the folders that
-// ended processes left.
-class PrivateFolder {
-public:
-    PrivateFolder()
-    {
-        const std::filesystem::path temp = std::filesystem::temp_directory_path();
-        sweepBuildFolders(temp.string());
-        std::string pattern = (temp / buildFolderPattern(::getpid())).string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw FileError(errno,
-                            "cannot create a temporary folder for the workbook: "
-                                + std::string(std::strerror(errno)));
-        m_path = pattern;
-        m_registered = std::make_unique<RegisteredTemp>(m_path);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    ~PrivateFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-    std::unique_ptr<RegisteredTemp> m_registered;
-};
 
 struct WorkbookFree {
     void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
@@ -329,26 +291,6 @@ void buildFile(const Workbook& workbook, const std::string& path, const std::str
     check(workbook_close(built.release()), "cannot build the workbook");
 }
 
-// Copies the file at from through files into a new temporary file in the
-// target's folder and renames it to target.
-void copyInPlace(const std::string& from, const std::string& target, FileLayer& files)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(from.c_str(), "rb"),
-                                                           &std::fclose);
-    if (!source)
-        throw FileError(errno,
-                        "cannot read the built workbook: " + std::string(std::strerror(errno)));
-    writeInPlace(files, target, [&] {
-        std::array<char, 1 << 16> buffer;
-        std::size_t got = 0;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), source.get())) > 0)
-            files.write(buffer.data(), got);
-        if (std::ferror(source.get()))
-            throw FileError(EIO,
-                            "cannot read the built workbook: " + std::string(std::strerror(EIO)));
-    });
-}
-
 // buildFile, with the lines libxlsxwriter prints on stderr meanwhile written
 // again there as the program's own messages, after its name.
 void buildCaught(const Workbook& workbook, const std::string& path, const std::string& tmpdir)
@@ -371,9 +313,9 @@ void buildCaught(const Workbook& workbook, const std::string& path, const std::s
 
 void saveWorkbook(const Workbook& workbook, const std::string& path, FileLayer& files)
 {
-    const PrivateFolder folder;
+    const PrivateFolder folder("the workbook");
     const std::string built = folder.path() + "/workbook.xlsx";
     const RegisteredTemp builtFile(built);
     buildCaught(workbook, built, folder.path());
-    copyInPlace(built, path, files);
+    copyInPlace(files, built, path, "the built workbook");
 }

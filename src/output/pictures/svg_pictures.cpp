@@ -1,10 +1,8 @@
 #include "output/pictures/svg_pictures.h"
 
-#include "files/file_error.h"
 #include "input/zones.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -21,10 +19,7 @@ void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& p
 void exportSvgPictures(const Tables& tables, const std::string& folder, FileLayer& files,
                        const ExportPictures& pictures)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw FileError(error.value(), "cannot make the folder " + folder + ": " + error.message());
+    makeFolder(folder);
     const std::filesystem::path place(folder);
     if (pictures.groups)
         saveBytes(pictures.groups(tables), place / "Groups.svg", files);
