@@ -1,7 +1,9 @@
 // The layers of src/ hold: a folder includes only the folders above it, Qt
 // shows only where it draws or makes the window, libxlsxwriter and dxflib
 // types only behind their own folders, and each library links exactly the
-// libraries of the folders it includes.
+// libraries of the folders it includes. The outputs read the tables and
+// never write them, only grouping/ runs the reader's start-up, and only
+// files/ writes files.
 
 #include "test_files.h"
 
@@ -63,6 +65,56 @@ bool mayUseLibraryTypes(const std::string& path)
     return folder == "workbook" || folder == "cad";
 }
 
+// The outputs: the folders whose code only reads the tables.
+bool isOutput(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    return folder.rfind("output/", 0) == 0 || folder == "batch";
+}
+
+// The faults of one line of code (its comment cut off) against the rules
+// that keep the tables, the start-up and file writing each with one owner:
+// an output holds no non-const reference to the tables or a table; only
+// grouping/ (and input/, which makes them) calls the reader's start-up
+// steps; only files/ writes, makes, renames or removes a file or a folder.
+// qtFile tells whether the file uses QFile, whose writing modes then count
+// (a QBuffer's do not).
+std::vector<std::string> ownerFaults(const std::string& path, const std::string& code, bool qtFile)
+{
+    static const std::regex tableReference(
+        "(\\bconst\\s+)?\\b(Tables|Project|SizeRows|SizeRow|Catalogue|ColumnHeights)\\s*&");
+    static const std::regex startUpStep(
+        "\\b(readAnlFile|setZoneBreaks|condenseColumns|buildCircGroups)\\s*\\(");
+    // Each names in its first group the call or type that writes.
+    static const std::array<std::regex, 4> fileWriting = {
+        std::regex("\\b(std::ofstream|std::fstream|ofstream|fwrite|mkstemp|mkdtemp|tmpfile|"
+                   "create_directory|create_directories|remove_all|copy_file|create_symlink|"
+                   "resize_file|QSaveFile|QTemporaryFile|O_WRONLY|O_RDWR|O_CREAT|chmod|unlink|"
+                   "std::filesystem::remove|std::filesystem::rename|"
+                   "std::filesystem::permissions|std::rename)\\b"),
+        std::regex("\\b(fd?open)\\s*\\([^;]*,\\s*\"[wa]"), // fopen and fdopen for writing
+        std::regex("\\b(std::remove)\\s*\\([^,()]*\\)"), // not the algorithm
+        std::regex("(QIODevice::(WriteOnly|ReadWrite|Append))")};
+    std::vector<std::string> faults;
+    const std::string folder = folderOf(path);
+    std::smatch match;
+    if (isOutput(path))
+        for (std::sregex_iterator it(code.begin(), code.end(), tableReference), end; it != end;
+             ++it)
+            if (!(*it)[1].matched)
+                faults.push_back("an output holds " + (*it)[2].str()
+                                 + "& without const: outputs read the tables, never write them");
+    if (folder != "grouping" && folder != "input" && std::regex_search(code, match, startUpStep))
+        faults.push_back(match[1].str() + ", a step of the reader's start-up, outside grouping/");
+    for (std::size_t rule = 0; folder != "files" && rule < fileWriting.size(); ++rule)
+        if ((rule + 1 < fileWriting.size() || qtFile)
+            && std::regex_search(code, match, fileWriting[rule])) {
+            faults.push_back(match[1].str() + " writes a file outside files/");
+            break;
+        }
+    return faults;
+}
+
 // The text of a line before its // comment.
 std::string codeOf(const std::string& line)
 {
@@ -79,8 +131,10 @@ std::vector<std::string> layerFaults(const std::string& path, const std::string&
     static const std::regex qtHeader("(Qt[A-Za-z]*/)?Q[A-Za-z]*");
     static const std::regex libraryHeader("(xlsxwriter|dxflib/|dl_).*");
     static const std::regex libraryType("\\b(lxw_[a-z_]+|DL_[A-Za-z]+)\\b");
+    static const std::regex qtFileClass("\\bQFile\\b");
     std::vector<std::string> faults;
     const int layer = layerOf(folderOf(path));
+    const bool qtFile = std::regex_search(text, qtFileClass);
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -104,6 +158,8 @@ std::vector<std::string> layerFaults(const std::string& path, const std::string&
         const std::string code = codeOf(line);
         if (std::regex_search(code, match, libraryType) && !mayUseLibraryTypes(path))
             faults.push_back(where + "the type " + match[1].str() + " outside workbook/ and cad/");
+        for (const std::string& fault : ownerFaults(path, code, qtFile))
+            faults.push_back(where + fault);
     }
     return faults;
 }
@@ -203,6 +259,28 @@ TEST(Layering, FaultsOfOneFile)
         {"window/export.cpp", "  DL_Attributes attributes;",
          "window/export.cpp:1: the type DL_Attributes outside workbook/ and cad/"},
         {"output/pictures/plan.h", "// not a lxw_workbook, only a comment", ""},
+        {"output/sheets/columns_sheet.h", "void f(const Tables& t, const SizeRow& row);", ""},
+        {"output/sheets/export_sequence.h", "void exportWorkbook(Tables& tables);",
+         "output/sheets/export_sequence.h:1: an output holds Tables& without const: outputs "
+         "read the tables, never write them"},
+        {"batch/summary_json.cpp", "    SizeRows& rows = tables.rows;",
+         "batch/summary_json.cpp:1: an output holds SizeRows& without const: outputs read the "
+         "tables, never write them"},
+        {"grouping/row_handlers.h", "Redraw onClear(Tables& ctx);", ""},
+        {"grouping/start_up.cpp", "    condenseColumns(tables.project);", ""},
+        {"window/window_session.cpp", "    setZoneBreaks(m_tables->project, breaks);",
+         "window/window_session.cpp:1: setZoneBreaks, a step of the reader's start-up, outside "
+         "grouping/"},
+        {"files/file_layer.cpp", "std::rename(from.c_str(), to.c_str());", ""},
+        {"output/choices/choices_file.cpp", "std::ofstream(path) << text;",
+         "output/choices/choices_file.cpp:1: std::ofstream writes a file outside files/"},
+        {"workbook/xlsx_writer.cpp", "std::FILE* f = std::fopen(path.c_str(), \"wb\");",
+         "workbook/xlsx_writer.cpp:1: fopen writes a file outside files/"},
+        {"input/file_line_source.cpp", "::fdopen(fd, \"rb\"); ::open(p, O_RDONLY);", ""},
+        {"grouping/x.cpp", "list.erase(std::remove(list.begin(), list.end(), 0), list.end());", ""},
+        {"window/choices_keeper.cpp", "QFile file(path);\nfile.open(QIODevice::WriteOnly);",
+         "window/choices_keeper.cpp:2: QIODevice::WriteOnly writes a file outside files/"},
+        {"draw/vector_surface.cpp", "QBuffer buffer;\nbuffer.open(QIODevice::WriteOnly);", ""},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = layerFaults(c.path, c.text);
