@@ -66,7 +66,10 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     EXPECT_GT(fs::file_size(target), 1000u);
     EXPECT_EQ(readWholeFile(drawing).rfind("999\ndxflib", 0), 0u);
     EXPECT_EQ(readWholeFile(anl.parent_path() / "office_block.xlsx"), "an earlier export");
-    EXPECT_EQ(status.captions, (std::vector<QString> {"3", "2", "1", "0"}));
+    EXPECT_EQ(status.captions,
+              (std::vector<QString> {"Exporting 1/3: the Groups picture",
+                                     "Exporting 2/3: the Columns sheet",
+                                     "Exporting 3/3: the Layout and the rest", "Export written"}));
     // The Groups and Layout pictures are in the workbook.
     const std::string workbook = readWholeFile(target);
     EXPECT_NE(workbook.find("xl/media/image1.png"), std::string::npos);
@@ -89,6 +92,7 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     EXPECT_FALSE(run.endCode.has_value());
     EXPECT_TRUE(run.w().isVisible());
     EXPECT_FALSE(run.w().cmdPrint()->isHidden());
+    EXPECT_TRUE(run.w().cmdPrint()->isEnabled());
     EXPECT_TRUE(run.w().labKorvest()->isHidden());
     EXPECT_EQ(run.w().statusLine()->text(),
               QStringLiteral("Workbook saved as %1 and drawing as %2; opened in the desktop's "

@@ -354,10 +354,13 @@ TEST(GroupWindowRun, TheMissedHeadingBlinksThenStaysTruthfully)
     const auto red = [heading] {
         return heading->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
     };
-    const bool shown = heading->isVisible();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isVisible() != shown; }, 1500));
+    // While a row misses, the heading stays in view and flashes red.
+    const bool wasRed = red();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return red() != wasRed; }, 1500));
+    EXPECT_TRUE(heading->isVisible());
     // Stopped in either phase, the heading shows steadily, red while a row misses.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return heading->isHidden(); }, 1500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !red(); }, 1500));
+    EXPECT_TRUE(heading->isVisible());
     click(w.cmdAuto());
     EXPECT_FALSE(w.timer1().isActive());
     EXPECT_TRUE(heading->isVisible());

@@ -431,7 +431,8 @@ void GroupWindow::buildStatusLine()
     m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(m_statusLine, 1);
 
-    // The export's countdown and caption, shown while it runs.
+    // The export's progress, shown while it runs; the caption stays hidden
+    // (the version is the About box's).
     m_labStatus = named(new QLabel(QStringLiteral("000")), QStringLiteral("LabStatus"));
     m_labStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_labStatus->setFont(designFont(14.25));
@@ -748,21 +749,31 @@ void GroupWindow::setFramed(QLabel* label, bool framed)
 
 void GroupWindow::beginExport()
 {
-    m_cmdPrint->hide();
-    m_labKorvest->show();
+    m_cmdPrint->setEnabled(false);
     m_labStatus->show();
 }
 
 void GroupWindow::showExportStep(int step)
 {
-    m_labStatus->setText(QString::number(step));
+    m_labStatus->setText(exportStepText(step));
     m_labStatus->repaint();
+}
+
+QString GroupWindow::exportStepText(int step)
+{
+    static constexpr std::array<const char*, exportSteps + 1> parts = {
+        "", "the Layout and the rest", "the Columns sheet", "the Groups picture"};
+    if (step <= 0 || step > exportSteps)
+        return QStringLiteral("Export written");
+    return QStringLiteral("Exporting %1/%2: %3")
+        .arg(exportSteps + 1 - step)
+        .arg(exportSteps)
+        .arg(QLatin1String(parts[static_cast<std::size_t>(step)]));
 }
 
 void GroupWindow::endExport()
 {
-    m_cmdPrint->show();
-    m_labKorvest->hide();
+    m_cmdPrint->setEnabled(true);
     m_labStatus->hide();
 }
 

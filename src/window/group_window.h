@@ -162,11 +162,16 @@ public:
     // selected row is framed.
     static void setFramed(QLabel* label, bool framed);
 
-    // The export has begun: CmdPrint hidden, LabKorvest and LabStatus shown.
+    // The export has begun: CmdPrint disabled (the option band keeps its
+    // layout), LabStatus shown.
     void beginExport();
-    // LabStatus shows step and is painted at once.
+    // LabStatus shows exportStepText(step) and is painted at once.
     void showExportStep(int step);
-    // The export is over: CmdPrint shown again, the export's labels hidden.
+    // The export's progress with step (exportSteps down to 1) steps to go:
+    // "Exporting 1/3: the Groups picture"; 0: "Export written".
+    static constexpr int exportSteps = 3;
+    static QString exportStepText(int step);
+    // The export is over: CmdPrint enabled again, LabStatus hidden.
     void endExport();
     // The status line says text; a warning shows in red.
     void showStatus(const QString& text, bool warning = false);

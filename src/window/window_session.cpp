@@ -479,14 +479,17 @@ void WindowSession::clickChart(int x, int y)
 
 void WindowSession::showMissedHeading()
 {
+    // Shown whenever a row misses a column; while the current row misses,
+    // the timer's phases flash it between red and the text colour.
+    const ViewState& view = m_tables->view;
     QLabel* heading = m_window->labMissed(0);
     QPalette palette = heading->palette();
     palette.setColor(QPalette::WindowText,
-                     m_tables->view.missedHeadingRed
+                     view.missedHeadingRed && view.missedHeadingShown
                          ? QColor(255, 0, 0)
                          : QApplication::palette().color(QPalette::WindowText));
     heading->setPalette(palette);
-    heading->setVisible(m_tables->view.missedHeadingShown);
+    heading->setVisible(view.missedHeadingShown || view.missedHeadingRed);
 }
 
 void WindowSession::drawRowDetail()
