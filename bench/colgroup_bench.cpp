@@ -24,6 +24,7 @@
 #include "draw/raster_surface.h"
 #include "files/run_date.h"
 #include "grouping/apply_optimum.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/building_optimum.h"
 #include "grouping/covering_rule.h"
 #include "grouping/group_numbering.h"
@@ -488,6 +489,23 @@ int main(int argc, char** argv)
                            + fmt(", %.3f ms worst", worst(buildingTimes))
                            + fmt(" (%.0f kg of main steel)", sink),
                        "under 2 ms", buildingMs < 2});
+
+    // 3c. The bar bending schedule of the large model's start-up grouping:
+    // every mark of every column, storey by storey.
+    std::vector<double> scheduleTimes;
+    std::size_t marks = 0;
+    for (int i = 0; i < 5; ++i)
+        scheduleTimes.push_back(bestOf(1, [&] {
+            const BarSchedule schedule = barSchedule(ctx.project, ctx.rows, ctx.catalogue);
+            marks = schedule.marks.size();
+            sink = schedule.totalKg;
+        }));
+    const double scheduleSeconds = median(scheduleTimes);
+    figures.push_back({"bar schedule",
+                       fmt("%.3f s median", scheduleSeconds)
+                           + fmt(" (%.0f marks", static_cast<double>(marks))
+                           + fmt(", %.0f kg)", sink),
+                       "under 0.5 s", scheduleSeconds < 0.5});
 
     // 4. One change of an allowable diameter: selection, assignment and the
     // row detail view drawn again on the raster surface.

@@ -98,6 +98,10 @@ void expectSteelShown(WindowRun& run)
     }
     const BuildingSteel building = buildingSteel(project, heights, rows);
     EXPECT_EQ(w.labTotalSteel()->text().toStdString(), "Steel " + tonnesText(building.all.mainKg));
+    const BarSchedule schedule = barSchedule(project, rows, run.session->catalogue());
+    EXPECT_EQ(w.labTotalSchedule()->text().toStdString(),
+              "schedule " + tonnesText(schedule.totalKg));
+    EXPECT_NE(w.labTotalSchedule()->toolTip().indexOf(QStringLiteral("laps")), -1);
     EXPECT_EQ(w.labTotalOverLightest()->text().toStdString(),
               premiumText(building.all.premiumOverLightestPct()) + " over lightest");
     EXPECT_EQ(w.labTotalOverRequired()->text().toStdString(),

@@ -7,6 +7,7 @@
 #include "draw/raster_surface_image.h"
 #include "files/file_error.h"
 #include "files/file_layer.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/building_optimum.h"
 #include "grouping/detail_messages.h"
 #include "grouping/missed_columns.h"

@@ -302,6 +302,12 @@ void GroupWindow::buildBuildingTotals()
                             QStringLiteral("Main steel of the building, rectangular and circular "
                                            "columns, in tonnes.")
                                 + lengths);
+    m_labTotalSchedule = total(
+        "LabTotalSchedule",
+        QStringLiteral("Steel of the bar bending schedule, in tonnes: the main bars with their "
+                       "laps, their anchorage into the footing and the roof and the members "
+                       "without a design record, and the ties, hoops and crossties storey by "
+                       "storey; without the 3 % wastage and without the missed columns."));
     m_labTotalOverLightest = total(
         "LabTotalOverLightest",
         QStringLiteral("Main steel over the lightest grouping (every candidate ticked), over the "
@@ -320,11 +326,12 @@ void GroupWindow::buildBuildingTotals()
     m_flow->addWidget(box);
 }
 
-void GroupWindow::showTotals(const QString& steel, const QString& overLightest,
-                             const QString& overRequired, const QString& groups,
-                             const QString& missed)
+void GroupWindow::showTotals(const QString& steel, const QString& schedule,
+                             const QString& overLightest, const QString& overRequired,
+                             const QString& groups, const QString& missed)
 {
     m_labTotalSteel->setText(steel);
+    m_labTotalSchedule->setText(schedule);
     m_labTotalOverLightest->setText(overLightest);
     m_labTotalOverRequired->setText(overRequired);
     m_labTotalGroups->setText(groups);

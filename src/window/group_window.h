@@ -129,17 +129,19 @@ public:
     // the missed figure.
     QLabel* labSteel(int r) const { return m_strips.at(r).steel; }
     QLabel* labPremium(int r) const { return m_strips.at(r).premium; }
-    // The building's totals in the option band: main steel, its premiums
-    // over the lightest and the required steel, groups and missed columns.
+    // The building's totals in the option band: main steel, the bar
+    // bending schedule's total, the main steel's premiums over the lightest
+    // and the required steel, groups and missed columns.
     QLabel* labTotalSteel() const { return m_labTotalSteel; }
+    QLabel* labTotalSchedule() const { return m_labTotalSchedule; }
     QLabel* labTotalOverLightest() const { return m_labTotalOverLightest; }
     QLabel* labTotalOverRequired() const { return m_labTotalOverRequired; }
     QLabel* labTotalGroups() const { return m_labTotalGroups; }
     QLabel* labTotalMissed() const { return m_labTotalMissed; }
     // Shows the building's totals, in that order, and lays the option band
     // out again for their new widths.
-    void showTotals(const QString& steel, const QString& overLightest, const QString& overRequired,
-                    const QString& groups, const QString& missed);
+    void showTotals(const QString& steel, const QString& schedule, const QString& overLightest,
+                    const QString& overRequired, const QString& groups, const QString& missed);
     // The premium the optimum may add, 0 to 50 % in tenths, and "Optimise".
     QDoubleSpinBox* premiumBox() const { return m_premiumBox; }
     QPushButton* cmdOptimise() const { return m_cmdOptimise; }
@@ -201,6 +203,7 @@ private:
     QLabel* m_label1;
     std::array<RowStrip, maxRows + 1> m_strips {};
     QLabel* m_labTotalSteel;
+    QLabel* m_labTotalSchedule;
     QLabel* m_labTotalOverLightest;
     QLabel* m_labTotalOverRequired;
     QLabel* m_labTotalGroups;

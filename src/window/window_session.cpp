@@ -3,6 +3,7 @@
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
 #include "grouping/apply_optimum.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/group_numbering.h"
 #include "grouping/rezoning.h"
 #include "grouping/row_handlers.h"
@@ -427,7 +428,10 @@ void WindowSession::showTotals()
 {
     const BuildingSteel building =
         buildingSteel(m_tables->project, m_tables->heights, m_tables->rows);
+    const BarSchedule schedule =
+        barSchedule(m_tables->project, m_tables->rows, m_tables->catalogue);
     m_window->showTotals(QStringLiteral("Steel %1").arg(qs(tonnesText(building.all.mainKg))),
+                         QStringLiteral("schedule %1").arg(qs(tonnesText(schedule.totalKg))),
                          QStringLiteral("%1 over lightest")
                              .arg(qs(premiumText(building.all.premiumOverLightestPct()))),
                          QStringLiteral("%1 over required")
