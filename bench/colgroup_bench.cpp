@@ -286,9 +286,8 @@ int greedyGroups(const Tables& tables, Premium premium)
     for (int16_t r = 1; r <= tables.rows.nRows; ++r) {
         const SizeRow& row = tables.rows.sizeRow[r];
         std::vector<Group> groups(static_cast<std::size_t>(row.nCand) + 1);
-        const CandidateSet all = allCandidates(row);
         for (int c = 1; c <= usedColumns(row); ++c)
-            if (const int16_t k = coveringCandidate(row, c, all); k > 0)
+            if (const int16_t k = lightestCandidate(row, c); k > 0)
                 groups[k].heightMm += tables.heights.height(row.designIdx[c]);
         std::vector<Group> used;
         for (int k = 1; k <= row.nCand; ++k) {

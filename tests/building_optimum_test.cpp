@@ -132,11 +132,11 @@ TEST(BuildingOptimum, AppliedToEveryRowAndReassigned)
     EXPECT_NEAR(twenty.mainKg, 1608 * 9200 * 7.85e-6, 1e-9);
     applyOptimum(*f.tables, twenty);
     const SizeRow& row = f.row(2);
-    EXPECT_EQ(row.candCount[4], 2);
+    EXPECT_EQ(row.candCount[3], 2);
     for (int k = 1; k <= row.nCand; ++k)
-        EXPECT_EQ(row.candOn[k], k == 4 ? 1 : 0) << k;
+        EXPECT_EQ(row.candOn[k], k == 3 ? 1 : 0) << k;
     const SteelSum steel = rowSteel(f.project, f.tables->heights, f.rows, 2);
     EXPECT_NEAR(steel.mainKg, twenty.mainKg, 1e-9);
-    EXPECT_EQ(f.tables->view.cell[4].boxTicked, true); // the current row shows it
+    EXPECT_EQ(f.tables->view.cell[3].boxTicked, true); // the current row shows it
     EXPECT_EQ(f.tables->view.cell[1].boxTicked, false);
 }

@@ -64,6 +64,21 @@ void makeRandomRows(TestTables& t, std::mt19937& random, int nRows)
     t.tables->heights = ColumnHeights(project);
 }
 
+// Fails about one (candidate, column) pair in five, as the storey checks
+// would, in every row.
+void failSomeChecks(TestTables& t, std::mt19937& random)
+{
+    for (int r = 1; r <= t.rows.nRows; ++r) {
+        SizeRow& row = t.rows.sizeRow[r];
+        row.candCheck.assign(static_cast<std::size_t>((row.nCand + 1) * (row.colCount + 1)), 0);
+        for (int k = 1; k <= row.nCand; ++k)
+            for (int c = 1; c <= row.colCount; ++c)
+                if (random() % 5 == 0)
+                    row.candCheck[static_cast<std::size_t>(k * (row.colCount + 1) + c)] =
+                        static_cast<uint8_t>(DetailCheck::steelRatio);
+    }
+}
+
 std::vector<int16_t> randomTicks(std::mt19937& random, const SizeRow& row)
 {
     std::vector<int16_t> ticked;
@@ -90,14 +105,28 @@ TEST(CoveringRule, TheLowestCandidateOfTheSetThatCoversTheColumn)
     row.reqSteel = {0, 1000, 1200, 2100, 900};
     const std::vector<int16_t> upper {2, 4};
     const CandidateSet some = candidatesOf(row, upper);
-    EXPECT_EQ(coveringCandidate(row, 1, allCandidates(row)), 1);
-    EXPECT_EQ(coveringCandidate(row, 1, some), 2);
-    EXPECT_EQ(coveringCandidate(row, 2, some), 4);
-    EXPECT_EQ(coveringCandidate(row, 3, allCandidates(row)), 0); // nothing covers 2100
-    EXPECT_EQ(coveringCandidate(row, 4, allCandidates(row)), 0); // no design record
-    EXPECT_EQ(coveringCandidate(row, 5, allCandidates(row)), 0); // beyond the columns
+    const auto at = [&row](int c, const CandidateSet& on) {
+        return coveringCandidate(row, c, on).candidate;
+    };
+    EXPECT_EQ(at(1, allCandidates(row)), 1);
+    EXPECT_EQ(at(1, some), 2);
+    EXPECT_EQ(at(2, some), 4);
+    EXPECT_EQ(at(3, allCandidates(row)), 0); // nothing covers 2100
+    EXPECT_EQ(at(4, allCandidates(row)), 0); // no design record
+    EXPECT_EQ(at(5, allCandidates(row)), 0); // beyond the columns
     row.candOn = {0, 0, 1, 1, 0};
-    EXPECT_EQ(coveringCandidate(row, 2, tickedCandidates(row)), 3);
+    EXPECT_EQ(at(2, tickedCandidates(row)), 3);
+
+    // Column 2 fails candidate 3: it is missed there and goes no higher,
+    // while its lightest candidate is 4, the next that passes.
+    row.candCheck.assign(5 * 5, 0);
+    row.candCheck[3 * 5 + 2] = static_cast<uint8_t>(DetailCheck::spacingOnD);
+    const Placement placed = coveringCandidate(row, 2, tickedCandidates(row));
+    EXPECT_EQ(placed.candidate, 3);
+    EXPECT_EQ(placed.failed, DetailCheck::spacingOnD);
+    EXPECT_FALSE(placed.assigned());
+    EXPECT_EQ(lightestCandidate(row, 2), 4);
+    EXPECT_EQ(lightestCandidate(row, 1), 1);
 }
 
 // The assignment, the set costs, the row curve, the quantities and the
@@ -108,6 +137,8 @@ TEST(CoveringRule, TheAssignmentTheCurveTheQuantitiesAndTheOptimiserAgree)
     for (int trial = 0; trial < 40; ++trial) {
         TestTables t;
         makeRandomRows(t, random, 3);
+        if (trial % 2 == 1)
+            failSomeChecks(t, random);
         const ColumnHeights& heights = t.tables->heights;
         for (int16_t r = 1; r <= t.rows.nRows; ++r) {
             SizeRow& row = t.rows.sizeRow[r];
@@ -119,10 +150,11 @@ TEST(CoveringRule, TheAssignmentTheCurveTheQuantitiesAndTheOptimiserAgree)
                 const SteelSum steel = rowSteel(t.project, heights, t.rows, r);
                 int missed = 0;
                 for (int c = 1; c <= row.colCount; ++c) {
-                    const int16_t k = coveringCandidate(row, c, on);
+                    const Placement placed = coveringCandidate(row, c, on);
+                    const int16_t k = placed.assigned() ? placed.candidate : 0;
                     ASSERT_EQ(assignedCandNo(t.project, row, c), k) << trial << " " << c;
                     missed += k == 0 ? 1 : 0;
-                    const int16_t lightest = coveringCandidate(row, c, allCandidates(row));
+                    const int16_t lightest = lightestCandidate(row, c);
                     const double height = heights.height(row.designIdx[c]);
                     EXPECT_DOUBLE_EQ(rectColumnSteel(t.project, heights, t.rows, r, c).lightestKg,
                                      lightest > 0 ? mainSteelKg(row.candArea[lightest], height)
@@ -135,6 +167,8 @@ TEST(CoveringRule, TheAssignmentTheCurveTheQuantitiesAndTheOptimiserAgree)
             }
             const RowCurve curve = rowCurve(heights, t.rows, r);
             for (const CurvePoint& point : curve.points) {
+                if (point.groups == 0)
+                    continue; // no valid set has so few groups
                 applyRowSet(*t.tables, r, point.ticked);
                 EXPECT_DOUBLE_EQ(rowSteel(t.project, heights, t.rows, r).mainKg, point.kg);
                 EXPECT_EQ(missedCount(row), curve.missedColumns);

@@ -253,16 +253,17 @@ TEST(GroupWindowRun, EveryCandidateOfALongRowCanBeSeenAndTicked)
     ASSERT_TRUE(run.session->start(largeModel().string()));
     GroupWindow& w = run.w();
     int r = 1;
-    while (r <= run.session->rows().nRows && run.row(r).nCand != 151)
-        ++r;
-    ASSERT_LE(r, run.session->rows().nRows) << "no row of 151 candidates";
+    for (int other = 2; other <= run.session->rows().nRows; ++other)
+        if (run.row(other).nCand > run.row(r).nCand)
+            r = other;
+    ASSERT_GT(run.row(r).nCand, 100) << "no row of more than 100 candidates";
     click(w.cmdSelect(r));
     const SizeRow& row = run.current();
     ReleaseCheckBox* last = w.chkSubG(row.nCand);
     ASSERT_TRUE(last->isVisible());
     EXPECT_TRUE(w.picture1()->rect().contains(last->geometry()));
     EXPECT_TRUE(w.picture1()->rect().contains(w.labelCol(row.nCand)->geometry()));
-    EXPECT_GE(w.picture1()->height(), GroupWindow::rowDetailHeight(151));
+    EXPECT_GE(w.picture1()->height(), GroupWindow::rowDetailHeight(row.nCand));
     EXPECT_LE(surfaceImage(*run.session->surface()).height(), 2000);
     // Alone, the last (largest) candidate takes every column.
     click(w.cmdClear());
@@ -381,9 +382,10 @@ TEST(GroupWindowRun, TheMissedHeadingBlinksThenStaysTruthfully)
 
 TEST(GroupWindowRun, WithoutMissedColumnsTheHeadingIsNotRed)
 {
-    // A spacing of 25 mm gives every row of the example candidates.
+    // A spacing of 25 mm gives every row of the frame candidates, and its
+    // columns keep their section up the height.
     WindowRun run;
-    ASSERT_TRUE(run.session->start(examplePath().string()));
+    ASSERT_TRUE(run.session->start((testDataFolder() / "classic_frame.anl").string()));
     GroupWindow& w = run.w();
     for (int r = 1; r <= run.session->rows().nRows; ++r) {
         click(w.cmdSelect(r));

@@ -1,5 +1,7 @@
 #include "grouping/row_curve.h"
 
+#include "reinforcement/arrangement_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,7 +64,9 @@ std::vector<CurvePoint> bruteForce(const CurveRow& r, int missedWhatever)
     }
     std::vector<CurvePoint> curve;
     for (const CurvePoint& point : exact) {
-        if (curve.empty() || (point.groups > 0 && lessKg(point.kg, curve.back().kg)))
+        if (curve.empty()
+            || (point.groups > 0
+                && (curve.back().groups == 0 || lessKg(point.kg, curve.back().kg))))
             curve.push_back(point);
         else
             curve.push_back(curve.back());
@@ -138,6 +142,15 @@ TEST(RowCurve, EqualsABruteForceOverEveryTickedSet)
                 static_cast<int16_t>(100 * std::uniform_int_distribution<int>(4, 15)(random)),
                 static_cast<float>(500 * std::uniform_int_distribution<int>(1, 8)(random)));
         const CurveRow r(areas, columns);
+        // Every other row fails about one (candidate, column) pair in four,
+        // as the storey checks would.
+        if (trial % 2 == 1) {
+            SizeRow& row = r.rows->sizeRow[1];
+            row.candCheck.assign(static_cast<std::size_t>((n + 1) * (m + 1)), 0);
+            for (std::size_t at = 0; at < row.candCheck.size(); ++at)
+                if (random() % 4 == 0)
+                    row.candCheck[at] = static_cast<uint8_t>(DetailCheck::spacingOnB);
+        }
         const RowCurve curve = rowCurve(r.heights, *r.rows, 1);
         const std::vector<CurvePoint> expected = bruteForce(r, curve.missedColumns);
         ASSERT_EQ(curve.points.size(), expected.size()) << "trial " << trial;

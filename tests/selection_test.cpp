@@ -12,7 +12,8 @@ protected:
     Selection select(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
                      const std::array<int16_t, 6>& allowDia, const char* spacing)
     {
-        return selectArrangements(sizeB, minSteel, maxSteel, allowDia, spacing, clearCover,
+        // A square section: both faces take the bars alike.
+        return selectArrangements(sizeB, sizeB, minSteel, maxSteel, allowDia, spacing, clearCover,
                                   m_catalogue);
     }
     Catalogue m_catalogue;
@@ -40,20 +41,34 @@ TEST_F(SelectionTest, WorkedExampleOfA300WideRow)
 
 TEST_F(SelectionTest, SpacingLimits)
 {
-    // 12-12 in a 254 wide row: (254 - 24 - 80) / 1 = 150, exactly the minimum.
-    Selection s = select(254, 400, 450, allDia, "150");
-    ASSERT_GE(s.nCand, 1);
-    EXPECT_EQ(s.candArr[1], 1);
-    EXPECT_EQ(s.candSpacing[1], 150);
-    // One millimetre narrower it falls below.
-    s = select(253, 400, 450, allDia, "150");
-    EXPECT_TRUE(s.nCand == 0 || s.candArr[1] != 1);
-    // 404 wide gives 300 exactly for 12-12, which is too wide; 403 gives 299.
-    s = select(404, 400, 450, allDia, "25");
-    EXPECT_NE(s.candArr[1], 1);
-    s = select(403, 400, 450, allDia, "25");
-    EXPECT_EQ(s.candArr[1], 1);
-    EXPECT_EQ(s.candSpacing[1], 299);
+    // 12-12 is entry 1 and 12-12-12 entry 3. Each face must leave a clear
+    // gap of at least the minimum spacing and the largest bar, and bar
+    // centres at most 300 apart.
+    struct Case {
+        const char* what;
+        int16_t sizeB, sizeD;
+        const char* spacing;
+        int16_t entry;
+        bool kept;
+    };
+    for (const Case& c : {
+             Case {"12-12: (254 - 24 - 80) / 1 = 150, the minimum", 254, 254, "150", 1, true},
+             Case {"one millimetre narrower", 253, 253, "150", 1, false},
+             Case {"a clear 288 puts the centres 300 apart", 392, 392, "25", 1, true},
+             Case {"centres 301 apart", 393, 393, "25", 1, false},
+             Case {"the long face too: 296 clear on the 400 face", 254, 400, "25", 1, false},
+             Case {"12-12-12: (140 - 36 - 80) / 2 = 12, the largest bar", 140, 140, "0", 3, true},
+             Case {"11 mm between 12 mm bars", 138, 138, "0", 3, false},
+         }) {
+        const Selection s = selectArrangements(c.sizeB, c.sizeD, 0, 30000, allDia, c.spacing,
+                                               clearCover, m_catalogue);
+        bool kept = false;
+        for (int k = 1; k <= s.nCand; ++k)
+            kept = kept || s.candArr[k] == c.entry;
+        EXPECT_EQ(kept, c.kept) << c.what;
+    }
+    const Selection s = select(254, 400, 450, allDia, "150");
+    EXPECT_EQ(s.candSpacing[1], 150); // along the short face
 }
 
 TEST_F(SelectionTest, SpacingsBeyondSixteenBitsAreRejected)
@@ -97,9 +112,10 @@ TEST_F(SelectionTest, AllowedDiameters)
 {
     EXPECT_EQ(select(600, 0, 100, {0, 0, 0, 0, 0, 0}, "25").nCand, 0);
     // Only 12 mm: the seven all-12 patterns at most, and without a first fit
-    // (none of them exceeds 30000) all of them that fit.
+    // (none of them exceeds 30000) all of them that fit: six, since two bars
+    // a face of 400 stand 308 apart.
     const Selection s = select(400, 0, 30000, {0, 1, 0, 0, 0, 0}, "25");
-    EXPECT_EQ(s.nCand, 7);
+    EXPECT_EQ(s.nCand, 6);
     EXPECT_EQ(s.firstFit, 0);
     for (int k = 1; k <= s.nCand; ++k) {
         const Arrangement& entry = m_catalogue.barCatalogue[s.candArr[k]];

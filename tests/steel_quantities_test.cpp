@@ -29,11 +29,13 @@ TEST(SteelQuantities, FixtureStartsAsWorkedByHand)
     QuantitiesFixture f;
     ASSERT_EQ(f.rows.nRows, 2);
     ASSERT_EQ(f.row(1).nCand, 0);
+    // 4-20 (1257) is not offered: its bars would stand 350 mm apart along
+    // the 450 face.
     ASSERT_EQ(f.row(2).candArea[1], 1257);
-    ASSERT_EQ(f.row(2).candArea[3], 1357);
-    ASSERT_EQ(f.row(2).candArea[4], 1608);
+    ASSERT_EQ(f.row(2).candArea[2], 1357);
+    ASSERT_EQ(f.row(2).candArea[3], 1608);
     ASSERT_EQ(f.row(2).candCount[1], 1);
-    ASSERT_EQ(f.row(2).candCount[4], 1);
+    ASSERT_EQ(f.row(2).candCount[3], 1);
     ASSERT_EQ(f.project.nCircGroups, 1);
     ASSERT_EQ(f.project.circGroup[1].area, 1206);
     const ColumnHeights heights(f.project);
@@ -84,7 +86,7 @@ TEST(SteelQuantities, RowsGroupsAndBuildingToTheGram)
     EXPECT_NEAR(groups[0].steel.mainKg, 61.17819, gram);
     EXPECT_NEAR(groups[0].steel.tieKg, 23.26783, gram);
     EXPECT_EQ(groups[1].label, "C2");
-    EXPECT_EQ(groups[1].candidate, 4);
+    EXPECT_EQ(groups[1].candidate, 3);
     EXPECT_NEAR(groups[1].steel.tieKg, 15.30246, gram);
     EXPECT_EQ(groups[2].label, "O1");
     EXPECT_EQ(groups[2].row, 0);
@@ -111,7 +113,7 @@ TEST(SteelQuantities, ReassigningChangesProvidedButNotLightest)
 {
     QuantitiesFixture f;
     const ColumnHeights heights(f.project);
-    tickOnly(f, 2, {3, 4}); // the 1200 column moves to 1357
+    tickOnly(f, 2, {2, 3}); // the 1200 column moves to 1357
     const SteelSum row2 = rowSteel(f.project, heights, f.rows, 2);
     EXPECT_NEAR(row2.mainKg, 103.91359, gram);
     EXPECT_NEAR(row2.lightestKg, 99.04659, gram);
@@ -190,7 +192,7 @@ TEST(SteelQuantities, ConfiningHoopsCountStoreyByStorey)
     // Line 4 of the fixture (one storey of 3000, ties 10 at 180) with the
     // hoop 10 at 100 over 600: 14 hoops and ceil(1800 / 180) - 1 = 9 ties.
     QuantitiesFixture f(true);
-    ASSERT_EQ(f.row(2).candConf[0][4], 10);
+    ASSERT_EQ(f.row(2).candConf[0][3], 10);
     const std::vector<GroupSteel> groups = groupSteel(f.project, f.tables->heights, f.rows);
     EXPECT_NEAR(groups[1].steel.tieKg, 23 * kg10, 1e-9);
     EXPECT_NEAR(groups[0].steel.tieKg, 23.26783, gram); // line 1 has no hoop

@@ -224,17 +224,18 @@ TEST(ZonedCommand, SummaryWithZonesAndARefusedZoning)
               "highest storey level of the column lines, 0 m and 15.5 m.\n");
 }
 
-// On the example, three zones need less of the lightest main steel than
-// one: the saving shows in the summary and in the Quantities sheet.
-TEST(ZonedQuantities, ThreeZonesOfTheExampleSaveSteel)
+// On the example, three zones leave fewer columns missed for the storey
+// checks than one (the columns get smaller going up); the difference of the
+// lightest steel shows in the summary and in the Quantities sheet.
+TEST(ZonedQuantities, ThreeZonesOfTheExampleAndTheirSaving)
 {
     const auto zoned = zonedStartUp(examplePath().string(), {7.9, 14.3});
     const auto whole = zonedStartUp(examplePath().string(), {});
-    const double withZones =
-        buildingSteel(zoned->project, zoned->heights, zoned->rows).all.lightestKg;
-    const double without =
-        buildingSteel(whole->project, whole->heights, whole->rows).all.lightestKg;
-    EXPECT_LT(withZones, without);
+    const BuildingSteel zonedSteel = buildingSteel(zoned->project, zoned->heights, zoned->rows);
+    const BuildingSteel wholeSteel = buildingSteel(whole->project, whole->heights, whole->rows);
+    const double withZones = zonedSteel.all.lightestKg;
+    const double without = wholeSteel.all.lightestKg;
+    EXPECT_LT(zonedSteel.missed, wholeSteel.missed);
     const std::optional<double> saving =
         zoningSavingKg(zoned->project, zoned->heights, zoned->rows, zoned->catalogue);
     ASSERT_TRUE(saving);

@@ -56,7 +56,7 @@ Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
 Redraw applyCurvePoint(Tables& tables, int16_t r, const RowCurve& curve, int g)
 {
     const CurvePoint* point = curve.at(g);
-    if (point == nullptr)
+    if (point == nullptr || point->groups == 0)
         return {};
     Redraw redraw = applyRowSet(tables, r, point->ticked);
     if (r == tables.rows.curRow)

@@ -1,13 +1,17 @@
 #include "grouping/assign_columns.h"
 
+#include "grouping/column_storeys.h"
 #include "grouping/covering_rule.h"
 #include "grouping/detail_messages.h"
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
 #include "grouping/row_selection.h"
+#include "grouping/scheduled_ties.h"
+#include "grouping/storey_checks.h"
 #include "input/numeric_range.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -37,47 +41,82 @@ void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& ro
 void updateConf(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c,
                 int16_t k)
 {
-    const int i = keyColumns.of(row.designIdx[c]);
-    if (i == 0 || !hasConfining(project.colRec[i]))
+    const Hoop hoop = columnHoop(project, keyColumns.of(row.designIdx[c]));
+    if (hoop.dia == 0 && hoop.spacing == 0 && hoop.length == 0)
         return;
-    const DesignRow& column = project.colRec[i];
-    // The size rows refuse confining figures beyond 16 bits.
-    const int16_t dia = roundedInt16(column[rec::confDia]).value_or(0);
-    const int16_t spacing = roundedInt16(column[rec::confSpacing]).value_or(0);
-    const int16_t length = roundedInt16(column[rec::confLength]).value_or(0);
-    if (!hasCandConf(row, k) || spacing < row.candConf[1][k]) {
-        row.candConf[0][k] = dia;
-        row.candConf[1][k] = spacing;
+    if (!hasCandConf(row, k) || hoop.spacing < row.candConf[1][k]) {
+        row.candConf[0][k] = hoop.dia;
+        row.candConf[1][k] = hoop.spacing;
     }
-    row.candConf[2][k] = std::max(row.candConf[2][k], length);
+    row.candConf[2][k] = std::max(row.candConf[2][k], hoop.length);
 }
 
-// Assigns the row's columns; returns the missed-columns text.
-std::string assignEach(Project& project, SizeRow& row, int16_t r)
+// What the groups of a row gather while their columns are assigned: the
+// least width and the hoops of each candidate's columns.
+struct GroupGather {
+    std::array<int16_t, SizeRow::maxCandidates + 1> leastB {};
+    std::array<std::vector<Hoop>, SizeRow::maxCandidates + 1> hoops;
+};
+
+// The scheduled tie and hoop of every candidate that carries columns.
+void scheduleTies(SizeRow& row, const GroupGather& gather)
+{
+    for (int k = 1; k <= usedCandidates(row); ++k) {
+        const Arrangement& entry = row.candEntry[k];
+        const int16_t smallest = smallestBar(entry);
+        const TieFigures tie = row.candCount[k] > 0
+            ? scheduledTie({row.candTie[0][k], row.candTie[1][k]}, gather.leastB[k], smallest,
+                           largestBar(entry))
+            : TieFigures {};
+        const Hoop hoop = row.candCount[k] > 0
+            ? scheduledHoop(gather.hoops[k], gather.leastB[k], smallest)
+            : Hoop {};
+        row.schedTie[0][k] = tie.dia;
+        row.schedTie[1][k] = tie.spacing;
+        row.schedHoop[0][k] = hoop.dia;
+        row.schedHoop[1][k] = hoop.spacing;
+        row.schedHoop[2][k] = hoop.length;
+    }
+}
+
+// Assigns the row's columns; returns the missed-columns text. placed(k) is
+// set for every candidate the rule places a column at, assigned or missed
+// for a check.
+std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& placed)
 {
     const KeyColumns keyColumns(project);
     const CandidateSet ticked = tickedCandidates(row);
+    GroupGather gather;
     std::string missed;
     for (int c = 1; c <= usedColumns(row); ++c) {
         const int16_t idx = row.designIdx[c];
         const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
-        const int16_t k = coveringCandidate(row, c, ticked);
-        if (k == 0) {
+        const Placement placement = coveringCandidate(row, c, ticked);
+        const int16_t k = placement.candidate;
+        placed.set(static_cast<std::size_t>(k));
+        row.missReason[c].clear();
+        if (!placement.assigned()) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
             if (hasRecord)
                 setGroupCells(project.designRec[idx], 0, 0, 0);
             missed += "   " + std::to_string(row.memberNo[c]) + " ( "
                 + std::to_string(row.reqSteel[c]) + " )";
+            if (k > 0)
+                row.missReason[c] = checkReason(project, row, k, c);
             continue;
         }
         DesignRow& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
         updateTie(project, keyColumns, row, c, k);
         updateConf(project, keyColumns, row, c, k);
+        gather.leastB[k] =
+            row.candCount[k] == 0 ? row.leastB[c] : std::min(gather.leastB[k], row.leastB[c]);
+        gather.hoops[k].push_back(columnHoop(project, keyColumns.of(idx)));
         ++row.candCount[k];
         row.candCols[k] += columnEntryText(design[rec::node], row.reqSteel[c]);
     }
+    scheduleTies(row, gather);
     return missed;
 }
 
@@ -105,13 +144,16 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
         for (auto& figure : row.candConf)
             figure[k] = 0;
     }
-    row.missedCols = assignEach(project, row, r);
+    CandidateSet placed;
+    row.missedCols = assignEach(project, row, r, placed);
 
     for (int k = 1; k <= usedCandidates(row); ++k) {
         CandidateCell& cell = view.cell[k];
         cell.countCaption = std::to_string(row.candCount[k]);
         cell.labelShown = row.candCount[k] > 0;
-        if (!cell.labelShown) {
+        // A candidate that misses a column for a check stays ticked: the
+        // engineer sees the column missed and unticks it.
+        if (!cell.labelShown && !placed[static_cast<std::size_t>(k)]) {
             cell.boxTicked = false;
             row.candOn[k] = 0;
         }

@@ -17,6 +17,17 @@ std::vector<int> choices(const RowCurve& curve)
     return gs;
 }
 
+// The total of groups with the least steel, the fewest among equal steel;
+// all.size() when no total is reached.
+std::size_t leastSteelTotal(const std::vector<double>& all)
+{
+    std::size_t least = all.size();
+    for (std::size_t t = 0; t < all.size(); ++t)
+        if (all[t] != none && (least == all.size() || lessKg(all[t], all[least])))
+            least = t;
+    return least;
+}
+
 bool atMostBudget(double kg, double budget)
 {
     return !lessKg(budget, kg);
@@ -82,6 +93,8 @@ BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium
     while (total < all.size()
            && !(all[total] != none && atMostBudget(all[total], optimum.budgetKg)))
         ++total;
+    if (total == all.size())
+        total = leastSteelTotal(all);
     if (total == all.size())
         return optimum; // no row has a curve
     optimum.groups = static_cast<int>(total);

@@ -22,7 +22,10 @@ std::optional<Premium> parsePremium(const std::string& text);
 // The fewest groups over the rectangular rows whose main steel is at most
 // budgetKg = (1 + P/100) x the rows' lightest steel; among those the least
 // steel; among equal groups and steel the lexicographically smallest list
-// of groups per row. Circular groups are not changed.
+// of groups per row. When no grouping is within the budget (the lightest
+// steel puts each column at its own lightest valid candidate, which the
+// checks may keep from one grouping), the least steel, with the fewest
+// groups among equal steel. Circular groups are not changed.
 struct BuildingOptimum {
     Premium premium;
     int groups = 0;

@@ -11,6 +11,7 @@ ColumnHeights::ColumnHeights(const Project& project)
     const MemberRecords records(project);
     const int nEntries = usedColLineEntries(project);
     const std::vector<int16_t> zones = entryZones(project);
+    const std::vector<int32_t> levels = entryLevelsCm(project);
     int key = 0; // the key record of the zone being walked, 0 until one is met
     for (int k = 1; k <= nEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
@@ -35,6 +36,8 @@ ColumnHeights::ColumnHeights(const Project& project)
             continue;
         const float length = project.designRec[first][rec::length];
         m_storeys.push_back(length);
+        m_records.push_back(first);
+        m_levels.push_back(levels[static_cast<std::size_t>(k)]);
         ++m_column[key].count;
         m_column[key].height += static_cast<double>(length);
     }
@@ -49,8 +52,15 @@ double ColumnHeights::height(int keyRecord) const
 
 std::span<const float> ColumnHeights::storeys(int keyRecord) const
 {
-    if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
-        return {};
-    const Column& column = m_column[keyRecord];
-    return std::span<const float>(m_storeys).subspan(column.first, column.count);
+    return slice(m_storeys, keyRecord);
+}
+
+std::span<const int> ColumnHeights::storeyRecords(int keyRecord) const
+{
+    return slice(m_records, keyRecord);
+}
+
+std::span<const int32_t> ColumnHeights::storeyLevelsCm(int keyRecord) const
+{
+    return slice(m_levels, keyRecord);
 }

@@ -25,7 +25,24 @@ public:
     // empty for a record that keys no column.
     std::span<const float> storeys(int keyRecord) const;
 
+    // The design record (the member's first) of each storey of the column,
+    // and the level of each storey's lower joint, cm as stored; bottom to
+    // top, as storeys.
+    std::span<const int> storeyRecords(int keyRecord) const;
+    std::span<const int32_t> storeyLevelsCm(int keyRecord) const;
+
 private:
+    // The part of a table parallel to m_storeys that belongs to the column
+    // keyed by keyRecord.
+    template <typename T>
+    std::span<const T> slice(const std::vector<T>& table, int keyRecord) const
+    {
+        if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
+            return {};
+        const Column& column = m_column[keyRecord];
+        return std::span<const T>(table).subspan(column.first, column.count);
+    }
+
     struct Column {
         std::size_t first = 0;
         std::size_t count = 0;
@@ -33,4 +50,6 @@ private:
     };
     std::vector<Column> m_column; // by key design record, 0..maxDesign; or empty
     std::vector<float> m_storeys;
+    std::vector<int> m_records; // parallel to m_storeys
+    std::vector<int32_t> m_levels; // parallel to m_storeys
 };

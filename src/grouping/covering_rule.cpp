@@ -1,5 +1,7 @@
 #include "grouping/covering_rule.h"
 
+#include "grouping/storey_checks.h"
+
 CandidateSet tickedCandidates(const SizeRow& row)
 {
     CandidateSet set;
@@ -17,6 +19,15 @@ CandidateSet allCandidates(const SizeRow& row)
     return set;
 }
 
+CandidateSet passingCandidates(const SizeRow& row, int c)
+{
+    CandidateSet set;
+    for (int k = 1; k <= usedCandidates(row); ++k)
+        if (checkOf(row, k, c) == DetailCheck::none)
+            set.set(static_cast<std::size_t>(k));
+    return set;
+}
+
 CandidateSet candidatesOf(const SizeRow& row, std::span<const int16_t> numbers)
 {
     CandidateSet set;
@@ -26,16 +37,21 @@ CandidateSet candidatesOf(const SizeRow& row, std::span<const int16_t> numbers)
     return set;
 }
 
-int16_t coveringCandidate(const SizeRow& row, int c, const CandidateSet& on)
+Placement coveringCandidate(const SizeRow& row, int c, const CandidateSet& on)
 {
     if (c < 1 || c > usedColumns(row))
-        return 0;
+        return {};
     const int16_t idx = row.designIdx[c];
     if (idx < 1 || idx > Project::maxDesign)
-        return 0;
+        return {};
     const int16_t req = row.reqSteel[c];
     for (int k = 1; k <= usedCandidates(row); ++k)
         if (on[static_cast<std::size_t>(k)] && req <= row.candArea[k])
-            return static_cast<int16_t>(k);
-    return 0;
+            return {static_cast<int16_t>(k), checkOf(row, k, c)};
+    return {};
+}
+
+int16_t lightestCandidate(const SizeRow& row, int c)
+{
+    return coveringCandidate(row, c, passingCandidates(row, c)).candidate;
 }

@@ -2,6 +2,7 @@
 
 #include "grouping/covering_rule.h"
 #include "grouping/steel_quantities.h"
+#include "grouping/storey_checks.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,15 +11,22 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::infinity();
 
-// The columns a candidate can carry, with their heights, and for every
-// candidate k the sums over the columns it covers: those the covering rule
-// places at k or below with every candidate ticked (the areas never
-// decrease, so k covers every column that a lower candidate covers).
+// The columns a candidate can carry, with their heights. A column is
+// placeable when some candidate covers it and passes its checks; the others
+// are missed whatever is ticked. For every candidate k the sums run over
+// the placeable columns it covers: those whose lowest covering candidate
+// (first) is k or below (the areas never decrease, so k covers every column
+// that a lower candidate covers). bound(k) is the highest first among them
+// that fails a check with k: a group k above a group p carries the columns
+// of first in (p, k], so it may stand on p only for p >= bound(k).
 struct Coverage {
     std::vector<double> height; // by candidate 0..n: heights of the covered columns
     std::vector<int> count; // by candidate 0..n: how many are covered
+    std::vector<int> bound; // by candidate 0..n
     int coverable = 0;
     int missed = 0;
+    int firsts = 0; // distinct firsts of the placeable columns: the most groups worth having
+    double lightestKg = 0; // each placeable column at its lightest candidate, in column order
 };
 
 Coverage coverage(const ColumnHeights& heights, const SizeRow& row)
@@ -28,19 +36,28 @@ Coverage coverage(const ColumnHeights& heights, const SizeRow& row)
     Coverage cover;
     cover.height.assign(static_cast<std::size_t>(n) + 1, 0);
     cover.count.assign(static_cast<std::size_t>(n) + 1, 0);
+    cover.bound.assign(static_cast<std::size_t>(n) + 1, 0);
+    CandidateSet firsts;
     for (int c = 1; c <= usedColumns(row); ++c) {
-        const int16_t first = coveringCandidate(row, c, all);
-        if (first == 0) {
+        const int16_t lightest = lightestCandidate(row, c);
+        if (lightest == 0) {
             ++cover.missed;
             continue;
         }
+        const int16_t first = coveringCandidate(row, c, all).candidate;
         ++cover.coverable;
+        firsts.set(static_cast<std::size_t>(first));
         const double height = heights.height(row.designIdx[c]);
+        cover.lightestKg += mainSteelKg(row.candArea[lightest], height);
         for (int k = first; k <= n; ++k) {
-            cover.height[static_cast<std::size_t>(k)] += height;
-            ++cover.count[static_cast<std::size_t>(k)];
+            const std::size_t kk = static_cast<std::size_t>(k);
+            cover.height[kk] += height;
+            ++cover.count[kk];
+            if (checkOf(row, k, c) != DetailCheck::none)
+                cover.bound[kk] = std::max<int>(cover.bound[kk], first);
         }
     }
+    cover.firsts = static_cast<int>(firsts.count());
     return cover;
 }
 
@@ -76,8 +93,9 @@ SetCost tickedSetCost(const ColumnHeights& heights, const SizeRow& row,
     const CandidateSet on = candidatesOf(row, ticked);
     CandidateSet used;
     for (int c = 1; c <= usedColumns(row); ++c) {
-        const int16_t found = coveringCandidate(row, c, on);
-        if (found == 0) {
+        const Placement placement = coveringCandidate(row, c, on);
+        const int16_t found = placement.candidate;
+        if (!placement.assigned()) {
             ++cost.missed;
             continue;
         }
@@ -100,12 +118,8 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
     if (cover.coverable == 0)
         return curve;
 
-    std::vector<int16_t> all;
-    for (int k = 1; k <= n; ++k)
-        all.push_back(static_cast<int16_t>(k));
-    const SetCost lightest = tickedSetCost(heights, row, all);
-    curve.lightestKg = lightest.kg;
-    const int maxGroups = lightest.groups;
+    curve.lightestKg = cover.lightestKg;
+    const int maxGroups = cover.firsts;
 
     // best[g][k]: the least cost of covering the columns that k covers with
     // g groups, the highest being k; from[g][k] the group below it.
@@ -119,7 +133,8 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
         static_cast<std::size_t>(maxGroups) + 1,
         std::vector<int16_t>(static_cast<std::size_t>(n) + 1, 0));
     for (int k = 1; k <= n; ++k)
-        if (cover.count[static_cast<std::size_t>(k)] > 0)
+        if (cover.count[static_cast<std::size_t>(k)] > 0
+            && cover.bound[static_cast<std::size_t>(k)] == 0)
             best[1][static_cast<std::size_t>(k)] =
                 mainSteelKg(area(k), cover.height[static_cast<std::size_t>(k)]);
     for (int g = 2; g <= maxGroups; ++g) {
@@ -127,7 +142,7 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
         std::vector<double>& here = best[static_cast<std::size_t>(g)];
         for (int k = 1; k <= n; ++k) {
             const std::size_t kk = static_cast<std::size_t>(k);
-            for (int p = 1; p < k; ++p) {
+            for (int p = std::max(1, cover.bound[kk]); p < k; ++p) {
                 const std::size_t pp = static_cast<std::size_t>(p);
                 if (below[pp] == none || cover.count[kk] <= cover.count[pp])
                     continue;
@@ -149,12 +164,14 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
     // column; on equal cost fewer groups, then the first candidate numbers.
     CurvePoint current;
     bool have = false;
+    int mostGroups = 0; // the most groups a valid set has
     for (int g = 1; g <= maxGroups; ++g) {
         for (int k = 1; k <= n; ++k) {
             const std::size_t kk = static_cast<std::size_t>(k);
             const double kg = best[static_cast<std::size_t>(g)][kk];
             if (kg == none || cover.count[kk] != cover.coverable)
                 continue;
+            mostGroups = g;
             if (!have || lessKg(kg, current.kg)) {
                 current = {g, kg, pathOf(from, g, k)};
                 have = true;
@@ -166,6 +183,7 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
         }
         curve.points.push_back(current);
     }
+    curve.points.resize(static_cast<std::size_t>(mostGroups));
     // The costs as the quantities sum them: column by column.
     for (CurvePoint& point : curve.points)
         point.kg = tickedSetCost(heights, row, point.ticked).kg;

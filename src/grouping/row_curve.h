@@ -10,15 +10,18 @@
 
 // The trade-off of one size row between its number of groups and its main
 // steel, over its current candidates (candArea, as its diameters and spacing
-// have chosen them). A ticked set assigns the columns as assignColumns does:
-// each column to the lowest ticked candidate whose area covers it. Its cost
-// is the row's main steel, kg, with that assignment, summed in column order.
-// Columns that no candidate covers are missed whatever is ticked; they are
-// left out of the cost, and no other column may be missed. The candidates'
-// areas never decrease with their numbers, as the selection lists them.
+// have chosen them). A ticked set assigns the columns as assignColumns does,
+// by the covering rule: each column to the lowest ticked candidate whose
+// area covers it, missed when that candidate fails a check in one of its
+// storeys. Its cost is the row's main steel, kg, with that assignment,
+// summed in column order. Columns that no candidate both covers and passes
+// are missed whatever is ticked; they are left out of the cost, and no
+// other column may be missed. The candidates' areas never decrease with
+// their numbers, as the selection lists them.
 
 // The least cost with at most g groups, and the ticked set that reaches it:
-// candidate numbers in ascending order, every one a group. Between sets of
+// candidate numbers in ascending order, every one a group; groups 0 (no
+// set, no cost) where the checks leave no valid set of g groups or fewer. Between sets of
 // equal cost the set with fewer groups wins, then the set whose candidate
 // numbers come first.
 struct CurvePoint {
@@ -28,9 +31,9 @@ struct CurvePoint {
 };
 
 struct RowCurve {
-    std::vector<CurvePoint> points; // g = 1, 2, ... the lightest grouping's groups
-    double lightestKg = 0; // every candidate ticked
-    int missedColumns = 0; // the columns no candidate covers
+    std::vector<CurvePoint> points; // g = 1, 2, ... the most groups of a valid set
+    double lightestKg = 0; // each column at the lightest candidate that covers and passes it
+    int missedColumns = 0; // the columns no candidate both covers and passes
 
     // The point of g groups (1..size), nullptr outside.
     const CurvePoint* at(int g) const;
@@ -48,7 +51,7 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
 struct SetCost {
     double kg = 0;
     int groups = 0;
-    int missed = 0; // columns the set leaves without a candidate
+    int missed = 0; // columns the set leaves without a group
 };
 SetCost tickedSetCost(const ColumnHeights& heights, const SizeRow& row,
                       const std::vector<int16_t>& ticked);

@@ -1,5 +1,7 @@
 #include "grouping/row_selection.h"
 
+#include "grouping/storey_checks.h"
+
 #include <algorithm>
 
 std::string spacingText(int16_t spacingIdx)
@@ -23,8 +25,10 @@ void storeSelection(SizeRow& row, const Selection& selection)
 void selectRowArrangements(SizeRow& row, const Catalogue& catalogue)
 {
     storeSelection(row,
-                   selectArrangements(row.sizeB, row.minSteel, row.maxSteel, row.allowDia,
-                                      spacingText(row.spacingIdx), clearCover, catalogue));
+                   selectArrangements(row.sizeB, row.sizeD, row.minSteel, row.maxSteel,
+                                      row.allowDia, spacingText(row.spacingIdx), row.cover,
+                                      catalogue));
+    precomputeChecks(row, catalogue);
 }
 
 int tickByIndex(SizeRow& row, const std::vector<int16_t>& ticked)

@@ -17,8 +17,9 @@ std::string spacingText(int16_t spacingIdx);
 // fields (ticks, assignment, group numbers) are not touched.
 void storeSelection(SizeRow& row, const Selection& selection);
 
-// Runs the arrangement selection for the row from its sizeB, minSteel,
-// maxSteel, allowDia and spacingIdx with the fixed clear cover, and stores it.
+// Runs the arrangement selection for the row from its sizeB, sizeD,
+// minSteel, maxSteel, allowDia, spacingIdx and cover, stores it, and makes
+// the checks of its candidates in its columns' storeys (precomputeChecks).
 void selectRowArrangements(SizeRow& row, const Catalogue& catalogue);
 
 // Ticks exactly the row's candidates whose catalogue index (candArr) ticked

@@ -1,5 +1,6 @@
 #include "grouping/size_rows.h"
 
+#include "grouping/column_storeys.h"
 #include "input/input_error.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
@@ -159,8 +160,12 @@ void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16
         }
         addColumn(project, rows.sizeRow[rows.nRows], entry);
     }
-    for (int r = 1; r <= rows.nRows; ++r)
+    const ColumnHeights columns(project);
+    const KeyColumns keyColumns(project);
+    for (int r = 1; r <= rows.nRows; ++r) {
         setRowFigures(rows.sizeRow[r], allowDia, spacingIdx);
+        attachStoreys(project, columns, keyColumns, rows.sizeRow[r]);
+    }
 }
 
 int16_t rowOfSize(const SizeRows& rows, int16_t zone, int16_t sizeB, int16_t sizeD)

@@ -1,12 +1,25 @@
 #pragma once
 
 #include "input/project.h"
+#include "reinforcement/catalogue.h"
 #include "reinforcement/selection.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// One storey of a row's column as the checks read it: a member of the
+// column's line (of its zone) with a design record, bottom to top.
+struct StoreyFigures {
+    int record = 0; // the member's first design record
+    int16_t sizeB = 0; // its section, sides ordered and rounded half to even, mm
+    int16_t sizeD = 0;
+    float cover = 40; // the block's clear cover, 40 where it prints none, mm
+    int32_t bottomCm = 0; // level of its lower joint, as stored
+    float lengthMm = 0;
+};
 
 // One size row: the rectangular columns of one cross-section, its candidate
 // arrangements, their assignment and the row's own options. Arrays are
@@ -40,6 +53,30 @@ struct SizeRow {
     std::array<int16_t, 6> allowDia {}; // 1..5: 12, 16, 20, 25, 32 mm allowed
     int16_t spacingIdx = 0; // 0..7 of the minimum-spacing list
     int16_t zone = 1; // height zone of the row's columns
+
+    // The storeys of column c: storeys[firstStorey(c) .. firstStorey(c + 1) - 1].
+    std::vector<StoreyFigures> storeys;
+    std::array<int32_t, maxColumns + 2> firstStorey {};
+    std::array<int16_t, maxColumns + 1> leastB {}; // smallest sizeB of column c's storeys
+    // Column c's confining hoop, on its own, comes out closer than 50 mm.
+    std::array<bool, maxColumns + 1> hoopTooClose {};
+    float cover = 40; // the largest clear cover of the columns' storeys, mm
+    // The checks of every candidate k (1..nCand) in every storey of every
+    // column c (1..colCount), made when the candidates change: element
+    // k x (colCount + 1) + c holds the first check the column fails with k
+    // (a DetailCheck), 0 when all hold. Empty before the first selection,
+    // when every check counts as holding.
+    std::vector<uint8_t> candCheck;
+    std::array<Arrangement, maxCandidates + 1> candEntry {}; // the catalogue's entry candArr(k)
+    // The scheduled tie ([0] diameter, [1] spacing) and confining hoop ([0]
+    // diameter, [1] spacing, [2] length) of candidate k's group, derived
+    // from candTie and the columns' hoops; all 0 for a candidate without
+    // columns, and a hoop of 0 when none of its columns has one.
+    std::array<std::array<int16_t, maxCandidates + 1>, 2> schedTie {};
+    std::array<std::array<int16_t, maxCandidates + 1>, 3> schedHoop {};
+    // The reason each missed column c is missed for; empty for a column
+    // that no ticked candidate covers.
+    std::array<std::string, maxColumns + 1> missReason;
 };
 
 // The tie spacing, mm, that stands for no tie: candTie(1, k) of a group
@@ -116,8 +153,9 @@ std::string rowCaption(const SizeRows& rows, int r);
 // each column's figures rounded half to even, its two sides ordered so that
 // sizeB <= sizeD, the columns sorted by (zone, sizeB, sizeD) keeping their
 // colRec order within one zone and size, one row per zone and size with
-// maxSteel and minSteel, and every row given allowDia(1..5) and spacingIdx,
-// the values the window's option controls hold. rows is reset first (curRow
+// maxSteel and minSteel, the storeys of its columns and its clear cover
+// (attachStoreys), and every row given allowDia(1..5) and spacingIdx, the
+// values the window's option controls hold. rows is reset first (curRow
 // 0, nZones from the project's breaks). No rectangular column gives
 // nRows = 0. Throws InputError naming project.anlPath for more than 15
 // sizes, more than 156 columns of one size, a figure outside the 16-bit

@@ -138,7 +138,7 @@ ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights
         return steel;
     steel.heightMm = heights.height(row.designIdx[c]);
     steel.requiredKg = mainSteelKg(row.reqSteel[c], steel.heightMm);
-    if (const int16_t k = coveringCandidate(row, c, allCandidates(row)); k > 0)
+    if (const int16_t k = lightestCandidate(row, c); k > 0)
         steel.lightestKg = mainSteelKg(row.candArea[k], steel.heightMm);
     const int16_t k = assignedCandidate(project, row, r, c);
     if (k == 0) {

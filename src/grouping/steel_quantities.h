@@ -65,7 +65,7 @@ struct ColumnSteel {
     double heightMm = 0;
     double mainKg = 0; // provided: the group's area over the height; 0 when missed
     double requiredKg = 0; // the column's required area over the height
-    double lightestKg = 0; // at the lightest candidate that covers it; 0 when none does
+    double lightestKg = 0; // at the lightest candidate that covers and passes it; 0 when none does
     double tieKg = 0;
     bool assigned = false; // in a group of the current grouping
     bool tieUnknown = false; // missed, or its group has no tie
@@ -103,9 +103,8 @@ int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r,
 
 // Column c (1..colCount) of size row r: its candidate is the one its key
 // design record names (rowNo r, candNo k of a candidate that carries
-// columns); required at reqSteel(c); lightest at the lowest candidate whose
-// area covers reqSteel(c); ties with its group's candTie round the row's
-// B x D, with the candidate's confining hoop (candConf) counted storey by
+// columns); required at reqSteel(c); lightest at its lightestCandidate; ties with its group's
+// candTie round the row's B x D, with the candidate's confining hoop (candConf) counted storey by
 // storey.
 ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights,
                             const SizeRows& rows, int16_t r, int c);

@@ -13,6 +13,7 @@ constexpr std::string_view columnHeader = "C O L U M N   N O.";
 constexpr std::string_view length = "LENGTH:";
 constexpr std::string_view crossSection = "CROSS SECTION:";
 constexpr std::string_view sizeD = "X";
+constexpr std::string_view cover = "COVER:";
 constexpr std::string_view reqSteel = "REQD. STEEL AREA   :";
 constexpr std::string_view mainBars = "MAIN REINFORCEMENT : Provide";
 constexpr std::string_view barDia = "-";

@@ -165,7 +165,7 @@ private:
 // is withdrawn (its required steel, bar count or tie diameter is 0, or its
 // confining figures are unreadable, which undesigned then names); curLine
 // then holds the line where the reading stopped.
-bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grades,
+bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grades, float& cover,
                std::string& undesigned)
 {
     BlockReader block(cursor);
@@ -173,6 +173,7 @@ bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grade
     row[rec::length] = block.valueAfter(keyword::length, true);
     row[rec::sizeB] = block.valueAfter(keyword::crossSection, false);
     row[rec::sizeD] = block.valueAfter(keyword::sizeD, false);
+    cover = numberAfterIfThere(cursor, keyword::cover);
     for (const int size : {rec::sizeB, rec::sizeD})
         if (row[size] < 0)
             cursor.refuse("the cross section of member " + floatText(row[rec::memberNo])
@@ -260,7 +261,8 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         BlockCode code = BlockCode::is456;
         std::string undesigned;
         Grades grades;
-        const bool complete = readBlock(cursor, row, code, grades, undesigned);
+        float cover = 0;
+        const bool complete = readBlock(cursor, row, code, grades, cover, undesigned);
         if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
             project.readNote = cutBlockNote(cursor, floatText(row[rec::memberNo]));
             break;
@@ -280,6 +282,7 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
                   project.designRec[project.nDesign].begin() + rec::memberNo);
         project.blockCode[project.nDesign] = code;
         project.blockGrades[project.nDesign] = grades;
+        project.blockCover[project.nDesign] = cover;
     }
     project.designCode = designCodeOfBlocks(project);
 }

@@ -16,8 +16,9 @@
 float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
 
 // Reads every column design block from curLine on to the end of the file
-// into designRec columns 1 to 10 and 14 to 16, blockCode and blockGrades
-// (the first concrete and main steel grades its lines name), keeping only
+// into designRec columns 1 to 10 and 14 to 16, blockCode, blockGrades (the
+// first concrete and main steel grades its lines name) and blockCover (the
+// number after "COVER:" on the cross-section line, 0 without one), keeping only
 // blocks whose required steel, number of bars and tie diameter are all
 // non-zero; then sets designCode from the kept blocks. The tie line is
 // "TIE REINFORCEMENT", one or more blanks, ": Provide" (two blanks in a

@@ -161,6 +161,9 @@ struct Project {
     std::array<DesignRow, maxDesign + 1> designRec {};
     std::array<BlockCode, maxDesign + 1> blockCode {}; // parallel to designRec
     std::array<Grades, maxDesign + 1> blockGrades {}; // parallel to designRec
+    // Parallel to designRec: the block's "COVER:" figure, the clear cover to
+    // the main bars, mm; 0 where the block prints none.
+    std::array<float, maxDesign + 1> blockCover {};
     // The design code of the file's blocks: "IS 456", "IS 13920", "IS 456 and
     // IS 13920", or "" when no block was kept.
     std::string designCode;

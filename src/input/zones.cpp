@@ -122,6 +122,18 @@ std::vector<int16_t> entryZones(const Project& project)
     return zones;
 }
 
+std::vector<int32_t> entryLevelsCm(const Project& project)
+{
+    std::vector<int32_t> found(static_cast<std::size_t>(entryCount(project)) + 1, 0);
+    const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
+    for (int k = 1; k <= entryCount(project); ++k) {
+        const auto level = levels.find(project.colLineNode[k]);
+        if (project.colLines[k] != 0 && level != levels.end())
+            found[static_cast<std::size_t>(k)] = level->second;
+    }
+    return found;
+}
+
 int16_t zoneOfColumn(const Project& project, int c)
 {
     if (c < 1 || c > Project::maxCols)

@@ -32,6 +32,11 @@ double zoneStartCm(const Project& project, int16_t zone);
 // every member entry is in zone 1.
 std::vector<int16_t> entryZones(const Project& project);
 
+// The level of the lower joint (colLineNode) of every colLines entry
+// 1..nColLineEntries, cm as stored; separators, index 0 and a joint not in
+// jointCoord hold 0.
+std::vector<int32_t> entryLevelsCm(const Project& project);
+
 // The zone of colRec row c: colZone(c), where 0 (a table filled without
 // zones) counts as zone 1.
 int16_t zoneOfColumn(const Project& project, int c);

@@ -1,6 +1,7 @@
 #include "reinforcement/selection.h"
 
 #include "input/number_scan.h"
+#include "reinforcement/arrangement_checks.h"
 
 #include <cmath>
 #include <limits>
@@ -18,15 +19,6 @@ bool diametersAllowed(const Arrangement& entry, const std::array<int16_t, 6>& al
     return true;
 }
 
-// The clear gap between neighbouring bars of one face along side sizeB,
-// computed in 32-bit float and rounded half to even. It may lie outside 16
-// bits; only an accepted gap is stored.
-float clearSpacing(const Arrangement& entry, int16_t sizeB, float cover)
-{
-    const float gap = static_cast<float>(sizeB - entry.sumDia) - 2.0f * cover;
-    return std::nearbyint(gap / static_cast<float>(entry.faceBars - 1));
-}
-
 } // namespace
 
 double minimumSpacing(const std::string& spacingText)
@@ -34,7 +26,7 @@ double minimumSpacing(const std::string& spacingText)
     return std::nearbyint(leadingNumber(spacingText));
 }
 
-Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
+Selection selectArrangements(int16_t sizeB, int16_t sizeD, int16_t minSteel, int16_t maxSteel,
                              const std::array<int16_t, 6>& allowDia, const std::string& spacingText,
                              float cover, const Catalogue& catalogue)
 {
@@ -52,9 +44,12 @@ Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
         const Arrangement& entry = catalogue.barCatalogue[k];
         if (!diametersAllowed(entry, allowDia))
             continue;
-        const float sp = clearSpacing(entry, sizeB, cover);
-        // A gap below 16 bits cannot be stored, whatever the minimum.
-        if (sp < minSp || sp >= 300 || sp < std::numeric_limits<int16_t>::min())
+        // Both faces must take the bars; the gap along B is stored, so one
+        // beyond 16 bits is never kept.
+        const float sp = faceClearSpacing(entry, sizeB, cover);
+        if (!faceSpacingCheck(entry, sizeB, cover, minSp).holds()
+            || !faceSpacingCheck(entry, sizeD, cover, minSp).holds()
+            || sp < std::numeric_limits<int16_t>::min() || sp > std::numeric_limits<int16_t>::max())
             continue;
         ++count;
         result.candArea[count] = static_cast<int16_t>(std::nearbyint(entry.totalArea));

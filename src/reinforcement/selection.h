@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// The clear concrete cover from the column face to the bars, mm.
+// The clear concrete cover from the column face to the main bars where a
+// design block prints none, mm.
 inline constexpr float clearCover = 40.0f;
 
 // The candidate arrangements offered to one size row. Arrays are 1-based:
@@ -26,11 +27,11 @@ double minimumSpacing(const std::string& spacingText);
 
 // Walks the catalogue in ascending area from the first entry that reaches
 // minSteel (the last entry is always examined) and keeps every arrangement
-// that uses only allowed diameters (allowDia(1..5) not 0) and whose clear
-// spacing along the side sizeB, between two covers, is at least the minimum
-// spacing of spacingText and below 300 mm (a gap beyond 16 bits is never
-// kept). firstFit is the first kept arrangement whose area is greater than
-// maxSteel; the walk ends with the tenth candidate after it.
-Selection selectArrangements(int16_t sizeB, int16_t minSteel, int16_t maxSteel,
+// that uses only allowed diameters (allowDia(1..5) not 0) and whose bars fit
+// both faces of sizeB x sizeD between two covers (faceSpacingCheck with the
+// minimum spacing of spacingText); candSpacing is the clear spacing along
+// sizeB (a gap beyond 16 bits is never kept). firstFit is the first kept arrangement whose area is
+// greater than maxSteel; the walk ends with the tenth candidate after it.
+Selection selectArrangements(int16_t sizeB, int16_t sizeD, int16_t minSteel, int16_t maxSteel,
                              const std::array<int16_t, 6>& allowDia, const std::string& spacingText,
                              float cover, const Catalogue& catalogue);

@@ -178,11 +178,13 @@ int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
         }
         ++line;
         const int first = line;
-        for (int g = 1; g <= static_cast<int>(curve.points.size()); ++g, ++line) {
+        for (int g = 1; g <= static_cast<int>(curve.points.size()); ++g) {
             const CurvePoint& point = *curve.at(g);
+            if (point.groups == 0)
+                continue; // the checks leave no grouping of so few groups
             out.count(line, colGroup, g);
             out.number(line, colSection, point.kg, oneDecimal);
-            out.number(line, colArrangement, curve.premiumPct(point.kg), oneDecimal);
+            out.number(line++, colArrangement, curve.premiumPct(point.kg), oneDecimal);
         }
         chart.series.push_back({caption, first, line - 1, colGroup, colArrangement});
         ++line;
