@@ -45,8 +45,9 @@ anl_text::Block circ(const char* concrete)
 // - line A: 300 X 450 in M20/Fe415, 300 X 500 in M30/Fe500 (a section that
 //   changes within zone 1), then two storeys of 300 X 450 in M25/Fe550; zone
 //   1 takes C2 = 12-16 (four bars a face), zone 2 C3 = 8-12 (three a face);
-// - line B: one storey of 11 500 mm in M25/Fe415 with 4-16 (C1): a U bar
-//   over the stock length;
+// - line B: one storey of 300 X 300, 11 500 mm, in M25/Fe415 with 4-16 (C1):
+//   a U bar over the stock length (two bars a face of 450 would stand too
+//   far apart);
 // - line C: circular 6-16, 450 across: M20/Fe415 at the bottom, a member
 //   without a design record (3 m between its joints), then M25/Fe415 in
 //   zone 2 (O1 below, O2 above);
@@ -59,12 +60,12 @@ ZonedModel handModel()
                 rect("300.0", "500.0", "2000.00", "M30", "Fe500"),
                 rect("300.0", "450.0", "900.00", "M25", "Fe550"),
                 rect("300.0", "450.0", "800.00", "M25", "Fe550")},
-               {rect("300.0", "450.0", "500.00", "M25", "Fe415", "11500.0"), std::nullopt,
+               {rect("300.0", "300.0", "500.00", "M25", "Fe415", "11500.0"), std::nullopt,
                 std::nullopt, std::nullopt},
                {circ("M20"), std::nullopt, circ("M25"), std::nullopt},
-               {rect("300.0", "450.0", "500.00", "M25", "Fe415"), std::nullopt, std::nullopt,
+               {rect("300.0", "300.0", "500.00", "M25", "Fe415"), std::nullopt, std::nullopt,
                 std::nullopt},
-               {rect("300.0", "450.0", "500.00", "M25", "Fe415"), std::nullopt, std::nullopt,
+               {rect("300.0", "300.0", "500.00", "M25", "Fe415"), std::nullopt, std::nullopt,
                 std::nullopt}};
     return m;
 }
@@ -75,7 +76,7 @@ ZonedModel handModel()
 //   - 40) + 192 - 4 x 16 = 12538 > 12000: two pieces of (12538 + 650) / 2 =
 //   6594, 6600; the lower keeps the footing bend (300, 6600 - 300 + 32), the
 //   upper the roof bend (6600 + 32 - 192, 192); ties floor(11500 / 200) + 1
-//   = 58; two bars a face: no crosstie. Lines D and E share the variants
+//   = 58 of 2(228 + 228) + 192 = 1104; two bars a face: no crosstie. Lines D and E share the variants
 //   after line B's: a U bar 300 + (3000 + 650 - 40) + 192 - 64 = 4038 and 16
 //   ties.
 // - C2 storey 1: Ld(16, M20/Fe415) = 760 into the footing, the lap into the
@@ -128,8 +129,8 @@ const std::vector<ExpectedMark> handMarks {
     {"C1/1M-a", l, 16, {300, 6332}, 4, 6600},
     {"C1/1M-b", l, 16, {6440, 192}, 4, 6600},
     {"C1/1M-c", u, 16, {300, 3610, 192}, 4, 4038, 2},
-    {"C1/1T-a", closedLink, 8, {228, 378}, 58, 1404},
-    {"C1/1T-b", closedLink, 8, {228, 378}, 16, 1404, 2},
+    {"C1/1T-a", closedLink, 8, {228, 228}, 58, 1104},
+    {"C1/1T-b", closedLink, 8, {228, 228}, 16, 1104, 2},
     {"C2/1M", l, 16, {300, 4490}, 12, 4758},
     {"C2/1T", closedLink, 8, {228, 378}, 16, 1404},
     {"C2/1X-a", crosstie, 8, {378}, 16, 538},
@@ -205,7 +206,7 @@ TEST(BarSchedule, WorksTheHandFixtureToTheMillimetreAndTheGram)
 TEST(BarSchedule, ADuctileStoreyClosesItsTiesOverTheLap)
 {
     const auto tables = handTables("bbs-ductile");
-    SizeRow& row = tables->rows.sizeRow[2];
+    SizeRow& row = tables->rows.sizeRow[3]; // zone 2's 300 X 450
     ASSERT_EQ(tables->catalogue.barCatalogue[row.candArr[1]].faceBars, 3);
     row.candConf[0][1] = 10;
     row.candConf[1][1] = 100;
