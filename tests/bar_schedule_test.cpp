@@ -76,9 +76,8 @@ ZonedModel handModel()
 //   - 40) + 192 - 4 x 16 = 12538 > 12000: two pieces of (12538 + 650) / 2 =
 //   6594, 6600; the lower keeps the footing bend (300, 6600 - 300 + 32), the
 //   upper the roof bend (6600 + 32 - 192, 192); ties floor(11500 / 200) + 1
-//   = 58 of 2(228 + 228) + 192 = 1104; two bars a face: no crosstie. Lines D and E share the variants
-//   after line B's: a U bar 300 + (3000 + 650 - 40) + 192 - 64 = 4038 and 16
-//   ties.
+//   = 58 of 2(228 + 228) + 192 = 1104; two bars a face: no crosstie. Lines D and E share the
+//   variants after line B's: a U bar 300 + (3000 + 650 - 40) + 192 - 64 = 4038 and 16 ties.
 // - C2 storey 1: Ld(16, M20/Fe415) = 760 into the footing, the lap into the
 //   M30/Fe500 storey max(Ld 730, 480) = 730: 300 + (760 + 3000 + 730) - 32.
 // - C2 storey 2 laps into zone 2 at the break: corners and the first inner
