@@ -220,6 +220,16 @@ struct RowOutcome {
     bool operator==(const RowOutcome&) const = default;
 };
 
+// The two rows' columns stand on the same storeys.
+bool sameStoreys(const SizeRow& a, const SizeRow& b)
+{
+    return a.storeys.size() == b.storeys.size()
+        && std::equal(a.storeys.begin(), a.storeys.end(), b.storeys.begin(),
+                      [](const StoreyFigures& x, const StoreyFigures& y) {
+                          return x.record == y.record;
+                      });
+}
+
 std::vector<RowOutcome> outcomes(const SizeRows& rows)
 {
     std::vector<RowOutcome> all;
@@ -292,6 +302,13 @@ TEST(GroupWindowRun, RezoningGroupsAsTheBatchRunDoes)
                     same = o;
             }
             kept += same > 0 ? 1 : 0;
+            // Kept ticks on other storeys (a zone that grew or shrank) meet
+            // other checks: only the options carry over unchanged.
+            if (same > 0 && !sameStoreys(before.sizeRow[same], row)) {
+                EXPECT_EQ(now[r - 1].allowDia, old[same - 1].allowDia) << breaks << " " << r;
+                EXPECT_EQ(now[r - 1].spacingIdx, old[same - 1].spacingIdx) << breaks << " " << r;
+                continue;
+            }
             EXPECT_EQ(now[r - 1], same > 0 ? old[same - 1] : batch[r - 1]) << breaks << " " << r;
         }
         EXPECT_EQ(w.statusLine()->text().toStdString(), rezonedText(rows, kept)) << breaks;
