@@ -224,10 +224,9 @@ struct RowOutcome {
 bool sameStoreys(const SizeRow& a, const SizeRow& b)
 {
     return a.storeys.size() == b.storeys.size()
-        && std::equal(a.storeys.begin(), a.storeys.end(), b.storeys.begin(),
-                      [](const StoreyFigures& x, const StoreyFigures& y) {
-                          return x.record == y.record;
-                      });
+        && std::equal(
+               a.storeys.begin(), a.storeys.end(), b.storeys.begin(),
+               [](const StoreyFigures& x, const StoreyFigures& y) { return x.record == y.record; });
 }
 
 std::vector<RowOutcome> outcomes(const SizeRows& rows)
