@@ -235,8 +235,9 @@ TEST(ExportRun, WarnsInOneLineOfTheMissedColumnsAndMembers)
     EXPECT_EQ(entries.back().size, "");
     EXPECT_EQ(entries.back().reason, noDesignRecordReason);
     EXPECT_EQ(missedWarning(entries),
-              "warning: 8 columns are in no group (no ticked arrangement carries their steel) "
-              "and 17 members of column lines have no design record");
+              "warning: 8 columns are in no group (no ticked arrangement carries their steel), "
+              "16 columns fail a storey check and 17 members of column lines have no design "
+              "record");
     EXPECT_EQ(missedWarning({}), "");
 }
 

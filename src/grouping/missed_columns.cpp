@@ -12,11 +12,14 @@ std::string count(int n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// Why column c of row is in no group.
-std::string missedReason(const SizeRow& row, int c)
+// Why column c of row is in no group: a storey check the candidate it is
+// placed at fails (the assignment's reason), or no candidate covering it.
+std::string missedReason(const SizeRow& row, int c, const Placement& placement)
 {
+    if (placement.candidate > 0 && !row.missReason[c].empty())
+        return row.missReason[c];
     const std::string steel = std::to_string(row.reqSteel[c]) + " mm\u00b2";
-    if (coveringCandidate(row, c, allCandidates(row)) == 0)
+    if (coveringCandidate(row, c, allCandidates(row)).candidate == 0)
         return "no arrangement within the row's diameters and spacing carries " + steel;
     return "no ticked arrangement carries " + steel;
 }
@@ -39,14 +42,15 @@ std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& r
         const SizeRow& row = rows.sizeRow[r];
         const CandidateSet ticked = tickedCandidates(row);
         for (int c = 1; c <= usedColumns(row); ++c) {
-            if (coveringCandidate(row, c, ticked) != 0)
+            const Placement placement = coveringCandidate(row, c, ticked);
+            if (placement.assigned())
                 continue;
             const int16_t idx = row.designIdx[c];
             const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
             const int32_t node =
                 hasRecord ? roundedInt32(project.designRec[idx][rec::node]).value_or(0) : 0;
             entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD), node, row.memberNo[c],
-                               missedReason(row, c)});
+                               missedReason(row, c, placement), placement.candidate > 0});
         }
     }
     const MemberRecords records(project);
@@ -65,20 +69,25 @@ std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& r
 std::string missedWarning(const std::vector<MissedEntry>& entries)
 {
     int columns = 0;
+    int checks = 0;
     int members = 0;
     for (const MissedEntry& entry : entries)
-        ++(entry.size.empty() ? members : columns);
-    if (columns == 0 && members == 0)
-        return "";
-    std::string text = "warning: ";
+        ++(entry.size.empty() ? members : entry.forChecks ? checks : columns);
+    std::vector<std::string> parts;
     if (columns > 0)
-        text += count(columns, "column is", "columns are")
-            + " in no group (no ticked arrangement carries " + (columns == 1 ? "its" : "their")
-            + " steel)";
-    if (columns > 0 && members > 0)
-        text += " and ";
+        parts.push_back(count(columns, "column is", "columns are")
+                        + " in no group (no ticked arrangement carries "
+                        + (columns == 1 ? "its" : "their") + " steel)");
+    if (checks > 0)
+        parts.push_back(count(checks, "column fails", "columns fail") + " a storey check");
     if (members > 0)
-        text += count(members, "member of a column line has", "members of column lines have")
-            + " no design record";
+        parts.push_back(
+            count(members, "member of a column line has", "members of column lines have")
+            + " no design record");
+    if (parts.empty())
+        return "";
+    std::string text = "warning: " + parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
     return text;
 }

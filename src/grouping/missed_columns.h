@@ -15,6 +15,7 @@ struct MissedEntry {
     int32_t column = 0; // the column's lower joint, as the column lists name it; 0 for none
     int32_t member = 0; // the column's key member, or the member without a record
     std::string reason;
+    bool forChecks = false; // missed for a storey check of the candidate that covers it
 };
 
 // The reason of a member of a column line without a design record: the
@@ -30,6 +31,7 @@ inline constexpr const char* noDesignRecordReason = "no design record: not desig
 std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& rows);
 
 // One line for the batch outputs, "" when nothing is missed: "warning: 8
-// columns are in no group (no ticked arrangement carries their steel) and 2
-// members of column lines have no design record".
+// columns are in no group (no ticked arrangement carries their steel), 16
+// columns fail a storey check and 2 members of column lines have no design
+// record", each part only when its count is not 0.
 std::string missedWarning(const std::vector<MissedEntry>& entries);

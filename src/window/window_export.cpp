@@ -44,18 +44,24 @@ QString exportFailure(const std::function<void()>& write)
 QString missedCaption(const std::vector<MissedEntry>& entries)
 {
     int columns = 0;
+    int checks = 0;
     int members = 0;
     for (const MissedEntry& entry : entries)
-        ++(entry.size.empty() ? members : columns);
+        ++(entry.size.empty() ? members : entry.forChecks ? checks : columns);
     QStringList parts;
     if (columns > 0)
         parts << (columns == 1 ? QStringLiteral("1 column is in no group")
                                : QStringLiteral("%1 columns are in no group").arg(columns));
+    if (checks > 0)
+        parts << (checks == 1 ? QStringLiteral("1 column fails a storey check")
+                              : QStringLiteral("%1 columns fail a storey check").arg(checks));
     if (members > 0)
         parts << (members == 1 ? QStringLiteral("1 member of a column line has no design record")
                                : QStringLiteral("%1 members of column lines have no design record")
                                      .arg(members));
-    return parts.join(QStringLiteral(" and "))
+    const QString last = parts.takeLast();
+    return (parts.isEmpty() ? last
+                            : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last)
         + QStringLiteral(": the workbook and the drawing schedule no bars for them. A member "
                          "without a design record is one the analysis did not design as a "
                          "column; the Columns sheet labels a column in no group \"missed\".");
