@@ -198,8 +198,9 @@ TEST(BarSchedule, WorksTheHandFixtureToTheMillimetreAndTheGram)
 
 // The same building with a confining hoop of 10 at 100 over 450 in C3 (a
 // ductile file): each storey of 3000 has L = 450, 2 x (4 + 1) = 10 hoops
-// and ceil(2100 / 200) - 1 = 10 plain ties, plus over the 650 lap from
-// below ceil(650 / 150) - ceil(650 / 200) = 5 - 4 = 1 tie; the hoop is
+// and, the group's tie scheduled at 190 (16 x its 12 mm bars), ceil(2100 /
+// 190) - 1 = 11 plain ties, plus over the 650 lap from below ceil(650 / 150)
+// - ceil(650 / 190) = 5 - 4 = 1 tie; the hoop is
 // 2(230 + 380) + 240 = 1460, and the crossties at hoop positions take the
 // hoop's 10 mm: 380 + 200 and 230 + 200.
 TEST(BarSchedule, ADuctileStoreyClosesItsTiesOverTheLap)
@@ -207,9 +208,9 @@ TEST(BarSchedule, ADuctileStoreyClosesItsTiesOverTheLap)
     const auto tables = handTables("bbs-ductile");
     SizeRow& row = tables->rows.sizeRow[3]; // zone 2's 300 X 450
     ASSERT_EQ(tables->catalogue.barCatalogue[row.candArr[1]].faceBars, 3);
-    row.candConf[0][1] = 10;
-    row.candConf[1][1] = 100;
-    row.candConf[2][1] = 450;
+    row.schedHoop[0][1] = 10; // the group's hoop as the assignment schedules it
+    row.schedHoop[1][1] = 100;
+    row.schedHoop[2][1] = 450;
     tables->project.designCode = "IS 13920";
     const BarSchedule s = barSchedule(tables->project, tables->rows, tables->catalogue);
     std::vector<ExpectedMark> expected = handMarks;
@@ -221,10 +222,10 @@ TEST(BarSchedule, ADuctileStoreyClosesItsTiesOverTheLap)
         if (storey == "2")
             ductile.push_back({"C3/2M", l, 12, {2960, 144}, 8, 3080});
         ductile.insert(ductile.end(),
-                       {{"C3/" + storey + "T", closedLink, 8, {228, 378}, 11, 1404},
+                       {{"C3/" + storey + "T", closedLink, 8, {228, 378}, 12, 1404},
                         {"C3/" + storey + "H", closedLink, 10, {230, 380}, 10, 1460},
-                        {"C3/" + storey + "X-a", crosstie, 8, {378}, 11, 538},
-                        {"C3/" + storey + "X-b", crosstie, 8, {228}, 11, 388},
+                        {"C3/" + storey + "X-a", crosstie, 8, {378}, 12, 538},
+                        {"C3/" + storey + "X-b", crosstie, 8, {228}, 12, 388},
                         {"C3/" + storey + "X-c", crosstie, 10, {380}, 10, 580},
                         {"C3/" + storey + "X-d", crosstie, 10, {230}, 10, 430}});
     }

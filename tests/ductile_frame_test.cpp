@@ -183,14 +183,16 @@ TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
               std::string::npos)
         << text;
 
+    // The groups' hoops as scheduled: the file's 10 at 90 (A and B) and 8
+    // at 75 (line C) closed to 70, as 6 x their 12 mm bars allows 72.
     const std::vector<std::string> printed = printedTexts(*d);
-    EXPECT_TRUE(contains(printed, "conf. 10 mm - 90 c/c")); // the A and B group
+    EXPECT_TRUE(contains(printed, "conf. 10 mm - 70 c/c")); // the A and B group
     EXPECT_TRUE(contains(printed, "over 650"));
-    EXPECT_TRUE(contains(printed, "conf. 8 mm - 75 c/c")); // line C
+    EXPECT_TRUE(contains(printed, "conf. 8 mm - 70 c/c")); // line C
     EXPECT_TRUE(contains(printed, "conf. 10 mm - 85 c/c")); // the circular group
 
     const std::string schedule = scheduleText(*d);
-    EXPECT_NE(schedule.find(" 10\u00D8 @ 90 c/c over 650 from each joint face "), std::string::npos)
+    EXPECT_NE(schedule.find(" 10\u00D8 @ 70 c/c over 650 from each joint face "), std::string::npos)
         << schedule;
     EXPECT_NE(schedule.find(" 10\u00D8 @ 85 c/c over 450 from each joint face "), std::string::npos)
         << schedule;

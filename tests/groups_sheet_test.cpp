@@ -29,6 +29,8 @@ struct GroupsFixture : TestTables {
             row.candArea[k] = 1257;
             row.candTie[0][k] = 8;
             row.candTie[1][k] = 190;
+            row.schedTie[0][k] = 8; // the group's tie as the assignment schedules it
+            row.schedTie[1][k] = 190;
             std::string cols = "M";
             cols += std::to_string(rows.nRows) + "." + std::to_string(k);
             row.candCols[k] = cols;
@@ -69,7 +71,7 @@ Floats printedAt(const RecordingSurface& surface, const std::string& text)
 void setHoops(SizeRow& row, int16_t k, const std::array<int16_t, 3>& hoops)
 {
     for (size_t f = 0; f < hoops.size(); ++f)
-        row.candConf[f][k] = hoops[f];
+        row.candConf[f][k] = row.schedHoop[f][k] = hoops[f];
 }
 
 } // namespace

@@ -190,10 +190,11 @@ TEST(SteelQuantities, ConfiningHoopsCountStoreyByStorey)
               columnTieSteel({300, 450}, 7000, 8, 150).kg);
 
     // Line 4 of the fixture (one storey of 3000, ties 10 at 180) with the
-    // hoop 10 at 100 over 600: 14 hoops and ceil(1800 / 180) - 1 = 9 ties.
+    // hoop 10 at 100 over 600, scheduled at 75 (a quarter of 300): 2 x 9
+    // hoops and ceil(1800 / 180) - 1 = 9 ties.
     QuantitiesFixture f(true);
     ASSERT_EQ(f.row(2).candConf[0][3], 10);
     const std::vector<GroupSteel> groups = groupSteel(f.project, f.tables->heights, f.rows);
-    EXPECT_NEAR(groups[1].steel.tieKg, 23 * kg10, 1e-9);
+    EXPECT_NEAR(groups[1].steel.tieKg, 27 * kg10, 1e-9);
     EXPECT_NEAR(groups[0].steel.tieKg, 23.26783, gram); // line 1 has no hoop
 }

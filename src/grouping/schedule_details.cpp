@@ -1,20 +1,29 @@
 #include "grouping/schedule_details.h"
 
+#include "grouping/scheduled_ties.h"
 #include "reinforcement/selection.h"
 
 GroupTie rectGroupTie(const SizeRow& row, int k)
 {
-    return {row.candTie[0][k], row.candTie[1][k],
-            Hoop {row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]}};
+    if (k < 1 || k > SizeRow::maxCandidates)
+        return {};
+    return {row.schedTie[0][k], row.schedTie[1][k],
+            Hoop {row.schedHoop[0][k], row.schedHoop[1][k], row.schedHoop[2][k]}};
 }
 
 GroupTie circGroupTie(const CircGroup& group)
 {
-    return {group.tieDia, group.tieSpacing,
-            Hoop {group.confDia, group.confSpacing, group.confLength}};
+    const TieFigures tie =
+        scheduledTie({group.tieDia, group.tieSpacing}, group.dia, group.barDia, group.barDia);
+    const Hoop file {group.confDia, group.confSpacing, group.confLength};
+    const Hoop hoop = file.present() ? scheduledHoop({&file, 1}, group.dia, group.barDia) : Hoop {};
+    return {tie.dia, tie.spacing, hoop};
 }
 
-double storeyCover(const Project&, int)
+double storeyCover(const Project& project, int record)
 {
-    return clearCover;
+    if (record < 1 || record > Project::maxDesign)
+        return clearCover;
+    const float cover = project.blockCover[record];
+    return cover > 0 ? cover : clearCover;
 }

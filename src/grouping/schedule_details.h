@@ -20,10 +20,13 @@ struct GroupTie {
     bool known() const { return spacing > 0 && spacing != noTieSpacing; }
 };
 
-// The tie and hoop of candidate k of a size row, and of a circular group.
+// The scheduled tie and hoop of candidate k of a size row (schedTie,
+// schedHoop), and of a circular group: its tie and hoop made good for its
+// bars by scheduledTie and scheduledHoop, its diameter as the lateral
+// dimension.
 GroupTie rectGroupTie(const SizeRow& row, int k);
 GroupTie circGroupTie(const CircGroup& group);
 
 // The clear cover to the main bars of the storey whose design record is
-// record, mm.
+// record, mm: its block's "COVER:" figure, clearCover where it prints none.
 double storeyCover(const Project& project, int record);

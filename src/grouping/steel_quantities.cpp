@@ -2,6 +2,7 @@
 
 #include "grouping/covering_rule.h"
 #include "grouping/group_numbering.h"
+#include "grouping/schedule_details.h"
 #include "input/circ_groups.h"
 #include "input/numeric_range.h"
 #include "reinforcement/selection.h"
@@ -147,9 +148,9 @@ ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights
     }
     steel.assigned = true;
     steel.mainKg = mainSteelKg(row.candArea[k], steel.heightMm);
-    const Hoop hoop {row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]};
+    const GroupTie group = rectGroupTie(row, k);
     const TieSteel tie = hoopedTieSteel({row.sizeB, row.sizeD}, heights.storeys(row.designIdx[c]),
-                                        steel.heightMm, row.candTie[0][k], row.candTie[1][k], hoop);
+                                        steel.heightMm, group.dia, group.spacing, group.hoop);
     steel.tieKg = tie.kg;
     steel.tieUnknown = tie.unknown;
     return steel;
@@ -174,9 +175,9 @@ ColumnSteel circColumnSteel(const Project& project, const ColumnHeights& heights
     steel.mainKg = mainSteelKg(group.area, steel.heightMm);
     steel.lightestKg = steel.mainKg;
     const int16_t dia = roundedInt16(column[rec::sizeB]).value_or(0);
-    const Hoop hoop {group.confDia, group.confSpacing, group.confLength};
+    const GroupTie scheduled = circGroupTie(group);
     const TieSteel tie = hoopedTieSteel({dia, 0}, heights.storeys(key), steel.heightMm,
-                                        group.tieDia, group.tieSpacing, hoop);
+                                        scheduled.dia, scheduled.spacing, scheduled.hoop);
     steel.tieKg = tie.kg;
     steel.tieUnknown = tie.unknown;
     return steel;

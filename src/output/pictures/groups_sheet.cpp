@@ -2,6 +2,7 @@
 
 #include "draw/text_placing.h"
 #include "grouping/group_numbering.h"
+#include "grouping/schedule_details.h"
 #include "input/number_text.h"
 #include "output/pictures/steel_percent.h"
 #include "reinforcement/arrangement_text.h"
@@ -88,10 +89,11 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77,
                  0);
     printAligned(surface, std::to_string(row.candCount[k]), x, y + 77, 2);
-    printAligned(surface, tieText(row.candTie[0][k], row.candTie[1][k]), x - 75, y + 110, 0);
-    if (hasCandConf(row, k))
-        printConf(surface, confTexts(row.candConf[0][k], row.candConf[1][k], row.candConf[2][k]),
-                  x - 78, y + 110);
+    const GroupTie tie = rectGroupTie(row, k);
+    printAligned(surface, tieText(tie.dia, tie.spacing), x - 75, y + 110, 0);
+    if (tie.hoop.present())
+        printConf(surface, confTexts(tie.hoop.dia, tie.hoop.spacing, tie.hoop.length), x - 78,
+                  y + 110);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
     printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], 25, pen.listY, 0);
@@ -108,9 +110,10 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
     printAligned(surface, groupLabel('O', c), x - 45, y + 10, 0);
     printAligned(surface, circBarsText(group.nBars, group.barDia), x - 55, y + 35, 0);
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
-    printAligned(surface, tieText(group.tieDia, group.tieSpacing), x - 65, y + 100, 0);
-    if (group.hasConfining())
-        printConf(surface, confTexts(group.confDia, group.confSpacing, group.confLength), x - 65,
+    const GroupTie tie = circGroupTie(group);
+    printAligned(surface, tieText(tie.dia, tie.spacing), x - 65, y + 100, 0);
+    if (tie.hoop.present())
+        printConf(surface, confTexts(tie.hoop.dia, tie.hoop.spacing, tie.hoop.length), x - 65,
                   y + 100);
     printAligned(surface, groupLabel('O', c) + "  " + group.cols, 25, pen.listY, 0);
     pen.listY += listLine;
