@@ -2,7 +2,7 @@
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev qt6-base-dev libxlsxwriter-dev \
             fonts-liberation nlohmann-json3-dev libreoffice-calc-nogui unzip xvfb xauth \
-            clang-14 libclang-rt-14-dev libxcb1-dev libdxflib-dev qt6-svg-dev python3-ezdxf \
+            clang-14 libclang-rt-14-dev libxcb1-dev libdxflib-dev librsvg2-bin python3-ezdxf \
             librecad poppler-utils dpkg-dev ninja-build clang-format zlib1g-dev
 BUILD := build
 ASAN_BUILD := build-asan

@@ -22,6 +22,7 @@
 #include <QSettings>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -29,7 +30,26 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
+
+#ifdef _WIN32
+// Windows' text mode would write each line feed as CR LF: the outputs are
+// the same bytes as on any other system.
+void binaryStandardStreams()
+{
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+}
+#else
+void binaryStandardStreams()
+{
+}
+#endif
 
 // The ANL file's full path; "" (no file given) stays "".
 std::string fullPath(const std::string& file)
@@ -74,7 +94,7 @@ struct QtArguments {
 int runBatchOutputs(const CommandLine& command, const RunDate& date, char* program,
                     std::ostream& err)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(batchQtMessage);
     QtArguments qt(program);
     QGuiApplication app(qt.argc, qt.argv.data());
@@ -195,6 +215,7 @@ int runWindowOrExport(const CommandLine& /*command*/, const RunDate& /*date*/, c
 
 int main(int argc, char** argv)
 {
+    binaryStandardStreams();
     PrefixedLines err(std::cerr, messagePrefix);
     CommandLine command;
     try {

@@ -1,4 +1,5 @@
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 // holds two pictures, one on "Groups" (sheet 2) and one on "Layout" (sheet 3).
 TEST(BatchExport, PlacesTheGroupsPictureAndThePlan)
 {
+    REQUIRE_DRAWN_OUTPUTS();
     const auto out = freshTestFolder("batch-export") / "office_block.xlsx";
     int status = 0;
     runCommand(shellQuote(colgroupBinary()) + " --export " + shellQuote(out.string()) + " "

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(ChoicesFile, WritesTheFormatAndReadsItBack)
 {
     ChoicesFile file;
@@ -22,7 +24,8 @@ TEST(ChoicesFile, WritesTheFormatAndReadsItBack)
     EXPECT_EQ(back.anlSha256, file.anlSha256);
     EXPECT_EQ(back.savedAt, file.savedAt);
     EXPECT_EQ(back.choices, file.choices);
-    EXPECT_EQ(choicesPathBeside("/models/tower.ANL"), "/models/tower.colgroup.json");
+    EXPECT_EQ(std::filesystem::path(choicesPathBeside("/models/tower.ANL")),
+              std::filesystem::path("/models/tower.colgroup.json"));
 }
 
 TEST(ChoicesFile, RefusesWhatIsNoChoicesFile)

@@ -1,4 +1,5 @@
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ void expectCase(const Case& c, const ProgramRun& run)
 
 TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
 {
+    REQUIRE_POSIX_SHELL();
     const fs::path folder = freshTestFolder("command-line");
     fs::copy_file(examplePath(), folder / "a.anl");
     fs::create_directory(folder / "sub");
@@ -124,6 +126,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
 // an exit 0 with nothing written.
 TEST(ColgroupCommand, AStdoutThatCannotBeWrittenIsOneSentenceAndExit1)
 {
+    REQUIRE_POSIX_SHELL();
     const fs::path folder = freshTestFolder("command-stdout");
     fs::copy_file(examplePath(), folder / "a.anl");
     const std::string exportFailed =
@@ -150,6 +153,7 @@ TEST(ColgroupCommand, AStdoutThatCannotBeWrittenIsOneSentenceAndExit1)
 // gets to abort.
 TEST(ColgroupCommand, SaysWhenTheDisplayCannotBeOpened)
 {
+    REQUIRE_POSIX_SHELL();
     const fs::path folder = freshTestFolder("command-display");
     fs::copy_file(examplePath(), folder / "a.anl");
     const std::vector<Case> cases {

@@ -129,11 +129,11 @@ TEST(ExportRun, TheExampleOpensInLibreOfficeWithItsSchedule)
     const auto out = folder / "office_block.xlsx";
     PosixFileLayer files;
     std::ostringstream err;
-    ASSERT_EQ(exportOnly(out.string(), examplePath(), files, ExportPictures {}, err), 0)
+    ASSERT_EQ(exportOnly(out.string(), examplePath().string(), files, ExportPictures {}, err), 0)
         << err.str();
 
     const auto tables = std::make_unique<Tables>();
-    startUp(*tables, examplePath());
+    startUp(*tables, examplePath().string());
     numberGroups(tables->rows);
     const std::string text = columnsText(tables->project, tables->rows, tables->catalogue);
     const std::string csv = sheetCsv(out, "Columns");
@@ -169,7 +169,7 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     const auto folder = freshTestFolder("export-optimised");
     const auto out = folder / "office_block.xlsx";
     const auto optimised = std::make_unique<Tables>();
-    startUp(*optimised, examplePath());
+    startUp(*optimised, examplePath().string());
     const BuildingOptimum optimum =
         buildingOptimum(optimised->heights, optimised->rows, Premium {50});
     applyOptimum(*optimised, optimum);
@@ -188,7 +188,7 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
         return std::vector<uint8_t> {};
     };
     CommandLine command;
-    command.anlFile = examplePath();
+    command.anlFile = examplePath().string();
     command.exportPath = out.string();
     command.optimise = Premium {50};
     PosixFileLayer files;
@@ -211,11 +211,11 @@ TEST(ExportRun, WarnsInOneLineOfTheMissedColumnsAndMembers)
     const auto folder = freshTestFolder("export-messages");
     PosixFileLayer files;
     std::ostringstream err;
-    ASSERT_EQ(
-        exportOnly((folder / "out.xlsx").string(), examplePath(), files, ExportPictures {}, err),
-        0);
+    ASSERT_EQ(exportOnly((folder / "out.xlsx").string(), examplePath().string(), files,
+                         ExportPictures {}, err),
+              0);
     const auto tables = std::make_unique<Tables>();
-    startUp(*tables, examplePath());
+    startUp(*tables, examplePath().string());
     const std::vector<MissedEntry> entries = missedEntries(tables->project, tables->rows);
     EXPECT_EQ(err.str(), missedWarning(entries) + "\n");
     ASSERT_FALSE(entries.empty());
@@ -249,7 +249,7 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         FaultyFileLayer files;
         files.refuseCreate = true;
         std::ostringstream err;
-        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures {}, err), 1);
+        EXPECT_EQ(exportOnly(out, examplePath().string(), files, ExportPictures {}, err), 1);
         EXPECT_NE(err.str().find(
                       out + ": export failed: error 13 (system): cannot create a temporary file in "
                       + folder.string() + ": Permission denied\n"),
@@ -260,7 +260,7 @@ TEST(ExportRun, AFailedExportLeavesNoFileAndSaysWhy)
         FaultyFileLayer files;
         files.failAfterBytes = 4000;
         std::ostringstream err;
-        EXPECT_EQ(exportOnly(out, examplePath(), files, ExportPictures {}, err), 1);
+        EXPECT_EQ(exportOnly(out, examplePath().string(), files, ExportPictures {}, err), 1);
         EXPECT_NE(err.str().find(out
                                  + ": export failed: error 28 (system): cannot write the file: "
                                    "No space left on device\n"),
@@ -292,7 +292,7 @@ TEST(ExportRun, ACutFileIsReadWithoutItsLastBlockAndSaysSo)
         + ": the file ends inside the design block of member ";
     EXPECT_EQ(err.str().rfind(note, 0), 0u) << err.str();
     const auto whole = std::make_unique<Tables>();
-    startUp(*whole, examplePath());
+    startUp(*whole, examplePath().string());
     EXPECT_EQ(nlohmann::json::parse(out.str())["nDesign"].get<int>(), whole->project.nDesign - 1);
 }
 
@@ -310,6 +310,7 @@ TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
 
 TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
 {
+    REQUIRE_DRAWN_OUTPUTS();
     const auto folder = freshTestFolder("export-print");
     const auto out = folder / "office_block.xlsx";
     int status = 0;
@@ -418,7 +419,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
 {
     // The saved grouping clears row 1; row 2 keeps only its first ticked candidate.
     const auto saved = std::make_unique<Tables>();
-    startUp(*saved, examplePath());
+    startUp(*saved, examplePath().string());
     saved->rows.curRow = 1;
     onClear(*saved);
     ChoicesFile file;
@@ -451,7 +452,7 @@ TEST(ExportRun, AChoicesFileGivesTheSavedGrouping)
 TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
 {
     const auto saved = std::make_unique<Tables>();
-    startUp(*saved, examplePath(), {10});
+    startUp(*saved, examplePath().string(), {10});
     ChoicesFile file;
     file.choices = currentChoices(*saved);
     const std::string choices = writtenChoices(file, "export-choices-zones");
@@ -481,7 +482,7 @@ TEST(ExportRun, TheZonesOptionWinsOverTheChoicesFilesZones)
 TEST(ExportRun, TheOptimiserWorksOnTheAppliedChoices)
 {
     const auto saved = std::make_unique<Tables>();
-    startUp(*saved, examplePath());
+    startUp(*saved, examplePath().string());
     saved->rows.curRow = 1;
     onClear(*saved);
     ChoicesFile file;
@@ -526,7 +527,9 @@ TEST(ExportRun, PicturesArePlacedOnGroupsAndLayoutInTheirTurn)
     };
     PosixFileLayer files;
     std::ostringstream err;
-    EXPECT_EQ(exportOnly((folder / "out.xlsx").string(), examplePath(), files, pictures, err), 0);
+    EXPECT_EQ(
+        exportOnly((folder / "out.xlsx").string(), examplePath().string(), files, pictures, err),
+        0);
     EXPECT_EQ(order, (std::vector<std::string> {"groups", "layout"}));
 }
 

@@ -10,7 +10,7 @@
 TEST(GroupingChoices, ApplyingTheCurrentChoicesChangesNothingAndOddOnesAreNoted)
 {
     const auto tables = std::make_unique<Tables>();
-    startUp(*tables, examplePath());
+    startUp(*tables, examplePath().string());
     const GroupingChoices start = currentChoices(*tables);
     ASSERT_GE(start.rows.size(), 2u);
     const SizeRows before = tables->rows;

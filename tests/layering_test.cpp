@@ -54,7 +54,8 @@ std::string folderOf(const std::string& path)
 // built over Qt's painters.
 bool mayUseQt(const std::string& path)
 {
-    static const std::regex surfaces("draw/(painter|raster|vector|svg)_surface(_image)?\\.(h|cpp)");
+    static const std::regex surfaces(
+        "draw/((painter|raster|vector|svg)_surface(_image)?|svg_paint_device)\\.(h|cpp)");
     const std::string folder = folderOf(path);
     return folder == "window" || folder == "main.cpp" || std::regex_match(path, surfaces);
 }
@@ -243,7 +244,7 @@ TEST(Layering, FaultsOfOneFile)
         {"window/group_window.cpp", "#include <QWidget>\n#include <QtGui/QImage>", ""},
         {"main.cpp", "#include <QApplication>", ""},
         {"draw/raster_surface.cpp", "#include <QPainter>", ""},
-        {"draw/vector_surface.h", "#include <QSvgGenerator>", ""},
+        {"draw/svg_paint_device.h", "#include <QPaintDevice>", ""},
         {"output/pictures/plan.cpp", "#include <QImage>",
          "output/pictures/plan.cpp:1: a Qt header <QImage> outside the window and the Qt surfaces"},
         {"draw/text_placing.cpp", "#include <QtGui/QFont>",

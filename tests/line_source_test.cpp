@@ -67,6 +67,9 @@ TEST(FileLineSource, GivesTheSameLinesAsTheTextAcrossBlockBoundaries)
 // without a writer would block for ever, a device may never end.
 TEST(FileLineSource, RefusesAMissingFileADirectoryAPipeAndADevice)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names no pipes or devices among its files";
+#else
     const std::string dir = testOutFolder().string();
     const std::string fifo = dir + "/pipe.anl";
     std::filesystem::remove(fifo);
@@ -91,6 +94,7 @@ TEST(FileLineSource, RefusesAMissingFileADirectoryAPipeAndADevice)
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+#endif
 }
 
 TEST(FileLineSource, EmptyFileHasNoLines)

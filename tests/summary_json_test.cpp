@@ -30,7 +30,7 @@ ProgramRun colgroup(const std::string& args)
 
 TEST(Summary, PrintsWhatTheReaderFoundInTheExample)
 {
-    const ProgramRun run = colgroup("--summary '" + examplePath().string() + "'");
+    const ProgramRun run = colgroup("--summary " + shellQuote(examplePath()));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const nlohmann::json j = nlohmann::json::parse(run.out);
@@ -79,7 +79,7 @@ TEST(Summary, FloatsReadBackToTheSameValue)
 TEST(Summary, AWrongUnitIsRefusedWithItsLine)
 {
     const std::string path = (testDataFolder() / "wrong_unit.anl").string();
-    const ProgramRun run = colgroup("--summary '" + path + "'");
+    const ProgramRun run = colgroup("--summary " + shellQuote(path));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "colgroup: " + path + ":2: the length unit is FEET; use METER, CM or MMS\n");
@@ -135,7 +135,7 @@ TEST(Summary, QuantitiesGiveRowsGroupsAndBuildingWithNullPremiums)
 
 TEST(Summary, QuantitiesOfTheExampleAddUp)
 {
-    const ProgramRun run = colgroup("--summary '" + examplePath().string() + "'");
+    const ProgramRun run = colgroup("--summary " + shellQuote(examplePath()));
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json q = nlohmann::json::parse(run.out)["quantities"];
     ASSERT_EQ(q["rows"].size(), nlohmann::json::parse(run.out)["sizeRows"].size());
@@ -160,9 +160,9 @@ TEST(Summary, OptimiseFivePercentGivesFewerGroupsWithinTheBudget)
 {
     // With height zones the optimum's rows follow sizeRows, zone after zone.
     for (const std::string zones : {"", "--zones 7.9,14.3 "}) {
-        const ProgramRun plain = colgroup(zones + "--summary '" + examplePath().string() + "'");
+        const ProgramRun plain = colgroup(zones + "--summary " + shellQuote(examplePath()));
         const ProgramRun run =
-            colgroup(zones + "--summary --optimise 5 '" + examplePath().string() + "'");
+            colgroup(zones + "--summary --optimise 5 " + shellQuote(examplePath()));
         ASSERT_EQ(run.status, 0) << run.err;
         const nlohmann::json start = nlohmann::json::parse(plain.out);
         EXPECT_FALSE(start.contains("optimal"));

@@ -7,10 +7,10 @@
 #include "output/pictures/groups_sheet.h"
 #include "output/pictures/plan.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -31,14 +31,20 @@ bool wellFormed(const std::string& svg)
     return !reader.hasError();
 }
 
-QImage rendered(const std::string& svg, int width, int height)
+// The document at path rendered by rsvg-convert at width x height pixels
+// on white, written beside it as a PNG file.
+QImage rendered(const std::filesystem::path& path, int width, int height)
 {
-    QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, width, height));
-    return image;
+    std::filesystem::path png = path;
+    png.replace_extension(".svg.png");
+    int status = 0;
+    runCommand("rsvg-convert --background-color=white -w " + std::to_string(width) + " -h "
+                   + std::to_string(height) + " -o " + shellQuote(png) + " " + shellQuote(path),
+               status);
+    QImage image;
+    if (status != 0 || !image.load(QString::fromStdString(png.string())))
+        ADD_FAILURE() << "rsvg-convert could not render " << path;
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The share of pixels of a whose grey level differs by more than 64 from
@@ -74,11 +80,12 @@ void expectSameAsRaster(const std::string& name, const std::function<void(Surfac
     ASSERT_EQ(vector.width(), raster.width()) << name;
     ASSERT_EQ(vector.height(), raster.height()) << name;
     const std::string svg = vector.svg();
-    writeWholeFile(testOutFolder() / (name + ".svg"), std::vector<uint8_t>(svg.begin(), svg.end()));
+    const std::filesystem::path path = testOutFolder() / (name + ".svg");
+    writeWholeFile(path, std::vector<uint8_t>(svg.begin(), svg.end()));
     ASSERT_TRUE(wellFormed(svg)) << name;
     const QImage image = surfaceImage(raster);
-    const QImage back = rendered(svg, image.width(), image.height());
-    back.save(QString::fromStdString((testOutFolder() / (name + "-svg.png")).string()));
+    const QImage back = rendered(path, image.width(), image.height());
+    ASSERT_EQ(back.size(), image.size()) << name;
     EXPECT_LE(unmatchedShare(image, back), 0.01) << name;
     EXPECT_LE(unmatchedShare(back, image), 0.01) << name;
 }
@@ -87,6 +94,7 @@ void expectSameAsRaster(const std::string& name, const std::function<void(Surfac
 
 TEST(SvgPicture, TheExamplesPicturesMatchTheirRasterImages)
 {
+    REQUIRE_TEST_RESOURCE(haveProgram("rsvg-convert"), "the SVG renderer rsvg-convert");
     const auto tables = std::make_unique<Tables>();
     startUp(*tables, examplePath().string());
     numberGroups(tables->rows);

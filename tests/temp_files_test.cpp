@@ -8,13 +8,58 @@
 #include <csignal>
 #include <fstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+// A command interpreter started suspended, ended when this goes.
+class ChildProcess {
+public:
+    ChildProcess()
+    {
+        STARTUPINFOW startup {};
+        startup.cb = sizeof startup;
+        std::wstring command = L"cmd.exe /c exit 0";
+        ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                         nullptr, nullptr, &startup, &m_info);
+    }
+    ~ChildProcess()
+    {
+        ::TerminateProcess(m_info.hProcess, 0);
+        ::CloseHandle(m_info.hThread);
+        ::CloseHandle(m_info.hProcess);
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    pid_t pid() const { return static_cast<pid_t>(m_info.dwProcessId); }
+    // Lets it run to its end.
+    void finish()
+    {
+        ::ResumeThread(m_info.hThread);
+        ::WaitForSingleObject(m_info.hProcess, INFINITE);
+    }
+
+private:
+    PROCESS_INFORMATION m_info {};
+};
+
+// The id of a process that has just ended.
+pid_t deadPid()
+{
+    ChildProcess child;
+    child.finish();
+    return child.pid();
+}
+#else
 // The id of a process that has just ended.
 pid_t deadPid()
 {
@@ -24,6 +69,7 @@ pid_t deadPid()
     waitpid(child, nullptr, 0);
     return child;
 }
+#endif
 
 void writeFile(const fs::path& path, const std::string& text)
 {
@@ -39,6 +85,9 @@ fs::perms permsOf(const fs::path& path)
 
 TEST(PosixFileLayer, AReplacedFileKeepsItsPermissionBits)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no permission bits to keep";
+#endif
     const fs::path folder = freshTestFolder("temp-perms");
     const fs::path target = folder / "out.xlsx";
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
@@ -63,6 +112,9 @@ TEST(PosixFileLayer, AReplacedFileKeepsItsPermissionBits)
 // temporary files and folders with it.
 TEST(RegisteredTemp, ASignalRemovesTheRegisteredPathsAndEndsTheProcess)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows sends no signals; its console events go to the same removal";
+#else
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         const fs::path folder = freshTestFolder("temp-signal-" + std::to_string(signal));
         const fs::path build = folder / "colgroup-build";
@@ -89,6 +141,7 @@ TEST(RegisteredTemp, ASignalRemovesTheRegisteredPathsAndEndsTheProcess)
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
         EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"kept"}) << signal;
     }
+#endif
 }
 
 TEST(TempNames, TheSweepRemovesOnlyOurLeftoversOfEndedProcesses)
@@ -96,7 +149,12 @@ TEST(TempNames, TheSweepRemovesOnlyOurLeftoversOfEndedProcesses)
     const fs::path folder = freshTestFolder("temp-sweep");
     const std::string dead = std::to_string(deadPid());
     const std::string self = std::to_string(getpid());
+#ifdef _WIN32
+    const ChildProcess running;
+    const std::string parent = std::to_string(running.pid());
+#else
     const std::string parent = std::to_string(getppid());
+#endif
     const std::vector<std::string> gone = {"colgroup-" + dead + "-a1B2c3",
                                            ".out.xlsx." + dead + "-012345.tmp"};
     const std::vector<std::string> kept = {

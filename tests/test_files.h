@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 // Helpers for tests that read the project's files, write files and run
 // programs.
@@ -92,12 +97,37 @@ inline std::vector<std::string> folderEntries(const std::filesystem::path& folde
     return names;
 }
 
+// The exit status of a command from what std::system or pclose gave: on
+// Windows the status itself, elsewhere a wait status; -1 for a command that
+// did not exit.
+inline int exitStatus(int raw)
+{
+#ifdef _WIN32
+    return raw;
+#else
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+}
+
+// The command line as the system's command interpreter is to read it:
+// Windows' cmd /c takes off the first and the last double quote of a line
+// that has more, so the line is put in one more pair.
+inline std::string interpreterLine(const std::string& command)
+{
+#ifdef _WIN32
+    return "\"" + command + "\"";
+#else
+    return command;
+#endif
+}
+
 // Runs a shell command; gives its standard output and sets status to its
 // exit status.
 inline std::string runCommand(const std::string& command, int& status)
 {
     std::string output;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(
+        popen(interpreterLine(command).c_str(), "r"), &pclose);
     if (!pipe) {
         status = -1;
         return output;
@@ -107,12 +137,18 @@ inline std::string runCommand(const std::string& command, int& status)
     while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
         output.append(buffer.data(), got);
     const int raw = pclose(pipe.release());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    status = exitStatus(raw);
     return output;
 }
 
+// text as one word of a command line: in single quotes for the POSIX
+// shell, in double quotes for Windows' command interpreter (where the
+// tests' names hold no double quote).
 inline std::string shellQuote(const std::string& text)
 {
+#ifdef _WIN32
+    return "\"" + text + "\"";
+#endif
     std::string quoted = "'";
     for (const char ch : text) {
         if (ch == '\'')
@@ -121,6 +157,13 @@ inline std::string shellQuote(const std::string& text)
             quoted += ch;
     }
     return quoted + "'";
+}
+
+template <typename Path>
+requires std::same_as<Path, std::filesystem::path>
+inline std::string shellQuote(const Path& path)
+{
+    return shellQuote(path.string());
 }
 
 // What a program run left: its exit status, its stdout and its stderr.
@@ -137,9 +180,10 @@ inline ProgramRun runCaught(const std::string& command, const std::filesystem::p
 {
     const std::filesystem::path out = folder / (stem + ".out");
     const std::filesystem::path err = folder / (stem + ".err");
-    const int raw = std::system(
-        (command + " >" + shellQuote(out.string()) + " 2>" + shellQuote(err.string())).c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWholeFile(out), readWholeFile(err)};
+    const int raw = std::system(interpreterLine(command + " >" + shellQuote(out.string()) + " 2>"
+                                                + shellQuote(err.string()))
+                                    .c_str());
+    return {exitStatus(raw), readWholeFile(out), readWholeFile(err)};
 }
 
 // One member of a zip file (an .xlsx part) as text, through unzip.

@@ -62,3 +62,23 @@ inline std::string realModelsName()
             GTEST_SKIP() << (what) << " is missing";                                               \
         }                                                                                          \
     } while (false)
+
+// Ends the running test, with a skip that says why, where the program was
+// built without Qt and so cannot draw the workbook's pictures (--export,
+// --svg): the Windows build of the core runs the same tests.
+#define REQUIRE_DRAWN_OUTPUTS()                                                                    \
+    do {                                                                                           \
+        if (!COLGROUP_TESTS_HAVE_QT)                                                               \
+            GTEST_SKIP() << "the program of this build has no Qt to draw the workbook (--export)"; \
+    } while (false)
+
+// Ends the running test on Windows, with a skip that says why: it runs
+// commands through a POSIX shell (sh -c, env, /dev/full, >&-).
+#ifdef _WIN32
+#define REQUIRE_POSIX_SHELL()                                                                      \
+    GTEST_SKIP() << "it needs a POSIX shell (sh -c, env, /dev/full), which Windows lacks"
+#else
+#define REQUIRE_POSIX_SHELL()                                                                      \
+    do {                                                                                           \
+    } while (false)
+#endif

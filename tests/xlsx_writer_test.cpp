@@ -2,6 +2,7 @@
 
 #include "faulty_file_layer.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,7 @@ std::vector<uint8_t> whitePng(uint32_t width, uint32_t height, uint32_t pixelsPe
 
 TEST(SaveWorkbook, PicturesShowOneImagePixelPerScreenPixel)
 {
+    REQUIRE_TEST_RESOURCE(haveProgram("unzip"), "the program unzip");
     Workbook book;
     book.placePicture(2, 1, 1, whitePng(10, 20, 3780)); // Qt's 96.012 dpi
     book.placePicture(3, 4, 2, whitePng(30, 5, 0));
@@ -244,6 +246,7 @@ TEST(SaveWorkbook, PicturesShowOneImagePixelPerScreenPixel)
 
 TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
 {
+    REQUIRE_TEST_RESOURCE(haveProgram("unzip"), "the program unzip");
     Workbook book;
     book.pasteText(1, 1, 1, "a\tb\r\nc\td");
     book.setColumnsAlignment(1, 2, 2, HAlign::right);
@@ -283,6 +286,7 @@ TEST(SaveWorkbook, CellsGetTheirCombinedFormat)
 // on a cell without content it still shows.
 TEST(SaveWorkbook, HeavyEdgesAreMediumLines)
 {
+    REQUIRE_TEST_RESOURCE(haveProgram("unzip"), "the program unzip");
     Workbook book;
     book.pasteText(1, 1, 1, "a");
     book.setBorder(1, 1, 1, 4);

@@ -10,6 +10,7 @@
 #include "output/sheets/columns_sheet.h"
 #include "output/sheets/export_sequence.h"
 #include "output/sheets/quantities_sheet.h"
+#include "test_resources.h"
 #include "zoned_model.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,7 @@ TEST(ZonedLayout, DrawsEachZonesLowestStorey)
 
 TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
 {
+    REQUIRE_DRAWN_OUTPUTS();
     const std::string path = writeModel("export", twoLines().text());
     const auto out = freshTestFolder("zones-export-out") / "out.xlsx";
     std::vector<int> drawn;

@@ -1,10 +1,9 @@
 #include "draw/vector_surface.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include "draw/svg_paint_device.h"
+
 #include <QFontMetricsF>
 #include <QImage>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -14,9 +13,7 @@ struct VectorSurface::Impl {
     // Texts are measured on an image at 96 dpi, as the raster surface does.
     QImage metrics {1, 1, QImage::Format_RGB32};
 
-    QByteArray bytes;
-    QBuffer buffer;
-    std::unique_ptr<QSvgGenerator> generator;
+    std::unique_ptr<SvgPaintDevice> device;
     std::unique_ptr<QPainter> painter;
 
     Impl()
@@ -29,17 +26,8 @@ struct VectorSurface::Impl {
     void start()
     {
         painter.reset();
-        generator.reset();
-        buffer.close();
-        bytes.clear();
-        buffer.setBuffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        generator = std::make_unique<QSvgGenerator>();
-        generator->setOutputDevice(&buffer);
-        generator->setSize(QSize(width, height));
-        generator->setViewBox(QRect(0, 0, width, height));
-        generator->setResolution(96);
-        painter = std::make_unique<QPainter>(generator.get());
+        device = std::make_unique<SvgPaintDevice>(width, height);
+        painter = std::make_unique<QPainter>(device.get());
         painter->fillRect(QRect(0, 0, width, height), Qt::white);
     }
 };
@@ -92,9 +80,7 @@ void VectorSurface::line(int x1, int y1, int x2, int y2)
 std::string VectorSurface::svg()
 {
     m_impl->painter.reset();
-    m_impl->generator.reset();
-    const std::string document(m_impl->bytes.constData(),
-                               static_cast<size_t>(m_impl->bytes.size()));
+    const std::string document = m_impl->device->document();
     m_impl->start();
     return document;
 }

@@ -2,6 +2,8 @@
 
 #include "files/file_error.h"
 #include "files/temp_names.h"
+#include "files/utf8_path.h"
+#include "files/wide_path.h"
 
 #include <array>
 #include <cerrno>
@@ -15,7 +17,43 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
+
+#ifdef _WIN32
+// Binary: Windows' text mode would write each line feed as CR LF.
+constexpr int tempFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
+constexpr int tempMode = _S_IREAD | _S_IWRITE;
+
+int openTemp(const std::string& path)
+{
+    return ::_wopen(widePath(path).c_str(), tempFlags, tempMode);
+}
+
+int syncFile(int fd)
+{
+    return ::_commit(fd);
+}
+#else
+constexpr int tempFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+// 0666 less the umask: a new workbook gets the permissions of any new
+// file; one that replaces a file takes that file's (see rename).
+constexpr mode_t tempMode = 0666;
+
+int openTemp(const std::string& path)
+{
+    return ::open(path.c_str(), tempFlags, tempMode);
+}
+
+int syncFile(int fd)
+{
+    return ::fsync(fd);
+}
+#endif
 
 [[noreturn]] void fail(int number, const std::string& what)
 {
@@ -40,9 +78,7 @@ std::string PosixFileLayer::createTemp(const std::string& folder, const std::str
     for (int attempt = 0; attempt < 100 && number == EEXIST; ++attempt) {
         const std::string path =
             folder + "/" + targetTempName(stem, ::getpid(), static_cast<int>(random() % 1000000));
-        // 0666 less the umask: a new workbook gets the permissions of any new
-        // file; one that replaces a file takes that file's (see rename).
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = openTemp(path);
         if (fd >= 0) {
             m_fd = fd;
             m_path = path;
@@ -72,7 +108,7 @@ void PosixFileLayer::close()
 {
     const int fd = m_fd;
     m_fd = -1;
-    if (::fsync(fd) != 0) {
+    if (syncFile(fd) != 0) {
         const int number = errno;
         ::close(fd);
         fail(number, "cannot write " + m_path);
@@ -81,6 +117,40 @@ void PosixFileLayer::close()
         fail(errno, "cannot write " + m_path);
 }
 
+#ifdef _WIN32
+// The replace goes through MoveFileExW, which replaces a file in one step
+// (std::rename refuses to) and returns when the move is on the disk. A file
+// that another program holds open, as a spreadsheet program holds its
+// workbook, cannot be replaced: that is said in one sentence.
+void PosixFileLayer::rename(const std::string& from, const std::string& to)
+{
+    if (!::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+            || error == ERROR_ACCESS_DENIED)
+            throw FileError(errnoOfWindowsError(error),
+                            "cannot replace " + to
+                                + ": another program has it open or it is read-only; close it "
+                                  "there and save again");
+        throw FileError(errnoOfWindowsError(error),
+                        "cannot replace " + to + ": " + windowsErrorText(error));
+    }
+    if (from == m_path)
+        m_registered.reset();
+}
+
+void PosixFileLayer::remove(const std::string& path) noexcept
+{
+    if (m_fd >= 0 && path == m_path) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    ::_wunlink(widePath(path).c_str());
+    if (path == m_path)
+        m_registered.reset();
+}
+#else
 void PosixFileLayer::rename(const std::string& from, const std::string& to)
 {
     struct stat replaced { };
@@ -102,12 +172,13 @@ void PosixFileLayer::remove(const std::string& path) noexcept
     if (path == m_path)
         m_registered.reset();
 }
+#endif
 
 void writeInPlace(FileLayer& files, const std::string& path, const std::function<void()>& write)
 {
-    const std::filesystem::path target(path);
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    const std::string temp = files.createTemp(folder, target.filename().string());
+    const std::filesystem::path target = utf8Path(path);
+    const std::string folder = target.has_parent_path() ? utf8Text(target.parent_path()) : ".";
+    const std::string temp = files.createTemp(folder, utf8Text(target.filename()));
     try {
         write();
         files.close();

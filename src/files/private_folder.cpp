@@ -2,6 +2,8 @@
 
 #include "files/file_error.h"
 #include "files/temp_names.h"
+#include "files/utf8_path.h"
+#include "files/wide_path.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,12 +12,46 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <random>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// mkdtemp: the Xs at the end of pattern replaced to name a new folder, which
+// is made; nullptr with errno set when none could be. The user's temporary
+// folder is the user's own, so the folder needs no narrower rights.
+char* makeFolder(std::string& pattern)
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    const size_t xs = pattern.size() - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (size_t i = xs; i < pattern.size(); ++i)
+            pattern[i] = letters[random() % (sizeof letters - 1)];
+        if (::_wmkdir(widePath(pattern).c_str()) == 0)
+            return pattern.data();
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}
+#else
+char* makeFolder(std::string& pattern)
+{
+    return ::mkdtemp(pattern.data());
+}
+#endif
+
+} // namespace
+
 PrivateFolder::PrivateFolder(const std::string& what)
 {
     const std::filesystem::path temp = std::filesystem::temp_directory_path();
-    sweepBuildFolders(temp.string());
-    std::string pattern = (temp / buildFolderPattern(::getpid())).string();
-    if (::mkdtemp(pattern.data()) == nullptr)
+    sweepBuildFolders(utf8Text(temp));
+    std::string pattern = utf8Text(temp / buildFolderPattern(::getpid()));
+    if (makeFolder(pattern) == nullptr)
         throw FileError(errno,
                         "cannot create a temporary folder for " + what + ": "
                             + std::string(std::strerror(errno)));
@@ -26,5 +62,5 @@ PrivateFolder::PrivateFolder(const std::string& what)
 PrivateFolder::~PrivateFolder()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(utf8Path(m_path), ignored);
 }

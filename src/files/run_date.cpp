@@ -10,10 +10,17 @@ constexpr long long lastSecond = 253402300799; // 9999-12-31 23:59:59 UTC
 RunDate dayOf(std::time_t seconds, bool utc)
 {
     std::tm fields {};
+#ifdef _WIN32
+    if (utc)
+        gmtime_s(&fields, &seconds);
+    else
+        localtime_s(&fields, &seconds);
+#else
     if (utc)
         gmtime_r(&seconds, &fields);
     else
         localtime_r(&seconds, &fields);
+#endif
     return {seconds, fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
 }
 

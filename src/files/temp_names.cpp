@@ -1,15 +1,20 @@
 #include "files/temp_names.h"
 
 #include "files/digits.h"
+#include "files/utf8_path.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <signal.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -26,6 +31,30 @@ std::optional<pid_t> pidOf(std::string_view text)
     return pid > 0 ? std::optional<pid_t>(pid) : std::nullopt;
 }
 
+#ifdef _WIN32
+// True when no process has the id: none can be opened under it, or the one
+// opened has ended (one of another user, which cannot be opened for lack of
+// rights, counts as running).
+bool processGone(pid_t pid)
+{
+    const HANDLE process =
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool ended = ::GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+    ::CloseHandle(process);
+    return ended;
+}
+
+// The temporary folder and the folders a user saves in are the user's own
+// on Windows; what another user's process left there cannot be removed
+// anyway.
+bool ownedByUs(const fs::path&)
+{
+    return true;
+}
+#else
 // True when no process has the id (one of another user counts as running).
 bool processGone(pid_t pid)
 {
@@ -37,6 +66,7 @@ bool ownedByUs(const fs::path& path)
     struct stat status { };
     return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::getuid();
 }
+#endif
 
 // The process id of a build folder's name "colgroup-PID-XXXXXX".
 std::optional<pid_t> buildFolderPid(std::string_view name)
@@ -73,8 +103,9 @@ template <typename PidInName>
 void sweep(const std::string& folder, PidInName pidInName, bool folders)
 {
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::optional<pid_t> pid = pidInName(it->path().filename().string());
+    for (fs::directory_iterator it(utf8Path(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::optional<pid_t> pid = pidInName(utf8Text(it->path().filename()));
         if (!pid || *pid == ::getpid() || !processGone(*pid) || !ownedByUs(it->path()))
             continue;
         std::error_code ignored;

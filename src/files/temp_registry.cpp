@@ -1,11 +1,17 @@
 #include "files/temp_registry.h"
 
+#include "files/wide_path.h"
+
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <mutex>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -24,6 +30,28 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs 
 // the paths.
 std::array<Slot, slotCount> slots;
 
+#ifdef _WIN32
+// Windows sends no SIGTERM or SIGHUP: closing the console window, Ctrl+C,
+// Ctrl+Break, logging off and shutting down call the console's handlers on
+// a thread of their own. This one removes the paths and lets the next
+// handler (the system's, which ends the process) go on.
+BOOL WINAPI removeTempsOnClose(DWORD)
+{
+    for (Slot& slot : slots)
+        if (slot.live.load())
+            ::_wunlink(widePath(slot.path.data()).c_str());
+    for (Slot& slot : slots)
+        if (slot.live.load())
+            ::_wrmdir(widePath(slot.path.data()).c_str());
+    return FALSE;
+}
+
+void installHandlers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { ::SetConsoleCtrlHandler(removeTempsOnClose, TRUE); });
+}
+#else
 extern "C" void removeTempsAndRaise(int signal)
 {
     for (Slot& slot : slots)
@@ -51,6 +79,7 @@ void installHandlers()
         }
     });
 }
+#endif
 
 } // namespace
 

@@ -8,6 +8,8 @@
 // have. The registry is the one process-wide table of the program: a
 // signal handler can reach nothing else. Its operations are safe to call
 // while a signal arrives; the handler uses only async-signal-safe calls.
+// On Windows the console's close, Ctrl+C, Ctrl+Break, log-off and shutdown
+// events remove them in the same way before the process ends.
 class RegisteredTemp {
 public:
     // Registers path, installing the handlers on first use (a signal that

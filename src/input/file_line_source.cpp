@@ -14,6 +14,43 @@
 
 namespace {
 
+#ifdef _WIN32
+// Windows has no named pipes or sockets among its file names, so an open
+// never waits; the file is opened binary, since text mode would stop at a
+// Ctrl+Z byte and drop carriage returns.
+int openWithoutWaiting(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_BINARY | O_NOINHERIT);
+}
+
+void waitOnReads(int)
+{
+}
+
+// The last byte c of data[0, size), as glibc's memrchr finds it.
+const void* memrchr(const void* data, int c, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    while (size > 0)
+        if (bytes[--size] == static_cast<unsigned char>(c))
+            return bytes + size;
+    return nullptr;
+}
+#else
+// Opened without waiting, so that a named pipe with no writer is refused
+// at once instead of blocking.
+int openWithoutWaiting(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Reads wait again once the file is known to be a regular file.
+void waitOnReads(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+}
+#endif
+
 constexpr size_t blockSize = 1 << 20;
 
 // The number of line feeds in data[0, size), eight bytes at a time: each
@@ -59,8 +96,10 @@ std::string kindOfFile(mode_t mode)
         return "a named pipe, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return "a device, not a regular file";
+#ifdef S_ISSOCK
     if (S_ISSOCK(mode))
         return "a socket, not a regular file";
+#endif
     return "not a regular file";
 }
 
@@ -93,10 +132,8 @@ FileLineSource::FileLineSource(const std::string& path)
     : m_path(path),
       m_buffers {std::vector<char>(blockSize), std::vector<char>(blockSize)}
 {
-    // Opened without waiting, so that a named pipe with no writer is
-    // refused at once instead of blocking; nothing is read before the file
-    // is known to be a regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Nothing is read before the file is known to be a regular file.
+    const int fd = openWithoutWaiting(path);
     if (fd < 0)
         throw InputError(path + ": cannot be opened: " + errnoText(errno));
     struct stat status { };
@@ -105,7 +142,7 @@ FileLineSource::FileLineSource(const std::string& path)
         ::close(fd);
         throw InputError(path + ": cannot be opened: it is " + kind);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    waitOnReads(fd);
     m_file.reset(::fdopen(fd, "rb"));
     if (!m_file) {
         const int error = errno;

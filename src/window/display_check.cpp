@@ -1,20 +1,31 @@
 #include "window/display_check.h"
 
-#include <xcb/xcb.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef _WIN32
+// Windows' desktop is always there: its probe connects to nothing.
+namespace {
+
+int connectXServer(const std::string&)
+{
+    return ENOSYS;
+}
+
+int connectUnixSocket(const std::string&)
+{
+    return ENOSYS;
+}
+
+} // namespace
+#else
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
-
-std::string inQuotes(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
 
 int connectXServer(const std::string& display)
 {
@@ -40,6 +51,24 @@ int connectUnixSocket(const std::string& path)
     return error;
 }
 
+} // namespace
+#endif
+
+namespace {
+
+// libxcb's connection errors the sentence tells apart.
+constexpr int xParseError = 5; // XCB_CONN_CLOSED_PARSE_ERR
+constexpr int xInvalidScreen = 6; // XCB_CONN_CLOSED_INVALID_SCREEN
+#ifndef _WIN32
+static_assert(xParseError == XCB_CONN_CLOSED_PARSE_ERR
+              && xInvalidScreen == XCB_CONN_CLOSED_INVALID_SCREEN);
+#endif
+
+std::string inQuotes(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
 std::string value(const DisplayProbe& probe, const char* name)
 {
     const char* text = probe.variable(name);
@@ -55,9 +84,9 @@ std::string xFailure(const DisplayProbe& probe)
     const int error = probe.connectX(display);
     if (error == 0)
         return "";
-    const char* why = error == XCB_CONN_CLOSED_PARSE_ERR ? "that is no display name"
-        : error == XCB_CONN_CLOSED_INVALID_SCREEN        ? "it has no such screen"
-                                                         : "no X server accepts a connection";
+    const char* why = error == xParseError ? "that is no display name"
+        : error == xInvalidScreen          ? "it has no such screen"
+                                           : "no X server accepts a connection";
     return "cannot open the X display " + inQuotes(display) + " named by DISPLAY: " + why;
 }
 

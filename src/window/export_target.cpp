@@ -8,11 +8,21 @@
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// Windows knows no right to enter a folder; a folder that is read-only
+// takes no new file.
+bool writableFolder(const fs::path& folder)
+{
+    std::error_code error;
+    return fs::is_directory(folder, error) && ::_waccess(folder.c_str(), W_OK) == 0;
+}
+#else
 bool writableFolder(const fs::path& folder)
 {
     std::error_code error;
     return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
+#endif
 
 fs::path drawingBeside(const fs::path& workbook)
 {

@@ -6,13 +6,31 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
+namespace {
+
+// A descriptor of the stderr to put back, not inherited by child processes.
+int copyOfStderr()
+{
+#ifdef _WIN32
+    return ::_dup(STDERR_FILENO);
+#else
+    return ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+#endif
+}
+
+} // namespace
+
 StderrCapture::StderrCapture()
 {
     std::fflush(stderr);
     const int file = openScratchFile();
     if (file < 0)
         return;
-    const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int saved = copyOfStderr();
     if (saved < 0 || ::dup2(file, STDERR_FILENO) < 0) {
         if (saved >= 0)
             ::close(saved);
