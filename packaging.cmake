@@ -1,5 +1,12 @@
 # Installation as a desktop program, and the Debian package (make package).
 
+if(WIN32)
+  if(COLGROUP_BUILD_WINDOW)
+    include(packaging/windows/windows.cmake)
+  endif()
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 install(TARGETS colgroup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

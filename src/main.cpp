@@ -15,6 +15,7 @@
 #include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/message_boxes.h"
+#include "window/program_fonts.h"
 #include "window/window_session.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ int runBatchOutputs(const CommandLine& command, const RunDate& date, char* progr
     qInstallMessageHandler(batchQtMessage);
     QtArguments qt(program);
     QGuiApplication app(qt.argc, qt.argv.data());
+    addProgramFonts();
     // The pictures use the cell grid of a 1920 x 1000 pixel drawing area.
     constexpr int areaWidth = 1920;
     constexpr int areaHeight = 1000;
@@ -124,7 +126,9 @@ int runWindow(const CommandLine& command, const RunDate& date, char* program)
 {
     qInstallMessageHandler(qtMessage);
     QtArguments qt(program);
+    chooseFontEngine("windows");
     QApplication app(qt.argc, qt.argv.data());
+    addProgramFonts();
     QApplication::setApplicationName(QString::fromUtf8(programName));
     QApplication::setApplicationVersion(QString::fromUtf8(programVersion));
     DesktopMessageBoxes messages;
@@ -143,6 +147,15 @@ int runWindow(const CommandLine& command, const RunDate& date, char* program)
         session.optimise(*command.optimise);
     return QApplication::exec();
 }
+
+#ifdef _WIN32
+// Windows always has its desktop to show the window on.
+int runWindowOrExport(const CommandLine& command, const RunDate& date, char* program,
+                      std::ostream& /*err*/)
+{
+    return runWindow(command, date, program);
+}
+#else
 
 // Without a display the window cannot open: the file is exported as the
 // window's "Send to Excel" would, with every row as start-up leaves it.
@@ -180,6 +193,7 @@ int runWindowOrExport(const CommandLine& command, const RunDate& date, char* pro
     }
     return runWindow(command, date, program);
 }
+#endif
 
 #else
 

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+// libxcb's connection errors, for the checks of the environment's logic
+// (Windows has no libxcb header).
+constexpr int XCB_CONN_ERROR = 1;
+constexpr int XCB_CONN_CLOSED_PARSE_ERR = 5;
+constexpr int XCB_CONN_CLOSED_INVALID_SCREEN = 6;
+#else
 #include <xcb/xcb.h>
+#endif
 
 #include <cerrno>
 #include <string>

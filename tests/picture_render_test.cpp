@@ -140,7 +140,7 @@ static void renderModel(const std::string& path, const std::string& name)
 
 TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
 {
-    renderModel(examplePath(), "office_block");
+    renderModel(examplePath().string(), "office_block");
 }
 
 namespace {
@@ -201,11 +201,11 @@ TEST(PictureRender, GreyPicturesHaveTheColourSurfacesPixels)
 {
     expectGreyPicturesAsColour(*Frame().tables, "frame");
     const auto example = std::make_unique<Tables>();
-    startUp(*example, examplePath());
+    startUp(*example, examplePath().string());
     expectGreyPicturesAsColour(*example, "example");
     if (haveRealModels()) {
         const auto real = std::make_unique<Tables>();
-        startUp(*real, realModelsFolder() / "Tutorial2_RC_Frame.ANL");
+        startUp(*real, (realModelsFolder() / "Tutorial2_RC_Frame.ANL").string());
         expectGreyPicturesAsColour(*real, "tutorial2");
     }
 }
@@ -213,7 +213,7 @@ TEST(PictureRender, GreyPicturesHaveTheColourSurfacesPixels)
 TEST(PictureRender, GroupsPictureAndPlanOfTheRealModel)
 {
     REQUIRE_TEST_RESOURCE(haveRealModels(), realModelsName());
-    renderModel(realModelsFolder() / "Tutorial2_RC_Frame.ANL", "tutorial2");
+    renderModel((realModelsFolder() / "Tutorial2_RC_Frame.ANL").string(), "tutorial2");
 }
 
 namespace {
@@ -234,7 +234,7 @@ std::pair<int, int> pngSize(const std::vector<uint8_t>& png)
 TEST(PictureRender, ExportPicturesOfTheExample)
 {
     const auto tables = std::make_unique<Tables>();
-    startUp(*tables, examplePath());
+    startUp(*tables, examplePath().string());
     numberGroups(tables->rows);
     RasterSurface surface(1920, 1000);
     const auto planAxes = std::make_unique<PlanAxes>();

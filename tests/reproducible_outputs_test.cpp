@@ -2,6 +2,7 @@
 #include "output/drawing/column_drawing.h"
 #include "program_outputs.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ namespace fs = std::filesystem;
 
 TEST(ReproducibleOutputs, TwoRunsOnOneDateWriteTheSameBytes)
 {
+    REQUIRE_POSIX_SHELL();
+    REQUIRE_DRAWN_OUTPUTS();
     const fs::path folder = freshTestFolder("reproducible-outputs");
     for (const auto& [run, tz] : {std::pair {"first", "UTC"}, {"second", "Pacific/Kiritimati"}}) {
         const ProgramRun written = writeAllOutputs(folder / run, examplePath(), "9.5", tz);
