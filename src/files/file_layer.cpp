@@ -38,6 +38,11 @@ int syncFile(int fd)
 {
     return ::_commit(fd);
 }
+
+void unlinkFile(const std::string& path)
+{
+    ::_wunlink(widePath(path).c_str());
+}
 #else
 constexpr int tempFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 // 0666 less the umask: a new workbook gets the permissions of any new
@@ -52,6 +57,11 @@ int openTemp(const std::string& path)
 int syncFile(int fd)
 {
     return ::fsync(fd);
+}
+
+void unlinkFile(const std::string& path)
+{
+    ::unlink(path.c_str());
 }
 #endif
 
@@ -139,17 +149,6 @@ void PosixFileLayer::rename(const std::string& from, const std::string& to)
     if (from == m_path)
         m_registered.reset();
 }
-
-void PosixFileLayer::remove(const std::string& path) noexcept
-{
-    if (m_fd >= 0 && path == m_path) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-    ::_wunlink(widePath(path).c_str());
-    if (path == m_path)
-        m_registered.reset();
-}
 #else
 void PosixFileLayer::rename(const std::string& from, const std::string& to)
 {
@@ -161,6 +160,7 @@ void PosixFileLayer::rename(const std::string& from, const std::string& to)
     if (from == m_path)
         m_registered.reset();
 }
+#endif
 
 void PosixFileLayer::remove(const std::string& path) noexcept
 {
@@ -168,11 +168,10 @@ void PosixFileLayer::remove(const std::string& path) noexcept
         ::close(m_fd);
         m_fd = -1;
     }
-    ::unlink(path.c_str());
+    unlinkFile(path);
     if (path == m_path)
         m_registered.reset();
 }
-#endif
 
 void writeInPlace(FileLayer& files, const std::string& path, const std::function<void()>& write)
 {
