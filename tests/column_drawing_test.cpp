@@ -727,3 +727,31 @@ TEST(DrawingNotes, TheGradesOnceOrZoneByZone)
     project->blockGrades[1] = {25, 415};
     EXPECT_EQ(gradesNote(*project), "Concrete M25, main steel Fe415.");
 }
+
+// A schedule wider than it may be is drawn in bands one below the other,
+// each with its heading column, every group in one of them.
+TEST(ColumnDrawing, AWideScheduleIsDrawnInBands)
+{
+    const auto tables = exampleTables();
+    const double maxWidth = 3000 + 5 * 4500; // the heading column and five groups
+    CadDrawing drawing;
+    const CadExtent extent =
+        drawCadSchedule(drawing, tables->project, tables->rows, tables->catalogue, 0, 0, maxWidth);
+    EXPECT_LE(extent.right - extent.left, maxWidth);
+    std::vector<double> bandTops;
+    std::multiset<std::string> marks;
+    for (const auto& t : drawing.texts()) {
+        if (t.text == "MARK")
+            bandTops.push_back(t.y);
+        if (t.style == cadStyle::heading.name && t.text != "MARK" && t.text != "SIZE"
+            && t.text != "COLUMNS")
+            marks.insert(t.text);
+    }
+    EXPECT_EQ(bandTops.size(), 3u); // 5, 5 and 2 of the 12 groups
+    EXPECT_TRUE(std::is_sorted(bandTops.rbegin(), bandTops.rend()));
+    EXPECT_EQ(marks,
+              (std::multiset<std::string> {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9",
+                                           "C10", "O1", "O2"}));
+    for (const auto& l : drawing.lines())
+        EXPECT_LE(std::max(l.x1, l.x2), maxWidth + 1e-9);
+}

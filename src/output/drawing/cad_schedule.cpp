@@ -30,6 +30,7 @@ constexpr double margin = 2 * paper; // from a cell's edge to its texts and sect
 constexpr double linePitch = 4 * paper; // from one text line to the next
 constexpr double headingWidth = 30 * paper;
 constexpr double minCellWidth = 45 * paper;
+constexpr double bandGap = 10 * paper; // between two bands of the table
 constexpr double charWidth = cadStyle::mark.charWidth();
 
 // One column of the table: a group.
@@ -419,90 +420,135 @@ std::vector<std::string> wrapText(const std::string& text, size_t maxChars, bool
     return lines;
 }
 
-CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                          const Catalogue& catalogue, double left, double top)
+namespace {
+
+// The schedule's contents and the sizes of its cells and rows.
+struct Table {
+    Groups groups;
+    std::vector<StoreyRange> ranges;
+    BarSchedule bars;
+    double width = 0; // of a group's column
+    double largestY = 0; // the tallest section as drawn
+    size_t maxChars = 0; // of a line in a cell
+    double headRow = 0, referenceRow = 0, storeyRow = 0;
+};
+
+Table scheduleTable(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
 {
-    Groups groups = scheduleGroups(project, rows, catalogue);
+    Table table;
+    table.groups = scheduleGroups(project, rows, catalogue);
     const Lookups lookups(project);
-    const int32_t highest = placeColumns(project, rows, lookups, groups);
-    const std::vector<StoreyRange> ranges = storeyRanges(project, groups, highest);
-    const BarSchedule bars = barSchedule(project, rows, catalogue);
-
-    double largestX = 0, largestY = 0;
-    for (const Group& group : groups.list) {
+    const int32_t highest = placeColumns(project, rows, lookups, table.groups);
+    table.ranges = storeyRanges(project, table.groups, highest);
+    table.bars = barSchedule(project, rows, catalogue);
+    double largestX = 0;
+    for (const Group& group : table.groups.list) {
         largestX = std::max(largestX, group.alongX * sectionEnlargement);
-        largestY = std::max(largestY, group.alongY * sectionEnlargement);
+        table.largestY = std::max(table.largestY, group.alongY * sectionEnlargement);
     }
-    const double width = std::max(minCellWidth, largestX + 2 * margin);
-    const size_t maxChars = static_cast<size_t>((width - 2 * margin) / charWidth);
+    table.width = std::max(minCellWidth, largestX + 2 * margin);
+    table.maxChars = static_cast<size_t>((table.width - 2 * margin) / charWidth);
     size_t calloutCount = 0, referenceCount = 1;
-    for (const Group& group : groups.list) {
-        calloutCount = std::max(calloutCount, calloutLines(group, maxChars).size());
+    for (const Group& group : table.groups.list) {
+        calloutCount = std::max(calloutCount, calloutLines(group, table.maxChars).size());
         referenceCount =
-            std::max(referenceCount, wrapText(joined(group.references), maxChars).size());
+            std::max(referenceCount, wrapText(joined(group.references), table.maxChars).size());
     }
-    const double headRow = linePitch + 2 * margin;
-    const double referenceRow = linePitch * static_cast<double>(referenceCount) + 2 * margin;
+    table.headRow = linePitch + 2 * margin;
+    table.referenceRow = linePitch * static_cast<double>(referenceCount) + 2 * margin;
     // The callouts, then the marks on a line of their own.
-    const double storeyRow =
-        largestY + 3 * margin + linePitch * static_cast<double>(calloutCount + 2) + margin;
-    const double right = left + headingWidth + width * static_cast<double>(groups.list.size());
-    const double columnX = left + headingWidth;
-    const auto cellLeft = [&](size_t g) { return columnX + width * static_cast<double>(g); };
+    table.storeyRow =
+        table.largestY + 3 * margin + linePitch * static_cast<double>(calloutCount + 2) + margin;
+    return table;
+}
 
-    // The heading rows.
+// Draws the table's groups first .. last - 1 as a band with its top-left
+// corner at (left, top), its storey rows only where one of them has
+// columns; returns the band's bottom.
+double drawBand(CadDrawing& drawing, const Table& table, size_t first, size_t last, double left,
+                double top)
+{
+    const auto& list = table.groups.list;
+    const double width = table.width;
+    const double columnX = left + headingWidth;
+    const auto cellLeft = [&](size_t g) {
+        return columnX + width * static_cast<double>(g - first);
+    };
+    const double right = cellLeft(last);
     double y = top;
     const char* headings[] = {"MARK", "SIZE", "COLUMNS"};
     for (int h = 0; h < 3; ++h) {
-        const double height = h == 2 ? referenceRow : headRow;
         drawing.line(cadLayer::schedule, left, y, right, y);
-        text(drawing, left + margin, y - margin, headings[h]);
-        for (size_t g = 0; g < groups.list.size(); ++g) {
-            const Group& group = groups.list[g];
+        text(drawing, left + margin, y - margin, headings[h], TextHAlign::left, cadStyle::heading);
+        for (size_t g = first; g < last; ++g) {
             const double cx = cellLeft(g) + width / 2;
-            if (h == 0)
-                text(drawing, cx, y - margin, group.mark, TextHAlign::centre);
-            else if (h == 1)
-                text(drawing, cx, y - margin, group.size, TextHAlign::centre);
-            else {
+            if (h == 0) {
+                text(drawing, cx, y - margin, list[g].mark, TextHAlign::centre, cadStyle::heading);
+            } else if (h == 1) {
+                text(drawing, cx, y - margin, list[g].size, TextHAlign::centre);
+            } else {
                 double lineY = y - margin;
-                for (const std::string& line : wrapText(joined(group.references), maxChars)) {
+                for (const std::string& line :
+                     wrapText(joined(list[g].references), table.maxChars)) {
                     text(drawing, cellLeft(g) + margin, lineY, line);
                     lineY -= linePitch;
                 }
             }
         }
-        y -= height;
+        y -= h == 2 ? table.referenceRow : table.headRow;
     }
-    // A row per storey range.
-    for (const StoreyRange& range : ranges) {
+    for (const StoreyRange& range : table.ranges) {
+        if (std::none_of(range.present.begin() + static_cast<std::ptrdiff_t>(first),
+                         range.present.begin() + static_cast<std::ptrdiff_t>(last),
+                         [](bool present) { return present; }))
+            continue;
         drawing.line(cadLayer::schedule, left, y, right, y);
         text(drawing, left + margin, y - margin, "FROM " + levelText(range.bottom));
         text(drawing, left + margin, y - margin - linePitch, "TO " + levelText(range.top));
-        for (size_t g = 0; g < groups.list.size(); ++g) {
+        for (size_t g = first; g < last; ++g) {
             if (!range.present[g])
                 continue;
-            const Group& group = groups.list[g];
-            const double cx = cellLeft(g) + width / 2;
-            drawSection(drawing, group, cx, y - margin - largestY / 2);
-            double lineY = y - 2 * margin - largestY - margin;
-            std::vector<std::string> lines = calloutLines(group, maxChars);
-            for (const std::string& line : wrapText(marksText(bars, group, range), maxChars))
+            const Group& group = list[g];
+            drawSection(drawing, group, cellLeft(g) + width / 2, y - margin - table.largestY / 2);
+            double lineY = y - 3 * margin - table.largestY;
+            std::vector<std::string> lines = calloutLines(group, table.maxChars);
+            for (const std::string& line :
+                 wrapText(marksText(table.bars, group, range), table.maxChars))
                 lines.push_back(line);
             for (const std::string& line : lines) {
                 text(drawing, cellLeft(g) + margin, lineY, line);
                 lineY -= linePitch;
             }
         }
-        y -= storeyRow;
+        y -= table.storeyRow;
     }
     drawing.line(cadLayer::schedule, left, y, right, y);
-    for (size_t g = 0; g <= groups.list.size(); ++g) {
-        const double x = g == 0 ? left : cellLeft(g - 1) + width;
-        drawing.line(cadLayer::schedule, x, top, x, y);
-    }
-    drawing.line(cadLayer::schedule, columnX, top, columnX, y);
+    drawing.line(cadLayer::schedule, left, top, left, y);
+    for (size_t g = first; g < last; ++g)
+        drawing.line(cadLayer::schedule, cellLeft(g), top, cellLeft(g), y);
+    drawing.line(cadLayer::schedule, right, top, right, y);
+    return y;
+}
 
+} // namespace
+
+CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
+                          const Catalogue& catalogue, double left, double top, double maxWidth)
+{
+    const Table table = scheduleTable(project, rows, catalogue);
+    const size_t count = table.groups.list.size();
+    const size_t perBand = std::max<size_t>(
+        1, static_cast<size_t>(std::max(0.0, (maxWidth - headingWidth) / table.width)));
+    double y = top;
+    double right = left + headingWidth;
+    for (size_t first = 0; first < count; first += perBand) {
+        const size_t last = std::min(count, first + perBand);
+        if (first > 0)
+            y -= bandGap;
+        y = drawBand(drawing, table, first, last, left, y);
+        right =
+            std::max(right, left + headingWidth + table.width * static_cast<double>(last - first));
+    }
     y -= margin;
     const size_t tableChars = static_cast<size_t>((right - left) / charWidth);
     for (const std::string& message : missedMessages(project, rows)) {

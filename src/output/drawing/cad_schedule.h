@@ -6,6 +6,7 @@
 #include "output/drawing/cad_layout.h"
 #include "reinforcement/catalogue.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,14 @@ std::string levelText(int32_t levelCm);
 // rows "MARK", "SIZE" and "COLUMNS" (the group's columns as grid
 // references, "B-3, C-3": x line letters, z line numbers), then one row
 // per range of consecutive storeys in which the same groups have columns,
-// headed by its levels. A group's cell in a storey row holds its section
-// drawn sectionEnlargement times true size (outline on SECTIONS, bars as
-// filled circles of their diameter at the clear cover on BARS, the tie's
-// centre line on TIES) and below it the bar, tie and hoop callouts. Rules
-// on SCHEDULE, texts on SCHEDULE-TEXT. The missed-columns and
-// missed-members messages follow below the table, and under them the
-// table's title and scale on TITLE. Returns what it covers.
+// headed by its levels. A table wider than maxWidth is drawn in bands of
+// as many groups as fit (one at least), one below the other, each band
+// with the heading column and only the storey rows its groups have. A group's cell in a storey row
+// holds its section drawn sectionEnlargement times true size (outline on SECTIONS, bars as filled
+// circles of their diameter at the clear cover on BARS, the tie's centre line on TIES) and below it
+// the bar, tie and hoop callouts. Rules on SCHEDULE, texts on SCHEDULE-TEXT, the headings and the
+// marks in the heading style. The missed-columns and missed-members messages follow below the
+// table, and under them the table's title and scale on TITLE. Returns what it covers.
 CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                          const Catalogue& catalogue, double left, double top);
+                          const Catalogue& catalogue, double left, double top,
+                          double maxWidth = std::numeric_limits<double>::infinity());

@@ -125,16 +125,38 @@ double stripHeight(const std::vector<std::string>& notes)
         + noteLine * (static_cast<double>(noteLines(notes).size()) + 2);
 }
 
+double contentWidthOn(const SheetSize& sheet)
+{
+    return (sheet.width - filingMargin - edgeMargin - 3 * gap - sheetStripWidth) * sheetScale;
+}
+
+namespace {
+
+// The paper (mm) that content and the strip take, with the gaps.
+std::pair<double, double> neededPaper(const CadExtent& content, double strip)
+{
+    return {(content.right - content.left) / sheetScale + 3 * gap + sheetStripWidth,
+            std::max((content.top - content.bottom) / sheetScale, strip) + 2 * gap};
+}
+
+} // namespace
+
+bool fitsOn(const SheetSize& sheet, const CadExtent& content, double strip)
+{
+    const auto [width, height] = neededPaper(content, strip);
+    return width <= sheet.width - filingMargin - edgeMargin
+        && height <= sheet.height - 2 * edgeMargin;
+}
+
 SheetSize sheetFor(const CadExtent& content, double strip)
 {
-    const double width = (content.right - content.left) / sheetScale + 3 * gap + sheetStripWidth;
-    const double height = std::max((content.top - content.bottom) / sheetScale, strip) + 2 * gap;
-    for (const SheetSize& sheet : {SheetSize {"A1", 841, 594}, SheetSize {"A0", 1189, 841}})
-        if (width <= sheet.width - filingMargin - edgeMargin
-            && height <= sheet.height - 2 * edgeMargin)
+    for (const SheetSize& sheet : standardSheets)
+        if (fitsOn(sheet, content, strip))
             return sheet;
-    return {"A0", std::max(1189.0, width + filingMargin + edgeMargin),
-            std::max(841.0, height + 2 * edgeMargin)};
+    const auto [width, height] = neededPaper(content, strip);
+    const SheetSize& a0 = standardSheets[1];
+    return {a0.name, std::max(a0.width, width + filingMargin + edgeMargin),
+            std::max(a0.height, height + 2 * edgeMargin)};
 }
 
 CadExtent drawSheet(CadDrawing& drawing, const CadExtent& content, const SheetSize& sheet,

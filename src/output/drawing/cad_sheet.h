@@ -26,10 +26,20 @@ struct TitleBlockFields {
 // the notes, the revision box and the title block.
 inline constexpr double sheetStripWidth = 180;
 
-// The smallest of A1 and A0 whose drawing space (the sheet less a 20 mm
-// filing margin on the left and 10 mm on the other sides) holds content
-// (model-space mm at 1:100) and the strip beside it, with a 10 mm gap
-// round each; A0 stretched to fit when even that is too small.
+// The sheets the drawing is drawn on, smallest first: A1, A0.
+inline constexpr SheetSize standardSheets[] = {{"A1", 841, 594}, {"A0", 1189, 841}};
+
+// The width (model-space mm at 1:100) that content may take on sheet:
+// the sheet less a 20 mm filing margin on the left and 10 mm on the other
+// sides, less the strip and a 10 mm gap round it and round content.
+double contentWidthOn(const SheetSize& sheet);
+
+// Whether sheet holds content (model-space mm at 1:100) and the strip,
+// stripHeight high, beside it.
+bool fitsOn(const SheetSize& sheet, const CadExtent& content, double stripHeight);
+
+// The first of the standard sheets that holds content and the strip; A0
+// stretched to fit when even that is too small.
 SheetSize sheetFor(const CadExtent& content, double stripHeight);
 
 // The height on paper (mm) that notes take in the strip with the

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -102,13 +103,29 @@ CadDrawing columnDrawing(const Tables& tables, const std::string& date)
     CadDrawing drawing;
     addDrawingStandards(drawing);
     const CadExtent layouts = drawLayouts(drawing, tables);
-    const CadExtent schedule =
-        drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue,
-                        layouts.left + viewMargin, layouts.bottom - viewGap);
-    const CadExtent content = unite(layouts, schedule);
     const std::vector<std::string> notes =
         drawingNotes(tables.project, tables.rows, tables.catalogue);
-    const SheetSize sheet = sheetFor(content, stripHeight(notes));
+    const double strip = stripHeight(notes);
+    // The schedule in bands as wide as the smallest sheet that then holds
+    // everything allows, as wide as A0 allows when none does.
+    const double scheduleLeft = layouts.left + viewMargin;
+    const double scheduleTop = layouts.bottom - viewGap;
+    double bandWidth = contentWidthOn(standardSheets[std::size(standardSheets) - 1]);
+    for (const SheetSize& candidate : standardSheets) {
+        CadDrawing trial;
+        const CadExtent schedule =
+            drawCadSchedule(trial, tables.project, tables.rows, tables.catalogue, scheduleLeft,
+                            scheduleTop, contentWidthOn(candidate));
+        if (fitsOn(candidate, unite(layouts, schedule), strip)) {
+            bandWidth = contentWidthOn(candidate);
+            break;
+        }
+    }
+    const CadExtent schedule =
+        drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, scheduleLeft,
+                        scheduleTop, std::max(bandWidth, layouts.right - layouts.left));
+    const CadExtent content = unite(layouts, schedule);
+    const SheetSize sheet = sheetFor(content, strip);
     TitleBlockFields fields;
     fields.project = tables.project.jobTitle;
     fields.drawingTitle = "COLUMN LAYOUT AND SCHEDULE";
