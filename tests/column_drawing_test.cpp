@@ -733,7 +733,7 @@ TEST(DrawingNotes, TheGradesOnceOrZoneByZone)
 TEST(ColumnDrawing, AWideScheduleIsDrawnInBands)
 {
     const auto tables = exampleTables();
-    const double maxWidth = 3000 + 5 * 4500; // the heading column and five groups
+    const double maxWidth = 3000 + 2 * 4500; // the heading column and two groups
     CadDrawing drawing;
     const CadExtent extent =
         drawCadSchedule(drawing, tables->project, tables->rows, tables->catalogue, 0, 0, maxWidth);
@@ -747,11 +747,19 @@ TEST(ColumnDrawing, AWideScheduleIsDrawnInBands)
             && t.text != "COLUMNS")
             marks.insert(t.text);
     }
-    EXPECT_EQ(bandTops.size(), 3u); // 5, 5 and 2 of the 12 groups
+    std::multiset<std::string> groups;
+    for (int r = 1; r <= usedRows(tables->rows); ++r) {
+        const SizeRow& row = tables->rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k)
+            if (row.candCount[k] > 0)
+                groups.insert(groupLabel('C', row.groupNo[k]));
+    }
+    for (int c = 1; c <= usedCircGroups(tables->project); ++c)
+        groups.insert(groupLabel('O', c));
+    ASSERT_GT(groups.size(), 2u);
+    EXPECT_EQ(bandTops.size(), (groups.size() + 1) / 2);
     EXPECT_TRUE(std::is_sorted(bandTops.rbegin(), bandTops.rend()));
-    EXPECT_EQ(marks,
-              (std::multiset<std::string> {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9",
-                                           "C10", "O1", "O2"}));
+    EXPECT_EQ(marks, groups);
     for (const auto& l : drawing.lines())
         EXPECT_LE(std::max(l.x1, l.x2), maxWidth + 1e-9);
 }
