@@ -1,9 +1,16 @@
+#include "grouping/bar_schedule.h"
+#include "grouping/start_up.h"
 #include "libreoffice_csv.h"
+#include "output/sheets/quantities_sheet.h"
+#include "output/sheets/schedule_csv.h"
+#include "output/sheets/schedule_sheet.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -80,4 +87,53 @@ TEST(BarScheduleOutputs, TheSheetInLibreOfficeHoldsTheSummarysMarksAndTotals)
     const std::string out =
         pythonCheck({o.csv, o.summary, o.folder / "schedule-Bar bending schedule.csv"}, status);
     EXPECT_EQ(status, 0) << out;
+}
+
+// The sheet stands after the Quantities: one line per mark whose figures
+// are numbers, its title and heading rows repeated on every A4 landscape
+// page, one page wide, and columns as wide as their widest entry.
+TEST(BarScheduleOutputs, TheSheetHoldsOneLineOfNumbersPerMark)
+{
+    const auto tables = std::make_unique<Tables>();
+    startUp(*tables, examplePath().string(), {});
+    const BarSchedule schedule = barSchedule(tables->project, tables->rows, tables->catalogue);
+    Workbook workbook;
+    writeQuantitiesSheet(workbook, tables->project, tables->heights, tables->rows,
+                         tables->catalogue, schedule);
+    const int sheet = writeScheduleSheet(workbook, tables->project, schedule);
+    ASSERT_EQ(sheet, workbook.sheetCount());
+    const Workbook::Sheet& s = workbook.sheet(sheet);
+    EXPECT_EQ(s.name, "Bar bending schedule");
+    EXPECT_EQ(workbook.sheet(sheet - 1).name, "Quantities");
+    EXPECT_TRUE(s.page.landscape);
+    EXPECT_TRUE(s.page.a4);
+    EXPECT_EQ(s.page.fitPagesWide, 1);
+    EXPECT_EQ(s.page.repeatFirstRow, 1);
+    EXPECT_EQ(s.page.repeatLastRow, 3);
+    EXPECT_EQ(s.cells.at({3, 3}).text, "Mark");
+    for (std::size_t i = 0; i < schedule.marks.size(); ++i) {
+        const ScheduleMark& mark = schedule.marks[i];
+        const int row = 4 + static_cast<int>(i);
+        ASSERT_EQ(s.cells.at({row, 3}).text, mark.mark);
+        for (const int col : {2, 4, 9, 10, 11, 12, 13, 14})
+            EXPECT_TRUE(s.cells.at({row, col}).numeric) << mark.mark << " " << col;
+        EXPECT_EQ(s.cells.at({row, 12}).number, mark.cutLength);
+        EXPECT_EQ(s.cells.at({row, 14}).number, mark.kg());
+        EXPECT_EQ(s.cells.at({row, 14}).numberFormat, "0.000");
+    }
+    std::size_t widest = 0;
+    for (const ScheduleMark& mark : schedule.marks)
+        widest = std::max(widest, mark.mark.size());
+    EXPECT_EQ(s.columnWidth.at(3), widest + 3);
+    EXPECT_EQ(s.columnWidth.at(12), std::string("Cut length (mm)").size() + 3);
+}
+
+TEST(ScheduleCsv, QuotesAFieldOnlyWhenItMust)
+{
+    EXPECT_EQ(csvField("C3/2M-a"), "C3/2M-a");
+    EXPECT_EQ(csvField("a,b"), "\"a,b\"");
+    EXPECT_EQ(csvField("say \"M\""), "\"say \"\"M\"\"\"");
+    EXPECT_EQ(csvField("two\r\nlines"), "\"two\r\nlines\"");
+    EXPECT_EQ(wrappedLines("one two three", 7), (std::vector<std::string> {"one two", "three"}));
+    EXPECT_EQ(wrappedLines("unbreakable", 4), (std::vector<std::string> {"unbreakable"}));
 }

@@ -1,5 +1,6 @@
 #include "grouping/bar_schedule.h"
 
+#include "batch/quantities_report.h"
 #include "grouping/steel_quantities.h"
 
 #include "zoned_model.h"
@@ -259,4 +260,18 @@ TEST(BarSchedule, NetMainSteelAgreesWithTheQuantities)
     const BarSchedule s = barSchedule(tables->project, tables->rows, tables->catalogue);
     const double net = buildingSteel(tables->project, tables->heights, tables->rows).all.mainKg;
     EXPECT_LT(std::abs(s.netMainKg() / net - 1), 0.0005) << s.netMainKg() << " " << net;
+}
+
+TEST(BarSchedule, TheReportSaysTheTotalWithItsParts)
+{
+    const auto tables = handTables("bbs-report");
+    const BarSchedule s = barSchedule(tables->project, tables->rows, tables->catalogue);
+    EXPECT_EQ(scheduleReportLine(s),
+              "bar bending schedule 592.8 kg: main bars 452.2 kg with laps 44.2 kg, anchorage "
+              "56.0 kg and members without a design record 28.4 kg (net 323.6 kg, as the "
+              "quantities); ties, hoops and crossties 140.7 kg; wastage 3 % 17.8 kg apart\n");
+    BarSchedule missing = s;
+    missing.missedColumns = 1;
+    EXPECT_EQ(scheduleReportLine(missing).substr(scheduleReportLine(s).size() - 1),
+              "; 1 column in no group not in it\n");
 }

@@ -100,13 +100,17 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
 
 std::string scheduleReportLine(const BarSchedule& schedule)
 {
-    char text[400];
+    char text[480];
     std::snprintf(text, sizeof text,
-                  "bar bending schedule %.1f kg: main bars %.1f kg with laps %.1f kg and anchorage "
-                  "%.1f kg (net %.1f kg), ties, hoops and crossties %.1f kg; wastage 3 %% %.1f kg "
-                  "apart; %d columns in no group not scheduled\n",
+                  "bar bending schedule %.1f kg: main bars %.1f kg with laps %.1f kg, anchorage "
+                  "%.1f kg and members without a design record %.1f kg (net %.1f kg, as the "
+                  "quantities); ties, hoops and crossties %.1f kg; wastage 3 %% %.1f kg apart",
                   schedule.totalKg, schedule.mainKg, schedule.lapKg, schedule.anchorageKg,
-                  schedule.netMainKg(), schedule.totalKg - schedule.mainKg, schedule.wastageKg(),
-                  schedule.missedColumns);
-    return text;
+                  schedule.gapKg, schedule.netMainKg(), schedule.totalKg - schedule.mainKg,
+                  schedule.wastageKg());
+    std::string line = text;
+    if (schedule.missedColumns > 0)
+        line += "; " + std::to_string(schedule.missedColumns)
+            + (schedule.missedColumns == 1 ? " column" : " columns") + " in no group not in it";
+    return line + "\n";
 }

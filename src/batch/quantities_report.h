@@ -20,7 +20,9 @@
 std::string quantitiesReport(const Project& project, const ColumnHeights& heights,
                              const SizeRows& rows, const Catalogue* catalogue = nullptr);
 
-// The report's line on the bar bending schedule: its total with the parts
-// due to laps and anchorage, the net main steel, the ties, the wastage apart
-// and the columns it leaves out. Ends in LF.
+// The report's line on the bar bending schedule: its total, its main bars
+// with the parts due to laps, anchorage and members without a design
+// record, the net main steel, the ties, the wastage apart and, when there
+// are any, the columns in no group it leaves out; kg with one decimal. Ends
+// in LF.
 std::string scheduleReportLine(const BarSchedule& schedule);
