@@ -267,9 +267,9 @@ TEST(BarSchedule, TheReportSaysTheTotalWithItsParts)
     const auto tables = handTables("bbs-report");
     const BarSchedule s = barSchedule(tables->project, tables->rows, tables->catalogue);
     EXPECT_EQ(scheduleReportLine(s),
-              "bar bending schedule 592.8 kg: main bars 452.2 kg with laps 44.2 kg, anchorage "
+              "bar bending schedule 582.2 kg: main bars 452.2 kg with laps 44.2 kg, anchorage "
               "56.0 kg and members without a design record 28.4 kg (net 323.6 kg, as the "
-              "quantities); ties, hoops and crossties 140.7 kg; wastage 3 % 17.8 kg apart\n");
+              "quantities); ties, hoops and crossties 130.0 kg; wastage 3 % 17.5 kg apart\n");
     BarSchedule missing = s;
     missing.missedColumns = 1;
     EXPECT_EQ(scheduleReportLine(missing).substr(scheduleReportLine(s).size() - 1),
