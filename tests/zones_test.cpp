@@ -20,6 +20,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -414,11 +415,19 @@ TEST(ZoneBreaks, EveryNStoreysAndTheTextOfTheBreaks)
     EXPECT_EQ(zoneBreaksText({6.5, 12.5}), "6.5, 12.5");
     EXPECT_EQ(zoneBreaksFromText(" 6.5,12.5  18 "), (std::vector<double> {6.5, 12.5, 18}));
     EXPECT_EQ(zoneBreaksFromText(""), (std::vector<double> {}));
-    try {
-        zoneBreaksFromText("6.5 x");
-        ADD_FAILURE() << "accepted";
-    } catch (const InputError& e) {
-        EXPECT_EQ(std::string(e.what()), "The zone level \"x\" is not a number of metres.");
+    const auto commas = ZoneListSeparators::commas;
+    EXPECT_EQ(zoneBreaksFromText(" ,6.5 , 12.5,18", commas), (std::vector<double> {6.5, 12.5, 18}));
+    for (const auto& [text, separators, refusal] :
+         {std::tuple {"6.5 x", ZoneListSeparators::commasOrBlanks,
+                      "The zone level \"x\" is not a number of metres."},
+          std::tuple {"6.5, 12.5 18", commas,
+                      "The zone levels \"6.5, 12.5 18\" stand apart by blanks, not by a comma."}}) {
+        try {
+            zoneBreaksFromText(text, separators);
+            ADD_FAILURE() << text << " is taken";
+        } catch (const InputError& e) {
+            EXPECT_EQ(std::string(e.what()), refusal);
+        }
     }
 }
 

@@ -13,26 +13,6 @@
 
 namespace {
 
-// Whether two pieces of a list stand apart by blanks alone ("9.5 18"): on
-// the command line the levels are separated by commas, so that a list
-// reads the same quoted or not.
-bool blankSeparated(std::string_view list)
-{
-    bool blankAfterPiece = false;
-    char last = ',';
-    for (const char c : list) {
-        if (c == ' ' || c == '\t') {
-            blankAfterPiece = blankAfterPiece || last != ',';
-            continue;
-        }
-        if (blankAfterPiece && c != ',')
-            return true;
-        blankAfterPiece = false;
-        last = c;
-    }
-    return false;
-}
-
 // What an option is, which decides the checks on its value.
 enum class Kind {
     info, // --help, --version: the reading ends there
@@ -80,11 +60,11 @@ constexpr std::array options {
             "group height zones apart; breaks at levels L1 < L2 ... (m)",
             [](CommandLine& command, const std::string& value) {
                 try {
-                    command.zoneBreaks = zoneBreaksFromText(value);
+                    command.zoneBreaks = zoneBreaksFromText(value, ZoneListSeparators::commas);
                 } catch (const InputError&) {
                     command.zoneBreaks.clear();
                 }
-                if (command.zoneBreaks.empty() || blankSeparated(value))
+                if (command.zoneBreaks.empty())
                     throw UsageError("--zones needs levels in metres separated by commas, not \""
                                      + value + "\"");
             }},

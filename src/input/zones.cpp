@@ -158,16 +158,20 @@ void setZoneBreaks(Project& project, const std::vector<double>& breaks)
     project.zoneBreaks = breaks;
 }
 
-std::vector<double> zoneBreaksFromText(const std::string& text)
+std::vector<double> zoneBreaksFromText(const std::string& text, ZoneListSeparators separators)
 {
     std::vector<double> breaks;
     std::size_t at = 0;
     while (true) {
-        at = text.find_first_not_of(" \t,", at);
-        if (at == std::string::npos)
+        const std::size_t start = text.find_first_not_of(" \t,", at);
+        if (start == std::string::npos)
             return breaks;
-        const std::size_t end = std::min(text.find_first_of(" \t,", at), text.size());
-        const std::string piece = text.substr(at, end - at);
+        if (separators == ZoneListSeparators::commas && !breaks.empty()
+            && text.find(',', at) >= start)
+            throw InputError("The zone levels \"" + text
+                             + "\" stand apart by blanks, not by a comma.");
+        const std::size_t end = std::min(text.find_first_of(" \t,", start), text.size());
+        const std::string piece = text.substr(start, end - start);
         double value = 0;
         const auto [ptr, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value,
                                                   std::chars_format::fixed);

@@ -49,11 +49,23 @@ int16_t zoneOfColumn(const Project& project, int c);
 // a zone that holds no column-line member. Throws InputError.
 void setZoneBreaks(Project& project, const std::vector<double>& breaks);
 
-// The break levels of a text of numbers in metres separated by blanks or
-// commas ("9.5, 18", "9.5 18"; an empty text gives none). Throws
-// InputError for a piece that is not a finite decimal number: "The zone
-// level "abc" is not a number of metres."
-std::vector<double> zoneBreaksFromText(const std::string& text);
+// How the levels of a zone list stand apart: in the window's box by commas
+// or blanks ("9.5, 18", "9.5 18"); on the command line by commas, so that a
+// list reads the same quoted or not (blanks beside a comma are allowed).
+enum class ZoneListSeparators {
+    commasOrBlanks,
+    commas
+};
+
+// The one reading of a zone list: the break levels of a text of numbers in
+// metres standing apart as separators says (an empty text gives none).
+// Throws InputError for a piece that is not a finite decimal number: "The
+// zone level "abc" is not a number of metres."; and, with commas, for two
+// levels that stand apart by blanks alone: "The zone levels "9.5 18" stand
+// apart by blanks, not by a comma."
+std::vector<double>
+zoneBreaksFromText(const std::string& text,
+                   ZoneListSeparators separators = ZoneListSeparators::commasOrBlanks);
 
 // The break levels as a text that zoneBreaksFromText reads back:
 // "9.5, 18".
