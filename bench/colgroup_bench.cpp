@@ -340,7 +340,7 @@ int startGroups(const Tables& tables)
 // "start-up groups -> optimum at 5 % (greedy n)" for one model.
 std::string optimumAgainstGreedy(const Tables& tables)
 {
-    const Premium five {50};
+    const Premium five = Premium::fromTenths(50);
     const BuildingOptimum optimum = buildingOptimum(tables.heights, tables.rows, five);
     return std::to_string(startGroups(tables)) + " -> " + std::to_string(optimum.groups)
         + " (greedy " + std::to_string(greedyGroups(tables, five)) + ")";
@@ -585,10 +585,13 @@ int main(int argc, char** argv)
     const std::string largeGain = optimumAgainstGreedy(*fresh);
     std::vector<double> optimumTimes;
     for (int i = 0; i < 10; ++i)
-        optimumTimes.push_back(
-            bestOf(1,
-                   [&] { applyOptimum(ctx, buildingOptimum(ctx.heights, ctx.rows, Premium {50})); })
-            * 1000);
+        optimumTimes.push_back(bestOf(1,
+                                      [&] {
+                                          applyOptimum(ctx,
+                                                       buildingOptimum(ctx.heights, ctx.rows,
+                                                                       Premium::fromTenths(50)));
+                                      })
+                               * 1000);
     const double optimumMs = median(optimumTimes);
     figures.push_back({"optimise",
                        fmt("%.2f ms median", optimumMs)

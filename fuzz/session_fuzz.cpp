@@ -125,7 +125,7 @@ void act(Tables& tables, uint8_t op, uint8_t arg)
         onTimerTick(tables.view);
         break;
     case 9: {
-        const Premium premium {arg * 2}; // 0 to 51 %
+        const Premium premium = Premium::fromTenths(arg * 2); // 0 to 51 %
         applyOptimum(tables, buildingOptimum(tables.heights, tables.rows, premium));
         break;
     }

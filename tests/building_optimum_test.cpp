@@ -70,7 +70,7 @@ TEST(Premium, ADecimalFrom0To50WithOneDecimalPlaceAtMost)
 {
     for (const auto& [text, tenths] : std::vector<std::pair<std::string, int>> {
              {"0", 0}, {"5", 50}, {"2.5", 25}, {"50", 500}, {"50.0", 500}, {"07", 70}, {"0.1", 1}})
-        EXPECT_EQ(parsePremium(text).value_or(Premium {-1}).tenths, tenths) << text;
+        EXPECT_EQ(parsePremium(text).value_or(Premium::fromTenths(-1)).tenths(), tenths) << text;
     for (const char* text :
          {"", "50.1", "51", "-1", "2.55", ".5", "5.", "5,5", "1e1", "abc", " 5", "100", "5.0.0"})
         EXPECT_FALSE(parsePremium(text)) << text;
@@ -80,7 +80,7 @@ TEST(BuildingOptimum, FewestGroupsThenLeastSteelThenTheFirstRows)
 {
     // Lightest 100 + 50 = 150; at 10 % the budget is 165.
     const std::vector<RowCurve> curves = {curveOf({130, 110, 100}), curveOf({}), curveOf({60, 50})};
-    const BuildingOptimum optimum = optimumOfCurves(curves, Premium {100});
+    const BuildingOptimum optimum = optimumOfCurves(curves, Premium::fromTenths(100));
     EXPECT_NEAR(optimum.lightestKg, 150, 1e-12);
     EXPECT_NEAR(optimum.budgetKg, 165, 1e-12);
     // Three groups: 2 + 1 = 170 is over, 1 + 2 = 180 over; 2 + 2 = 160 or
@@ -89,8 +89,9 @@ TEST(BuildingOptimum, FewestGroupsThenLeastSteelThenTheFirstRows)
     EXPECT_EQ(optimum.rowGroups, (std::vector<int> {2, 0, 2}));
     EXPECT_NEAR(optimum.mainKg, 160, 1e-12);
     // At 0 % only the lightest grouping fits.
-    EXPECT_EQ(optimumOfCurves(curves, Premium {0}).rowGroups, (std::vector<int> {3, 0, 2}));
-    EXPECT_EQ(optimumOfCurves({}, Premium {50}).groups, 0);
+    EXPECT_EQ(optimumOfCurves(curves, Premium::fromTenths(0)).rowGroups,
+              (std::vector<int> {3, 0, 2}));
+    EXPECT_EQ(optimumOfCurves({}, Premium::fromTenths(50)).groups, 0);
 }
 
 TEST(BuildingOptimum, EqualsABruteForceOverTheRowsCurves)
@@ -108,7 +109,8 @@ TEST(BuildingOptimum, EqualsABruteForceOverTheRowsCurves)
             }
             curves.push_back(curveOf(kg));
         }
-        const Premium premium {std::uniform_int_distribution<int>(0, 500)(random)};
+        const Premium premium =
+            Premium::fromTenths(std::uniform_int_distribution<int>(0, 500)(random));
         const BuildingOptimum optimum = optimumOfCurves(curves, premium);
         const std::vector<int> expected = bruteForce(curves, optimum.budgetKg);
         ASSERT_EQ(optimum.rowGroups, expected) << "trial " << trial;
@@ -125,9 +127,11 @@ TEST(BuildingOptimum, AppliedToEveryRowAndReassigned)
     // Row 2 of the fixture: 1200 over 6200 mm and 1500 over 3000 mm; one
     // group of 1608 costs 1608 x 9200 x 7.85e-6 = 116.13 kg, 17.2 % over
     // the lightest 99.05 kg.
-    const BuildingOptimum five = buildingOptimum(f.tables->heights, f.rows, Premium {50});
+    const BuildingOptimum five =
+        buildingOptimum(f.tables->heights, f.rows, Premium::fromTenths(50));
     EXPECT_EQ(five.rowGroups, (std::vector<int> {0, 2}));
-    const BuildingOptimum twenty = buildingOptimum(f.tables->heights, f.rows, Premium {200});
+    const BuildingOptimum twenty =
+        buildingOptimum(f.tables->heights, f.rows, Premium::fromTenths(200));
     ASSERT_EQ(twenty.rowGroups, (std::vector<int> {0, 1}));
     EXPECT_NEAR(twenty.mainKg, 1608 * 9200 * 7.85e-6, 1e-9);
     applyOptimum(*f.tables, twenty);

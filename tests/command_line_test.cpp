@@ -147,11 +147,11 @@ TEST(CommandLine, OptimiseTakesAPremiumAndIsNoOutput)
     EXPECT_FALSE(plain.optimise);
     const CommandLine command = parseCommandLine({"--optimise=2.5", "--summary", "a.anl"});
     ASSERT_TRUE(command.optimise);
-    EXPECT_EQ(command.optimise->tenths, 25);
+    EXPECT_EQ(command.optimise->tenths(), 25);
     // With no output the window opens, optimised.
     const CommandLine window = parseCommandLine({"a.anl", "--optimise", "5"});
     EXPECT_FALSE(window.hasOutput());
-    EXPECT_EQ(window.optimise->tenths, 50);
+    EXPECT_EQ(window.optimise->tenths(), 50);
 }
 
 TEST(CommandLine, TheHelpHasTheUsageAndOneLinePerOption)

@@ -175,7 +175,7 @@ TEST(CoveringRule, TheAssignmentTheCurveTheQuantitiesAndTheOptimiserAgree)
                 EXPECT_EQ(groupCount(row), point.groups);
             }
         }
-        const BuildingOptimum optimum = buildingOptimum(heights, t.rows, Premium {30});
+        const BuildingOptimum optimum = buildingOptimum(heights, t.rows, Premium::fromTenths(30));
         applyOptimum(*t.tables, optimum);
         const BuildingSteel building = buildingSteel(t.project, heights, t.rows);
         EXPECT_NEAR(building.rectangular.mainKg, optimum.mainKg, 1e-9 * optimum.mainKg);

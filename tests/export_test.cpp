@@ -171,7 +171,7 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     const auto optimised = std::make_unique<Tables>();
     startUp(*optimised, examplePath().string());
     const BuildingOptimum optimum =
-        buildingOptimum(optimised->heights, optimised->rows, Premium {50});
+        buildingOptimum(optimised->heights, optimised->rows, Premium::fromTenths(50));
     applyOptimum(*optimised, optimum);
     numberGroups(optimised->rows);
     const auto rowGroups = [](const Tables& tables) {
@@ -190,7 +190,7 @@ TEST(ExportRun, TheOptimisedExampleShowsOneGroupingOnEverySheet)
     CommandLine command;
     command.anlFile = examplePath().string();
     command.exportPath = out.string();
-    command.optimise = Premium {50};
+    command.optimise = Premium::fromTenths(50);
     PosixFileLayer files;
     std::ostringstream stdoutText;
     std::ostringstream err;

@@ -110,7 +110,7 @@ TEST(GroupWindowRun, SteelFiguresFollowATickTheOptimumAndTheChart)
     // "Optimise" applies the building optimum of the premium box to every row.
     w.premiumBox()->setValue(5);
     const BuildingOptimum optimum =
-        buildingOptimum(run.session->heights(), run.session->rows(), Premium {50});
+        buildingOptimum(run.session->heights(), run.session->rows(), Premium::fromTenths(50));
     QTest::mouseClick(w.cmdOptimise(), Qt::LeftButton);
     for (int r = 1; r <= run.session->rows().nRows; ++r) {
         const CurvePoint* point = optimum.curves[r - 1].at(optimum.rowGroups[r - 1]);

@@ -1,6 +1,7 @@
 #include "grouping/building_optimum.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -33,39 +34,15 @@ bool atMostBudget(double kg, double budget)
     return !lessKg(budget, kg);
 }
 
-} // namespace
+// after[r][t]: the least steel of rows r.. (0-based) with t groups in all,
+// none where no choice of the rows' points makes t.
+using LeastSteel = std::vector<std::vector<double>>;
 
-std::optional<Premium> parsePremium(const std::string& text)
+// The least steel for every total of groups, from the last row up.
+LeastSteel leastSteel(const std::vector<RowCurve>& curves)
 {
-    const std::size_t point = text.find('.');
-    const std::string whole = text.substr(0, point);
-    const std::string tenth = point == std::string::npos ? "" : text.substr(point + 1);
-    const auto digits = [](const std::string& s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (!digits(whole) || whole.size() > 2
-        || (point != std::string::npos && (!digits(tenth) || tenth.size() != 1)))
-        return std::nullopt;
-    const int tenths = std::stoi(whole) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
-    if (tenths > 500)
-        return std::nullopt;
-    return Premium {tenths};
-}
-
-BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium)
-{
-    BuildingOptimum optimum;
-    optimum.premium = premium;
-    optimum.curves = std::move(rowCurves);
-    const std::vector<RowCurve>& curves = optimum.curves;
     const std::size_t nRows = curves.size();
-    for (const RowCurve& curve : curves)
-        optimum.lightestKg += curve.lightestKg;
-    optimum.budgetKg = (1 + premium.percent() / 100) * optimum.lightestKg;
-    optimum.rowGroups.assign(nRows, 0);
-
-    // after[r][t]: the least steel of rows r.. (0-based) with t groups in all.
-    std::vector<std::vector<double>> after(nRows + 1);
+    LeastSteel after(nRows + 1);
     after[nRows] = {0};
     for (std::size_t r = nRows; r-- > 0;) {
         const RowCurve& curve = curves[r];
@@ -85,22 +62,32 @@ BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium
             }
         }
     }
+    return after;
+}
 
-    // The fewest groups within the budget, then the rows' choices, first
-    // row first, each the fewest groups that still reach the least steel.
-    const std::vector<double>& all = after[0];
-    std::size_t total = 0;
-    while (total < all.size()
-           && !(all[total] != none && atMostBudget(all[total], optimum.budgetKg)))
-        ++total;
-    if (total == all.size())
-        total = leastSteelTotal(all);
-    if (total == all.size())
-        return optimum; // no row has a curve
-    optimum.groups = static_cast<int>(total);
-    double left = all[total];
+// The fewest groups in all whose least steel keeps within the budget, or
+// when none does the total with the least steel (leastSteelTotal); nothing
+// when no row has a curve.
+std::optional<std::size_t> fewestGroups(const std::vector<double>& all, double budgetKg)
+{
+    for (std::size_t total = 0; total < all.size(); ++total)
+        if (all[total] != none && atMostBudget(all[total], budgetKg))
+            return total;
+    const std::size_t least = leastSteelTotal(all);
+    if (least == all.size())
+        return std::nullopt;
+    return least;
+}
+
+// The rows' choices for total groups in all, first row first, each the
+// fewest groups that still reach the least steel: optimum's rowGroups and
+// mainKg.
+void chooseRowGroups(const LeastSteel& after, std::size_t total, BuildingOptimum& optimum)
+{
+    const std::vector<RowCurve>& curves = optimum.curves;
+    double left = after[0][total];
     std::size_t t = total;
-    for (std::size_t r = 0; r < nRows; ++r) {
+    for (std::size_t r = 0; r < curves.size(); ++r) {
         const RowCurve& curve = curves[r];
         if (curve.points.empty())
             continue;
@@ -119,6 +106,42 @@ BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium
             }
         }
     }
+}
+
+} // namespace
+
+std::optional<Premium> parsePremium(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string tenth = point == std::string::npos ? "" : text.substr(point + 1);
+    const auto digits = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(whole) || whole.size() > 2
+        || (point != std::string::npos && (!digits(tenth) || tenth.size() != 1)))
+        return std::nullopt;
+    const int tenths = std::stoi(whole) * 10 + (tenth.empty() ? 0 : tenth[0] - '0');
+    if (tenths > 500)
+        return std::nullopt;
+    return Premium::fromTenths(tenths);
+}
+
+BuildingOptimum optimumOfCurves(std::vector<RowCurve> rowCurves, Premium premium)
+{
+    BuildingOptimum optimum;
+    optimum.premium = premium;
+    optimum.curves = std::move(rowCurves);
+    for (const RowCurve& curve : optimum.curves)
+        optimum.lightestKg += curve.lightestKg;
+    optimum.budgetKg = (1 + premium.percent() / 100) * optimum.lightestKg;
+    optimum.rowGroups.assign(optimum.curves.size(), 0);
+    const LeastSteel after = leastSteel(optimum.curves);
+    const std::optional<std::size_t> total = fewestGroups(after[0], optimum.budgetKg);
+    if (!total)
+        return optimum; // no row has a curve
+    optimum.groups = static_cast<int>(*total);
+    chooseRowGroups(after, *total, optimum);
     return optimum;
 }
 

@@ -8,11 +8,26 @@
 #include <string>
 #include <vector>
 
-// The premium P the engineer allows over the lightest grouping, in tenths
-// of a percent: 0 to 500 (0 to 50 %).
-struct Premium {
-    int tenths = 50;
-    double percent() const { return tenths / 10.0; }
+// The premium P the engineer allows over the lightest grouping, kept in
+// tenths of a percent (0 to 500 for 0 to 50 %); 5 % unless made otherwise.
+class Premium {
+public:
+    Premium() = default;
+
+    // P of tenths tenths of a percent: fromTenths(50) is 5 %.
+    static constexpr Premium fromTenths(int tenths)
+    {
+        Premium premium;
+        premium.m_tenths = tenths;
+        return premium;
+    }
+
+    int tenths() const { return m_tenths; }
+    double percent() const { return m_tenths / 10.0; }
+    bool operator==(const Premium&) const = default;
+
+private:
+    int m_tenths = 50;
 };
 
 // P from its text: a decimal from 0 to 50 with at most one decimal place

@@ -462,7 +462,8 @@ void WindowSession::drawCurveChart(bool candidatesChanged)
 
 void WindowSession::optimise()
 {
-    const Premium premium {static_cast<int>(std::lround(m_window->premiumBox()->value() * 10))};
+    const Premium premium =
+        Premium::fromTenths(static_cast<int>(std::lround(m_window->premiumBox()->value() * 10)));
     const BuildingOptimum optimum = buildingOptimum(m_tables->heights, m_tables->rows, premium);
     change(applyOptimum(*m_tables, optimum));
 }
