@@ -571,7 +571,7 @@ int main(int argc, char** argv)
     // a greedy unticking with the same budget.
     std::vector<double> curveTimes;
     std::size_t curvePoints = 0;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 200; ++i)
         curveTimes.push_back(
             bestOf(1, [&] { curvePoints = rowCurve(ctx.heights, ctx.rows, r).points.size(); })
             * 1000);
@@ -579,7 +579,7 @@ int main(int argc, char** argv)
     figures.push_back({"row curve",
                        fmt("%.2f ms median", curveMs) + fmt(", %.2f ms worst", worst(curveTimes))
                            + fmt(" (%.0f points)", double(curvePoints)),
-                       "under 5 ms", curveMs < 5});
+                       "under 0.2 ms", curveMs < 0.2});
     const auto fresh = std::make_unique<Tables>(*model);
     onAutoSelect(*fresh);
     const std::string largeGain = optimumAgainstGreedy(*fresh);
@@ -593,6 +593,16 @@ int main(int argc, char** argv)
                                       })
                                * 1000);
     const double optimumMs = median(optimumTimes);
+    std::vector<double> buildingOptimumTimes;
+    for (int i = 0; i < 50; ++i)
+        buildingOptimumTimes.push_back(
+            bestOf(1, [&] { sink = buildingOptimum(ctx.heights, ctx.rows, Premium {50}).mainKg; })
+            * 1000);
+    const double buildingOptimumMs = median(buildingOptimumTimes);
+    figures.push_back({"building optimum",
+                       fmt("%.2f ms median", buildingOptimumMs)
+                           + fmt(", %.2f ms worst", worst(buildingOptimumTimes)),
+                       "under 2 ms", buildingOptimumMs < 2});
     figures.push_back({"optimise",
                        fmt("%.2f ms median", optimumMs)
                            + fmt(", %.2f ms worst", worst(optimumTimes))

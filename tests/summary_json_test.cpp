@@ -194,8 +194,10 @@ TEST(Summary, OptimiseFivePercentGivesFewerGroupsWithinTheBudget)
             lightestKg += j["quantities"]["rows"][r]["lightestKg"].get<double>();
             const nlohmann::json& curve = optimal["curves"][r];
             if (rows[r]["groups"].get<int>() > 0) {
-                EXPECT_EQ(curve[rows[r]["groups"].get<std::size_t>() - 1],
-                          j["quantities"]["rows"][r]["mainKg"])
+                // The curve sums its groups, the quantities their columns.
+                const double rowKg = j["quantities"]["rows"][r]["mainKg"].get<double>();
+                EXPECT_NEAR(curve[rows[r]["groups"].get<std::size_t>() - 1].get<double>(), rowKg,
+                            1e-12 * rowKg)
                     << r;
             }
         }

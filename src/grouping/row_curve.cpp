@@ -11,65 +11,173 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::infinity();
 
-// The columns a candidate can carry, with their heights. A column is
-// placeable when some candidate covers it and passes its checks; the others
-// are missed whatever is ticked. For every candidate k the sums run over
-// the placeable columns it covers: those whose lowest covering candidate
-// (first) is k or below (the areas never decrease, so k covers every column
-// that a lower candidate covers). bound(k) is the highest first among them
-// that fails a check with k: a group k above a group p carries the columns
-// of first in (p, k], so it may stand on p only for p >= bound(k).
-struct Coverage {
-    std::vector<double> height; // by candidate 0..n: heights of the covered columns
-    std::vector<int> count; // by candidate 0..n: how many are covered
-    std::vector<int> bound; // by candidate 0..n
-    int coverable = 0;
-    int missed = 0;
-    int firsts = 0; // distinct firsts of the placeable columns: the most groups worth having
+// The row's placeable columns (some candidate covers and passes them; the
+// others are missed whatever is ticked) by their first: the lowest
+// candidate that covers them with every candidate ticked. The firsts, in
+// ascending order, are the levels 1..top: a group at a candidate of level i
+// (from the first i up to the next first, exclusive) carries the columns
+// of the levels above the group below it up to i, of summed height
+// height[i]; level 0 stands for no group. A candidate's bound is the
+// highest level among the columns it would carry that fail a check with
+// it: its group may stand only on a group of that level or higher (or on
+// none when its bound is 0).
+//
+// Of the candidates of one level only those whose bound is below the bounds
+// of every lower candidate of the level can be in a curve point's set: a
+// higher one carries the same columns at an area no smaller, stands on no
+// group the lower one cannot, and its set comes later in candidate order.
+// The programme works on those, the choices.
+struct Levels {
+    std::vector<double> height {0}; // by level 0..top
+    struct Choice {
+        int16_t candidate = 0;
+        int level = 0;
+        int bound = 0;
+        double kgPerMm = 0; // of the height carried
+    };
+    std::vector<Choice> choices; // by candidate number
+    int missed = 0; // columns no candidate both covers and passes
     double lightestKg = 0; // each placeable column at its lightest candidate, in column order
+    int top() const { return static_cast<int>(height.size()) - 1; }
 };
 
-Coverage coverage(const ColumnHeights& heights, const SizeRow& row)
+// The placeable columns of the row: their firsts and heights.
+struct Placeable {
+    std::vector<int> column;
+    std::vector<int16_t> first;
+};
+
+Placeable placeableColumns(const ColumnHeights& heights, const SizeRow& row, Levels& levels)
 {
-    const int n = usedCandidates(row);
     const CandidateSet all = allCandidates(row);
-    Coverage cover;
-    cover.height.assign(static_cast<std::size_t>(n) + 1, 0);
-    cover.count.assign(static_cast<std::size_t>(n) + 1, 0);
-    cover.bound.assign(static_cast<std::size_t>(n) + 1, 0);
-    CandidateSet firsts;
+    Placeable placeable;
     for (int c = 1; c <= usedColumns(row); ++c) {
         const int16_t lightest = lightestCandidate(row, c);
         if (lightest == 0) {
-            ++cover.missed;
+            ++levels.missed;
             continue;
         }
-        const int16_t first = coveringCandidate(row, c, all).candidate;
-        ++cover.coverable;
-        firsts.set(static_cast<std::size_t>(first));
-        const double height = heights.height(row.designIdx[c]);
-        cover.lightestKg += mainSteelKg(row.candArea[lightest], height);
-        for (int k = first; k <= n; ++k) {
-            const std::size_t kk = static_cast<std::size_t>(k);
-            cover.height[kk] += height;
-            ++cover.count[kk];
-            if (checkOf(row, k, c) != DetailCheck::none)
-                cover.bound[kk] = std::max<int>(cover.bound[kk], first);
-        }
+        levels.lightestKg += mainSteelKg(row.candArea[lightest], heights.height(row.designIdx[c]));
+        placeable.column.push_back(c);
+        placeable.first.push_back(coveringCandidate(row, c, all).candidate);
     }
-    cover.firsts = static_cast<int>(firsts.count());
-    return cover;
+    return placeable;
 }
 
-// The candidate numbers behind a state of the programme, in ascending order.
-std::vector<int16_t> pathOf(const std::vector<std::vector<int16_t>>& from, int g, int k)
+Levels levelsOf(const ColumnHeights& heights, const SizeRow& row)
 {
-    std::vector<int16_t> path(static_cast<std::size_t>(g));
-    for (int i = g; i >= 1; --i) {
-        path[static_cast<std::size_t>(i - 1)] = static_cast<int16_t>(k);
-        k = from[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+    const int n = usedCandidates(row);
+    Levels levels;
+    const Placeable placeable = placeableColumns(heights, row, levels);
+    // The level of each candidate: the firsts at or below it.
+    std::vector<double> heightAt(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> levelOf(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t i = 0; i < placeable.column.size(); ++i) {
+        heightAt[static_cast<std::size_t>(placeable.first[i])] +=
+            heights.height(row.designIdx[placeable.column[i]]);
+        levelOf[static_cast<std::size_t>(placeable.first[i])] = 1;
     }
-    return path;
+    for (int k = 1; k <= n; ++k) {
+        const std::size_t kk = static_cast<std::size_t>(k);
+        if (levelOf[kk] == 1)
+            levels.height.push_back(levels.height.back() + heightAt[kk]);
+        levelOf[kk] = levels.top();
+    }
+    // The bounds, then the choices of each level.
+    std::vector<int> bound(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t i = 0; i < placeable.column.size(); ++i) {
+        const int first = placeable.first[i];
+        for (int k = first; k <= n; ++k)
+            if (checkOf(row, k, placeable.column[i]) != DetailCheck::none)
+                bound[static_cast<std::size_t>(k)] = std::max(
+                    bound[static_cast<std::size_t>(k)], levelOf[static_cast<std::size_t>(first)]);
+    }
+    int lowestBound = 0; // of the level's choices so far
+    for (int k = 1; k <= n; ++k) {
+        const std::size_t kk = static_cast<std::size_t>(k);
+        const int level = levelOf[kk];
+        if (level == 0)
+            continue;
+        const bool newLevel = levels.choices.empty() || levels.choices.back().level != level;
+        if (!newLevel && bound[kk] >= lowestBound)
+            continue;
+        lowestBound = bound[kk];
+        levels.choices.push_back(
+            {static_cast<int16_t>(k), level, bound[kk], mainSteelKg(row.candArea[kk], 1.0)});
+    }
+    return levels;
+}
+
+// The programme, taken from the top down: kg[g][i] is the least kg of g
+// groups above level i whose highest is at the top level, next[g][i] the
+// choice of the lowest of them (an index into the choices). Ties go to the
+// lowest candidate number, which gives of the sets of equal kg the one whose
+// numbers come first (the groups above it are already the first of theirs).
+// A group's kg is linear in the height it carries, so each set's kg is a
+// sum of the levels' own figures, each taken once.
+struct Programme {
+    std::vector<std::vector<double>> kg; // [g][i], g = 0..top, i = 0..top
+    std::vector<std::vector<int>> next;
+};
+
+// The least kg of a group of the choice standing on level i with g - 1
+// groups above it, as the programme's row above gives them (none when the
+// choice may not stand there).
+double kgOnLevel(const Levels& levels, const std::vector<double>& above, int i,
+                 const Levels::Choice& choice)
+{
+    const double rest = above[static_cast<std::size_t>(choice.level)];
+    if (choice.level <= i || choice.bound > i || rest == none)
+        return none;
+    return choice.kgPerMm
+        * (levels.height[static_cast<std::size_t>(choice.level)]
+           - levels.height[static_cast<std::size_t>(i)])
+        + rest;
+}
+
+Programme programmeOf(const Levels& levels)
+{
+    const int top = levels.top();
+    const std::size_t size = static_cast<std::size_t>(top) + 1;
+    Programme pr {std::vector<std::vector<double>>(size, std::vector<double>(size, none)),
+                  std::vector<std::vector<int>>(size, std::vector<int>(size, -1))};
+    pr.kg[0][size - 1] = 0;
+    for (int g = 1; g <= top; ++g) {
+        const std::vector<double>& above = pr.kg[static_cast<std::size_t>(g - 1)];
+        // g groups fit above level i only for i <= top - g.
+        for (int i = 0; i <= top - g; ++i) {
+            // The least kg first, then the lowest candidate within rounding of it.
+            double least = none;
+            for (const Levels::Choice& choice : levels.choices)
+                least = std::min(least, kgOnLevel(levels, above, i, choice));
+            if (least == none)
+                continue;
+            std::size_t lowest = 0;
+            for (;; ++lowest) {
+                const double kg = kgOnLevel(levels, above, i, levels.choices[lowest]);
+                if (kg != none && !lessKg(least, kg))
+                    break;
+            }
+            pr.kg[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] =
+                kgOnLevel(levels, above, i, levels.choices[lowest]);
+            pr.next[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] =
+                static_cast<int>(lowest);
+        }
+    }
+    return pr;
+}
+
+// The candidate numbers of the g groups the programme puts above level 0.
+std::vector<int16_t> tickedOf(const Levels& levels, const Programme& pr, int g)
+{
+    std::vector<int16_t> ticked;
+    for (int i = 0; g >= 1; --g) {
+        const Levels::Choice& choice = levels.choices[static_cast<std::size_t>(
+            pr.next[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)])];
+        ticked.push_back(choice.candidate);
+        i = choice.level;
+    }
+    return ticked;
 }
 
 } // namespace
@@ -111,81 +219,25 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
     RowCurve curve;
     if (r < 1 || r > rows.nRows || r > SizeRows::maxRows)
         return curve;
-    const SizeRow& row = rows.sizeRow[static_cast<std::size_t>(r)];
-    const int n = usedCandidates(row);
-    const Coverage cover = coverage(heights, row);
-    curve.missedColumns = cover.missed;
-    if (cover.coverable == 0)
-        return curve;
-
-    curve.lightestKg = cover.lightestKg;
-    const int maxGroups = cover.firsts;
-
-    // best[g][k]: the least cost of covering the columns that k covers with
-    // g groups, the highest being k; from[g][k] the group below it.
-    const auto area = [&row](int k) {
-        return static_cast<double>(row.candArea[static_cast<std::size_t>(k)]);
-    };
-    std::vector<std::vector<double>> best(
-        static_cast<std::size_t>(maxGroups) + 1,
-        std::vector<double>(static_cast<std::size_t>(n) + 1, none));
-    std::vector<std::vector<int16_t>> from(
-        static_cast<std::size_t>(maxGroups) + 1,
-        std::vector<int16_t>(static_cast<std::size_t>(n) + 1, 0));
-    for (int k = 1; k <= n; ++k)
-        if (cover.count[static_cast<std::size_t>(k)] > 0
-            && cover.bound[static_cast<std::size_t>(k)] == 0)
-            best[1][static_cast<std::size_t>(k)] =
-                mainSteelKg(area(k), cover.height[static_cast<std::size_t>(k)]);
-    for (int g = 2; g <= maxGroups; ++g) {
-        const std::vector<double>& below = best[static_cast<std::size_t>(g - 1)];
-        std::vector<double>& here = best[static_cast<std::size_t>(g)];
-        for (int k = 1; k <= n; ++k) {
-            const std::size_t kk = static_cast<std::size_t>(k);
-            for (int p = std::max(1, cover.bound[kk]); p < k; ++p) {
-                const std::size_t pp = static_cast<std::size_t>(p);
-                if (below[pp] == none || cover.count[kk] <= cover.count[pp])
-                    continue;
-                const double kg =
-                    below[pp] + mainSteelKg(area(k), cover.height[kk] - cover.height[pp]);
-                if (here[kk] == none || lessKg(kg, here[kk])) {
-                    here[kk] = kg;
-                    from[static_cast<std::size_t>(g)][kk] = static_cast<int16_t>(p);
-                } else if (!lessKg(here[kk], kg)
-                           && pathOf(from, g - 1, p)
-                               < pathOf(from, g - 1, from[static_cast<std::size_t>(g)][kk])) {
-                    from[static_cast<std::size_t>(g)][kk] = static_cast<int16_t>(p);
-                }
-            }
-        }
-    }
-
-    // The curve: at most g groups, the top group covering every coverable
-    // column; on equal cost fewer groups, then the first candidate numbers.
+    const Levels levels = levelsOf(heights, rows.sizeRow[static_cast<std::size_t>(r)]);
+    curve.missedColumns = levels.missed;
+    curve.lightestKg = levels.lightestKg;
+    const Programme pr = programmeOf(levels);
+    // At most g groups: the set of g groups when it is lighter than the
+    // point of g - 1 beyond rounding, else that point again (fewer groups
+    // win at equal kg); no set while the checks allow none of g or fewer,
+    // and no points past the most groups of a valid set.
+    int mostGroups = 0;
     CurvePoint current;
-    bool have = false;
-    int mostGroups = 0; // the most groups a valid set has
-    for (int g = 1; g <= maxGroups; ++g) {
-        for (int k = 1; k <= n; ++k) {
-            const std::size_t kk = static_cast<std::size_t>(k);
-            const double kg = best[static_cast<std::size_t>(g)][kk];
-            if (kg == none || cover.count[kk] != cover.coverable)
-                continue;
+    for (int g = 1; g <= levels.top(); ++g) {
+        const double kg = pr.kg[static_cast<std::size_t>(g)][0];
+        if (kg != none) {
             mostGroups = g;
-            if (!have || lessKg(kg, current.kg)) {
-                current = {g, kg, pathOf(from, g, k)};
-                have = true;
-            } else if (current.groups == g && !lessKg(current.kg, kg)) {
-                std::vector<int16_t> path = pathOf(from, g, k);
-                if (path < current.ticked)
-                    current = {g, kg, std::move(path)};
-            }
+            if (current.groups == 0 || lessKg(kg, current.kg))
+                current = {g, kg, tickedOf(levels, pr, g)};
         }
         curve.points.push_back(current);
     }
     curve.points.resize(static_cast<std::size_t>(mostGroups));
-    // The costs as the quantities sum them: column by column.
-    for (CurvePoint& point : curve.points)
-        point.kg = tickedSetCost(heights, row, point.ticked).kg;
     return curve;
 }

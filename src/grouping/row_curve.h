@@ -41,7 +41,10 @@ struct RowCurve {
     double premiumPct(double kg) const;
 };
 
-// The curve of size row r (1..nRows), exact, in O(candidates^2 x groups).
+// The curve of size row r (1..nRows), exact: a programme over the
+// candidates that are some column's lowest covering candidate (the others
+// cannot be in a curve point's set), in O(levels^3 / 6) for that many such
+// candidates, each point's kg summed from the programme's own group figures.
 // A row without candidates, or whose columns no candidate covers, has an
 // empty curve; so has a row number outside 1..nRows.
 RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r);
