@@ -36,9 +36,13 @@ struct Levels {
         double kgPerMm = 0; // of the height carried
     };
     std::vector<Choice> choices; // by candidate number
+    std::vector<std::size_t> firstChoice; // by level 0..top + 1: its first choice's index
     int missed = 0; // columns no candidate both covers and passes
     double lightestKg = 0; // each placeable column at its lightest candidate, in column order
     int top() const { return static_cast<int>(height.size()) - 1; }
+    // The choices of the levels from..to, as indexes into choices.
+    std::size_t begin(int from) const { return firstChoice[static_cast<std::size_t>(from)]; }
+    std::size_t end(int to) const { return firstChoice[static_cast<std::size_t>(to) + 1]; }
 };
 
 // The placeable columns of the row: their firsts and heights.
@@ -105,6 +109,10 @@ Levels levelsOf(const ColumnHeights& heights, const SizeRow& row)
         levels.choices.push_back(
             {static_cast<int16_t>(k), level, bound[kk], mainSteelKg(row.candArea[kk], 1.0)});
     }
+    levels.firstChoice.assign(static_cast<std::size_t>(levels.top()) + 2, levels.choices.size());
+    for (std::size_t j = levels.choices.size(); j-- > 0;)
+        for (int l = levels.choices[j].level; l >= 0; --l)
+            levels.firstChoice[static_cast<std::size_t>(l)] = j;
     return levels;
 }
 
@@ -148,11 +156,13 @@ Programme programmeOf(const Levels& levels)
         for (int i = 0; i <= top - g; ++i) {
             // The least kg first, then the lowest candidate within rounding of it.
             double least = none;
-            for (const Levels::Choice& choice : levels.choices)
-                least = std::min(least, kgOnLevel(levels, above, i, choice));
+            const std::size_t from = levels.begin(i + 1);
+            const std::size_t to = levels.end(top - g + 1);
+            for (std::size_t j = from; j < to; ++j)
+                least = std::min(least, kgOnLevel(levels, above, i, levels.choices[j]));
             if (least == none)
                 continue;
-            std::size_t lowest = 0;
+            std::size_t lowest = from;
             for (;; ++lowest) {
                 const double kg = kgOnLevel(levels, above, i, levels.choices[lowest]);
                 if (kg != none && !lessKg(least, kg))

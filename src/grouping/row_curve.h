@@ -41,10 +41,11 @@ struct RowCurve {
     double premiumPct(double kg) const;
 };
 
-// The curve of size row r (1..nRows), exact: a programme over the
-// candidates that are some column's lowest covering candidate (the others
-// cannot be in a curve point's set), in O(levels^3 / 6) for that many such
-// candidates, each point's kg summed from the programme's own group figures.
+// The curve of size row r (1..nRows), exact: a programme over the distinct
+// lowest covering candidates of the columns (the levels), each with the
+// higher candidates that the checks let stand on fewer groups (the others
+// cannot be in a curve point's set), in O(levels^3 / 6) when the checks
+// pass; each point's kg is summed from the programme's own group figures.
 // A row without candidates, or whose columns no candidate covers, has an
 // empty curve; so has a row number outside 1..nRows.
 RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r);
