@@ -2,7 +2,9 @@
 #include "batch/command_line.h"
 #include "batch/prefixed_lines.h"
 #include "files/file_layer.h"
+#include "files/file_size_limit.h"
 #include "files/run_date.h"
+#include "files/standard_streams.h"
 #include "program_version.h"
 
 #if COLGROUP_WINDOW
@@ -51,6 +53,16 @@ void binaryStandardStreams()
 {
 }
 #endif
+
+// 0 when what was printed on stdout reached it; otherwise 1, after saying
+// on err that what (a noun phrase) could not be written.
+int toldOnStdout(const char* what, std::ostream& err)
+{
+    if (std::cout.flush())
+        return 0;
+    err << "-: " << what << " could not be written to stdout\n";
+    return 1;
+}
 
 // The ANL file's full path; "" (no file given) stays "".
 std::string fullPath(const std::string& file)
@@ -170,10 +182,11 @@ int runWithoutDisplay(CommandLine command, const RunDate& date, char* program, s
     command.exportPath = exportTarget(command.anlFile).string();
     command.dxfPath = drawingBeside(command.exportPath).string();
     const int code = runBatchOutputs(command, date, program, err);
-    if (code == 0)
-        std::cout << messagePrefix << "workbook written to " << command.exportPath
-                  << " and drawing to " << command.dxfPath << '\n';
-    return code;
+    if (code != 0)
+        return code;
+    std::cout << messagePrefix << "workbook written to " << command.exportPath << " and drawing to "
+              << command.dxfPath << '\n';
+    return toldOnStdout("where the files went", err);
 }
 
 // The run that opens the window: without a display the file is exported
@@ -229,7 +242,9 @@ int runWindowOrExport(const CommandLine& /*command*/, const RunDate& /*date*/, c
 
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
     binaryStandardStreams();
+    reportFileSizeLimitAsError();
     PrefixedLines err(std::cerr, messagePrefix);
     CommandLine command;
     try {
@@ -244,10 +259,10 @@ int main(int argc, char** argv)
     switch (command.action) {
     case CommandLine::Action::help:
         std::cout << helpText();
-        return 0;
+        return toldOnStdout("the help", err);
     case CommandLine::Action::version:
         std::cout << programName << ' ' << programVersion << '\n';
-        return 0;
+        return toldOnStdout("the version", err);
     case CommandLine::Action::run:
         break;
     }

@@ -123,25 +123,37 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
 }
 
 // An output on a full or closed stdout is one sentence and exit 1, never
-// an exit 0 with nothing written.
+// an exit 0 with nothing written, and the error is the system's own.
 TEST(ColgroupCommand, AStdoutThatCannotBeWrittenIsOneSentenceAndExit1)
 {
     REQUIRE_POSIX_SHELL();
     const fs::path folder = freshTestFolder("command-stdout");
     fs::copy_file(examplePath(), folder / "a.anl");
-    const std::string exportFailed =
-        "colgroup: -: export failed: error 5 (system): cannot write to stdout: "
-        "Input/output error\n";
-    for (const char* redirect : {">/dev/full", ">&-"}) {
+    const struct {
+        const char* redirect;
+        std::string error;
+    } states[] = {
+        {">/dev/full", "error 28 (system): cannot write to stdout: No space left on device"},
+        {">&-", "error 9 (system): cannot write to stdout: Bad file descriptor"},
+    };
+    for (const auto& [redirect, error] : states) {
+        const std::string exportFailed = "colgroup: -: export failed: " + error + "\n";
         const std::vector<Case> cases {
             {"--summary a.anl", 1, "", "colgroup: -: the summary could not be written to stdout\n",
              ""},
             {"--report a.anl", 1, "", "colgroup: -: the report could not be written to stdout\n",
              ""},
             {"--export - a.anl", 1, "", "", exportFailed},
+            {"--dxf - a.anl", 1, "", "", exportFailed},
+            {"--help", 1, "", "colgroup: -: the help could not be written to stdout\n", ""},
+            {"--version", 1, "", "colgroup: -: the version could not be written to stdout\n", ""},
+            // Without a display the window's export tells where the files went.
+            {"a.anl", 1, "", "",
+             "colgroup: -: where the files went could not be written to stdout\n"},
         };
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const std::string inner = "cd " + shellQuote(folder.string()) + " && "
+            const std::string inner = "cd " + shellQuote(folder.string())
+                + " && unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM && "
                 + shellQuote(colgroupBinary()) + " " + cases[i].args + " " + redirect;
             expectCase(cases[i],
                        runCaught("sh -c " + shellQuote(inner), folder, "case" + std::to_string(i)));

@@ -67,6 +67,10 @@ std::string dxfText(std::string_view utf8)
                 ++run, ++i;
             for (size_t k = 0; k < run; ++k)
                 ascii += run == 1 ? "%" : "%%%";
+        } else if (point == '\\') {
+            // A backslash of the text itself, so that what follows it never
+            // reads as an escape ("\\U+0041" stays those eight characters).
+            ascii += "\\U+005C";
         } else if (point >= 0x20 && point < 0x7F) {
             ascii += static_cast<char>(point);
         } else if (point == 0xD8 || point == 0x2300) {

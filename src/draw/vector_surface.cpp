@@ -85,6 +85,21 @@ std::string VectorSurface::svg()
     return document;
 }
 
+namespace {
+
+// The text with every control character that XML 1.0 does not allow (all
+// below U+0020 but TAB, LF and CR) as U+FFFD, so that the document stays
+// well formed whatever a file name holds.
+QString xmlSafe(QString text)
+{
+    for (QChar& ch : text)
+        if (ch.unicode() < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r')
+            ch = QChar(0xFFFD);
+    return text;
+}
+
+} // namespace
+
 QPainter* VectorSurface::painter()
 {
     m_impl->painter->resetTransform();
@@ -101,5 +116,5 @@ void VectorSurface::drawText(float x, float y, const std::string& text, const QF
     p->rotate(-escapement / 10.0);
     // The text's top-left corner at the point, its baseline one ascent lower.
     const qreal ascent = QFontMetricsF(textFont, &m_impl->metrics).ascent();
-    p->drawText(QPointF(0, ascent), QString::fromStdString(text));
+    p->drawText(QPointF(0, ascent), xmlSafe(QString::fromStdString(text)));
 }

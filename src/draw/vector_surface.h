@@ -9,7 +9,8 @@
 // the raster surface's conventions (a white background, Arial as Liberation
 // Sans at the point size times 4/3 in pixels, boxes covering the pixels of
 // both corners, lines from the centre of their start pixel to that of their
-// end pixel, dotted lines three pixels on and three off), so that the
+// end pixel, dotted lines three pixels on and three off; a control
+// character of a text that XML does not allow as U+FFFD), so that the
 // document rendered at its size shows the raster surface's image. A
 // QGuiApplication (or QApplication) must exist while a VectorSurface is used.
 class VectorSurface : public PainterSurface {

@@ -1,6 +1,7 @@
 #include "files/file_layer.h"
 
 #include "files/file_error.h"
+#include "files/regular_file.h"
 #include "files/temp_names.h"
 #include "files/utf8_path.h"
 #include "files/wide_path.h"
@@ -82,6 +83,11 @@ std::string PosixFileLayer::createTemp(const std::string& folder, const std::str
 {
     if (m_fd >= 0)
         fail(EBUSY, "cannot create a temporary file while " + m_path + " is open");
+    // Only a regular file is ever replaced: a device, a named pipe or a
+    // folder at the target stays as it is.
+    const std::string target = folder + "/" + stem;
+    if (std::string kind; isNonRegularFile(target, kind))
+        throw FileError(EEXIST, target + " is " + kind + ": only a regular file is replaced");
     sweepTargetTemps(folder, stem);
     std::random_device random;
     int number = EEXIST;
@@ -152,8 +158,11 @@ void PosixFileLayer::rename(const std::string& from, const std::string& to)
 #else
 void PosixFileLayer::rename(const std::string& from, const std::string& to)
 {
+    // The replaced file's permissions, never its set-user-id and
+    // set-group-id bits: the new file is not that program.
     struct stat replaced { };
-    if (::stat(to.c_str(), &replaced) == 0 && ::chmod(from.c_str(), replaced.st_mode & 07777) != 0)
+    if (::stat(to.c_str(), &replaced) == 0
+        && ::chmod(from.c_str(), replaced.st_mode & 07777 & ~mode_t {S_ISUID | S_ISGID}) != 0)
         fail(errno, "cannot give " + from + " the permissions of " + to);
     if (std::rename(from.c_str(), to.c_str()) != 0)
         fail(errno, "cannot replace " + to);

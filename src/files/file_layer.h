@@ -18,7 +18,9 @@ public:
 
     // Creates a new, empty file in folder, with a name no other file has,
     // and opens it for writing; returns its path. stem is the target's file
-    // name.
+    // name; a target that is there and no regular file (a device, a named
+    // pipe, a folder) is refused: "PATH is a named pipe: only a regular
+    // file is replaced".
     virtual std::string createTemp(const std::string& folder, const std::string& stem) = 0;
 
     // Appends size bytes to the open file.
@@ -28,7 +30,8 @@ public:
     virtual void close() = 0;
 
     // Renames from to to, replacing any file at to in one step; the file
-    // then keeps the permission bits of the file it replaces.
+    // then keeps the permission bits of the file it replaces, but for the
+    // set-user-id and set-group-id bits, which it never takes.
     virtual void rename(const std::string& from, const std::string& to) = 0;
 
     // Closes the open file, if any, and deletes path; never fails.

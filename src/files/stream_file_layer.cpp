@@ -8,9 +8,12 @@
 
 namespace {
 
+// The stream's failure, with the number the system gave its write (ENOSPC
+// on a full disk, EBADF on a closed stdout), or EIO when it gave none.
 [[noreturn]] void failed()
 {
-    throw FileError(EIO, std::string("cannot write to stdout: ") + std::strerror(EIO));
+    const int number = errno != 0 ? errno : EIO;
+    throw FileError(number, std::string("cannot write to stdout: ") + std::strerror(number));
 }
 
 } // namespace
@@ -22,12 +25,14 @@ std::string StreamFileLayer::createTemp(const std::string&, const std::string&)
 
 void StreamFileLayer::write(const char* data, std::size_t size)
 {
+    errno = 0;
     if (!m_out.write(data, static_cast<std::streamsize>(size)))
         failed();
 }
 
 void StreamFileLayer::close()
 {
+    errno = 0;
     if (!m_out.flush())
         failed();
 }

@@ -9,7 +9,8 @@
 // A FileLayer that puts a file on a stream instead (an output on stdout,
 // "-"): everything written goes straight to the stream, and there is no
 // file to rename or remove. A failed write or flush throws FileError
-// "cannot write to stdout: ..." with EIO.
+// "cannot write to stdout: ..." with the system's number for the failed
+// write (ENOSPC, EBADF), or EIO when it gave none.
 class StreamFileLayer : public FileLayer {
 public:
     explicit StreamFileLayer(std::ostream& out)

@@ -22,6 +22,19 @@ namespace {
 
 constexpr std::string_view folderPrefix = "colgroup-";
 
+// The longest file name a folder holds, and what a temporary file's name
+// adds to the target's: two points, a process id of up to ten digits, a
+// dash, six digits and ".tmp".
+constexpr size_t longestName = 255;
+constexpr size_t tempNameAdds = 2 + 10 + 1 + 6 + 4;
+
+// The part of targetName a temporary file's name carries: all of it, or
+// its first bytes where the whole would make the name too long.
+std::string_view nameInTemp(const std::string& targetName)
+{
+    return std::string_view(targetName).substr(0, longestName - tempNameAdds);
+}
+
 // The process id that text, all digits, names; nullopt for none.
 std::optional<pid_t> pidOf(std::string_view text)
 {
@@ -83,7 +96,7 @@ std::optional<pid_t> buildFolderPid(std::string_view name)
 // The process id of a temporary file's name ".NAME.PID-NUMBER.tmp".
 std::optional<pid_t> targetTempPid(std::string_view name, const std::string& targetName)
 {
-    const std::string head = "." + targetName + ".";
+    const std::string head = "." + std::string(nameInTemp(targetName)) + ".";
     constexpr std::string_view tail = ".tmp";
     if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head
         || name.substr(name.size() - tail.size()) != tail)
@@ -126,7 +139,8 @@ std::string targetTempName(const std::string& targetName, pid_t pid, int number)
 {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%06d", number % 1000000);
-    return "." + targetName + "." + std::to_string(pid) + "-" + digits + ".tmp";
+    return "." + std::string(nameInTemp(targetName)) + "." + std::to_string(pid) + "-" + digits
+        + ".tmp";
 }
 
 void sweepBuildFolders(const std::string& folder)

@@ -13,7 +13,8 @@ std::string buildFolderPattern(pid_t pid);
 
 // The temporary file a workbook is written to beside its target, before it
 // is renamed into place: ".NAME.PID-NUMBER.tmp", NAME the target's file
-// name, NUMBER six digits.
+// name (its first 232 bytes when it is longer, so that the name never
+// passes the 255 bytes a folder holds), NUMBER six digits.
 std::string targetTempName(const std::string& targetName, pid_t pid, int number);
 
 // Removes from folder the build folders (with what they hold) of processes

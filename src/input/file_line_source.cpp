@@ -1,5 +1,6 @@
 #include "input/file_line_source.h"
 
+#include "files/regular_file.h"
 #include "input/input_error.h"
 #include "input/word_scan.h"
 
@@ -7,26 +8,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
 
 #ifdef _WIN32
-// Windows has no named pipes or sockets among its file names, so an open
-// never waits; the file is opened binary, since text mode would stop at a
-// Ctrl+Z byte and drop carriage returns.
-int openWithoutWaiting(const std::string& path)
-{
-    return ::open(path.c_str(), O_RDONLY | O_BINARY | O_NOINHERIT);
-}
-
-void waitOnReads(int)
-{
-}
-
 // The last byte c of data[0, size), as glibc's memrchr finds it.
 const void* memrchr(const void* data, int c, size_t size)
 {
@@ -35,19 +22,6 @@ const void* memrchr(const void* data, int c, size_t size)
         if (bytes[--size] == static_cast<unsigned char>(c))
             return bytes + size;
     return nullptr;
-}
-#else
-// Opened without waiting, so that a named pipe with no writer is refused
-// at once instead of blocking.
-int openWithoutWaiting(const std::string& path)
-{
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
-
-// Reads wait again once the file is known to be a regular file.
-void waitOnReads(int fd)
-{
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 #endif
 
@@ -87,22 +61,6 @@ std::string errnoText(int error)
     return std::generic_category().message(error);
 }
 
-// What a file that is not a regular file is, for the refusal.
-std::string kindOfFile(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISFIFO(mode))
-        return "a named pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device, not a regular file";
-#ifdef S_ISSOCK
-    if (S_ISSOCK(mode))
-        return "a socket, not a regular file";
-#endif
-    return "not a regular file";
-}
-
 // The start of the first line of data[from, to) that is longer than the
 // cap without its line end (a line feed, perhaps after a carriage return),
 // or to when none is; to follows a line feed (or is from). Each step looks
@@ -132,17 +90,13 @@ FileLineSource::FileLineSource(const std::string& path)
     : m_path(path),
       m_buffers {std::vector<char>(blockSize), std::vector<char>(blockSize)}
 {
-    // Nothing is read before the file is known to be a regular file.
-    const int fd = openWithoutWaiting(path);
-    if (fd < 0)
-        throw InputError(path + ": cannot be opened: " + errnoText(errno));
-    struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const std::string kind = kindOfFile(status.st_mode);
-        ::close(fd);
-        throw InputError(path + ": cannot be opened: it is " + kind);
-    }
-    waitOnReads(fd);
+    // Opened without waiting, so that a named pipe with no writer is
+    // refused at once instead of blocking; nothing is read before the file
+    // is known to be a regular file.
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.fd < 0)
+        throw InputError(path + ": " + opened.refusal);
+    const int fd = opened.fd;
     m_file.reset(::fdopen(fd, "rb"));
     if (!m_file) {
         const int error = errno;

@@ -1,13 +1,12 @@
 #include "output/choices/choices_file.h"
 
+#include "files/regular_file.h"
 #include "input/input_error.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -140,12 +139,9 @@ ChoicesFile parseChoices(std::string_view text, const std::string& path)
 
 ChoicesFile readChoicesFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw InputError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw InputError(path + ": cannot be read");
-    return parseChoices(text.str(), path);
+    std::string refusal;
+    const std::string text = readRegularFile(path, maxChoicesBytes, "a choices file", refusal);
+    if (!refusal.empty())
+        throw InputError(path + ": " + refusal);
+    return parseChoices(text, path);
 }

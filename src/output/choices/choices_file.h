@@ -2,6 +2,7 @@
 
 #include "grouping/grouping_choices.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,11 @@ std::string choicesJson(const ChoicesFile& file);
 // "PATH: not a choices file of colgroup (what is wrong)".
 ChoicesFile parseChoices(std::string_view text, const std::string& path);
 
-// Reads the choices file at path; throws InputError when it cannot be read
-// or parsed.
+// The largest choices file read: a building's rows take a few kilobytes.
+inline constexpr std::size_t maxChoicesBytes = std::size_t {1} << 20;
+
+// Reads the choices file at path, a regular file of at most maxChoicesBytes
+// (a named pipe or a device is refused at once, never waited on); throws
+// InputError when it cannot be read or parsed ("PATH: cannot be opened: it
+// is a named pipe, not a regular file").
 ChoicesFile readChoicesFile(const std::string& path);
