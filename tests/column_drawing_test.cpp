@@ -26,6 +26,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -95,6 +96,24 @@ std::vector<ExpectedColumn> expectedColumns(const Project& project)
 const std::map<int32_t, std::string> exampleMarks = {
     {1, "C1"},  {2, "O2"},  {3, "O1"},  {4, "O2"},  {5, "O2"},  {7, "C3"},  {13, "C3"},
     {14, "C3"}, {20, "C3"}, {21, "C3"}, {27, "C3"}, {28, "C3"}, {34, "C3"}, {35, "C2"}};
+
+// The grid reference of a joint, found without the drawing code: the
+// letter of its x among the joints' distinct x, the number of its z.
+std::string gridReferenceOf(const Project& project, int32_t jointNo)
+{
+    std::set<int32_t> xs, zs;
+    std::array<int32_t, 4> at {};
+    for (int j = 1; j <= project.nJoints; ++j) {
+        xs.insert(project.jointCoord[j][joint::x]);
+        zs.insert(project.jointCoord[j][joint::z]);
+        if (project.jointCoord[j][joint::jointNo] == jointNo)
+            at = project.jointCoord[j];
+    }
+    const auto ix = std::distance(xs.begin(), xs.find(at[joint::x]));
+    const auto iz = std::distance(zs.begin(), zs.find(at[joint::z]));
+    EXPECT_LT(ix, 26);
+    return std::string(1, static_cast<char>('A' + ix)) + "-" + std::to_string(iz + 1);
+}
 
 struct Box {
     double left, bottom, right, top;
@@ -271,6 +290,7 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
 
     const std::vector<ExpectedColumn> expected = expectedColumns(tables->project);
     ASSERT_EQ(expected.size(), 40u);
+    std::set<std::string> missedAt; // the grid references of the columns marked M
     EXPECT_GT(std::count_if(expected.begin(), expected.end(),
                             [](const ExpectedColumn& c) { return !c.designed; }),
               0);
@@ -329,6 +349,8 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
             EXPECT_EQ(marks[0], mark->second);
         else
             EXPECT_EQ(marks[0], column.designed ? "M" : "ND");
+        if (marks[0] == "M")
+            missedAt.insert(gridReferenceOf(tables->project, column.bottomJoint));
 
         // Its faces' distances from its grid lines, as dimensions.
         if (!column.circular && column.designed) {
@@ -350,6 +372,20 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
                                               column.alongY / 2, column.alongY / 2}));
         }
     }
+
+    // The schedule lists the columns marked M by their grid references.
+    std::string schedule;
+    for (const auto& e : entitiesOf(dxf, "TEXT", cadLayer::scheduleText))
+        schedule += e["text"].get<std::string>() + " ";
+    const size_t listed = schedule.find("Columns marked M, in no group: ");
+    ASSERT_NE(listed, std::string::npos);
+    std::set<std::string> listedRefs;
+    std::istringstream refs(
+        schedule.substr(listed + 31, schedule.find("Missed", listed) - listed - 31));
+    for (std::string ref; refs >> ref;)
+        listedRefs.insert(ref.back() == ',' ? ref.substr(0, ref.size() - 1) : ref);
+    EXPECT_FALSE(missedAt.empty());
+    EXPECT_EQ(listedRefs, missedAt);
 
     // The grid's spacings and its overall lengths are dimensions between
     // the lines through the ground columns' joints (and the first line).

@@ -66,6 +66,7 @@ struct Groups {
     std::vector<Group> list;
     std::map<int, size_t> rectangular; // groupNo to place
     std::map<int, size_t> circular; // circular group to place
+    std::set<std::string> missed; // grid references of the columns in no group
 };
 
 Groups scheduleGroups(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
@@ -184,10 +185,20 @@ int32_t placeColumns(const Project& project, const SizeRows& rows, const Lookups
         }
         const auto line =
             lookups.lineOfMember.find(wholeMemberNo(design[rec::memberNo]).value_or(0));
-        if (group == nullptr || line == lookups.lineOfMember.end())
+        if (line == lookups.lineOfMember.end())
             continue;
-        group->cover = std::max(group->cover, storeyCover(project, d));
         const int16_t zone = zoneOfColumn(project, c);
+        if (group == nullptr) {
+            for (const int k : lookups.lines[line->second])
+                if (lookups.zones[static_cast<size_t>(k)] == zone) {
+                    groups.missed.insert(
+                        gridReference(lookups, project.colLineNode[k])
+                        + (zoneCount(project) > 1 ? " (zone " + std::to_string(zone) + ")" : ""));
+                    break;
+                }
+            continue;
+        }
+        group->cover = std::max(group->cover, storeyCover(project, d));
         bool first = true;
         for (const int k : lookups.lines[line->second]) {
             if (lookups.zones[static_cast<size_t>(k)] != zone)
@@ -551,7 +562,11 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
     }
     y -= margin;
     const size_t tableChars = static_cast<size_t>((right - left) / charWidth);
-    for (const std::string& message : missedMessages(project, rows)) {
+    std::vector<std::string> messages = missedMessages(project, rows);
+    if (!table.groups.missed.empty())
+        messages.insert(messages.begin(),
+                        "Columns marked M, in no group: " + joined(table.groups.missed));
+    for (const std::string& message : messages) {
         for (const std::string& line : wrapText(message, tableChars)) {
             text(drawing, left, y, line);
             y -= linePitch;

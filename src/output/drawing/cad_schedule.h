@@ -23,20 +23,26 @@ std::vector<std::string> wrapText(const std::string& text, size_t maxChars,
 std::string levelText(int32_t levelCm);
 
 // Draws the column schedule with its top-left corner at (left, top), mm,
-// as a table: a heading column "LEVEL" and one column per group,
-// rectangular groups in row and candidate order (those with candCount > 0,
-// marked C and their groupNo), then the circular groups (O1, O2 ...); the
-// rows "MARK", "SIZE" and "COLUMNS" (the group's columns as grid
-// references, "B-3, C-3": x line letters, z line numbers), then one row
-// per range of consecutive storeys in which the same groups have columns,
-// headed by its levels. A table wider than maxWidth is drawn in bands of
-// as many groups as fit (one at least), one below the other, each band
-// with the heading column and only the storey rows its groups have. A group's cell in a storey row
-// holds its section drawn sectionEnlargement times true size (outline on SECTIONS, bars as filled
-// circles of their diameter at the clear cover on BARS, the tie's centre line on TIES) and below it
-// the bar, tie and hoop callouts. Rules on SCHEDULE, texts on SCHEDULE-TEXT, the headings and the
-// marks in the heading style. The missed-columns and missed-members messages follow below the
-// table, and under them the table's title and scale on TITLE. Returns what it covers.
+// as a table: a heading column and one column per group, rectangular
+// groups in row and candidate order (those with candCount > 0, marked C
+// and their groupNo), then the circular groups (O1, O2 ...); the rows
+// "MARK", "SIZE" and "COLUMNS" (the group's columns as grid references,
+// "B-3, C-3": x line letters, z line numbers), then one row per range of
+// consecutive storeys in which the same groups have columns, headed by its
+// levels ("FROM +0.000", "TO +3.500"), the highest first. A group's cell
+// in a storey row holds its section drawn sectionEnlargement times true
+// size (outline on SECTIONS; bars as filled circles of their diameter at
+// the clear cover on BARS; the group tie's centre line on TIES; the
+// crossties of the bar schedule's rule on CROSSTIES) and below it the bar,
+// tie and hoop callouts and the first and last of its marks in the bar
+// schedule. A table wider than maxWidth is drawn in bands of as many
+// groups as fit (one at least), one below the other, each with the heading
+// column and only the storey rows its groups have. Rules on SCHEDULE,
+// texts on SCHEDULE-TEXT, the headings and marks in the heading style.
+// Below the table "Columns marked M, in no group: " and the grid
+// references of the columns no group holds (with their zone when there are
+// zones), then the missed-columns and missed-members messages, and under
+// them the table's title and scale on TITLE. Returns what it covers.
 CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
                           const Catalogue& catalogue, double left, double top,
                           double maxWidth = std::numeric_limits<double>::infinity());
