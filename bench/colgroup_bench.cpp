@@ -596,7 +596,11 @@ int main(int argc, char** argv)
     std::vector<double> buildingOptimumTimes;
     for (int i = 0; i < 50; ++i)
         buildingOptimumTimes.push_back(
-            bestOf(1, [&] { sink = buildingOptimum(ctx.heights, ctx.rows, Premium {50}).mainKg; })
+            bestOf(1,
+                   [&] {
+                       sink =
+                           buildingOptimum(ctx.heights, ctx.rows, Premium::fromTenths(50)).mainKg;
+                   })
             * 1000);
     const double buildingOptimumMs = median(buildingOptimumTimes);
     figures.push_back({"building optimum",
