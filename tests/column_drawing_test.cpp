@@ -92,10 +92,11 @@ std::vector<ExpectedColumn> expectedColumns(const Project& project)
 
 // The group marks of the example's Layout picture, by the joint at the
 // column's foot; the columns without a group (most are missed for the
-// storey checks: they get smaller going up) carry "M" or "ND".
+// storey checks: they get smaller going up; those at joints 14 and 21 for
+// a storey STAAD did not design) carry "M" or "ND".
 const std::map<int32_t, std::string> exampleMarks = {
-    {1, "C1"},  {2, "O2"},  {3, "O1"},  {4, "O2"},  {5, "O2"},  {7, "C3"},  {13, "C3"},
-    {14, "C3"}, {20, "C3"}, {21, "C3"}, {27, "C3"}, {28, "C3"}, {34, "C3"}, {35, "C2"}};
+    {1, "C1"},  {2, "O2"},  {3, "O1"},  {4, "O2"},  {5, "O2"},  {7, "C3"},
+    {13, "C3"}, {20, "C3"}, {27, "C3"}, {28, "C3"}, {34, "C3"}, {35, "C2"}};
 
 // The grid reference of a joint, found without the drawing code: the
 // letter of its x among the joints' distinct x, the number of its z.

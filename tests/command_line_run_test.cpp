@@ -55,7 +55,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
     const fs::path folder = freshTestFolder("command-line");
     fs::copy_file(examplePath(), folder / "a.anl");
     fs::create_directory(folder / "sub");
-    const std::string missed = "colgroup: warning: 8 columns are in no group";
+    const std::string missed = "colgroup: warning: 7 columns are in no group";
     const std::vector<Case> cases {
         {"--version", 0, "colgroup 0.1.0\n", "", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", "", ""},

@@ -224,7 +224,8 @@ TEST(ExportRun, WarnsInOneLineOfTheMissedColumnsAndMembers)
     EXPECT_FALSE(first.size.empty());
     EXPECT_GT(first.column, 0);
     EXPECT_EQ(first.reason,
-              "no arrangement within the row's diameters and spacing carries 8586 mm\u00b2");
+              "member 549: REINFORCEMENT REQUIRED EXCEEDS 4 PERCENT. SECTION NOT DESIGNED");
+    EXPECT_TRUE(first.forChecks);
     // Cleared, a row's columns are missed for want of a tick.
     tables->rows.curRow = 1;
     onClear(*tables);
@@ -235,8 +236,8 @@ TEST(ExportRun, WarnsInOneLineOfTheMissedColumnsAndMembers)
     EXPECT_EQ(entries.back().size, "");
     EXPECT_EQ(entries.back().reason, noDesignRecordReason);
     EXPECT_EQ(missedWarning(entries),
-              "warning: 8 columns are in no group (no ticked arrangement carries their steel), "
-              "16 columns fail a storey check and 17 members of column lines have no design "
+              "warning: 7 columns are in no group (no ticked arrangement carries their steel), "
+              "19 columns fail a storey check and 17 members of column lines have no design "
               "record");
     EXPECT_EQ(missedWarning({}), "");
 }

@@ -87,7 +87,7 @@ TEST(GroupWindowExport, SendToExcelSavesBesideTheFileAndTheWindowStaysForTheNext
     ASSERT_EQ(missed.rows.size(), entries.size());
     EXPECT_EQ(missed.rows.front().value(4).toStdString(), entries.front().reason);
     EXPECT_TRUE(missed.caption.startsWith(
-        "8 columns are in no group, 16 columns fail a storey check and "));
+        "7 columns are in no group, 19 columns fail a storey check and "));
 
     // The window is still there as it was, and says where the workbook went.
     EXPECT_FALSE(run.endCode.has_value());

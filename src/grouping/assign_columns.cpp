@@ -102,7 +102,7 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& 
                 setGroupCells(project.designRec[idx], 0, 0, 0);
             missed += "   " + std::to_string(row.memberNo[c]) + " ( "
                 + std::to_string(row.reqSteel[c]) + " )";
-            if (k > 0)
+            if (k > 0 || !row.notDesigned[c].empty())
                 row.missReason[c] = checkReason(project, row, k, c);
             continue;
         }

@@ -13,15 +13,25 @@ ColumnHeights::ColumnHeights(const Project& project)
     const std::vector<int16_t> zones = entryZones(project);
     const std::vector<int32_t> levels = entryLevelsCm(project);
     int key = 0; // the key record of the zone being walked, 0 until one is met
+    std::vector<int32_t> below; // members without a record below the key
     for (int k = 1; k <= nEntries; ++k) {
         const int32_t memberNo = project.colLines[k];
-        if (memberNo == 0 || zones[k] != zones[k - 1])
+        if (memberNo == 0 || zones[k] != zones[k - 1]) {
             key = 0;
+            below.clear();
+        }
         if (memberNo == 0)
             continue;
         const int first = records.first(memberNo);
-        if (first == 0)
+        if (first == 0) {
+            if (key > 0) {
+                m_absent.push_back(memberNo);
+                ++m_column[key].absentCount;
+            } else if (key == 0) {
+                below.push_back(memberNo);
+            }
             continue;
+        }
         if (key == 0) {
             key = first;
             // A key record that opened a column earlier (the same member in
@@ -31,6 +41,9 @@ ColumnHeights::ColumnHeights(const Project& project)
                 continue;
             }
             m_column[key].first = m_storeys.size();
+            m_column[key].absentFirst = m_absent.size();
+            m_column[key].absentCount = below.size();
+            m_absent.insert(m_absent.end(), below.begin(), below.end());
         }
         if (key < 0)
             continue;
@@ -63,4 +76,12 @@ std::span<const int> ColumnHeights::storeyRecords(int keyRecord) const
 std::span<const int32_t> ColumnHeights::storeyLevelsCm(int keyRecord) const
 {
     return slice(m_levels, keyRecord);
+}
+
+std::span<const int32_t> ColumnHeights::absentMembers(int keyRecord) const
+{
+    if (keyRecord < 1 || static_cast<std::size_t>(keyRecord) >= m_column.size())
+        return {};
+    const Column& column = m_column[keyRecord];
+    return std::span<const int32_t>(m_absent).subspan(column.absentFirst, column.absentCount);
 }

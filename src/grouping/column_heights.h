@@ -31,6 +31,10 @@ public:
     std::span<const int> storeyRecords(int keyRecord) const;
     std::span<const int32_t> storeyLevelsCm(int keyRecord) const;
 
+    // The members of the column's line (of its zone) without a design
+    // record, bottom to top: no storey stands for them.
+    std::span<const int32_t> absentMembers(int keyRecord) const;
+
 private:
     // The part of a table parallel to m_storeys that belongs to the column
     // keyed by keyRecord.
@@ -46,10 +50,13 @@ private:
     struct Column {
         std::size_t first = 0;
         std::size_t count = 0;
+        std::size_t absentFirst = 0; // into m_absent
+        std::size_t absentCount = 0;
         double height = 0;
     };
     std::vector<Column> m_column; // by key design record, 0..maxDesign; or empty
     std::vector<float> m_storeys;
     std::vector<int> m_records; // parallel to m_storeys
     std::vector<int32_t> m_levels; // parallel to m_storeys
+    std::vector<int32_t> m_absent; // the columns' members without a record
 };

@@ -26,6 +26,17 @@ StoreyFigures storeyFigures(const Project& project, int record, int32_t bottomCm
     return storey;
 }
 
+// "member 128: " and the file's reason for the first of the members that
+// the file says it did not design; "" when none is.
+std::string undesignedText(const Project& project, std::span<const int32_t> members)
+{
+    for (const int32_t member : members)
+        for (const UndesignedBlock& block : project.undesignedBlocks)
+            if (block.memberNo == member)
+                return "member " + std::to_string(member) + ": " + block.reason;
+    return "";
+}
+
 std::string metres(double value)
 {
     char text[32];
@@ -65,6 +76,7 @@ void attachStoreys(const Project& project, const ColumnHeights& columns,
             cover = std::max(cover, storey.cover);
         }
         row.hoopTooClose[c] = hoopTooClose(columnHoop(project, keyColumns.of(key)), row.leastB[c]);
+        row.notDesigned[c] = undesignedText(project, columns.absentMembers(key));
     }
     row.cover = cover > 0 ? cover : clearCover;
     row.firstStorey[usedColumns(row) + 1] = static_cast<int32_t>(row.storeys.size());

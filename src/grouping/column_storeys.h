@@ -10,7 +10,9 @@
 
 // The storeys of the row's columns (storeys, firstStorey, leastB) from the
 // columns' lines, whether each column's own hoop (its condensed record's
-// confining figures) is too close (hoopTooClose), and the row's clear
+// confining figures) is too close (hoopTooClose), why it has an undesigned
+// storey (notDesigned: the first member of its line without a record that
+// the file lists among its undesignedBlocks), and the row's clear
 // cover: the largest of its storeys'. A column whose key record keys no
 // line has no storeys and a leastB of the row's sizeB.
 void attachStoreys(const Project& project, const ColumnHeights& columns,

@@ -12,11 +12,12 @@ std::string count(int n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// Why column c of row is in no group: a storey check the candidate it is
-// placed at fails (the assignment's reason), or no candidate covering it.
-std::string missedReason(const SizeRow& row, int c, const Placement& placement)
+// Why column c of row is in no group: an undesigned storey or a storey
+// check the candidate it is placed at fails (the assignment's reason), or
+// no candidate covering it.
+std::string missedReason(const SizeRow& row, int c)
 {
-    if (placement.candidate > 0 && !row.missReason[c].empty())
+    if (!row.missReason[c].empty())
         return row.missReason[c];
     const std::string steel = std::to_string(row.reqSteel[c]) + " mm\u00b2";
     if (coveringCandidate(row, c, allCandidates(row)).candidate == 0)
@@ -50,7 +51,7 @@ std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& r
             const int32_t node =
                 hasRecord ? roundedInt32(project.designRec[idx][rec::node]).value_or(0) : 0;
             entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD), node, row.memberNo[c],
-                               missedReason(row, c, placement), placement.candidate > 0});
+                               missedReason(row, c), !row.missReason[c].empty()});
         }
     }
     const MemberRecords records(project);

@@ -15,7 +15,7 @@ struct MissedEntry {
     int32_t column = 0; // the column's lower joint, as the column lists name it; 0 for none
     int32_t member = 0; // the column's key member, or the member without a record
     std::string reason;
-    bool forChecks = false; // missed for a storey check of the candidate that covers it
+    bool forChecks = false; // missed for an undesigned storey or a storey check
 };
 
 // The reason of a member of a column line without a design record: the

@@ -60,6 +60,9 @@ struct SizeRow {
     std::array<int16_t, maxColumns + 1> leastB {}; // smallest sizeB of column c's storeys
     // Column c's confining hoop, on its own, comes out closer than 50 mm.
     std::array<bool, maxColumns + 1> hoopTooClose {};
+    // Why column c has an undesigned storey, "member 128: " and the reason
+    // the file gives; empty when every member of its line has a design.
+    std::array<std::string, maxColumns + 1> notDesigned;
     float cover = 40; // the largest clear cover of the columns' storeys, mm
     // The checks of every candidate k (1..nCand) in every storey of every
     // column c (1..colCount), made when the candidates change: element

@@ -78,7 +78,9 @@ void precomputeChecks(SizeRow& row, const Catalogue& catalogue)
         const bool known = arr >= 1 && arr <= catalogue.nArrangements;
         row.candEntry[k] = known ? catalogue.barCatalogue[arr] : Arrangement {};
         for (int c = 1; c <= usedColumns(row); ++c) {
-            DetailCheck check = firstFailingStorey(row, k, c).finding.check;
+            DetailCheck check = row.notDesigned[c].empty()
+                ? firstFailingStorey(row, k, c).finding.check
+                : DetailCheck::notDesigned;
             if (check == DetailCheck::none && row.hoopTooClose[c])
                 check = DetailCheck::hoopSpacing;
             row.candCheck[checkIndex(row, k, c)] = static_cast<uint8_t>(check);
@@ -97,6 +99,8 @@ DetailCheck checkOf(const SizeRow& row, int k, int c)
 
 std::string checkReason(const Project& project, const SizeRow& row, int k, int c)
 {
+    if (!row.notDesigned[c].empty())
+        return row.notDesigned[c];
     const StoreyFinding found = firstFailingStorey(row, k, c);
     if (found.storey >= 0) {
         const StoreyFigures& storey = row.storeys[static_cast<std::size_t>(found.storey)];

@@ -14,7 +14,8 @@
 // storeys taken from the bottom, each held to arrangementCheck (ratio, the
 // spacing along B, along D) with the row's cover and minimum spacing; then
 // hoopSpacing for a column whose hoop is too close (hoopTooClose), whatever
-// the candidate.
+// the candidate; notDesigned, before all, for a column with an undesigned
+// storey.
 void precomputeChecks(SizeRow& row, const Catalogue& catalogue);
 
 // The check that column c fails with candidate k as precomputed; none when
@@ -30,7 +31,9 @@ struct StoreyFinding {
 };
 StoreyFinding firstFailingStorey(const SizeRow& row, int k, int c);
 
-// The reason a column is missed for a check, one line: "member 327 (300 X
+// The reason a column is missed for a check, one line: its notDesigned
+// text ("member 128: REINFORCEMENT REQUIRED EXCEEDS 4 PERCENT. SECTION NOT
+// DESIGNED"), or "member 327 (300 X
 // 450 at 7.9–11.1 m): 7.15 % steel, above 6 %", "...: 31 mm clear between
 // bars on the 300 face, below 32 mm", "...: 312 mm between bar centres on
 // the 600 face, above 300 mm", or for the hoop "member 12: hoops closer than

@@ -7,6 +7,7 @@
 #include "input/number_scan.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
+#include "input/undesigned_reasons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,8 +115,9 @@ struct Confining {
 // grades.
 class BlockReader {
 public:
-    explicit BlockReader(AnlCursor& cursor)
-        : m_cursor(cursor)
+    BlockReader(AnlCursor& cursor, ErrorParagraphs* errors)
+        : m_cursor(cursor),
+          m_errors(errors)
     {
         noteCode(cursor.curLine());
     }
@@ -145,17 +147,24 @@ public:
     BlockCode code() const { return m_ductile ? BlockCode::is13920 : BlockCode::is456; }
     const Confining& confining() const { return m_confining; }
     Grades grades() const { return m_grades.grades; }
+    std::string withdrawalReason() const { return m_withdrawal.reason(); }
 
 private:
-    // Notes what line says of the block's code and grades.
+    // Notes what line says of the block's code and grades, of why it would
+    // be withdrawn, and of error paragraphs.
     void noteCode(std::string_view line)
     {
         m_grades.take(line);
         if (!m_ductile)
             m_ductile = designCodeOf(line) == designCode::is13920;
+        m_withdrawal.take(line);
+        if (m_errors != nullptr)
+            m_errors->take(line, m_cursor.lineNumber());
     }
 
     AnlCursor& m_cursor;
+    ErrorParagraphs* m_errors;
+    WithdrawalReason m_withdrawal;
     bool m_ductile = false;
     Confining m_confining;
     GradesReading m_grades;
@@ -166,9 +175,13 @@ private:
 // confining figures are unreadable, which undesigned then names); curLine
 // then holds the line where the reading stopped.
 bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grades, float& cover,
-               std::string& undesigned)
+               std::string& undesigned, ErrorParagraphs& errors)
 {
-    BlockReader block(cursor);
+    BlockReader block(cursor, &errors);
+    const auto withdrawn = [&] {
+        undesigned = block.withdrawalReason();
+        return false;
+    };
     row[rec::memberNo] = headerMemberNo(cursor);
     row[rec::length] = block.valueAfter(keyword::length, true);
     row[rec::sizeB] = block.valueAfter(keyword::crossSection, false);
@@ -180,15 +193,15 @@ bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grade
                           + " has the negative dimension " + floatText(row[size]) + " mm");
     row[rec::reqSteel] = block.valueAfter(keyword::reqSteel, true);
     if (row[rec::reqSteel] == 0)
-        return false;
+        return withdrawn();
     row[rec::nBars] = block.valueAfter(keyword::mainBars, true);
     if (row[rec::nBars] == 0)
-        return false;
+        return withdrawn();
     row[rec::barDia] = block.valueAfter(keyword::barDia, false);
     row[rec::steelPct] = block.valueAfter(keyword::steelPct, false);
     row[rec::tieDia] = block.tieDia();
     if (row[rec::tieDia] == 0)
-        return false;
+        return withdrawn();
     row[rec::tieSpacing] = block.valueAfter(keyword::tieSpacing, false);
     if (block.confining().unreadable()) {
         undesigned = confiningUnreadable;
@@ -214,13 +227,33 @@ std::string cutBlockNote(const AnlCursor& cursor, const std::string& member)
 }
 
 // Seeks the next design header from curLine on. False at the end of the file.
-bool seekHeader(AnlCursor& cursor)
+bool seekHeader(AnlCursor& cursor, ErrorParagraphs& errors)
 {
     while (!isHeader(cursor.curLine())) {
         if (!cursor.readLine())
             return false;
+        errors.take(cursor.curLine(), cursor.lineNumber());
     }
     return true;
+}
+
+// The members that an error paragraph names and that have neither a kept
+// block nor a withdrawn one, added to the undesigned blocks, which stay in
+// the file's order.
+void addNamedInErrors(Project& project, const std::vector<ErrorParagraphs::Named>& named)
+{
+    for (const ErrorParagraphs::Named& error : named) {
+        bool known = false;
+        for (const UndesignedBlock& block : project.undesignedBlocks)
+            known = known || block.memberNo == error.memberNo;
+        for (int i = 1; i <= usedDesign(project) && !known; ++i)
+            known = project.designRec[i][rec::memberNo] == static_cast<float>(error.memberNo);
+        if (!known)
+            project.undesignedBlocks.push_back({error.memberNo, error.reason, error.line});
+    }
+    std::stable_sort(
+        project.undesignedBlocks.begin(), project.undesignedBlocks.end(),
+        [](const UndesignedBlock& a, const UndesignedBlock& b) { return a.line < b.line; });
 }
 
 // The design code of the kept blocks.
@@ -236,7 +269,7 @@ std::string designCodeOfBlocks(const Project& project)
 
 float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
 {
-    return BlockReader(cursor).valueAfter(word, searchForward);
+    return BlockReader(cursor, nullptr).valueAfter(word, searchForward);
 }
 
 void readDesignBlocks(AnlCursor& cursor, Project& project)
@@ -244,7 +277,8 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
     project.nDesign = 0;
     project.undesignedBlocks.clear();
     int64_t lastHeaderLine = 0;
-    while (seekHeader(cursor)) {
+    ErrorParagraphs errors;
+    while (seekHeader(cursor, errors)) {
         // A file that ends during a block leaves its header in curLine: it has
         // been read once and must not be read again.
         if (cursor.lineNumber() == lastHeaderLine)
@@ -262,7 +296,7 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         std::string undesigned;
         Grades grades;
         float cover = 0;
-        const bool complete = readBlock(cursor, row, code, grades, cover, undesigned);
+        const bool complete = readBlock(cursor, row, code, grades, cover, undesigned, errors);
         if (cursor.onUnendedLastLine() && !isHeader(cursor.curLine())) {
             project.readNote = cutBlockNote(cursor, floatText(row[rec::memberNo]));
             break;
@@ -284,5 +318,6 @@ void readDesignBlocks(AnlCursor& cursor, Project& project)
         project.blockGrades[project.nDesign] = grades;
         project.blockCover[project.nDesign] = cover;
     }
+    addNamedInErrors(project, errors.named());
     project.designCode = designCodeOfBlocks(project);
 }

@@ -33,6 +33,9 @@ float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
 // missing, zero, negative or rounding to 0 (its diameter, its spacing, or
 // the length of the "over a length" line) is withdrawn as undesigned and
 // listed in undesignedBlocks with the reason "confining reinforcement
-// unreadable": no column takes its figures. Refuses a header whose member number is not a whole
+// unreadable": no column takes its figures. Every other withdrawn block is
+// listed there too with its WithdrawalReason, and so is every member that an
+// "*** ERROR:" paragraph names (ErrorParagraphs) and that has no block.
+// Refuses a header whose member number is not a whole
 // number from 1 to 16777216, a negative section dimension and more than 6000 kept blocks.
 void readDesignBlocks(AnlCursor& cursor, Project& project);

@@ -108,13 +108,17 @@ struct CircGroup {
     bool hasConfining() const { return confDia != 0 || confSpacing != 0 || confLength != 0; }
 };
 
-// A design block read whole whose figures cannot be taken as a design: its
-// record stays out of designRec, so that no column or group takes its
-// figures, and the block is listed for the outputs to report.
+// A member STAAD did not design: a block withdrawn (its required steel, bar
+// count or tie diameter 0, or its confining figures unreadable), or a
+// member that an "*** ERROR:" paragraph names and that has no block. No
+// record of it stays in designRec, so that no column or group takes its
+// figures, and it is listed for the outputs to report.
 struct UndesignedBlock {
     int32_t memberNo = 0;
-    std::string reason; // "confining reinforcement unreadable"
-    int64_t line = 0; // the file's line of the block's header
+    // The block's "NOT DESIGNED" line, "confining reinforcement unreadable",
+    // the error paragraph's text, or "no design figures in its block".
+    std::string reason;
+    int64_t line = 0; // the file's line of the block's header or the paragraph
 };
 
 // The reason of a ductile block whose confining hoop cannot be read.

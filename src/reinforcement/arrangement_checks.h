@@ -24,6 +24,7 @@ enum class DetailCheck : uint8_t {
     spacingOnB, // the bars along the B face are too close or too far apart
     spacingOnD, // the same along the D face
     hoopSpacing, // the column's confining hoop comes out closer than 50 mm (the grouping's check)
+    notDesigned, // a storey of the column was not designed (the grouping's check)
 };
 
 // What a check found: the figure and the limit it broke, and for a spacing
