@@ -4,6 +4,7 @@
 #include "grouping/steel_quantities.h"
 #include "grouping/zone_steel.h"
 #include "input/zones.h"
+#include "output/pictures/steel_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +12,6 @@
 #include <optional>
 
 namespace {
-
-std::string percentText(const std::optional<double>& value)
-{
-    if (!value)
-        return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1f %%", *value);
-    return text;
-}
 
 // The label column's width: room for "Z2  300 X 450" with zones.
 int labelWidth(const SizeRows& rows)
@@ -33,8 +25,8 @@ std::string line(int width, const std::string& label, int columns, int groups, i
     char text[160];
     std::snprintf(text, sizeof text, "%-*s %7d %7d %7d %12.1f %14s %14s\n", width, label.c_str(),
                   columns, groups, missed, steel.mainKg,
-                  percentText(steel.premiumOverLightestPct()).c_str(),
-                  percentText(steel.premiumOverRequiredPct()).c_str());
+                  premiumText(steel.premiumOverLightestPct(), "-").c_str(),
+                  premiumText(steel.premiumOverRequiredPct(), "-").c_str());
     return text;
 }
 

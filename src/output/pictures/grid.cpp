@@ -2,6 +2,7 @@
 
 #include "draw/text_placing.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -20,55 +21,64 @@ void bubble(Surface& surface, float left, float top, float right, float bottom)
     surface.ellipse(whole(left), whole(top), whole(right), whole(bottom));
 }
 
-void drawXLines(Surface& surface, const PlanAxes& axes)
-{
-    const float x1 = axes.gridXPix[1];
-    const float z1 = axes.gridZPix[1];
-    surface.line(whole(x1), 20, whole(x1), whole(z1));
-    bubble(surface, x1 - 10, 0, x1 + 10, 20);
-    printAligned(surface, "A", x1 - 0.5f, 3, 0);
-    int16_t prevValue = axes.gridX.value[1];
-    int16_t prevPos = whole(x1);
-    for (int i = 2; i <= axes.gridX.count; ++i) {
-        if (!axes.xLineUsed[i])
-            continue;
-        const float xi = axes.gridXPix[i];
-        surface.line(whole(xi), 20, whole(xi), 50);
-        const int32_t spacing = (int32_t {axes.gridX.value[i]} - prevValue) * 10;
-        float pos = (prevPos + xi) / 2 - 7.5f;
-        prevPos = whole(xi);
-        if (spacing < narrowSpacing)
-            pos = xi;
-        bubble(surface, xi - 10, 2, xi + 10, 22);
-        printAligned(surface, gridLetters(i), xi - 0.5f, 3, 0);
-        printRotated(surface, std::to_string(spacing), pos, 60, 900);
-        prevValue = axes.gridX.value[i];
-    }
-}
+// The lines of one direction: x lines stand along the top edge, lettered,
+// their spacings written upwards; z lines along the left edge, numbered,
+// their spacings written across. Places are given as (along the edge, away
+// from it).
+struct Direction {
+    bool x;
+    const AxisList& list;
+    const std::array<float, PlanAxes::capacity + 1>& pix;
+    const std::array<bool, PlanAxes::capacity + 1>& used;
+    float otherFirst; // the place of the other direction's first line
+    float labelAlong; // a label's place from its line
+    float labelAway;
+    float bubbleAway; // where the bubbles of the lines after the first start
+    float spacingBefore; // a spacing text's place before the middle
+    float spacingAway;
 
-void drawZLines(Surface& surface, const PlanAxes& axes)
+    float xOf(float along, float away) const { return x ? along : away; }
+    float yOf(float along, float away) const { return x ? away : along; }
+};
+
+void drawLines(Surface& surface, const Direction& d)
 {
-    const float x1 = axes.gridXPix[1];
-    const float z1 = axes.gridZPix[1];
-    surface.line(20, whole(z1), whole(x1), whole(z1));
-    bubble(surface, 0, z1 - 10, 20, z1 + 10);
-    printAligned(surface, "1", 4.5f, z1 - 4.5f, 0);
-    int16_t prevValue = axes.gridZ.value[1];
-    int16_t prevPos = whole(z1);
-    for (int i = 2; i <= axes.gridZ.count; ++i) {
-        if (!axes.zLineUsed[i])
+    const auto line = [&](float along, float from, float to) {
+        surface.line(whole(d.xOf(along, from)), whole(d.yOf(along, from)), whole(d.xOf(along, to)),
+                     whole(d.yOf(along, to)));
+    };
+    const auto bubbleAt = [&](float along, float away) {
+        bubble(surface, d.xOf(along - 10, away), d.yOf(along - 10, away),
+               d.xOf(along + 10, away + 20), d.yOf(along + 10, away + 20));
+    };
+    const auto label = [&](float along, int i) {
+        printAligned(surface, d.x ? gridLetters(i) : std::to_string(i),
+                     d.xOf(along + d.labelAlong, d.labelAway),
+                     d.yOf(along + d.labelAlong, d.labelAway), 0);
+    };
+    const float first = d.pix[1];
+    line(first, 20, d.otherFirst);
+    bubbleAt(first, 0);
+    label(first, 1);
+    int16_t prevValue = d.list.value[1];
+    int16_t prevPos = whole(first);
+    for (int i = 2; i <= d.list.count; ++i) {
+        if (!d.used[i])
             continue;
-        const float zi = axes.gridZPix[i];
-        surface.line(20, whole(zi), 50, whole(zi));
-        const int32_t spacing = (int32_t {axes.gridZ.value[i]} - prevValue) * 10;
-        float pos = (prevPos + zi) / 2 - 8;
-        prevPos = whole(zi);
+        const float at = d.pix[i];
+        line(at, 20, 50);
+        const int32_t spacing = (int32_t {d.list.value[i]} - prevValue) * 10;
+        float pos = (prevPos + at) / 2 - d.spacingBefore;
+        prevPos = whole(at);
         if (spacing < narrowSpacing)
-            pos = zi;
-        bubble(surface, 0, zi - 10, 20, zi + 10);
-        printAligned(surface, std::to_string(i), 4.5f, zi - 4.5f, 0);
-        printAligned(surface, std::to_string(spacing), 25, pos, 0);
-        prevValue = axes.gridZ.value[i];
+            pos = at;
+        bubbleAt(at, d.bubbleAway);
+        label(at, i);
+        if (d.x)
+            printRotated(surface, std::to_string(spacing), pos, d.spacingAway, 900);
+        else
+            printAligned(surface, std::to_string(spacing), d.spacingAway, pos, 0);
+        prevValue = d.list.value[i];
     }
 }
 
@@ -85,7 +95,11 @@ std::string gridLetters(int i)
 void drawGrid(Surface& surface, const PlanAxes& axes)
 {
     surface.setLineStyle(LineStyle::dotted);
-    drawXLines(surface, axes);
-    drawZLines(surface, axes);
+    drawLines(
+        surface,
+        {true, axes.gridX, axes.gridXPix, axes.xLineUsed, axes.gridZPix[1], -0.5f, 3, 2, 7.5f, 60});
+    drawLines(surface,
+              {false, axes.gridZ, axes.gridZPix, axes.zLineUsed, axes.gridXPix[1], -4.5f, 4.5f, 0,
+               8, 25});
     surface.setLineStyle(LineStyle::solid);
 }

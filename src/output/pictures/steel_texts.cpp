@@ -23,10 +23,10 @@ std::string tonnesText(double kg)
     return text;
 }
 
-std::string premiumText(const std::optional<double>& pct)
+std::string premiumText(const std::optional<double>& pct, const char* none)
 {
     if (!pct)
-        return "\u2013";
+        return none;
     char text[32];
     std::snprintf(text, sizeof text, "%+.1f %%", *pct);
     return text;
