@@ -13,6 +13,8 @@ import math
 import random
 import sys
 
+from anl_pages import Echo, Output
+
 TITLE = "OFFICE BLOCK G+5"
 X_GRID = [0.0, 5.0, 10.0, 14.5, 19.5, 24.5, 29.0]
 Z_GRID = [0.0, 4.5, 9.5, 14.0, 18.5, 23.0]
@@ -21,46 +23,6 @@ CUT_AWAY = {(6, 0), (6, 5)}
 CIRCULAR = {(1, 0), (2, 0), (3, 0), (4, 0)}  # porch along grid line 1
 CORE = {(3, 2), (3, 3)}  # lift core: walls carry it, columns not designed
 TOP_DOWN_STOREY = 4  # columns of this storey were entered top to bottom
-PAGE_LINES = 56
-
-
-class Output:
-    """Collects the printed lines and starts a new page every PAGE_LINES."""
-
-    def __init__(self):
-        self.lines = []
-        self.page = 0
-        self.on_page = PAGE_LINES
-
-    def heading(self, title=TITLE):
-        self.page += 1
-        if self.page == 1:
-            self.lines.append(" \f" + " " * 64 + "PAGE NO.    %d" % self.page)
-        else:
-            self.lines.append(" \f    %-56s-- PAGE NO.%5d" % (title, self.page))
-            self.lines.append(" " * 8)
-        self.on_page = 2
-
-    def put(self, text=""):
-        if self.on_page >= PAGE_LINES:
-            self.heading()
-        self.lines.append(text)
-        self.on_page += 1
-
-    def text(self):
-        return "".join(line.rstrip("\n") + "\r\n" for line in self.lines)
-
-
-class Echo:
-    """The echo of the input file: line numbers right-aligned in six columns."""
-
-    def __init__(self, out):
-        self.out = out
-        self.number = 0
-
-    def __call__(self, command):
-        self.number += 1
-        self.out.put("%6d. %s" % (self.number, command))
 
 
 def wrapped(items, width=70):
@@ -376,7 +338,7 @@ def design_output(out, echo, model, rng):
 def main():
     rng = random.Random(117)
     model = Model()
-    out = Output()
+    out = Output(TITLE, plain_first_page=True)
     echo = Echo(out)
     banner(out)
     echo_input(out, echo, model)

@@ -18,6 +18,12 @@ joints, one block with an ERROR: line and one with a *** WARNING line.
 """
 
 import os
+import sys
+
+# The page writer is the example generator's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                                "examples"))
+from anl_pages import Echo, Output  # noqa: E402
 
 TITLE = "TWO STOREY FRAME"
 DIGITS_TITLE = "120 RESIDENTIAL UNITS"
@@ -40,56 +46,6 @@ DESIGN = [
     (7, "C", 2, 1290.00, 8, 16, (8, 190), (8, 80, 500.0), True, None),
     (8, "D", 2, 1510.00, 8, 16, (8, 180), (10, 95, 450.0), True, None),
 ]
-PAGE_LINES = 56
-
-
-class Output:
-    """Collects the printed lines and starts a new page every PAGE_LINES."""
-
-    def __init__(self, title=TITLE):
-        self.lines = []
-        self.page = 0
-        self.on_page = PAGE_LINES
-        self.title = title
-
-    def heading(self):
-        self.page += 1
-        self.lines.append(" \f    %-56s-- PAGE NO.%5d" % (self.title, self.page))
-        self.lines.append(" " * 8)
-        self.on_page = 2
-
-    def put(self, text=""):
-        if self.on_page >= PAGE_LINES:
-            self.heading()
-        self.lines.append(text)
-        self.on_page += 1
-
-    def text(self):
-        return "".join(line + "\r\n" for line in self.lines)
-
-
-class Echo:
-    """Echoes the input lines; with comments, a comment line (one number
-    skipped before it) follows the command of each section and stands
-    inside its data."""
-
-    def __init__(self, out, comments=False):
-        self.out = out
-        self.number = 0
-        self.comments = comments
-
-    def __call__(self, command):
-        self.number += 1
-        self.out.put("%6d. %s" % (self.number, command))
-
-    def comment(self, text):
-        if self.comments:
-            self.number += 1
-            self(text)
-
-    def page_break(self):
-        if self.comments:
-            self.out.heading()
 
 
 def coordinate(value):
