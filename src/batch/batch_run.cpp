@@ -8,6 +8,7 @@
 #include "grouping/apply_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/missed_columns.h"
+#include "grouping/section_zones.h"
 #include "grouping/start_up.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
@@ -53,11 +54,19 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
     const auto tables = std::make_unique<Tables>();
     std::string choicesNote;
     try {
-        startUp(*tables, command.anlFile, command.zoneBreaks);
+        std::vector<double> breaks = command.zoneBreaks;
+        openProject(*tables, command.anlFile);
+        if (command.zonesAtSections) {
+            SectionZones zones = zonesAtSectionChanges(tables->project);
+            for (const std::string& dropped : zones.dropped)
+                err << dropped << '\n';
+            breaks = std::move(zones.breaks);
+        }
+        groupWithZones(*tables, breaks);
         if (!command.choicesFile.empty()) {
             GroupingChoices saved = readChoicesFile(command.choicesFile).choices;
-            if (!command.zoneBreaks.empty())
-                saved.zoneBreaks = command.zoneBreaks; // --zones wins over the file's own zones
+            if (!command.zoneBreaks.empty() || command.zonesAtSections)
+                saved.zoneBreaks = breaks; // --zones wins over the file's own zones
             choicesNote = applyChoices(*tables, saved).note;
         }
     } catch (const InputError& error) {

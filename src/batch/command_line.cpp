@@ -57,8 +57,11 @@ constexpr std::array options {
             "write the Groups and Layout pictures to DIR as SVG",
             [](CommandLine& command, const std::string& value) { command.svgFolder = value; }},
     Option {modifiers, nullptr, "--zones", "L1,L2,...", Kind::modifier,
-            "group height zones apart; breaks at levels L1 < L2 ... (m)",
+            "zones apart at L1 < L2 ... (m), or \"sections\": where sections change",
             [](CommandLine& command, const std::string& value) {
+                command.zonesAtSections = value == "sections";
+                if (command.zonesAtSections)
+                    return;
                 try {
                     command.zoneBreaks = zoneBreaksFromText(value, ZoneListSeparators::commas);
                 } catch (const InputError&) {

@@ -27,6 +27,7 @@ struct CommandLine {
     std::string svgFolder; // the pictures as SVG files; "" for none
     std::string bbsPath; // the bar bending schedule as CSV; "" for none, "-" for stdout
     std::vector<double> zoneBreaks; // --zones: height-zone breaks, metres
+    bool zonesAtSections = false; // --zones sections: breaks where a section changes
     std::optional<Premium> optimise; // the building optimum applied before any output
     std::string choicesFile; // --choices: a choices file to apply; "" for none
 
