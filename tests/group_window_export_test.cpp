@@ -134,7 +134,8 @@ TEST(GroupWindowExport, AWorkbookNoApplicationOpensKeepsItsPathInView)
                              "open it from its folder.")
                   .arg(QString::fromStdString(target.string()),
                        QString::fromStdString(drawingBeside(target).string())));
-    EXPECT_EQ(run.w().statusLine()->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    // Not a failure: the workbook is written, so the line is not red.
+    EXPECT_NE(run.w().statusLine()->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     // Only the export's own missed messages: the path stays in the status line.
     for (size_t i = before; i < run.messages.shown.size(); ++i)
         EXPECT_TRUE(run.messages.shown[i].text.startsWith("Missed ")) << i;

@@ -319,7 +319,8 @@ TEST(GroupWindowRun, SpaceTicksTheFocusedCandidate)
     };
     EXPECT_EQ(nextTab(w.chk10mm(1)), w.chk10mm(2));
     EXPECT_EQ(nextTab(w.chk10mm(5)), w.comboSpace());
-    EXPECT_EQ(nextTab(w.comboSpace()), w.cmdAuto());
+    EXPECT_EQ(nextTab(w.comboSpace()), w.cmdAllRows());
+    EXPECT_EQ(nextTab(w.cmdAllRows()), w.cmdAuto());
     // The zone options, then the premium and "Optimise" close the band; the
     // zone selector shows only with zones.
     EXPECT_EQ(nextTab(w.cmdAbout()), w.txtZones());
@@ -519,4 +520,41 @@ TEST(GroupWindowRun, WithoutRectangularColumnsTheOptionsChangeNothing)
     click(w.cmdPrint());
     EXPECT_FALSE(run.endCode.has_value());
     EXPECT_TRUE(fs::exists(anl.parent_path() / "all_circular.xlsx"));
+}
+
+// The row options name the row they belong to; "Apply to all rows" gives
+// every row the selected row's options; "every N storeys" zones at once up
+// to the building's storey count; Ctrl+Q closes the window.
+TEST(GroupWindowRun, RowOptionsNameTheirRowAndApplyToAllRows)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    auto* frame = control<QGroupBox>(w, "Frame1");
+    EXPECT_EQ(frame->title().toStdString(),
+              "Row " + rowCaption(run.session->rows(), 1) + ": Allowable Dia in mm");
+    click(w.cmdSelect(2));
+    EXPECT_EQ(frame->title().toStdString(),
+              "Row " + rowCaption(run.session->rows(), 2) + ": Allowable Dia in mm");
+    EXPECT_TRUE(w.comboSpace()->toolTip().contains("selected row"));
+    EXPECT_EQ(w.cmdSelect(2)->text(), "Select");
+
+    w.comboSpace()->setCurrentIndex(0);
+    click(w.cmdAllRows());
+    for (int r = 1; r <= run.session->rows().nRows; ++r)
+        EXPECT_EQ(run.row(r).spacingIdx, 0) << r;
+    EXPECT_EQ(run.session->rows().curRow, 2);
+    expectShown(run);
+
+    const int storeys = static_cast<int>(storeyLevelsCm(run.session->project()).size());
+    EXPECT_EQ(w.comboEvery()->count(), storeys + 1);
+    emit w.comboEvery()->activated(2);
+    EXPECT_EQ(run.session->project().zoneBreaks, everyNStoreys(run.session->project(), 2));
+    EXPECT_GT(run.session->rows().nZones, 1);
+
+    auto* quit = w.findChild<QAction*>("quitAction");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    quit->trigger();
+    EXPECT_FALSE(w.isVisible());
 }

@@ -1,6 +1,8 @@
 #include "grouping/row_handlers.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/group_numbering.h"
+#include "grouping/row_selection.h"
 #include "grouping/start_up.h"
 #include "grouping/tables.h"
 #include "grouping_fixture.h"
@@ -123,6 +125,38 @@ TEST_F(RowHandlersTest, DiameterBoxBelongsToItsRow)
     onSelect(m_ctx, 2);
     EXPECT_EQ(m_view.diaBox[dia20], 0);
     EXPECT_FALSE(m_view.inSelect);
+}
+
+// "Apply to all rows" gives every row the current row's options and
+// selects, ticks and assigns those it changes; a row that has them stays.
+TEST_F(RowHandlersTest, ApplyToAllRowsGivesEveryRowTheCurrentOptions)
+{
+    startUp();
+    onSelect(m_ctx, 3);
+    onClear(m_ctx); // row 3 keeps its options: its ticks stay
+    onSelect(m_ctx, 2);
+    onDiameterChanged(m_ctx, dia20, 0);
+    onSpacingChanged(m_ctx, 0);
+    onSelect(m_ctx, 3);
+    onDiameterChanged(m_ctx, dia20, 0);
+    onSpacingChanged(m_ctx, 0);
+    onClear(m_ctx);
+    const SizeRow cleared = row(3);
+    onSelect(m_ctx, 2);
+
+    const Redraw redraw = onApplyOptionsToAllRows(m_ctx);
+    EXPECT_EQ(m_rows.curRow, 2);
+    for (int r = 1; r <= m_rows.nRows; ++r) {
+        EXPECT_EQ(row(r).allowDia, row(2).allowDia) << r;
+        EXPECT_EQ(row(r).spacingIdx, 0) << r;
+        EXPECT_TRUE(redraw.rowFigures.test(r) || r == 3) << r;
+    }
+    EXPECT_EQ(row(3).candOn, cleared.candOn);
+    SizeRow fresh = row(4);
+    selectRowArrangements(fresh, m_catalogue);
+    EXPECT_EQ(row(4).candArr, fresh.candArr);
+    EXPECT_EQ(missedCount(row(4)), 0);
+    EXPECT_EQ(m_view.diaBox[dia20], 0);
 }
 
 TEST_F(RowHandlersTest, SpacingRestoredBySelectRecomputesNothing)

@@ -27,6 +27,7 @@
 #include "window/window_session.h"
 #include "workbook/workbook.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>

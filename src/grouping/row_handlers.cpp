@@ -157,6 +157,31 @@ Redraw onAutoSelect(Tables& ctx)
     return redraw;
 }
 
+Redraw onApplyOptionsToAllRows(Tables& ctx)
+{
+    if (!hasCurrentRow(ctx))
+        return {};
+    const int16_t current = ctx.rows.curRow;
+    const SizeRow& source = ctx.rows.sizeRow[current];
+    Redraw redraw;
+    for (int16_t r = 1; r <= usedRows(ctx.rows); ++r) {
+        SizeRow& row = ctx.rows.sizeRow[r];
+        if (r == current
+            || (row.allowDia == source.allowDia && row.spacingIdx == source.spacingIdx))
+            continue;
+        row.allowDia = source.allowDia;
+        row.spacingIdx = source.spacingIdx;
+        selectRowArrangements(row, ctx.catalogue);
+        for (int k = 1; k <= usedCandidates(row); ++k)
+            row.candOn[k] = 1;
+        redraw |= assignColumns(ctx.project, ctx.rows, r, ctx.view);
+    }
+    // The view's cells and blinking are the current row's again.
+    redraw |= assignColumns(ctx.project, ctx.rows, current, ctx.view);
+    redraw |= onSelect(ctx, current);
+    return redraw;
+}
+
 Redraw onClear(Tables& ctx)
 {
     if (!hasCurrentRow(ctx))

@@ -42,6 +42,12 @@ Redraw onSpacingChanged(Tables& ctx, int16_t index);
 // "Auto Select": every candidate of the current row ticked, then assigned.
 Redraw onAutoSelect(Tables& ctx);
 
+// "Apply to all rows": every other row takes the current row's allowed
+// diameters and minimum spacing; a row whose options change has its
+// arrangements selected again, all ticked, and is assigned, as a change of
+// its own options would; rows that have them already stay as they are.
+Redraw onApplyOptionsToAllRows(Tables& ctx);
+
 // "Clear ": every candidate of the current row switched off, then assigned,
 // so every column is missed.
 Redraw onClear(Tables& ctx);

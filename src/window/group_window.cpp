@@ -4,6 +4,7 @@
 #include "window/flow_layout.h"
 #include "window/program_identity.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
@@ -166,6 +167,12 @@ GroupWindow::GroupWindow()
     column->addWidget(m_pictureArea, 1);
     resize(px(designWindow.width), px(designWindow.height));
 
+    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(500);
 }
@@ -182,7 +189,8 @@ void GroupWindow::buildOptionBand()
                      QStringLiteral("Frame1"));
     m_frame1->setFixedSize(px(diameterFrame.width), px(diameterFrame.height));
     m_frame1->setToolTip(
-        QStringLiteral("The bar diameters the current row's arrangements may use"));
+        QStringLiteral("The bar diameters the selected row's arrangements may use: these "
+                       "options belong to the selected row alone"));
     static constexpr std::array<const char*, 6> captions = {"", "12", "16", "20", "25", "32"};
     for (int d = 1; d <= 5; ++d) {
         auto* box = named(new ReleaseCheckBox(QString::fromLatin1(captions[d]), m_frame1),
@@ -191,7 +199,8 @@ void GroupWindow::buildOptionBand()
               {diameterBox.left + diameterPitch * (d - 1), diameterBox.top, diameterBox.width,
                diameterBox.height});
         box->setChecked(true);
-        box->setToolTip(QStringLiteral("Allow %1 mm bars in the current row").arg(captions[d]));
+        box->setToolTip(QStringLiteral("Allow %1 mm bars in the selected row (this row only)")
+                            .arg(captions[d]));
         m_chk10mm[d] = box;
     }
     m_flow->addWidget(m_frame1);
@@ -207,11 +216,16 @@ void GroupWindow::buildOptionBand()
     m_comboSpace->setMinimumSize(px(spacingList.width), px(spacingList.height));
     for (const char* choice : spacingChoices)
         m_comboSpace->addItem(QString::fromLatin1(choice));
-    m_comboSpace->setToolTip(QStringLiteral(
-        "The smallest clear spacing between bars in the current row's arrangements"));
+    m_comboSpace->setToolTip(
+        QStringLiteral("The smallest clear spacing between bars in the selected row's "
+                       "arrangements (this row only)"));
     m_label2->setBuddy(m_comboSpace);
     spacingLine->addWidget(m_label2);
     spacingLine->addWidget(m_comboSpace);
+    m_cmdAllRows = commandButton(QStringLiteral("Apply to all ro&ws"), "CmdAllRows", 1455, 375,
+                                 QStringLiteral("Give every row the selected row's allowable "
+                                                "diameters and minimum spacing"));
+    spacingLine->addWidget(m_cmdAllRows);
     m_flow->addWidget(spacing);
 
     m_cmdAuto = commandButton(QStringLiteral("&Auto Select"), "CmdAuto", 1215, 375,
@@ -250,11 +264,9 @@ QWidget* GroupWindow::buildZoneOptions()
     m_cmdZones = commandButton(QStringLiteral("Appl&y"), "CmdZones", 735, 375,
                                QStringLiteral("Group the rows again with these zones"));
     m_comboEvery = named(new QComboBox, QStringLiteral("ComboEvery"));
-    m_comboEvery->addItem(QStringLiteral("every N storeys"));
-    m_comboEvery->addItem(QStringLiteral("every storey"));
-    for (int n = 2; n <= 10; ++n)
-        m_comboEvery->addItem(QStringLiteral("every %1 storeys").arg(n));
-    m_comboEvery->setToolTip(QStringLiteral("Fill the zone levels from the model's storey levels"));
+    setStoreyCount(10);
+    m_comboEvery->setToolTip(QStringLiteral(
+        "Zone the building every N storeys from the model's storey levels, at once"));
     for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(m_txtZones),
                             static_cast<QWidget*>(m_cmdZones), static_cast<QWidget*>(m_comboEvery)})
         line->addWidget(widget);
@@ -337,6 +349,29 @@ void GroupWindow::showTotals(const QString& steel, const QString& schedule,
     m_labTotalGroups->setText(groups);
     m_labTotalMissed->setText(missed);
     m_labTotalSteel->parentWidget()->adjustSize();
+    m_flow->invalidate();
+    m_optionBand->updateGeometry();
+}
+
+void GroupWindow::setStoreyCount(int storeys)
+{
+    const QSignalBlocker quiet(m_comboEvery);
+    m_comboEvery->clear();
+    m_comboEvery->addItem(QStringLiteral("every N storeys"));
+    m_comboEvery->addItem(QStringLiteral("every storey"));
+    for (int n = 2; n <= storeys; ++n)
+        m_comboEvery->addItem(QStringLiteral("every %1 storeys").arg(n));
+}
+
+void GroupWindow::showRowOptionsCaption(const QString& rowCaption)
+{
+    const QString title = QStringLiteral("Row %1: Allowable Dia in mm").arg(rowCaption);
+    if (m_frame1->title() == title)
+        return;
+    m_frame1->setTitle(title);
+    m_label2->setText(QStringLiteral("Min S&pacing in mm"));
+    const int needed = m_frame1->fontMetrics().horizontalAdvance(title) + 24;
+    m_frame1->setFixedWidth(std::max(px(diameterFrame.width), needed));
     m_flow->invalidate();
     m_optionBand->updateGeometry();
 }
@@ -503,8 +538,9 @@ void GroupWindow::addRowStrip(int r, const QString& sizeCaption, const QString& 
         figure("LabPremium", premiumHeading,
                QStringLiteral("Main steel of %1 over its lightest grouping").arg(sizeCaption));
 
-    strip.select =
-        named(new QPushButton(headings.select->text(), m_rowTable), indexed("CmdSelect", r));
+    strip.select = named(
+        new QPushButton(QString(headings.select->text()).remove(QLatin1Char('&')), m_rowTable),
+        indexed("CmdSelect", r));
     strip.select->setGeometry(headings.select->geometry());
     strip.select->setFont(headings.select->font());
     strip.select->setToolTip(QStringLiteral("Show the candidates of %1").arg(sizeCaption));

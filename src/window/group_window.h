@@ -111,6 +111,11 @@ public:
     // The controls, for the start-up sequence and the event wiring.
     ReleaseCheckBox* chk10mm(int d) const { return m_chk10mm.at(d); }
     QComboBox* comboSpace() const { return m_comboSpace; }
+    // "Apply to all rows": the selected row's options on every row.
+    QPushButton* cmdAllRows() const { return m_cmdAllRows; }
+    // The diameter frame names the row its options belong to: "Row Z2  300
+    // X 450: Allowable Dia in mm".
+    void showRowOptionsCaption(const QString& rowCaption);
     QPushButton* cmdAuto() const { return m_cmdAuto; }
     QPushButton* cmdClear() const { return m_cmdClear; }
     QPushButton* cmdPrint() const { return m_cmdPrint; }
@@ -118,6 +123,8 @@ public:
     QLineEdit* txtZones() const { return m_txtZones; }
     QPushButton* cmdZones() const { return m_cmdZones; }
     QComboBox* comboEvery() const { return m_comboEvery; }
+    // "every N storeys" offers 1 to storeys (item n is every n storeys).
+    void setStoreyCount(int storeys);
     QComboBox* comboZone() const { return m_comboZone; }
     // Row strip r's controls; strip 0 holds the headings.
     const RowStrip& rowStrip(int r) const { return m_strips.at(r); }
@@ -192,6 +199,7 @@ private:
     std::array<ReleaseCheckBox*, 6> m_chk10mm {};
     QLabel* m_label2;
     QComboBox* m_comboSpace;
+    QPushButton* m_cmdAllRows;
     QPushButton* m_cmdAuto;
     QPushButton* m_cmdClear;
     QPushButton* m_cmdPrint;

@@ -158,5 +158,5 @@ void WindowExport::report(const std::string& target, const std::string& drawing,
         m_window.showStatus(saved
                                 + QStringLiteral("; no application opened it: open it from "
                                                  "its folder."),
-                            true);
+                            drawing.empty());
 }

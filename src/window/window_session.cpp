@@ -132,6 +132,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         const Redraw grouped = groupWithZones(*m_tables, zoneBreaks);
         m_window->txtZones()->setText(qs(zoneBreaksText(zoneBreaks)));
         createRowStrips();
+        m_window->setStoreyCount(static_cast<int>(storeyLevelsCm(m_tables->project).size()));
         setUpChart();
         draw(grouped);
         m_window->orderTabs();
@@ -176,7 +177,7 @@ void WindowSession::restore(const GroupingChoices& choices, const QString& done)
     QString status = done;
     if (!applied.note.empty())
         status += QLatin1Char(' ') + qs(applied.note);
-    m_window->showStatus(status, !applied.note.empty());
+    m_window->showStatus(status);
 }
 
 void WindowSession::offerRestore()
@@ -292,6 +293,7 @@ void WindowSession::fillZonesEvery(int storeys)
     if (storeys < 1)
         return;
     m_window->txtZones()->setText(qs(zoneBreaksText(everyNStoreys(m_tables->project, storeys))));
+    applyZones();
 }
 
 void WindowSession::connectEvents()
@@ -307,6 +309,14 @@ void WindowSession::connectEvents()
     QObject::connect(
         w.comboSpace(), &QComboBox::currentIndexChanged, w.comboSpace(),
         [this](int index) { change(onSpacingChanged(*m_tables, static_cast<int16_t>(index))); });
+    if (auto* premium = w.premiumBox()->findChild<QLineEdit*>())
+        QObject::connect(premium, &QLineEdit::inputRejected, premium, [this] {
+            m_window->showStatus(QStringLiteral("The premium is a percentage from 0 to 50 with "
+                                                "one decimal at most."),
+                                 true);
+        });
+    QObject::connect(w.cmdAllRows(), &QPushButton::clicked, w.cmdAllRows(),
+                     [this] { change(onApplyOptionsToAllRows(*m_tables)); });
     QObject::connect(w.cmdAuto(), &QPushButton::clicked, w.cmdAuto(),
                      [this] { change(onAutoSelect(*m_tables)); });
     QObject::connect(w.cmdClear(), &QPushButton::clicked, w.cmdClear(),
@@ -381,6 +391,8 @@ void WindowSession::draw(const Redraw& redraw)
         drawRowDetail();
     if (redraw.options)
         showOptions();
+    if ((redraw.options || redraw.rowDetail) && currentRow() != nullptr)
+        m_window->showRowOptionsCaption(qs(rowCaption(m_tables->rows, m_tables->rows.curRow)));
     for (int r = 0; r <= SizeRows::maxRows; ++r)
         if (redraw.rowFigures.test(static_cast<std::size_t>(r)))
             showFigure(r);
