@@ -22,10 +22,12 @@ struct MissedEntry {
 // analysis designed no column there, so no group can take it.
 inline constexpr const char* noDesignRecordReason = "no design record: not designed as a column";
 
-// Every missed column of the size rows, row by row in column order (a
-// column no ticked candidate covers: "no ticked arrangement carries
-// 2345 mm²", or "no arrangement within the row's diameters and spacing
-// carries 2345 mm²" when no candidate of the row would), then every member
+// Every missed column of the size rows, row by row in column order, with
+// the reason the assignment gave (a check its covering candidate fails in
+// one of its storeys), or, for a column no ticked candidate covers, "no
+// ticked arrangement carries 2345 mm²" ("no arrangement within the row's
+// diameters and spacing carries 2345 mm²" when no candidate of the row
+// would); then every member
 // of the column lines without a design record, in line order (the reason of
 // its withdrawn block when it had one, noDesignRecordReason otherwise).
 std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& rows);
