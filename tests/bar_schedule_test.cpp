@@ -1,6 +1,7 @@
 #include "grouping/bar_schedule.h"
 
 #include "batch/quantities_report.h"
+#include "grouping/assign_columns.h"
 #include "grouping/steel_quantities.h"
 
 #include "zoned_model.h"
@@ -274,4 +275,30 @@ TEST(BarSchedule, TheReportSaysTheTotalWithItsParts)
     missing.missedColumns = 1;
     EXPECT_EQ(scheduleReportLine(missing).substr(scheduleReportLine(s).size() - 1),
               "; 1 column in no group not in it\n");
+}
+
+// A column in no group leaves the schedule, and the line's bars below it
+// stop Ld into it, with no bend: line A's zone 2 unticked, the twelve
+// 16 mm bars of C2's storey 2 are 3000 + Ld(16, M25/Fe550) = 3860 long.
+TEST(BarSchedule, BarsStopLdIntoAColumnInNoGroup)
+{
+    const auto tables = handTables("bbs-missed");
+    SizeRow& row = tables->rows.sizeRow[3]; // zone 2's 300 X 450
+    ASSERT_EQ(row.zone, 2);
+    for (int k = 1; k <= row.nCand; ++k)
+        row.candOn[k] = 0;
+    assignColumns(tables->project, tables->rows, 3, tables->view);
+    const BarSchedule s = barSchedule(tables->project, tables->rows, tables->catalogue);
+    EXPECT_EQ(s.missedColumns, 1);
+    std::vector<std::string> c2;
+    for (const ScheduleMark& m : s.marks) {
+        EXPECT_NE(m.group, "C3");
+        if (m.group == "C2" && m.storey == 2 && m.kind == "M") {
+            EXPECT_EQ(m.shape, straight);
+            EXPECT_EQ(m.cutLength, 3860);
+            EXPECT_EQ(m.perColumn, 12);
+        }
+        c2.push_back(m.mark);
+    }
+    EXPECT_NE(std::find(c2.begin(), c2.end(), "C2/2M"), c2.end());
 }

@@ -285,7 +285,11 @@ private:
             std::size_t end = start;
             while (end < line.size() && groupOfKey(line[end].key) != nullptr)
                 ++end;
-            scheduleRun(std::span<const LineStorey>(line).subspan(start, end - start));
+            // A column line that goes on below or above the run, in a column
+            // in no group, takes the bars Ld into it.
+            scheduleRun(std::span<const LineStorey>(line).subspan(start, end - start),
+                        start > 0 ? &line[start - 1] : nullptr,
+                        end < line.size() ? &line[end] : nullptr);
             start = end;
         }
     }
@@ -321,7 +325,11 @@ private:
         return storeys[static_cast<std::size_t>(index - 1)];
     }
 
-    void scheduleRun(std::span<const LineStorey> run)
+    // Schedules the storeys of run, a column line's storeys whose columns
+    // are in groups; beyond and under it the line's storeys in no group, if
+    // any.
+    void scheduleRun(std::span<const LineStorey> run, const LineStorey* beyondBelow,
+                     const LineStorey* beyondAbove)
     {
         std::vector<std::vector<MainBar>> bars;
         for (const LineStorey& storey : run)
@@ -338,7 +346,9 @@ private:
                 const MainBar* below = s == 0 ? nullptr : partner(bars[s - 1], bar.slot);
                 const MainBar* above =
                     s + 1 == run.size() ? nullptr : partner(bars[s + 1], bar.slot);
-                const int lap = mainBar(run, s, bar, below, above, group, items);
+                const LineStorey* lower = s == 0 ? beyondBelow : &run[s - 1];
+                const LineStorey* upper = s + 1 == run.size() ? beyondAbove : &run[s + 1];
+                const int lap = mainBar(run[s], lower, upper, bar, below, above, group, items);
                 if (above != nullptr)
                     lapInto[s + 1] = std::max(lapInto[s + 1], lap);
             }
@@ -355,26 +365,27 @@ private:
         return nullptr;
     }
 
-    // Schedules one main bar of storey s of the run; gives its lap into the
-    // storey above (0 without a partner there).
-    int mainBar(std::span<const LineStorey> run, std::size_t s, const MainBar& bar,
-                const MainBar* below, const MainBar* above, const ScheduleGroup& group,
-                StoreyItems& items)
+    // Schedules one main bar of storey, between the storeys lower and upper
+    // of its column line (nullptr at the line's ends), its partners there
+    // below and above (nullptr for none); gives its lap into the storey above
+    // (0 without a partner there).
+    int mainBar(const LineStorey& storey, const LineStorey* lower, const LineStorey* upper,
+                const MainBar& bar, const MainBar* below, const MainBar* above,
+                const ScheduleGroup& group, StoreyItems& items)
     {
-        const LineStorey& storey = run[s];
         const int16_t dia = bar.dia;
         const int d = dia;
         int straight = storey.length;
         int lap = 0;
         int anchorage = 0;
-        const bool bottomBend = s == 0;
-        const bool topBend = s + 1 == run.size();
+        const bool bottomBend = lower == nullptr;
+        const bool topBend = upper == nullptr;
         if (bottomBend) {
             const int ld = developmentLength(dia, gradesOf(storey));
             straight += ld;
             anchorage += footingLeg + ld - 2 * d;
         } else if (below == nullptr) {
-            const int ld = developmentLength(dia, gradesOf(run[s - 1]));
+            const int ld = developmentLength(dia, gradesOf(*lower));
             straight += ld;
             anchorage += ld;
         }
@@ -382,10 +393,10 @@ private:
             straight -= topCover;
             anchorage += 12 * d - topCover - 2 * d;
         } else if (above != nullptr) {
-            lap = lapLength(std::min(dia, above->dia), gradesOf(run[s + 1]));
+            lap = lapLength(std::min(dia, above->dia), gradesOf(*upper));
             straight += lap;
         } else {
-            const int ld = developmentLength(dia, gradesOf(run[s + 1]));
+            const int ld = developmentLength(dia, gradesOf(*upper));
             straight += ld;
             anchorage += ld;
         }

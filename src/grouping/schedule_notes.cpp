@@ -26,7 +26,8 @@ std::vector<std::string> scheduleNotes(const BarSchedule& schedule)
             "135 degree hook of 10 dia at each end), A and B along the tie's centre line.",
             "At a zone break bars at the same face positions lap with the smaller bar's lap; a bar "
             "without a partner stops, or starts, Ld beyond the break. No crank length is added "
-            "where a section shrinks.",
+            "where a section shrinks. Where a column line goes on in a column in no group, the "
+            "bars stop Ld into it.",
             "Bars longer than the 12 m stock length are split into equal pieces of (cut length + "
             "lap) / 2, rounded up to 10 mm (more pieces where needed); the extra lap is counted "
             "with the laps.",
