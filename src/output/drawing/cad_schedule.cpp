@@ -548,8 +548,10 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
 {
     const Table table = scheduleTable(project, rows, catalogue);
     const size_t count = table.groups.list.size();
-    const size_t perBand = std::max<size_t>(
-        1, static_cast<size_t>(std::max(0.0, (maxWidth - headingWidth) / table.width)));
+    // As many groups as fit, one at least; all of them when no width limits them.
+    const double fitting = std::clamp((maxWidth - headingWidth) / table.width, 1.0,
+                                      static_cast<double>(std::max<size_t>(count, 1)));
+    const size_t perBand = static_cast<size_t>(fitting);
     double y = top;
     double right = left + headingWidth;
     for (size_t first = 0; first < count; first += perBand) {
