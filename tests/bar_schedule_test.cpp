@@ -302,3 +302,20 @@ TEST(BarSchedule, BarsStopLdIntoAColumnInNoGroup)
     }
     EXPECT_NE(std::find(c2.begin(), c2.end(), "C2/2M"), c2.end());
 }
+
+// Figures no column has (a storey of 1e30 mm, a negative one, a section of
+// NaN) give a schedule of lengths in range, never a crash.
+TEST(BarSchedule, FiguresOutOfRangeStayInRange)
+{
+    const auto tables = handTables("bbs-range");
+    Project& p = tables->project;
+    p.designRec[1][rec::length] = 1e30f;
+    p.designRec[2][rec::length] = -3000;
+    p.designRec[3][rec::sizeD] = std::nanf("");
+    const BarSchedule s = barSchedule(p, tables->rows, tables->catalogue);
+    ASSERT_FALSE(s.marks.empty());
+    for (const ScheduleMark& m : s.marks) {
+        EXPECT_LE(std::abs(m.cutLength), 2'000'000) << m.mark;
+        EXPECT_TRUE(std::isfinite(m.kg())) << m.mark;
+    }
+}

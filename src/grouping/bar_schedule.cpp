@@ -77,9 +77,15 @@ double barArea(int16_t dia)
     return std::numbers::pi * dia * dia / 4;
 }
 
+// Lengths beyond a kilometre are no column's: a figure past it (or not a
+// number) is held at it, so that counts and cut lengths stay in range.
+constexpr double longestMm = 1e6;
+
 int roundedMm(double mm)
 {
-    return static_cast<int>(std::nearbyint(mm));
+    if (!(mm > -longestMm))
+        return static_cast<int>(-longestMm);
+    return static_cast<int>(std::nearbyint(std::min(mm, longestMm)));
 }
 
 // Whole tens above x / n, times ten: x / n rounded up to 10 mm.
@@ -217,7 +223,7 @@ private:
         const double rise =
             static_cast<double>(m_project.jointCoord[static_cast<std::size_t>(b->second)][joint::y])
             - m_project.jointCoord[static_cast<std::size_t>(a->second)][joint::y];
-        return roundedMm(std::abs(rise) * 10);
+        return std::max(0, roundedMm(std::abs(rise) * 10));
     }
 
     // Walks the column lines, each from the bottom up, and schedules every
@@ -269,7 +275,9 @@ private:
             gaps.clear();
             line.push_back(
                 {first, key,
-                 roundedMm(m_project.designRec[static_cast<std::size_t>(first)][rec::length]),
+                 std::max(
+                     0,
+                     roundedMm(m_project.designRec[static_cast<std::size_t>(first)][rec::length])),
                  false});
         }
     }
