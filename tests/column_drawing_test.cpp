@@ -374,6 +374,13 @@ TEST(ColumnDrawing, TheExampleReadsBackAtTrueScaleOnItsLayers)
         }
     }
 
+    // No mark stands apart from a column.
+    size_t allMarks = 0;
+    for (const char* layer :
+         {cadLayer::columnMarks, cadLayer::noDesignMarks, cadLayer::missedMarks})
+        allMarks += entitiesOf(dxf, "TEXT", layer).size();
+    EXPECT_EQ(allMarks, expected.size());
+
     // The schedule lists the columns marked M by their grid references.
     std::string schedule;
     for (const auto& e : entitiesOf(dxf, "TEXT", cadLayer::scheduleText))
