@@ -66,11 +66,14 @@ bool mayUseLibraryTypes(const std::string& path)
     return folder == "workbook" || folder == "cad";
 }
 
-// The outputs: the folders whose code only reads the tables.
+// The outputs: the folders whose code only reads the tables, and what the
+// batch front end declares (its run itself groups the tables it writes
+// out).
 bool isOutput(const std::string& path)
 {
     const std::string folder = folderOf(path);
-    return folder.rfind("output/", 0) == 0 || folder == "batch";
+    const bool header = path.size() > 2 && path.compare(path.size() - 2, 2, ".h") == 0;
+    return folder.rfind("output/", 0) == 0 || (folder == "batch" && header);
 }
 
 // The faults of one line of code (its comment cut off) against the rules
@@ -264,9 +267,13 @@ TEST(Layering, FaultsOfOneFile)
         {"output/sheets/export_sequence.h", "void exportWorkbook(Tables& tables);",
          "output/sheets/export_sequence.h:1: an output holds Tables& without const: outputs "
          "read the tables, never write them"},
-        {"batch/summary_json.cpp", "    SizeRows& rows = tables.rows;",
-         "batch/summary_json.cpp:1: an output holds SizeRows& without const: outputs read the "
+        {"output/pictures/plan.cpp", "    SizeRows& rows = tables.rows;",
+         "output/pictures/plan.cpp:1: an output holds SizeRows& without const: outputs read the "
          "tables, never write them"},
+        {"batch/summary_json.h", "void writeSummary(Tables& tables, std::ostream& out);",
+         "batch/summary_json.h:1: an output holds Tables& without const: outputs read the "
+         "tables, never write them"},
+        {"batch/batch_run.cpp", "int groupForRun(const CommandLine& command, Tables& tables);", ""},
         {"grouping/row_handlers.h", "Redraw onClear(Tables& ctx);", ""},
         {"grouping/start_up.cpp", "    condenseColumns(tables.project);", ""},
         {"window/window_session.cpp", "    setZoneBreaks(m_tables->project, breaks);",

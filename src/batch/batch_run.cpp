@@ -18,23 +18,86 @@
 #include "output/sheets/schedule_csv.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 namespace {
 
+// What the outputs of a run read: the grouping, the optimum applied (or
+// none), the run's date and the pictures of the workbook and of the SVG
+// files.
+struct RunOutputs {
+    const Tables& tables;
+    const BuildingOptimum* optimum;
+    const RunDate& date;
+    const ExportPictures& pictures;
+    const ExportPictures& svgPictures;
+};
+
+// An output on stdout: the flag that asks for it, its name in the message
+// of a failed write, and how it is written.
+struct StdoutOutput {
+    bool CommandLine::*asked;
+    const char* name;
+    void (*write)(const RunOutputs& run, std::ostream& out);
+};
+
+// A file output: where the command line puts it ("" when not asked for,
+// "-" for stdout), whether it is a schedule of the columns (whose missed
+// columns the run warns of), and how it is written through files.
+struct FileOutput {
+    std::string CommandLine::*path;
+    bool schedule;
+    void (*write)(const RunOutputs& run, const std::string& path, FileLayer& files);
+};
+
+// The outputs in the order a run writes them.
+constexpr std::array stdoutOutputs {
+    StdoutOutput {&CommandLine::summary, "summary",
+                  [](const RunOutputs& run, std::ostream& out) {
+                      writeSummary(run.tables, out, run.optimum);
+                  }},
+    StdoutOutput {&CommandLine::report, "report",
+                  [](const RunOutputs& run, std::ostream& out) {
+                      const Tables& t = run.tables;
+                      out << quantitiesReport(t.project, t.heights, t.rows, &t.catalogue)
+                          << scheduleReportLine(barSchedule(t.project, t.rows, t.catalogue));
+                  }},
+};
+
+constexpr std::array fileOutputs {
+    FileOutput {&CommandLine::dxfPath, true,
+                [](const RunOutputs& run, const std::string& path, FileLayer& files) {
+                    exportDxf(run.tables, path, files, dateText(run.date));
+                }},
+    FileOutput {&CommandLine::exportPath, true,
+                [](const RunOutputs& run, const std::string& path, FileLayer& files) {
+                    exportWorkbook(run.tables, path, files, run.date, run.pictures, nullptr);
+                }},
+    FileOutput {&CommandLine::bbsPath, false,
+                [](const RunOutputs& run, const std::string& path, FileLayer& files) {
+                    const Tables& t = run.tables;
+                    writeInPlace(files, path,
+                                 scheduleCsv(barSchedule(t.project, t.rows, t.catalogue)));
+                }},
+    FileOutput {&CommandLine::svgFolder, true,
+                [](const RunOutputs& run, const std::string& folder, FileLayer& files) {
+                    exportSvgPictures(run.tables, folder, files, run.svgPictures);
+                }},
+};
+
 // Writes one file output at path ("-": out) with write; gives 0, or 1 after
 // saying why on err.
-int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, std::ostream& err,
-                const std::function<void(const std::string& path, FileLayer& files)>& write)
+int writeOutput(const RunOutputs& run, const FileOutput& output, const std::string& path,
+                FileLayer& files, std::ostream& out, std::ostream& err)
 {
     StreamFileLayer stdoutFiles(out);
     FileLayer& target = path == "-" ? stdoutFiles : files;
     try {
-        write(path, target);
+        output.write(run, path, target);
     } catch (const FileError& error) {
         err << path << ": export failed: " << fileErrorText(error) << '\n';
         return 1;
@@ -45,29 +108,28 @@ int writeOutput(const std::string& path, FileLayer& files, std::ostream& out, st
     return 0;
 }
 
-} // namespace
-
-int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
-             const ExportPictures& pictures, std::ostream& out, std::ostream& err,
-             const ExportPictures& svgPictures)
+// The grouping of the run: the start-up with the --zones breaks (or those
+// at the section changes, what they drop on err) and the choices file
+// applied when one is given, what the choices skip and the reader's notes
+// on err. Gives 2 after the refusal on err, 0 otherwise.
+int groupForRun(const CommandLine& command, Tables& tables, std::ostream& err)
 {
-    const auto tables = std::make_unique<Tables>();
     std::string choicesNote;
     try {
         std::vector<double> breaks = command.zoneBreaks;
-        openProject(*tables, command.anlFile);
+        openProject(tables, command.anlFile);
         if (command.zonesAtSections) {
-            SectionZones zones = zonesAtSectionChanges(tables->project);
+            SectionZones zones = zonesAtSectionChanges(tables.project);
             for (const std::string& dropped : zones.dropped)
                 err << dropped << '\n';
             breaks = std::move(zones.breaks);
         }
-        groupWithZones(*tables, breaks);
+        groupWithZones(tables, breaks);
         if (!command.choicesFile.empty()) {
             GroupingChoices saved = readChoicesFile(command.choicesFile).choices;
             if (!command.zoneBreaks.empty() || command.zonesAtSections)
                 saved.zoneBreaks = breaks; // --zones wins over the file's own zones
-            choicesNote = applyChoices(*tables, saved).note;
+            choicesNote = applyChoices(tables, saved).note;
         }
     } catch (const InputError& error) {
         err << error.what() << '\n';
@@ -75,8 +137,20 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
     }
     if (!choicesNote.empty())
         err << command.choicesFile << ": " << choicesNote << '\n';
-    if (!tables->project.readNote.empty())
-        err << tables->project.readNote << '\n';
+    if (!tables.project.readNote.empty())
+        err << tables.project.readNote << '\n';
+    return 0;
+}
+
+} // namespace
+
+int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
+             const ExportPictures& pictures, std::ostream& out, std::ostream& err,
+             const ExportPictures& svgPictures)
+{
+    const auto tables = std::make_unique<Tables>();
+    if (const int refused = groupForRun(command, *tables, err))
+        return refused;
     const std::string noDesign = noDesignSentence(tables->project);
     if (!noDesign.empty())
         err << noDesign << '\n';
@@ -87,59 +161,30 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
     }
     // Every output reads the groups as numbered here, in whatever order.
     numberGroups(tables->rows);
+    const RunOutputs run {*tables, optimum ? &*optimum : nullptr, date, pictures, svgPictures};
+
     int code = 0;
-    if (command.summary) {
-        writeSummary(*tables, out, optimum ? &*optimum : nullptr);
+    for (const StdoutOutput& output : stdoutOutputs) {
+        if (!(command.*output.asked))
+            continue;
+        output.write(run, out);
         if (!out.flush()) {
-            err << "-: the summary could not be written to stdout\n";
+            err << "-: the " << output.name << " could not be written to stdout\n";
             code = 1;
         }
     }
-    if (command.report) {
-        out << quantitiesReport(tables->project, tables->heights, tables->rows, &tables->catalogue)
-            << scheduleReportLine(barSchedule(tables->project, tables->rows, tables->catalogue));
-        if (!out.flush()) {
-            err << "-: the report could not be written to stdout\n";
-            code = 1;
-        }
-    }
-    if ((!command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty()
-         || !command.bbsPath.empty())
-        && !noDesign.empty())
+    const auto asked = [&command](const FileOutput& output) {
+        return !(command.*output.path).empty();
+    };
+    if (std::any_of(fileOutputs.begin(), fileOutputs.end(), asked) && !noDesign.empty())
         return 2; // a schedule without design values is no output
-    const bool schedules =
-        !command.exportPath.empty() || !command.dxfPath.empty() || !command.svgFolder.empty();
+    const bool schedules = std::any_of(fileOutputs.begin(), fileOutputs.end(),
+                                       [&](const FileOutput& o) { return o.schedule && asked(o); });
     if (const std::string warning = missedWarning(missedEntries(tables->project, tables->rows));
         schedules && !warning.empty())
         err << warning << '\n';
-    if (!command.dxfPath.empty()) {
-        code = std::max(code,
-                        writeOutput(command.dxfPath, files, out, err,
-                                    [&](const std::string& path, FileLayer& target) {
-                                        exportDxf(*tables, path, target, dateText(date));
-                                    }));
-    }
-    if (!command.exportPath.empty())
-        code =
-            std::max(code,
-                     writeOutput(command.exportPath, files, out, err,
-                                 [&](const std::string& path, FileLayer& target) {
-                                     exportWorkbook(*tables, path, target, date, pictures, nullptr);
-                                 }));
-    if (!command.bbsPath.empty())
-        code = std::max(
-            code,
-            writeOutput(
-                command.bbsPath, files, out, err, [&](const std::string& path, FileLayer& target) {
-                    writeInPlace(
-                        target, path,
-                        scheduleCsv(barSchedule(tables->project, tables->rows, tables->catalogue)));
-                }));
-    if (!command.svgFolder.empty())
-        code = std::max(code,
-                        writeOutput(command.svgFolder, files, out, err,
-                                    [&](const std::string& folder, FileLayer& target) {
-                                        exportSvgPictures(*tables, folder, target, svgPictures);
-                                    }));
+    for (const FileOutput& output : fileOutputs)
+        if (asked(output))
+            code = std::max(code, writeOutput(run, output, command.*output.path, files, out, err));
     return code;
 }
