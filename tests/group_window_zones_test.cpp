@@ -107,8 +107,26 @@ TEST(GroupWindowRun, SteelFiguresFollowATickTheOptimumAndTheChart)
     expectSteelShown(run);
     EXPECT_NE(w.labPremium(1)->text().toStdString(), premiumText(0.0));
 
-    // "Optimise" applies the building optimum of the premium box to every row.
+    // Beside "Optimise" the optimum of the premium box shows before it is
+    // pressed, and follows each keystroke in the box.
+    const auto optimumText = [&run](int tenths) {
+        const BuildingOptimum at = buildingOptimum(run.session->heights(), run.session->rows(),
+                                                   Premium::fromTenths(tenths));
+        return QStringLiteral("%1 groups, steel %2")
+            .arg(at.groups)
+            .arg(QString::fromStdString(tonnesText(at.mainKg)));
+    };
     w.premiumBox()->setValue(5);
+    EXPECT_EQ(w.labOptimum()->text(), optimumText(50));
+    w.premiumBox()->setFocus(Qt::TabFocusReason);
+    w.premiumBox()->selectAll();
+    QTest::keyClicks(w.premiumBox(), "2");
+    EXPECT_EQ(w.labOptimum()->text(), optimumText(20));
+    QTest::keyClicks(w.premiumBox(), "5");
+    EXPECT_EQ(w.labOptimum()->text(), optimumText(250));
+    w.premiumBox()->setValue(5);
+
+    // "Optimise" applies the building optimum of the premium box to every row.
     const BuildingOptimum optimum =
         buildingOptimum(run.session->heights(), run.session->rows(), Premium::fromTenths(50));
     QTest::mouseClick(w.cmdOptimise(), Qt::LeftButton);
@@ -145,8 +163,8 @@ TEST(GroupWindowRun, BandAndChartShowWholeAt1366By768)
     const QRect window = w.rect();
     for (QWidget* widget :
          {static_cast<QWidget*>(w.cmdOptimise()), static_cast<QWidget*>(w.premiumBox()),
-          static_cast<QWidget*>(w.labTotalMissed()), static_cast<QWidget*>(w.curveChart()),
-          static_cast<QWidget*>(w.cmdPrint())}) {
+          static_cast<QWidget*>(w.labOptimum()), static_cast<QWidget*>(w.labTotalMissed()),
+          static_cast<QWidget*>(w.curveChart()), static_cast<QWidget*>(w.cmdPrint())}) {
         const QRect place(widget->mapTo(&w, QPoint(0, 0)), widget->size());
         EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
         EXPECT_TRUE(window.contains(place)) << widget->objectName().toStdString();

@@ -293,7 +293,14 @@ void GroupWindow::buildOptimiseBox()
                                                  "steel stays within the premium"));
     line->addWidget(label);
     line->addWidget(m_premiumBox);
+    m_labOptimum = named(new QLabel, QStringLiteral("LabOptimum"));
+    // Wide enough for the largest figures, so that the band keeps its layout.
+    m_labOptimum->setMinimumWidth(m_labOptimum->fontMetrics().horizontalAdvance(
+        QStringLiteral("0000 groups, steel 00 000.0 t")));
+    m_labOptimum->setToolTip(QStringLiteral(
+        "What Optimise would tick at this premium: the size rows' groups and main steel"));
     line->addWidget(m_cmdOptimise);
+    line->addWidget(m_labOptimum);
     m_flow->addWidget(box);
 }
 

@@ -152,6 +152,8 @@ public:
     // The premium the optimum may add, 0 to 50 % in tenths, and "Optimise".
     QDoubleSpinBox* premiumBox() const { return m_premiumBox; }
     QPushButton* cmdOptimise() const { return m_cmdOptimise; }
+    // What "Optimise" would tick at the premium shown, before it is pressed.
+    QLabel* labOptimum() const { return m_labOptimum; }
     // The current row's curve, beside the row table.
     ChartBox* curveChart() const { return m_curveChart; }
     QPushButton* cmdSelect(int r) const { return m_strips.at(r).select; }
@@ -218,6 +220,7 @@ private:
     QLabel* m_labTotalMissed;
     QDoubleSpinBox* m_premiumBox;
     QPushButton* m_cmdOptimise;
+    QLabel* m_labOptimum;
     QWidget* m_rowLine;
     ChartBox* m_curveChart;
     PictureBox* m_picture1;

@@ -332,6 +332,8 @@ void WindowSession::connectEvents()
     };
     QObject::connect(w.cmdOptimise(), &QPushButton::clicked, w.cmdOptimise(),
                      [this] { optimise(); });
+    QObject::connect(w.premiumBox(), &QDoubleSpinBox::valueChanged, w.premiumBox(),
+                     [this] { showOptimum(); });
     w.curveChart()->onClicked = [this](int x, int y) { clickChart(x, y); };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });
@@ -420,8 +422,10 @@ void WindowSession::draw(const Redraw& redraw)
     }
     if (steelChanged)
         showTotals();
-    if (steelChanged || redraw.rowDetail)
+    if (steelChanged || redraw.rowDetail) {
         drawCurveChart(redraw.rowDetail);
+        showOptimum();
+    }
 }
 
 void WindowSession::showSteel(int r)
@@ -472,12 +476,25 @@ void WindowSession::drawCurveChart(bool candidatesChanged)
     m_window->curveChart()->update();
 }
 
+Premium WindowSession::boxPremium() const
+{
+    return Premium::fromTenths(static_cast<int>(std::lround(m_window->premiumBox()->value() * 10)));
+}
+
 void WindowSession::optimise()
 {
-    const Premium premium =
-        Premium::fromTenths(static_cast<int>(std::lround(m_window->premiumBox()->value() * 10)));
-    const BuildingOptimum optimum = buildingOptimum(m_tables->heights, m_tables->rows, premium);
+    const BuildingOptimum optimum =
+        buildingOptimum(m_tables->heights, m_tables->rows, boxPremium());
     change(applyOptimum(*m_tables, optimum));
+}
+
+void WindowSession::showOptimum()
+{
+    const BuildingOptimum optimum =
+        buildingOptimum(m_tables->heights, m_tables->rows, boxPremium());
+    m_window->labOptimum()->setText(QStringLiteral("%1 groups, steel %2")
+                                        .arg(optimum.groups)
+                                        .arg(qs(tonnesText(optimum.mainKg))));
 }
 
 void WindowSession::optimise(Premium premium)

@@ -138,6 +138,11 @@ private:
     // The chart's surface as large as its box, drawn again on each resize.
     void setUpChart();
     void optimise();
+    // The premium box's premium.
+    Premium boxPremium() const;
+    // What "Optimise" would give at the box's premium, beside the button: it
+    // follows every change of the rows and of the premium.
+    void showOptimum();
     void clickChart(int x, int y);
     void showCell(int k);
     // When redraw lays out the row detail view again (an arrow key), the
