@@ -105,6 +105,7 @@ struct ChildRun {
     double seconds = 0;
     int status = -1; // exit status, -1 when it did not exit normally
     double peakRssMb = 0; // ru_maxrss
+    double cpuSeconds = 0; // user and system time, which waiting for a core does not add to
 };
 
 // Runs argv[0] (looked up in PATH) with its output sent to /dev/null, or its
@@ -135,6 +136,8 @@ ChildRun runChild(const std::vector<std::string>& args, const std::string& stdou
     posix_spawn_file_actions_destroy(&actions);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakRssMb = usage.ru_maxrss / 1024.0;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
 }
 
@@ -176,14 +179,19 @@ ExportFigures pairedExports(const std::string& self, const std::string& out, con
         for (int way = 0; way < 2; ++way)
             runs[way].push_back(
                 runChild({self, "--export-with", way == 0 ? "colour" : "grey", out, anl}));
-    auto medianRun = [](std::vector<ChildRun> all) {
-        std::sort(all.begin(), all.end(),
-                  [](const ChildRun& a, const ChildRun& b) { return a.seconds < b.seconds; });
-        ChildRun run = all[all.size() / 2];
+    // The median wall and CPU times (each on its own), the largest peak.
+    auto medianRun = [](const std::vector<ChildRun>& all) {
+        ChildRun run;
+        std::vector<double> wall;
+        std::vector<double> cpu;
         for (const ChildRun& r : all) {
+            wall.push_back(r.seconds);
+            cpu.push_back(r.cpuSeconds);
             run.peakRssMb = std::max(run.peakRssMb, r.peakRssMb);
             run.status = std::max(run.status, r.status);
         }
+        run.seconds = median(wall);
+        run.cpuSeconds = median(cpu);
         return run;
     };
     return {medianRun(runs[0]), medianRun(runs[1])};
@@ -421,14 +429,19 @@ int main(int argc, char** argv)
                            fmt("%.2f", ratio) + fmt(" (%.2f s", exportLarge.seconds)
                                + fmt(" vs %.2f s)", exportHalf.seconds),
                            "at most 2.3", ratio <= 2.3});
-        const double share = paired.grey.seconds / paired.colour.seconds;
+        // CPU time: on a busy machine the wall time also counts the waits
+        // for a core.
+        const double share = paired.grey.cpuSeconds / paired.colour.cpuSeconds;
         figures.push_back({"export time",
-                           fmt("%.2f s", paired.grey.seconds) + fmt(" = %.2f x", share),
+                           fmt("%.2f s CPU", paired.grey.cpuSeconds) + fmt(" = %.2f x", share)
+                               + fmt(" (wall %.2f s", paired.grey.seconds)
+                               + fmt(" = %.2f x)", paired.grey.seconds / paired.colour.seconds),
                            "at most 1/3 of colour pictures'", share <= 1.0 / 3});
         figures.push_back({"export peak RSS", fmt("%.1f MB", paired.grey.peakRssMb),
                            "at most 100 MB", paired.grey.peakRssMb <= 100});
         // The pictures drawn as before in this run are the figures replaced.
-        baseline["export time"] = fmt("%.2f s with colour pictures", paired.colour.seconds);
+        baseline["export time"] = fmt("%.2f s CPU", paired.colour.cpuSeconds)
+            + fmt(" (wall %.2f s) with colour pictures", paired.colour.seconds);
         baseline["export peak RSS"] = fmt("%.1f MB with colour pictures", paired.colour.peakRssMb);
     } else {
         const std::string why = "not measured (colgroup --export exited with "
