@@ -27,6 +27,91 @@ std::string plural(int n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// What applying saved choices skipped, by reason.
+struct Skipped {
+    bool zones = false; // the saved zones, which the model refuses
+    int rows = 0; // saved rows without a row of their zone and size
+    int changed = 0; // saved rows whose row's columns changed
+    int outOfRange = 0; // saved rows with options out of range
+    int candidates = 0; // saved ticks no candidate offers
+};
+
+// The saved zones, when they differ from the tables': the model grouped
+// again with them (rezone), or skipped when it refuses them.
+void applyZones(Tables& tables, const GroupingChoices& choices, AppliedChoices& applied,
+                Skipped& skipped)
+{
+    if (choices.zoneBreaks == tables.project.zoneBreaks)
+        return;
+    try {
+        applied.redraw |= rezone(tables, choices.zoneBreaks).redraw;
+        applied.zonesChanged = true;
+    } catch (const InputError&) {
+        skipped.zones = true;
+    }
+}
+
+// Each saved row on the row of its zone and size, when that row's columns
+// are the saved ones and its options are in range: the options, the
+// arrangements selected again, the saved ticks, the assignment.
+void applyRows(Tables& tables, const std::vector<RowChoice>& rows, AppliedChoices& applied,
+               Skipped& skipped)
+{
+    for (const RowChoice& choice : rows) {
+        const int16_t r = rowOfSize(tables.rows, choice.zone, choice.sizeB, choice.sizeD);
+        if (r == 0) {
+            ++skipped.rows;
+            continue;
+        }
+        SizeRow& row = tables.rows.sizeRow[r];
+        if (rowColumns(row) != choice.columns) {
+            ++skipped.changed;
+            continue;
+        }
+        if (!validOptions(choice)) {
+            ++skipped.outOfRange;
+            continue;
+        }
+        row.allowDia = choice.allowDia;
+        row.allowDia[0] = 0;
+        row.spacingIdx = choice.spacingIdx;
+        selectRowArrangements(row, tables.catalogue);
+        skipped.candidates += tickByIndex(row, choice.ticked);
+        applied.redraw |= assignColumns(tables.project, tables.rows, r, tables.view);
+        ++applied.rowsApplied;
+    }
+}
+
+// The note on what was skipped: "Skipped from the saved grouping: ...";
+// "" when nothing was.
+std::string skippedNote(const Skipped& skipped, const GroupingChoices& choices)
+{
+    std::vector<std::string> parts;
+    if (skipped.zones)
+        parts.push_back("the saved height zones " + zoneBreaksText(choices.zoneBreaks)
+                        + " m, which this model cannot take");
+    if (skipped.rows > 0)
+        parts.push_back(plural(skipped.rows, "saved size row that no longer exists",
+                               "saved size rows that no longer exist"));
+    if (skipped.changed > 0)
+        parts.push_back(plural(skipped.changed,
+                               "saved size row whose columns or their steel changed",
+                               "saved size rows whose columns or their steel changed"));
+    if (skipped.outOfRange > 0)
+        parts.push_back(plural(skipped.outOfRange,
+                               "saved size row whose diameters or spacing are out of range",
+                               "saved size rows whose diameters or spacing are out of range"));
+    if (skipped.candidates > 0)
+        parts.push_back(plural(skipped.candidates, "ticked arrangement no longer offered",
+                               "ticked arrangements no longer offered"));
+    if (parts.empty())
+        return {};
+    std::string note = "Skipped from the saved grouping: ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        note += (i > 0 ? "; " : "") + parts[i];
+    return note + ".";
+}
+
 } // namespace
 
 GroupingChoices currentChoices(const Tables& tables)
@@ -49,67 +134,11 @@ GroupingChoices currentChoices(const Tables& tables)
 AppliedChoices applyChoices(Tables& tables, const GroupingChoices& choices)
 {
     AppliedChoices applied;
-    bool zonesRefused = false;
-    if (choices.zoneBreaks != tables.project.zoneBreaks) {
-        try {
-            applied.redraw |= rezone(tables, choices.zoneBreaks).redraw;
-            applied.zonesChanged = true;
-        } catch (const InputError&) {
-            zonesRefused = true;
-        }
-    }
-    int rowsSkipped = 0;
-    int rowsChanged = 0;
-    int rowsOutOfRange = 0;
-    int candidatesSkipped = 0;
-    for (const RowChoice& choice : choices.rows) {
-        const int16_t r = rowOfSize(tables.rows, choice.zone, choice.sizeB, choice.sizeD);
-        if (r == 0) {
-            ++rowsSkipped;
-            continue;
-        }
-        if (rowColumns(tables.rows.sizeRow[r]) != choice.columns) {
-            ++rowsChanged;
-            continue;
-        }
-        if (!validOptions(choice)) {
-            ++rowsOutOfRange;
-            continue;
-        }
-        SizeRow& row = tables.rows.sizeRow[r];
-        row.allowDia = choice.allowDia;
-        row.allowDia[0] = 0;
-        row.spacingIdx = choice.spacingIdx;
-        selectRowArrangements(row, tables.catalogue);
-        candidatesSkipped += tickByIndex(row, choice.ticked);
-        applied.redraw |= assignColumns(tables.project, tables.rows, r, tables.view);
-        ++applied.rowsApplied;
-    }
+    Skipped skipped;
+    applyZones(tables, choices, applied, skipped);
+    applyRows(tables, choices.rows, applied, skipped);
     if (currentRow(tables.rows) != nullptr)
         applied.redraw |= onSelect(tables, tables.rows.curRow);
-
-    std::vector<std::string> skipped;
-    if (zonesRefused)
-        skipped.push_back("the saved height zones " + zoneBreaksText(choices.zoneBreaks)
-                          + " m, which this model cannot take");
-    if (rowsSkipped > 0)
-        skipped.push_back(plural(rowsSkipped, "saved size row that no longer exists",
-                                 "saved size rows that no longer exist"));
-    if (rowsChanged > 0)
-        skipped.push_back(plural(rowsChanged, "saved size row whose columns or their steel changed",
-                                 "saved size rows whose columns or their steel changed"));
-    if (rowsOutOfRange > 0)
-        skipped.push_back(plural(rowsOutOfRange,
-                                 "saved size row whose diameters or spacing are out of range",
-                                 "saved size rows whose diameters or spacing are out of range"));
-    if (candidatesSkipped > 0)
-        skipped.push_back(plural(candidatesSkipped, "ticked arrangement no longer offered",
-                                 "ticked arrangements no longer offered"));
-    if (!skipped.empty()) {
-        applied.note = "Skipped from the saved grouping: ";
-        for (std::size_t i = 0; i < skipped.size(); ++i)
-            applied.note += (i > 0 ? "; " : "") + skipped[i];
-        applied.note += ".";
-    }
+    applied.note = skippedNote(skipped, choices);
     return applied;
 }
