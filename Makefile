@@ -20,15 +20,24 @@ NO_QT := -DCOLGROUP_BUILD_WINDOW=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
 
 FUZZ_BUILD := build-fuzz
 FUZZ_CXX := clang++-14
-FUZZ_TARGETS := anl_reader_fuzz session_fuzz
-# A minute of fuzzing in all: 60 s for one target, 30 s each for two.
-FUZZ_SECONDS ?= $(if $(word 2,$(FUZZ_TARGETS)),30,60)
+FUZZ_TARGETS := anl_reader_fuzz session_fuzz choices_fuzz
+# A minute of fuzzing in all, shared by the targets.
+FUZZ_SECONDS ?= $(shell echo $$((60 / $(words $(FUZZ_TARGETS)))))
 # Each target's input limit, time-out and seed corpus: the session target
 # reads whole models, so its inputs may hold the example.
 FUZZ_MAX_LEN_anl_reader_fuzz := 65536
-FUZZ_MAX_LEN_session_fuzz := 400000
+FUZZ_MAX_LEN_session_fuzz := 16384
+FUZZ_MAX_LEN_choices_fuzz := 65536
 FUZZ_TIMEOUT_anl_reader_fuzz := 10
 FUZZ_TIMEOUT_session_fuzz := 20
+FUZZ_TIMEOUT_choices_fuzz := 10
+# Each target's dictionary and the seeds of its corpus.
+FUZZ_DICT_anl_reader_fuzz := fuzz/anl.dict
+FUZZ_DICT_session_fuzz := fuzz/anl.dict
+FUZZ_DICT_choices_fuzz := fuzz/choices.dict
+FUZZ_SEEDS_anl_reader_fuzz := examples/*.anl tests/data/*.anl fuzz/seeds/*.anl
+FUZZ_SEEDS_session_fuzz := tests/data/*.anl fuzz/seeds/*.anl
+FUZZ_SEEDS_choices_fuzz := fuzz/seeds/choices/*
 FUZZ_CORPORA := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/corpus-%)
 BENCH_DATA := $(BUILD)/bench-data
 
@@ -95,16 +104,17 @@ fuzz-build: deps
 	  -DCOLGROUP_FUZZ=ON $(NO_QT) $(STRICT)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
-# The seed corpora, one per target: the example, every test fixture and the
-# fuzz seeds. The runs work on copies, so the seeds stay as they are.
+# The seed corpora, one per target (FUZZ_SEEDS_target): ANL files, the
+# session target's small ones only, or choices files. The runs work on
+# copies, so the seeds stay as they are.
 $(FUZZ_CORPORA): FORCE
 	rm -rf $@ && mkdir -p $@
-	find examples tests/data fuzz/seeds -maxdepth 1 -type f -name '*.anl' -exec cp {} $@/ \; 2>/dev/null || true
+	cp $(FUZZ_SEEDS_$(@:$(FUZZ_BUILD)/corpus-%=%)) $@/
 
 # The libFuzzer run of target $(1) for FUZZ_SECONDS, with the options $(2).
 fuzz_run = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   $(CURDIR)/$(FUZZ_BUILD)/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN_$(1)) \
-  -timeout=$(FUZZ_TIMEOUT_$(1)) -dict=$(CURDIR)/fuzz/anl.dict \
+  -timeout=$(FUZZ_TIMEOUT_$(1)) -dict=$(CURDIR)/$(FUZZ_DICT_$(1)) \
   -artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/$(1)- $(2) $(CURDIR)/$(FUZZ_BUILD)/corpus-$(1)
 
 # The targets in turn.

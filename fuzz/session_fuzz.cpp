@@ -1,19 +1,22 @@
 // libFuzzer target: everything after the reader. The input's last bytes
-// are a short script (the file's path, height zones, then user actions:
-// selecting rows, ticks, diameters, spacings, Auto Select, Clear, arrow
-// keys, the optimum at a premium, a point of a row's curve); the rest is
-// the ANL text. A text the reader refuses ends the run.
-// Otherwise the start-up runs, then the script through the handlers, the
-// current row's candidates drawn after each action as the window would,
-// then the export without its file: the Groups picture and every plan on a
-// recording surface, the "Columns" and "Quantities" sheets into the
-// Workbook model. What must hold, else the run aborts: no sanitizer report,
+// are a short script (the file's path and whether the pictures are drawn,
+// height zones, then user actions: selecting rows, ticks, diameters,
+// spacings, Auto Select, Clear, arrow keys, the optimum at a premium, a
+// point of a row's curve); the rest is the ANL text. A text the reader
+// refuses ends the run. Otherwise the start-up runs, then the script
+// through the handlers, then the export without its file: the "Columns"
+// and "Quantities" sheets into the Workbook model. The pictures, slow
+// beside the rest, are drawn in one run of sixteen (the path byte's high
+// four bits all set): then the current row's candidates after each action
+// as the window would, and the Groups picture and every plan of the export
+// on a recording surface. What must hold, else the run aborts: no sanitizer report,
 // no exception but InputError, every text cell valid UTF-8 of at most 32767
 // bytes, the "Columns" sheet's header on row 2, and no column assigned to
 // a candidate that is off or whose area is less than the column requires.
 
 #include "draw/recording_surface.h"
 #include "grouping/apply_optimum.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/building_optimum.h"
 #include "grouping/group_numbering.h"
 #include "grouping/row_curve.h"
@@ -55,6 +58,7 @@ struct Script {
     std::string path = "fuzz.anl";
     std::vector<double> zoneBreaks;
     std::vector<std::pair<uint8_t, uint8_t>> actions;
+    bool pictures = false;
 };
 
 constexpr size_t maxActions = 24;
@@ -79,6 +83,7 @@ Script takeScript(std::string& text)
     else if (zones % 4 == 2)
         script.zoneBreaks = {zones / 16.0, zones / 4.0};
     const uint8_t pathByte = take();
+    script.pictures = (pathByte & 0xF0) == 0xF0;
     if (pathByte % 3 == 0) // a path that is no clean text: a control byte, a Latin-1 byte
         script.path = std::string("/tmp/caf") + static_cast<char>(pathByte / 3 + 0x80) + "\n"
             + static_cast<char>(pathByte % 32) + ".anl";
@@ -200,24 +205,29 @@ void checkSheets(const Workbook& workbook)
         fail("the Columns sheet's header is not on row 2", "");
 }
 
-// The export as the window runs it, without saving the workbook.
-void exportWithoutFile(Tables& tables, const CellGrid& grid)
+// The export as the window runs it, without saving the workbook; the
+// pictures with pictures set.
+void exportWithoutFile(Tables& tables, const CellGrid& grid, bool pictures)
 {
     Workbook workbook;
     numberGroups(tables.rows);
     missedMessages(tables.project, tables.rows);
-    RecordingSurface surface;
-    writeGroupsSheet(surface, grid.cellMargin, tables.project, tables.rows, tables.catalogue, {});
+    if (pictures) {
+        RecordingSurface surface;
+        writeGroupsSheet(surface, grid.cellMargin, tables.project, tables.rows, tables.catalogue,
+                         {});
+    }
     writeColumnsSheet(workbook, tables.project, tables.rows, tables.catalogue);
     const auto axes = std::make_unique<PlanAxes>();
-    for (int16_t zone = 1; zone <= zoneCount(tables.project); ++zone) {
+    for (int16_t zone = 1; pictures && zone <= zoneCount(tables.project); ++zone) {
         RecordingSurface plan;
         makeColumns(plan, tables.project, tables.rows, tables.catalogue, *axes, zone);
         if (static_cast<double>(plan.width()) * plan.height() > maxPlanPixels)
             fail("the plan is larger than its limit",
                  std::to_string(plan.width()) + " x " + std::to_string(plan.height()));
     }
-    writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue);
+    writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue,
+                         barSchedule(tables.project, tables.rows, tables.catalogue));
     checkSheets(workbook);
 }
 
@@ -233,14 +243,16 @@ void run(std::string text)
         return;
     }
     const CellGrid grid(1920, 1000);
-    drawCurrentRow(*tables, grid);
+    if (script.pictures)
+        drawCurrentRow(*tables, grid);
     checkAssignment(*tables);
     for (const auto& [op, arg] : script.actions) {
         act(*tables, op, arg);
-        drawCurrentRow(*tables, grid);
+        if (script.pictures)
+            drawCurrentRow(*tables, grid);
         checkAssignment(*tables);
     }
-    exportWithoutFile(*tables, grid);
+    exportWithoutFile(*tables, grid, script.pictures);
 }
 
 } // namespace

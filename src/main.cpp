@@ -149,6 +149,7 @@ int runWindow(const CommandLine& command, const RunDate& date, char* program)
                              [&settings] { return chooseAnlFile(nullptr, settings); },
                              [] { return std::make_unique<PosixFileLayer>(); }};
     services.date = date;
+    services.choicesOffered = [](const std::string& anl) { return choicesToOffer(anl).string(); };
     services.fileOpened = [&settings](const std::string& path) {
         rememberAnlFile(settings, QString::fromStdString(path));
     };

@@ -1,6 +1,7 @@
 #include "files/private_folder.h"
 
 #include "files/file_error.h"
+#include "files/temp_folder.h"
 #include "files/temp_names.h"
 #include "files/utf8_path.h"
 #include "files/wide_path.h"
@@ -48,7 +49,7 @@ char* makeFolder(std::string& pattern)
 
 PrivateFolder::PrivateFolder(const std::string& what)
 {
-    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::filesystem::path temp = temporaryFolder();
     sweepBuildFolders(utf8Text(temp));
     std::string pattern = utf8Text(temp / buildFolderPattern(::getpid()));
     if (makeFolder(pattern) == nullptr)

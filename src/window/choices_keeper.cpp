@@ -29,9 +29,10 @@ ChoicesKeeper::ChoicesKeeper(const Tables& tables, MessageBoxes& messages,
 {
 }
 
-void ChoicesKeeper::keepAt(const std::string& path)
+void ChoicesKeeper::keepAt(const std::string& path, const std::string& offered)
 {
     m_path = path;
+    m_offered = offered;
     m_saved = currentChoices(m_tables);
 }
 
@@ -88,11 +89,11 @@ const std::string& ChoicesKeeper::anlHash()
 
 std::optional<ChoicesKeeper::Restoring> ChoicesKeeper::offer(QString& failure)
 {
-    if (m_path.empty() || !QFile::exists(qs(m_path)))
+    if (m_offered.empty() || !QFile::exists(qs(m_offered)))
         return std::nullopt;
     ChoicesFile saved;
     try {
-        saved = readChoicesFile(m_path);
+        saved = readChoicesFile(m_offered);
     } catch (const InputError& error) {
         failure = QStringLiteral("The saved grouping is not used: %1").arg(qs(error.what()));
         return std::nullopt;
@@ -114,5 +115,5 @@ std::optional<ChoicesKeeper::Restoring> ChoicesKeeper::offer(QString& failure)
         return std::nullopt;
     return Restoring {
         saved.choices,
-        QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_path))};
+        QStringLiteral("Restored the grouping saved %1 from %2.").arg(date, qs(m_offered))};
 }

@@ -24,9 +24,10 @@ public:
     ChoicesKeeper(const Tables& tables, MessageBoxes& messages,
                   std::function<std::unique_ptr<FileLayer>()> files, QObject* context);
 
-    // Keeps the choices at path from now on ("" keeps none); the tables'
-    // choices now count as saved.
-    void keepAt(const std::string& path);
+    // Keeps the choices at path from now on ("" keeps none), and offers
+    // those at offered on opening ("" offers none); the tables' choices now
+    // count as saved.
+    void keepAt(const std::string& path, const std::string& offered);
     const std::string& path() const { return m_path; }
 
     // After the running handler has returned: the tables' choices are
@@ -56,6 +57,7 @@ private:
     std::function<std::unique_ptr<FileLayer>()> m_files;
     QObject* m_context;
     std::string m_path;
+    std::string m_offered;
     std::string m_anlHash;
     std::optional<GroupingChoices> m_saved;
     bool m_pending = false;

@@ -1,5 +1,6 @@
 #include "window/export_target.h"
 
+#include "files/user_folders.h"
 #include "output/choices/choices_file.h"
 
 #include <string>
@@ -46,9 +47,21 @@ fs::path exportTarget(const fs::path& anlPath, const std::function<bool(const fs
     fs::path folder = anlPath.parent_path();
     if (folder.empty())
         folder = ".";
-    if (!writable(folder))
-        folder = fs::temp_directory_path();
+    // Without a temporary folder the ANL file's own is tried, and writing
+    // there says why it fails.
+    std::error_code noTemporaryFolder;
+    if (!writable(folder)) {
+        const fs::path temporary = fs::temp_directory_path(noTemporaryFolder);
+        if (!noTemporaryFolder)
+            folder = temporary;
+    }
     return freeWorkbookName(folder, anlPath.stem());
+}
+
+fs::path choicesFallback(const fs::path& anlPath)
+{
+    const fs::path state = userStateFolder();
+    return state.empty() ? fs::path() : state / nameForPath(anlPath, ".colgroup.json");
 }
 
 fs::path choicesTarget(const fs::path& anlPath,
@@ -58,5 +71,25 @@ fs::path choicesTarget(const fs::path& anlPath,
     fs::path folder = beside.parent_path();
     if (folder.empty())
         folder = ".";
-    return writable(folder) ? beside : fs::temp_directory_path() / beside.filename();
+    if (writable(folder))
+        return beside;
+    const fs::path fallback = choicesFallback(anlPath);
+    if (fallback.empty() || !makePrivateFolder(fallback.parent_path()))
+        return {};
+    return fallback;
+}
+
+fs::path choicesToOffer(const fs::path& anlPath)
+{
+    const fs::path beside = choicesPathBeside(anlPath.string());
+    const fs::path fallback = choicesFallback(anlPath);
+    std::error_code error;
+    const bool besideThere = fs::exists(beside, error);
+    if (fallback.empty() || !fs::exists(fallback, error))
+        return besideThere ? beside : fs::path();
+    if (!besideThere)
+        return fallback;
+    const auto besideTime = fs::last_write_time(beside, error);
+    const auto fallbackTime = fs::last_write_time(fallback, error);
+    return !error && fallbackTime > besideTime ? fallback : beside;
 }

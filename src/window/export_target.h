@@ -22,9 +22,21 @@ std::filesystem::path freeWorkbookName(const std::filesystem::path& folder,
 // The column drawing that goes with a workbook: its path with ".dxf".
 std::filesystem::path drawingBeside(const std::filesystem::path& workbook);
 
-// Where the choices file of anlPath goes and is looked for: beside the ANL
-// file (choicesPathBeside), or under the same name in the temporary folder
-// when the ANL file's folder cannot be written; writable decides.
+// The user's own choices file of anlPath, for an ANL file whose folder
+// cannot be written: in the user's state folder (userStateFolder), named
+// from the ANL file's absolute path (nameForPath), so that no two models
+// share one and no other user can plant one; empty without a state folder.
+std::filesystem::path choicesFallback(const std::filesystem::path& anlPath);
+
+// Where the choices file of anlPath is saved: beside the ANL file
+// (choicesPathBeside), or its fallback (made with its folder) when the ANL
+// file's folder cannot be written; writable decides. Empty when there is
+// neither.
 std::filesystem::path
 choicesTarget(const std::filesystem::path& anlPath,
               const std::function<bool(const std::filesystem::path&)>& writable = writableFolder);
+
+// The choices file offered when anlPath is opened: the one beside the ANL
+// file, or its fallback, whichever is there; the newer when both are;
+// empty when neither is.
+std::filesystem::path choicesToOffer(const std::filesystem::path& anlPath);

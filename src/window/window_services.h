@@ -19,6 +19,10 @@ struct WindowServices {
     // Where the choices file of an ANL file is kept; "" keeps none.
     std::function<std::string(const std::string& anlPath)> choicesFile =
         [](const std::string& anl) { return choicesTarget(anl).string(); };
+    // The choices file offered for restoring when an ANL file is opened
+    // (the program's: choicesToOffer); without one, the file choicesFile
+    // names is offered.
+    std::function<std::string(const std::string& anlPath)> choicesOffered = nullptr;
     // Told the path of every ANL file the window opens (recent files).
     std::function<void(const std::string& anlPath)> fileOpened = nullptr;
     RunDate date = {}; // the run's date, which every export carries

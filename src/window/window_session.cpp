@@ -142,7 +142,8 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     }
     if (m_services.fileOpened)
         m_services.fileOpened(path);
-    m_choices.keepAt(m_services.choicesFile ? m_services.choicesFile(path) : std::string());
+    const std::string kept = m_services.choicesFile ? m_services.choicesFile(path) : std::string();
+    m_choices.keepAt(kept, m_services.choicesOffered ? m_services.choicesOffered(path) : kept);
     if (!choicesFile.empty())
         return applyGivenChoices(choicesFile, zoneBreaks);
     offerRestore();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -36,12 +37,26 @@ json rowJson(const RowChoice& row)
     throw InputError(path + ": not a choices file of colgroup (" + what + ")");
 }
 
+// The whole number value holds when it lies in [low, high]; nullopt for
+// any other value (a number above 2^63 is never read as a negative one).
+std::optional<int64_t> wholeIn(const json& value, int64_t low, int64_t high)
+{
+    if (value.is_number_unsigned())
+        return value.get<uint64_t>() <= static_cast<uint64_t>(high)
+            ? std::optional<int64_t>(static_cast<int64_t>(value.get<uint64_t>()))
+            : std::nullopt;
+    if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high)
+        return std::nullopt;
+    return value.get<int64_t>();
+}
+
 int16_t smallInt(const json& value, const std::string& path, const char* name)
 {
-    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int16_t>::min()
-        || value.get<int64_t>() > std::numeric_limits<int16_t>::max())
+    const std::optional<int64_t> whole =
+        wholeIn(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+    if (!whole)
         refuse(path, std::string(name) + " is not a whole number of 16 bits");
-    return static_cast<int16_t>(value.get<int64_t>());
+    return static_cast<int16_t>(*whole);
 }
 
 const json& field(const json& object, const char* name, const std::string& path)
@@ -108,11 +123,14 @@ std::string choicesJson(const ChoicesFile& file)
 
 ChoicesFile parseChoices(std::string_view text, const std::string& path)
 {
+    // A NUL byte ends the text for some readers: nothing may hide behind one.
+    if (text.find('\0') != std::string_view::npos)
+        refuse(path, "the text holds a NUL byte");
     const json parsed = json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
         refuse(path, "not a JSON object");
     const json& version = field(parsed, "version", path);
-    if (!version.is_number_integer() || version.get<int64_t>() != ChoicesFile::version)
+    if (wholeIn(version, ChoicesFile::version, ChoicesFile::version) != ChoicesFile::version)
         refuse(path, "version is not 1");
     ChoicesFile file;
     const json& sha = field(parsed, "anlSha256", path);
@@ -124,6 +142,10 @@ ChoicesFile parseChoices(std::string_view text, const std::string& path)
     const json& zones = field(parsed, "zones", path);
     if (!zones.is_array())
         refuse(path, "zones is not a list");
+    if (zones.size() >= static_cast<std::size_t>(Project::maxZones))
+        refuse(path,
+               "zones holds " + std::to_string(zones.size()) + " breaks; the limit is "
+                   + std::to_string(Project::maxZones - 1));
     for (const json& level : zones) {
         if (!level.is_number())
             refuse(path, "a zone break is not a number");

@@ -35,7 +35,9 @@ std::string choicesJson(const ChoicesFile& file);
 
 // Reads the JSON text of a choices file; path names it in the message of
 // the InputError thrown for text that is no choices file of this version:
-// "PATH: not a choices file of colgroup (what is wrong)".
+// "PATH: not a choices file of colgroup (what is wrong)". Text with a NUL
+// byte, numbers outside their range (above 2^63 too) and more zone
+// breaks than the zones allow (9) are refused.
 ChoicesFile parseChoices(std::string_view text, const std::string& path);
 
 // The largest choices file read: a building's rows take a few kilobytes.
