@@ -1,5 +1,8 @@
 #include "window_run.h"
 
+#include <chrono>
+#include <cstdlib>
+
 TEST(ExportTarget, NamesTheWorkbookBesideTheAnlFileWithoutOverwriting)
 {
     const fs::path folder = freshTestFolder("export_target");
@@ -26,11 +29,48 @@ TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
     EXPECT_EQ(target.filename().string().substr(0, 5), "tower");
     EXPECT_EQ(target.extension(), ".xlsx");
     EXPECT_FALSE(fs::exists(target));
-    EXPECT_EQ(choicesTarget(anl, [&](const fs::path& f) { return f != folder; }),
-              fs::temp_directory_path() / "tower.colgroup.json");
     EXPECT_EQ(choicesTarget(anl), folder / "tower.colgroup.json");
     EXPECT_FALSE(writableFolder(folder / "missing"));
     EXPECT_TRUE(writableFolder(folder));
+}
+
+// The choices of a read-only ANL file are the user's own, one file per ANL
+// file, never a shared name in a shared folder; the newer of it and the
+// file beside the ANL file is offered.
+TEST(ExportTarget, KeepsTheChoicesOfAReadOnlyFileInTheUsersStateFolder)
+{
+    const fs::path folder = freshTestFolder("choices_fallback");
+    ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
+    fs::create_directories(folder / "office");
+    fs::create_directories(folder / "frame");
+    const fs::path office = folder / "office" / "model.anl";
+    const fs::path frame = folder / "frame" / "model.anl";
+    const auto readOnly = [](const fs::path&) { return false; };
+    const fs::path kept = choicesTarget(office, readOnly);
+    EXPECT_EQ(kept.parent_path(), folder / "state" / "colgroup");
+    EXPECT_EQ(fs::status(kept.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(kept.filename().string().substr(0, 6), "model-");
+    EXPECT_EQ(kept.filename().string().size(), 6 + 16 + 14u);
+    EXPECT_NE(kept, choicesTarget(frame, readOnly)); // the same stem, another model
+    EXPECT_EQ(kept, choicesTarget(office, readOnly)); // and the same on every run
+    ::unsetenv("XDG_STATE_HOME");
+    ASSERT_EQ(::setenv("HOME", (folder / "home").c_str(), 1), 0);
+    EXPECT_EQ(choicesFallback(office).parent_path(),
+              folder / "home" / ".local" / "state" / "colgroup");
+    ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
+
+    const fs::path beside = folder / "office" / "model.colgroup.json";
+    EXPECT_EQ(choicesToOffer(office), fs::path());
+    std::ofstream(beside) << "{}";
+    EXPECT_EQ(choicesToOffer(office), beside);
+    std::ofstream(kept) << "{}";
+    const auto now = fs::last_write_time(beside);
+    fs::last_write_time(kept, now - std::chrono::hours(1));
+    EXPECT_EQ(choicesToOffer(office), beside);
+    fs::last_write_time(kept, now + std::chrono::hours(1));
+    EXPECT_EQ(choicesToOffer(office), kept);
+    fs::remove(beside);
+    EXPECT_EQ(choicesToOffer(office), kept);
 }
 
 TEST(AnlFileDialog, RemembersTheRecentFilesAndTheLastFolder)
