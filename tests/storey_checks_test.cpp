@@ -1,16 +1,21 @@
 #include "grouping/storey_checks.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/check_findings.h"
 #include "grouping/covering_rule.h"
+#include "grouping/group_numbering.h"
 #include "grouping/row_selection.h"
 #include "grouping/scheduled_ties.h"
 #include "grouping/size_rows.h"
+#include "grouping/start_up.h"
 #include "grouping_fixture.h"
 #include "reinforcement/arrangement_checks.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -227,4 +232,39 @@ TEST(StoreyChecks, TheRowTakesItsLargestCover)
     const SizeRow& row = t.rows.sizeRow[1];
     EXPECT_EQ(row.cover, 50);
     EXPECT_EQ(row.storeys[2].cover, 40); // a block without "COVER:"
+}
+
+// The ductile fixture's groups carry 12 mm bars: 6 x 12 = 72 closes the
+// file's hoops of 75 and 90 to 70; the circular group's 10 at 85 holds.
+// With zones the example's C6, 12-32 4-12, has its ties of 10 at 300
+// closed to 190 (16 x 12).
+TEST(CheckFindings, TheScheduledTiesAndHoopsOfTheFixtures)
+{
+    auto ductile = std::make_unique<Tables>();
+    startUp(*ductile, (testDataFolder() / "ductile_frame.anl").string());
+    numberGroups(ductile->rows);
+    const CheckFindings hooped = checkFindings(ductile->project, ductile->rows);
+    ASSERT_EQ(hooped.scheduledHoops.size(), 2u);
+    EXPECT_EQ(hooped.scheduledHoops[0].label, "C1");
+    EXPECT_EQ(hooped.scheduledHoops[0].fileSpacing, 75);
+    EXPECT_EQ(hooped.scheduledHoops[0].spacing, 70);
+    EXPECT_EQ(hooped.scheduledHoops[1].label, "C2");
+    EXPECT_EQ(hooped.scheduledHoops[1].dia, 10);
+    EXPECT_EQ(hooped.scheduledHoops[1].spacing, 70);
+    EXPECT_TRUE(hooped.missedForChecks.empty());
+
+    auto zoned = std::make_unique<Tables>();
+    startUp(*zoned, examplePath().string(), {7.9, 14.3});
+    numberGroups(zoned->rows);
+    const CheckFindings found = checkFindings(zoned->project, zoned->rows);
+    ASSERT_FALSE(found.scheduledTies.empty());
+    const ScheduledChange& c6 = found.scheduledTies.front();
+    EXPECT_EQ(c6.label, "C6");
+    EXPECT_EQ(c6.fileDia, 10);
+    EXPECT_EQ(c6.fileSpacing, 300);
+    EXPECT_EQ(c6.dia, 10);
+    EXPECT_EQ(c6.spacing, 190);
+    EXPECT_EQ(found.notDesigned.size(), 3u);
+    EXPECT_EQ(checkCountsText(found).rfind("checks: 3 members not designed, 3 columns missed", 0),
+              0u);
 }

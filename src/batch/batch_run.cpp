@@ -6,6 +6,7 @@
 #include "files/file_error.h"
 #include "files/stream_file_layer.h"
 #include "grouping/apply_optimum.h"
+#include "grouping/check_findings.h"
 #include "grouping/group_numbering.h"
 #include "grouping/missed_columns.h"
 #include "grouping/section_zones.h"
@@ -64,7 +65,8 @@ constexpr std::array stdoutOutputs {
                   [](const RunOutputs& run, std::ostream& out) {
                       const Tables& t = run.tables;
                       out << quantitiesReport(t.project, t.heights, t.rows, &t.catalogue)
-                          << scheduleReportLine(barSchedule(t.project, t.rows, t.catalogue));
+                          << scheduleReportLine(barSchedule(t.project, t.rows, t.catalogue))
+                          << checkCountsText(checkFindings(t.project, t.rows)) << '\n';
                   }},
 };
 

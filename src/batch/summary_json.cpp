@@ -1,5 +1,8 @@
 #include "batch/summary_json.h"
 
+#include "grouping/check_findings.h"
+#include "grouping/schedule_details.h"
+
 #include "batch/quantities_json.h"
 #include "batch/schedule_json.h"
 #include "grouping/bar_schedule.h"
@@ -73,6 +76,9 @@ nlohmann::json circGroupJson(const Project& project, bool withConfining)
                                 {"barDia", c.barDia}, {"nBars", c.nBars},
                                 {"tieDia", c.tieDia}, {"tieSpacing", c.tieSpacing},
                                 {"cols", c.cols}};
+        const GroupTie tie = circGroupTie(c);
+        group["schedTie"] = {tie.dia, tie.spacing};
+        group["schedHoop"] = {tie.hoop.dia, tie.hoop.spacing, tie.hoop.length};
         if (withConfining) {
             group["confDia"] = c.confDia;
             group["confSpacing"] = c.confSpacing;
@@ -161,8 +167,14 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
         const int nCols = usedColumns(row);
         const int nCand = usedCandidates(row);
         nlohmann::json candTie = nlohmann::json::array();
-        for (int k = 1; k <= nCand; ++k)
+        nlohmann::json schedTie = nlohmann::json::array();
+        nlohmann::json schedHoop = nlohmann::json::array();
+        for (int k = 1; k <= nCand; ++k) {
             candTie.push_back({row.candTie[0][k], row.candTie[1][k]});
+            const GroupTie tie = rectGroupTie(row, k);
+            schedTie.push_back({tie.dia, tie.spacing});
+            schedHoop.push_back({tie.hoop.dia, tie.hoop.spacing, tie.hoop.length});
+        }
         nlohmann::json entry = {{"sizeB", row.sizeB},
                                 {"sizeD", row.sizeD},
                                 {"colCount", row.colCount},
@@ -178,6 +190,8 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
                                 {"candCount", intList(row.candCount, nCand)},
                                 {"candOn", intList(row.candOn, nCand)},
                                 {"candTie", candTie},
+                                {"schedTie", schedTie},
+                                {"schedHoop", schedHoop},
                                 {"groups", groupCount(row)},
                                 {"missed", missedCount(row)},
                                 {"missedCols", row.missedCols},
@@ -193,6 +207,41 @@ nlohmann::json sizeRowsSummary(const SizeRows& rows, bool withConfining)
         list.push_back(std::move(entry));
     }
     return list;
+}
+
+// The detailing checks as the summary gives them: "notDesigned" [{member,
+// reason}], "missedForChecks" [{member, rule, value, limit}],
+// "scheduledTies" and "scheduledHoops" [{label, fileDia, fileSpacing, dia,
+// spacing}] and "warnings" [{label, member, pct}].
+nlohmann::json checksSummary(const CheckFindings& findings)
+{
+    nlohmann::json notDesigned = nlohmann::json::array();
+    for (const UndesignedBlock& block : findings.notDesigned)
+        notDesigned.push_back({{"member", block.memberNo}, {"reason", block.reason}});
+    nlohmann::json missed = nlohmann::json::array();
+    for (const CheckMiss& miss : findings.missedForChecks)
+        missed.push_back({{"member", miss.member},
+                          {"rule", miss.rule},
+                          {"value", miss.value},
+                          {"limit", miss.limit}});
+    const auto changes = [](const std::vector<ScheduledChange>& list) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const ScheduledChange& c : list)
+            out.push_back({{"label", c.label},
+                           {"fileDia", c.fileDia},
+                           {"fileSpacing", c.fileSpacing},
+                           {"dia", c.dia},
+                           {"spacing", c.spacing}});
+        return out;
+    };
+    nlohmann::json warnings = nlohmann::json::array();
+    for (const SteelWarning& w : findings.warnings)
+        warnings.push_back({{"label", w.label}, {"member", w.member}, {"pct", w.pct}});
+    return {{"notDesigned", std::move(notDesigned)},
+            {"missedForChecks", std::move(missed)},
+            {"scheduledTies", changes(findings.scheduledTies)},
+            {"scheduledHoops", changes(findings.scheduledHoops)},
+            {"warnings", std::move(warnings)}};
 }
 
 // The building optimum as the summary gives it: "premium" (P), "groups"
@@ -234,6 +283,7 @@ void writeSummary(const Tables& tables, std::ostream& out, const BuildingOptimum
             saving ? nlohmann::json(*saving) : nlohmann::json();
     }
     summary["bbs"] = scheduleSummary(barSchedule(tables.project, tables.rows, tables.catalogue));
+    summary["checks"] = checksSummary(checkFindings(tables.project, tables.rows));
     if (optimal != nullptr)
         summary["optimal"] = optimalSummary(*optimal);
     out << summary.dump() << "\n";

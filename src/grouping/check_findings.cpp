@@ -1,0 +1,137 @@
+#include "grouping/check_findings.h"
+
+#include "grouping/covering_rule.h"
+#include "grouping/group_numbering.h"
+#include "grouping/schedule_details.h"
+#include "grouping/scheduled_ties.h"
+#include "grouping/storey_checks.h"
+
+namespace {
+
+const char* ruleName(DetailCheck check)
+{
+    switch (check) {
+    case DetailCheck::steelRatio:
+        return "steelRatio";
+    case DetailCheck::spacingOnB:
+        return "spacingOnB";
+    case DetailCheck::spacingOnD:
+        return "spacingOnD";
+    case DetailCheck::hoopSpacing:
+        return "hoopSpacing";
+    case DetailCheck::notDesigned:
+        return "notDesigned";
+    default:
+        return "";
+    }
+}
+
+CheckMiss missOf(const Project& project, const SizeRow& row, int16_t r, int c,
+                 const Placement& placement)
+{
+    CheckMiss miss;
+    miss.row = r;
+    miss.column = c;
+    miss.member = row.memberNo[c];
+    miss.reason = row.missReason[c];
+    miss.rule = ruleName(row.notDesigned[c].empty() ? placement.failed : DetailCheck::notDesigned);
+    const StoreyFinding found = firstFailingStorey(row, placement.candidate, c);
+    if (row.notDesigned[c].empty() && found.storey >= 0) {
+        const int record = row.storeys[static_cast<std::size_t>(found.storey)].record;
+        miss.member = static_cast<int32_t>(project.designRec[record][rec::memberNo]);
+        miss.value = found.finding.value;
+        miss.limit = found.finding.limit;
+    } else if (placement.failed == DetailCheck::hoopSpacing) {
+        miss.limit = leastHoopSpacing;
+    }
+    const int16_t lightest = lightestCandidate(row, c);
+    miss.heavierPasses = lightest > placement.candidate;
+    return miss;
+}
+
+void addChange(std::vector<ScheduledChange>& list, const std::string& label, int16_t fileDia,
+               int16_t fileSpacing, int16_t dia, int16_t spacing)
+{
+    if (fileDia != dia || fileSpacing != spacing)
+        list.push_back({label, fileDia, fileSpacing, dia, spacing});
+}
+
+std::string count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+int CheckFindings::heavierCount() const
+{
+    int n = 0;
+    for (const CheckMiss& miss : missedForChecks)
+        n += miss.heavierPasses ? 1 : 0;
+    return n;
+}
+
+CheckFindings checkFindings(const Project& project, const SizeRows& rows)
+{
+    CheckFindings findings;
+    findings.notDesigned = project.undesignedBlocks;
+    for (int16_t r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        const CandidateSet ticked = tickedCandidates(row);
+        for (int c = 1; c <= usedColumns(row); ++c) {
+            const Placement placement = coveringCandidate(row, c, ticked);
+            if (!placement.assigned() && !row.missReason[c].empty())
+                findings.missedForChecks.push_back(missOf(project, row, r, c, placement));
+        }
+        for (int k = 1; k <= usedCandidates(row); ++k) {
+            if (row.candCount[k] <= 0)
+                continue;
+            const std::string label = groupLabel('C', row.groupNo[k]);
+            const GroupTie tie = rectGroupTie(row, k);
+            addChange(findings.scheduledTies, label, row.candTie[0][k], row.candTie[1][k], tie.dia,
+                      tie.spacing);
+            if (hasCandConf(row, k))
+                addChange(findings.scheduledHoops, label, row.candConf[0][k], row.candConf[1][k],
+                          tie.hoop.dia, tie.hoop.spacing);
+        }
+        for (int c = 1; c <= usedColumns(row); ++c) {
+            const Placement placement = coveringCandidate(row, c, ticked);
+            if (!placement.assigned())
+                continue;
+            const int k = placement.candidate;
+            for (int s = row.firstStorey[c]; s < row.firstStorey[c + 1]; ++s) {
+                const StoreyFigures& storey = row.storeys[static_cast<std::size_t>(s)];
+                if (steelRatioWarned(row.candArea[k], storey.sizeB, storey.sizeD))
+                    findings.warnings.push_back(
+                        {groupLabel('C', row.groupNo[k]),
+                         static_cast<int32_t>(project.designRec[storey.record][rec::memberNo]),
+                         steelRatioPct(row.candArea[k], storey.sizeB, storey.sizeD)});
+            }
+        }
+    }
+    for (int g = 1; g <= usedCircGroups(project); ++g) {
+        const CircGroup& group = project.circGroup[g];
+        const GroupTie tie = circGroupTie(group);
+        const std::string label = groupLabel('O', g);
+        addChange(findings.scheduledTies, label, group.tieDia, group.tieSpacing, tie.dia,
+                  tie.spacing);
+        if (group.hasConfining())
+            addChange(findings.scheduledHoops, label, group.confDia, group.confSpacing,
+                      tie.hoop.dia, tie.hoop.spacing);
+    }
+    return findings;
+}
+
+std::string checkCountsText(const CheckFindings& findings)
+{
+    std::string text = "checks: " + count(findings.notDesigned.size(), "member", "members")
+        + " not designed, " + count(findings.missedForChecks.size(), "column", "columns")
+        + " missed for detailing";
+    if (const int heavier = findings.heavierCount(); heavier > 0)
+        text += " (" + std::to_string(heavier) + " would take a heavier candidate)";
+    text += ", " + count(findings.scheduledTies.size(), "group's tie", "groups' ties") + " and "
+        + count(findings.scheduledHoops.size(), "hoop", "hoops")
+        + " scheduled apart from the file's, "
+        + count(findings.warnings.size(), "storey", "storeys") + " above 4 % steel";
+    return text;
+}
