@@ -90,8 +90,8 @@ TEST(BarScheduleOutputs, TheSheetInLibreOfficeHoldsTheSummarysMarksAndTotals)
 }
 
 // The sheet stands after the Quantities: one line per mark whose figures
-// are numbers, its title and heading rows repeated on every A4 landscape
-// page, one page wide, and columns as wide as their widest entry.
+// are numbers, the group and storey on the first line of each storey, its title and heading rows
+// repeated on every A4 landscape page, one page wide, and columns as wide as their widest entry.
 TEST(BarScheduleOutputs, TheSheetHoldsOneLineOfNumbersPerMark)
 {
     const auto tables = std::make_unique<Tables>();
@@ -115,7 +115,13 @@ TEST(BarScheduleOutputs, TheSheetHoldsOneLineOfNumbersPerMark)
         const ScheduleMark& mark = schedule.marks[i];
         const int row = 4 + static_cast<int>(i);
         ASSERT_EQ(s.cells.at({row, 3}).text, mark.mark);
-        for (const int col : {2, 4, 9, 10, 11, 12, 13, 14})
+        const bool first = i == 0 || schedule.marks[i - 1].storey != mark.storey
+            || schedule.marks[i - 1].group != mark.group;
+        EXPECT_EQ(s.cells.contains({row, 1}), first) << mark.mark; // the group and storey
+        if (first) {
+            EXPECT_EQ(s.cells.at({row, 2}).number, mark.storey) << mark.mark;
+        }
+        for (const int col : {4, 9, 10, 11, 12, 13, 14})
             EXPECT_TRUE(s.cells.at({row, col}).numeric) << mark.mark << " " << col;
         EXPECT_EQ(s.cells.at({row, 12}).number, mark.cutLength);
         EXPECT_EQ(s.cells.at({row, 14}).number, mark.kg());

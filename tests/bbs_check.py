@@ -107,8 +107,8 @@ def check_sheet(path, bbs):
     start = next(i for i, row in enumerate(rows) if row and row[0] == "Group") + 1
     names = []
     for row in rows[start:]:
-        if not row or not row[0] or row[0] == "Totals by diameter":
-            break
+        if len(row) < 3 or not row[2]:
+            break  # the first line without a mark
         names.append(row[2])
         mark = bbs["marks"][len(names) - 1] if len(names) <= len(bbs["marks"]) else None
         if mark is None or abs(float(row[13]) - mark["kg"]) > 0.0005 + 1e-9 \

@@ -102,10 +102,12 @@ private:
     Widths m_widths;
 };
 
-void writeMark(ScheduleSheetWriter& out, int line, const ScheduleMark& mark)
+void writeMark(ScheduleSheetWriter& out, int line, const ScheduleMark& mark, bool first)
 {
-    out.text(line, colGroup, mark.group);
-    out.number(line, colStorey, mark.storey);
+    if (first) {
+        out.text(line, colGroup, mark.group);
+        out.number(line, colStorey, mark.storey);
+    }
     out.text(line, colMark, mark.mark);
     out.number(line, colDia, mark.dia);
     out.text(line, colShape, std::string(shapeName(mark.shape)));
@@ -194,9 +196,8 @@ int writeScheduleSheet(Workbook& workbook, const Project& project, const BarSche
     for (const ScheduleMark& mark : schedule.marks) {
         if (last != nullptr && last->group != mark.group)
             out.rule(line, true);
-        else if (last != nullptr && last->storey != mark.storey)
-            out.rule(line, false);
-        writeMark(out, line++, mark);
+        writeMark(out, line++, mark,
+                  last == nullptr || last->group != mark.group || last->storey != mark.storey);
         last = &mark;
     }
     line = writeTotals(out, line + 1, schedule);
@@ -207,7 +208,7 @@ int writeScheduleSheet(Workbook& workbook, const Project& project, const BarSche
             out.text(line++, colGroup, piece, false);
     out.finish();
     workbook.setColumnsAlignment(sheet, colStorey, colStorey, HAlign::centre);
-    workbook.setColumnsAlignment(sheet, colDia, colDia, HAlign::right);
+    workbook.setColumnsAlignment(sheet, colDia, colDia, HAlign::centre);
     workbook.setColumnsAlignment(sheet, colA, lastCol, HAlign::right);
     Workbook::PageSetup page;
     page.landscape = true;

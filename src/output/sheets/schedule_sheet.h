@@ -10,8 +10,8 @@ inline constexpr const char* scheduleSheetName = "Bar bending schedule";
 // Adds the "Bar bending schedule" sheet after the workbook's last sheet: a
 // title, one heading row (group, storey, mark, diameter, shape, A, B, C,
 // number per column, columns, number, cut length, length, kg), one line per
-// mark in the schedule's order with a line above each new group and a
-// thinner one above each new storey, every figure a number; then the totals
+// mark in the schedule's order, the group and storey on the first line of
+// each storey, a line above each new group, every figure a number; then the totals
 // by diameter, the building's total with its laps, anchorage and members
 // without a record, the net main steel, the wastage on its own line, the
 // count of columns left out, and the notes. Columns are as wide as their
