@@ -52,9 +52,11 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     const int empty = rowOf(q, "Row 150 X 300");
     ASSERT_GT(empty, 0);
     EXPECT_EQ(cellAt(q, empty, 5).number, 1); // missed
-    EXPECT_EQ(cellAt(q, empty, 12).text, "\u2013");
     EXPECT_EQ(cellAt(q, empty, 13).text, "\u2013");
-    EXPECT_NEAR(cellAt(q, empty, 10).number, 21.195, 1e-9);
+    EXPECT_EQ(cellAt(q, empty, 14).text, "\u2013");
+    // Its required steel is all the missed columns'.
+    EXPECT_EQ(cellAt(q, empty, 10).number, 0);
+    EXPECT_NEAR(cellAt(q, empty, 11).number, 21.195, 1e-9);
 
     const int c1 = rowOf(q, "C1");
     ASSERT_GT(c1, empty);
@@ -68,8 +70,8 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     EXPECT_EQ(rowOf(q, "C2"), c1 + 1);
     const int row2 = rowOf(q, "Row 300 X 450");
     EXPECT_EQ(row2, c1 + 2);
-    EXPECT_NEAR(cellAt(q, row2, 13).number, 5.67337, 1e-5);
-    EXPECT_EQ(cellAt(q, row2, 13).format, "0.0");
+    EXPECT_NEAR(cellAt(q, row2, 14).number, 5.67337, 1e-5);
+    EXPECT_EQ(cellAt(q, row2, 14).format, "0.0");
 
     const int o1 = rowOf(q, "O1");
     ASSERT_GT(o1, row2);
@@ -91,8 +93,12 @@ TEST(QuantitiesSheet, GroupsSubtotalsAndTotalsOfTheFixture)
     EXPECT_NEAR(cellAt(q, row2, 8).number,
                 groupMainKg(schedule, "C1") + groupMainKg(schedule, "C2"), 1e-9);
     EXPECT_EQ(cellAt(q, building, 9).number, all.tieKg);
-    EXPECT_EQ(cellAt(q, building, 10).number, all.requiredKg);
-    EXPECT_EQ(cellAt(q, building, 12).number, *all.premiumOverLightestPct());
+    EXPECT_EQ(cellAt(q, 3, 10).text, "Required, in groups (kg)");
+    EXPECT_EQ(cellAt(q, 3, 11).text, "Required, missed (kg)");
+    EXPECT_EQ(cellAt(q, building, 10).number, all.assignedRequiredKg);
+    EXPECT_EQ(cellAt(q, building, 11).number, all.missedRequiredKg);
+    EXPECT_NEAR(all.assignedRequiredKg + all.missedRequiredKg, all.requiredKg, 1e-9);
+    EXPECT_EQ(cellAt(q, building, 13).number, *all.premiumOverLightestPct());
     // The rules stand below the table.
     const int rules = rowOf(q, "Lengths are design lengths: no laps, no anchorage, no wastage.");
     EXPECT_GT(rules, building);

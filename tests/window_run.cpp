@@ -97,7 +97,8 @@ void expectSteelShown(WindowRun& run)
             << r;
     }
     const BuildingSteel building = buildingSteel(project, heights, rows);
-    EXPECT_EQ(w.labTotalSteel()->text().toStdString(), "Steel " + tonnesText(building.all.mainKg));
+    EXPECT_EQ(w.labTotalSteel()->text().toStdString(),
+              "Steel " + tonnesText(building.all.mainKg) + " in groups");
     const BarSchedule schedule = barSchedule(project, rows, run.session->catalogue());
     EXPECT_EQ(w.labTotalSchedule()->text().toStdString(),
               "schedule " + tonnesText(schedule.totalKg));
@@ -105,9 +106,14 @@ void expectSteelShown(WindowRun& run)
     EXPECT_EQ(w.labTotalOverLightest()->text().toStdString(),
               premiumText(building.all.premiumOverLightestPct()) + " over lightest");
     EXPECT_EQ(w.labTotalOverRequired()->text().toStdString(),
-              premiumText(building.all.premiumOverRequiredPct()) + " over required");
+              premiumText(building.all.premiumOverRequiredPct()) + " over required in groups");
+    if (building.missed > 0) {
+        EXPECT_EQ(missedTotalText(building).toStdString(),
+                  std::to_string(building.missed) + " missed, "
+                      + tonnesText(building.all.missedRequiredKg) + " required");
+    }
     EXPECT_EQ(w.labTotalGroups()->text(), QStringLiteral("%1 groups").arg(building.groups));
-    EXPECT_EQ(w.labTotalMissed()->text(), QStringLiteral("%1 missed").arg(building.missed));
+    EXPECT_EQ(w.labTotalMissed()->text(), missedTotalText(building));
 }
 
 void click(QWidget* widget, Qt::MouseButton button)

@@ -260,7 +260,7 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleAndTheirSaving)
         if (cell.text.rfind("Zone ", 0) == 0 || cell.text.rfind("Row Z3", 0) == 0)
             totals.push_back(cell.text);
         if (cell.text == "Zoning saves (lightest steel)")
-            shown = workbook.sheet(sheet).cells.at({place.first, 11}).number;
+            shown = workbook.sheet(sheet).cells.at({place.first, 12}).number;
     }
     EXPECT_EQ(totals.front(), "Row Z3  300 X 450") << testing::PrintToString(totals);
     EXPECT_EQ(std::vector<std::string>(totals.end() - 3, totals.end()),

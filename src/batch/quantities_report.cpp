@@ -70,12 +70,17 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
     }
     text += line(width, "building", building.all.columns, building.groups, building.missed,
                  building.all);
-    char totals[320];
+    char totals[480];
     std::snprintf(totals, sizeof totals,
-                  "required %.1f kg, lightest %.1f kg, ties %.1f kg (an estimate for take-off, "
-                  "without overlapping hoops and crossties); design lengths: no laps, no "
-                  "anchorage, no wastage\n",
-                  building.all.requiredKg, building.all.lightestKg, building.all.tieKg);
+                  "required %.1f kg: %.1f kg in groups, %.1f kg of the %d missed column%s; "
+                  "lightest %.1f kg and the premiums over the columns in groups; ties %.1f kg "
+                  "(an estimate for take-off, without overlapping hoops and crossties); design "
+                  "lengths: no laps, no anchorage, no wastage\n",
+                  building.all.requiredKg, building.all.assignedRequiredKg,
+                  building.all.missedRequiredKg,
+                  building.all.columns - building.all.assignedColumns,
+                  building.all.columns - building.all.assignedColumns == 1 ? "" : "s",
+                  building.all.lightestKg, building.all.tieKg);
     text += totals;
     if (rows.nZones > 1 && catalogue != nullptr) {
         const std::optional<double> saving = zoningSavingKg(project, heights, rows, *catalogue);

@@ -317,10 +317,11 @@ void GroupWindow::buildBuildingTotals()
         return label;
     };
     const QString lengths = QStringLiteral(" Design lengths: no laps, no anchorage, no wastage.");
-    m_labTotalSteel = total("LabTotalSteel",
-                            QStringLiteral("Main steel of the building, rectangular and circular "
-                                           "columns, in tonnes.")
-                                + lengths);
+    m_labTotalSteel =
+        total("LabTotalSteel",
+              QStringLiteral("Main steel of the columns in groups, rectangular and circular "
+                             "columns, in tonnes.")
+                  + lengths);
     m_labTotalSchedule = total(
         "LabTotalSchedule",
         QStringLiteral("Steel of the bar bending schedule, in tonnes: the main bars with their "
@@ -333,13 +334,14 @@ void GroupWindow::buildBuildingTotals()
                        "columns that are in a group: what the grouping costs"));
     m_labTotalOverRequired = total(
         "LabTotalOverRequired",
-        QStringLiteral("Main steel over the required steel of the columns that are in a group: "
-                       "what catalogue and grouping cost together"));
+        QStringLiteral("Main steel over the required steel of the columns that are in a group "
+                       "(missed columns left out): what catalogue and grouping cost together"));
     m_labTotalGroups =
         total("LabTotalGroups", QStringLiteral("Groups in total, rectangular and circular"));
     m_labTotalMissed = total(
         "LabTotalMissed",
-        QStringLiteral("Missed columns in total: columns no ticked arrangement carries. Members "
+        QStringLiteral("Missed columns in total and their required steel, which no total "
+                       "beside it includes: columns no ticked arrangement carries. Members "
                        "without a design record (not designed as columns by the analysis) are "
                        "listed when exporting"));
     m_flow->addWidget(box);

@@ -441,20 +441,29 @@ void WindowSession::showSteel(int r)
     premium->setText(qs(premiumText(sum.premiumOverLightestPct())));
 }
 
+QString missedTotalText(const BuildingSteel& building)
+{
+    if (building.missed == 0)
+        return QStringLiteral("0 missed");
+    return QStringLiteral("%1 missed, %2 required")
+        .arg(building.missed)
+        .arg(qs(tonnesText(building.all.missedRequiredKg)));
+}
+
 void WindowSession::showTotals()
 {
     const BuildingSteel building =
         buildingSteel(m_tables->project, m_tables->heights, m_tables->rows);
     const BarSchedule schedule =
         barSchedule(m_tables->project, m_tables->rows, m_tables->catalogue);
-    m_window->showTotals(QStringLiteral("Steel %1").arg(qs(tonnesText(building.all.mainKg))),
-                         QStringLiteral("schedule %1").arg(qs(tonnesText(schedule.totalKg))),
-                         QStringLiteral("%1 over lightest")
-                             .arg(qs(premiumText(building.all.premiumOverLightestPct()))),
-                         QStringLiteral("%1 over required")
-                             .arg(qs(premiumText(building.all.premiumOverRequiredPct()))),
-                         QStringLiteral("%1 groups").arg(building.groups),
-                         QStringLiteral("%1 missed").arg(building.missed));
+    m_window->showTotals(
+        QStringLiteral("Steel %1 in groups").arg(qs(tonnesText(building.all.mainKg))),
+        QStringLiteral("schedule %1").arg(qs(tonnesText(schedule.totalKg))),
+        QStringLiteral("%1 over lightest")
+            .arg(qs(premiumText(building.all.premiumOverLightestPct()))),
+        QStringLiteral("%1 over required in groups")
+            .arg(qs(premiumText(building.all.premiumOverRequiredPct()))),
+        QStringLiteral("%1 groups").arg(building.groups), missedTotalText(building));
 }
 
 void WindowSession::drawCurveChart(bool candidatesChanged)

@@ -5,6 +5,7 @@
 #include "grouping/grouping_choices.h"
 #include "grouping/row_curve.h"
 #include "grouping/size_rows.h"
+#include "grouping/steel_quantities.h"
 #include "grouping/tables.h"
 #include "grouping/view_state.h"
 #include "input/project.h"
@@ -26,6 +27,10 @@ class RasterSurface;
 
 // The hint the status line shows until something else is said there.
 inline constexpr const char* helpHint = "Help : Click on the missed Col's / Group no's for Details";
+
+// The building's missed total: "8 missed, 10.9 t required" (the required
+// steel of the missed columns), "0 missed" without any.
+QString missedTotalText(const BuildingSteel& building);
 
 // The window title: the ANL file's name, the design code when there is one,
 // then the program's name.

@@ -31,6 +31,7 @@ enum Col {
     colScheduled,
     colTie,
     colRequired,
+    colMissedRequired,
     colLightest,
     colOverLightest,
     colOverRequired,
@@ -47,13 +48,14 @@ constexpr std::array<const char*, lastCol + 1> headings = {"",
                                                            "Main (kg)",
                                                            "With laps and anchorage (kg)",
                                                            "Ties (kg)",
-                                                           "Required (kg)",
+                                                           "Required, in groups (kg)",
+                                                           "Required, missed (kg)",
                                                            "Lightest (kg)",
                                                            "Over lightest (%)",
                                                            "Over required (%)"};
 
-constexpr std::array<double, lastCol + 1> widths = {0,  22, 12, 24, 9,  8,  11,
-                                                    11, 29, 10, 14, 14, 17, 18};
+constexpr std::array<double, lastCol + 1> widths = {0,  22, 12, 24, 9,  8,  11, 11,
+                                                    29, 10, 24, 21, 14, 17, 18};
 
 const std::array<const char*, 9> notes = {
     "How the figures are found",
@@ -63,8 +65,8 @@ const std::array<const char*, 9> notes = {
     "area of the column's group; required: the column's required area; lightest: every candidate "
     "ticked, each column at the lightest arrangement that covers it.",
     "Premiums are taken over the columns assigned in the grouping: over lightest = main / "
-    "lightest - 1, over required = main / required - 1. Missed columns count only in the missed "
-    "column count and the required steel.",
+    "lightest - 1, over required = main / required in groups - 1. Missed columns count only in "
+    "the missed column count and the required steel of the missed columns.",
     "Ties: floor(height / spacing) + 1 ties of 2(B + D) - 8c + 24t mm (a circle: pi(dia - 2c) + "
     "24t), c = 40 - t/2 with the group's tie of t mm; \u2013 where the group has no tie.",
     "Confining hoops of a ductile design (tc at sc over L0): each storey of height h counts "
@@ -123,7 +125,8 @@ public:
         text(row, colGroup, label);
         figures(row, steel);
         count(row, colMissed, steel.columns - steel.assignedColumns);
-        number(row, colRequired, steel.requiredKg, oneDecimal);
+        number(row, colRequired, steel.assignedRequiredKg, oneDecimal);
+        number(row, colMissedRequired, steel.missedRequiredKg, oneDecimal);
         number(row, colLightest, steel.lightestKg, oneDecimal);
         percent(row, colOverLightest, steel.premiumOverLightestPct());
         percent(row, colOverRequired, steel.premiumOverRequiredPct());
