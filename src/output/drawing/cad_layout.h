@@ -33,13 +33,19 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 // Draws the column layout of a zone's lowest storey (storeyIndex; zone 1,
 // the default, is the ground storey) at true scale and at the model's own
 // coordinates, x = joint x times 10 plus shiftX and y = -(joint z times 10)
-// in mm, each joint coordinate with siteOrigin's added back: every ground column as its
-// section centred on its joint,
-// solid-hatched when it has a design record, on COLUMNS, with its group
-// label above and its bars below to its right on COLUMN-MARKS; the grid
-// lines of the Layout picture (the first x and z line, and every line that
-// carries a column) with their bubbles on GRID and their letters or
-// numbers on GRID-TEXT; the spacings in mm between neighbouring drawn lines
-// as a line with ticks and texts on DIMENSIONS. Returns what it covers.
+// in mm, each joint coordinate with siteOrigin's added back: every ground
+// column as its section centred on its joint, solid-hatched when it has a
+// design record, on COLUMNS; above it to its right its size (along x "x"
+// along y, or the diameter and "Ø") on COLUMN-SIZES and its mark: the group
+// label on COLUMN-MARKS, "ND" on COLUMN-MARKS-ND when its column line has
+// no design record, "M" on COLUMN-MARKS-M when the grouping left it out;
+// for a rectangular column with a size, the distances from its grid lines
+// to its faces as dimensions below and left of it on COLUMN-OFFSETS. The
+// grid lines of the Layout picture (the first x and z line, and every line
+// that carries a column) in the centre linetype on GRID, their bubbles and
+// letters or numbers on GRID-TEXT; the spacings between neighbouring drawn
+// lines as a chain of dimensions and, with three lines or more, the
+// overall length further out, on DIMENSIONS. Texts in the mark and
+// dimension styles. Returns what it covers.
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
                         const Catalogue& catalogue, int16_t zone = 1, double shiftX = 0);
