@@ -31,6 +31,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #ifdef _WIN32
@@ -257,6 +258,9 @@ int main(int argc, char** argv)
         err << error.what() << '\n';
         return 2;
     }
+    // Progress lines are for a person watching; a log or a pipe gets none.
+    if (command.progress && ::isatty(STDERR_FILENO) == 0)
+        command.progress = false;
     switch (command.action) {
     case CommandLine::Action::help:
         std::cout << helpText();

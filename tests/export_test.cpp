@@ -579,3 +579,27 @@ TEST(Summary, ShowsTheStartUpAssignmentAndTheSizeRows)
     }
     EXPECT_GT(assignedKeys, 0);
 }
+
+// With --progress the run says on err how far the reading has come, the
+// percentage written again over itself, and names each file as it writes
+// it; without it, err says neither.
+TEST(ExportRun, ProgressLinesOnlyWhenAsked)
+{
+    const auto folder = freshTestFolder("export-progress");
+    for (const bool progress : {false, true}) {
+        CommandLine command;
+        command.anlFile = examplePath().string();
+        command.dxfPath = (folder / "out.dxf").string();
+        command.progress = progress;
+        PosixFileLayer files;
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(runBatch(command, files, RunDate {}, ExportPictures {}, out, err), 0)
+            << err.str();
+        const std::string said = err.str();
+        const std::string reading = "\rReading " + command.anlFile + ": 100 %\n";
+        EXPECT_EQ(said.find(reading) != std::string::npos, progress) << said;
+        EXPECT_EQ(said.find("Writing " + command.dxfPath + "\n") != std::string::npos, progress)
+            << said;
+    }
+}

@@ -153,3 +153,32 @@ TEST(WordScan, FindsWhatTheByteByByteScanFinds)
     EXPECT_EQ(none.lineFeeds, std::count(filler.begin(), filler.end(), '\n'));
     EXPECT_EQ(findEitherWord(filler.data(), 5, filler.size(), "", header).at, 5u);
 }
+
+// A file source tells of every block it reads, up to the file's size, and
+// stops with ReadCancelled when told to.
+TEST(FileLineSource, ReportsItsProgressAndStopsWhenTold)
+{
+    const std::string text = sampleText(3);
+    const std::string path = (testOutFolder() / "line_progress.txt").string();
+    std::ofstream(path, std::ios::binary) << text;
+    std::vector<int64_t> seen;
+    FileLineSource file(path, {[&seen, &text](int64_t bytesRead, int64_t fileBytes) {
+                            EXPECT_EQ(fileBytes, static_cast<int64_t>(text.size()));
+                            seen.push_back(bytesRead);
+                            return true;
+                        }});
+    std::string_view line;
+    while (file.nextLine(line)) {
+    }
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), static_cast<int64_t>(text.size()));
+
+    FileLineSource stopped(path, {[](int64_t bytesRead, int64_t) { return bytesRead < 1; }});
+    EXPECT_THROW(
+        {
+            while (stopped.nextLine(line)) {
+            }
+        },
+        ReadCancelled);
+}

@@ -11,6 +11,7 @@
 #include "grouping/missed_columns.h"
 #include "grouping/section_zones.h"
 #include "grouping/start_up.h"
+#include "input/file_line_source.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
 #include "output/choices/choices_file.h"
@@ -110,6 +111,20 @@ int writeOutput(const RunOutputs& run, const FileOutput& output, const std::stri
     return 0;
 }
 
+// With --progress: "Reading FILE: N %" on err, the line written again over
+// itself (a carriage return first) as the percentage grows.
+ReadProgress readingProgress(const std::string& path, std::ostream& err)
+{
+    return {[&err, path, shown = -1](int64_t bytesRead, int64_t fileBytes) mutable {
+        const int percent = fileBytes > 0 ? static_cast<int>(100 * bytesRead / fileBytes) : 100;
+        if (percent != shown) {
+            shown = percent;
+            err << "\rReading " << path << ": " << std::min(percent, 100) << " %" << std::flush;
+        }
+        return true;
+    }};
+}
+
 // The grouping of the run: the start-up with the --zones breaks (or those
 // at the section changes, what they drop on err) and the choices file
 // applied when one is given, what the choices skip and the reader's notes
@@ -119,7 +134,12 @@ int groupForRun(const CommandLine& command, Tables& tables, std::ostream& err)
     std::string choicesNote;
     try {
         std::vector<double> breaks = command.zoneBreaks;
-        openProject(tables, command.anlFile);
+        FileLineSource source(command.anlFile,
+                              command.progress ? readingProgress(command.anlFile, err)
+                                               : ReadProgress {});
+        openProject(tables, command.anlFile, source);
+        if (command.progress)
+            err << '\n';
         if (command.zonesAtSections) {
             SectionZones zones = zonesAtSectionChanges(tables.project);
             for (const std::string& dropped : zones.dropped)
@@ -185,8 +205,12 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
     if (const std::string warning = missedWarning(missedEntries(tables->project, tables->rows));
         schedules && !warning.empty())
         err << warning << '\n';
-    for (const FileOutput& output : fileOutputs)
-        if (asked(output))
-            code = std::max(code, writeOutput(run, output, command.*output.path, files, out, err));
+    for (const FileOutput& output : fileOutputs) {
+        if (!asked(output))
+            continue;
+        if (command.progress)
+            err << "Writing " << command.*output.path << '\n';
+        code = std::max(code, writeOutput(run, output, command.*output.path, files, out, err));
+    }
     return code;
 }

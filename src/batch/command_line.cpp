@@ -87,6 +87,9 @@ constexpr std::array options {
                     throw RefusedArguments("the file name of --choices is empty");
                 command.choicesFile = value;
             }},
+    Option {modifiers, nullptr, "--progress", nullptr, Kind::modifier,
+            "show the progress on stderr, when it is a terminal",
+            [](CommandLine& command, const std::string&) { command.progress = true; }},
     Option {other, "-h", "--help", nullptr, Kind::info, "print this help and exit",
             [](CommandLine& command, const std::string&) {
                 command.action = CommandLine::Action::help;

@@ -30,6 +30,7 @@ struct CommandLine {
     bool zonesAtSections = false; // --zones sections: breaks where a section changes
     std::optional<Premium> optimise; // the building optimum applied before any output
     std::string choicesFile; // --choices: a choices file to apply; "" for none
+    bool progress = false; // --progress: the reading's progress and each output on stderr
 
     // Whether any output is asked for; without one the window opens.
     bool hasOutput() const;

@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -86,9 +88,10 @@ size_t firstLongLine(const char* data, size_t from, size_t to)
 
 } // namespace
 
-FileLineSource::FileLineSource(const std::string& path)
+FileLineSource::FileLineSource(const std::string& path, ReadProgress progress)
     : m_path(path),
-      m_buffers {std::vector<char>(blockSize), std::vector<char>(blockSize)}
+      m_buffers {std::vector<char>(blockSize), std::vector<char>(blockSize)},
+      m_progress(std::move(progress))
 {
     // Opened without waiting, so that a named pipe with no writer is
     // refused at once instead of blocking; nothing is read before the file
@@ -97,6 +100,9 @@ FileLineSource::FileLineSource(const std::string& path)
     if (opened.fd < 0)
         throw InputError(path + ": " + opened.refusal);
     const int fd = opened.fd;
+    struct stat status { };
+    if (::fstat(fd, &status) == 0)
+        m_fileBytes = static_cast<int64_t>(status.st_size);
     m_file.reset(::fdopen(fd, "rb"));
     if (!m_file) {
         const int error = errno;
@@ -130,6 +136,9 @@ bool FileLineSource::fillBuffer()
     }
     if (m_lineNumber == 0 && unread == 0)
         checkTextForm(std::string_view(to.data(), std::min(got, maxLineBytes)));
+    m_bytesRead += static_cast<int64_t>(got);
+    if (m_progress.report && !m_progress.report(m_bytesRead, m_fileBytes))
+        throw ReadCancelled();
     m_current = 1 - m_current;
     m_begin = 0;
     m_end = unread + got;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/line_source.h"
+#include "input/read_progress.h"
 
 #include <array>
 #include <cstdio>
@@ -17,8 +18,9 @@ class FileLineSource : public LineSource {
 public:
     // Opens the file. Throws InputError "PATH: cannot be opened ..." when it
     // cannot be opened for reading or is not a regular file (a directory, a
-    // named pipe, a device), before anything is read from it.
-    explicit FileLineSource(const std::string& path);
+    // named pipe, a device), before anything is read from it. progress
+    // hears of every block read, and may stop the reading (ReadCancelled).
+    explicit FileLineSource(const std::string& path, ReadProgress progress = {});
 
     // Throws InputError "PATH: cannot be read ..." on a read error.
     bool nextLine(std::string_view& line) override;
@@ -44,5 +46,8 @@ private:
     size_t m_end = 0; // one past the last valid byte in the current buffer
     bool m_atEof = false;
     int64_t m_lineNumber = 0;
+    ReadProgress m_progress;
+    int64_t m_bytesRead = 0;
+    int64_t m_fileBytes = 0;
     bool m_lastLineUnended = false;
 };
