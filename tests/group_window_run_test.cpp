@@ -8,7 +8,10 @@ TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("office_block.anl \u2014 IS 456 \u2014 colgroup"));
-    EXPECT_EQ(w.statusLine()->text(), "Help : Click on the missed Col's / Group no's for Details");
+    EXPECT_EQ(w.statusLine()->text(),
+              QStringLiteral("Help : Click on the missed Col's / Group no's for Details   "
+                             "checks: 19 columns missed for detailing \u2014 see the missed "
+                             "list; zones at section changes may cure it"));
     EXPECT_EQ(w.labMissed(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(w.comboSpace()->currentIndex(), 1);
     const SizeRows& rows = run.session->rows();
@@ -547,10 +550,16 @@ TEST(GroupWindowRun, RowOptionsNameTheirRowAndApplyToAllRows)
     expectShown(run);
 
     const int storeys = static_cast<int>(storeyLevelsCm(run.session->project()).size());
-    EXPECT_EQ(w.comboEvery()->count(), storeys + 1);
+    EXPECT_EQ(w.comboEvery()->count(), storeys + 2);
     emit w.comboEvery()->activated(2);
     EXPECT_EQ(run.session->project().zoneBreaks, everyNStoreys(run.session->project(), 2));
     EXPECT_GT(run.session->rows().nZones, 1);
+    // The last choice zones the building where its sections change.
+    EXPECT_EQ(w.comboEvery()->itemText(storeys + 1), "at section changes");
+    emit w.comboEvery()->activated(storeys + 1);
+    EXPECT_EQ(run.session->project().zoneBreaks, (std::vector<double> {4.7, 7.9, 11.1, 14.3}));
+    EXPECT_TRUE(w.statusLine()->text().endsWith(
+        QStringLiteral("checks: 2 columns missed for detailing \u2014 see the missed list")));
 
     auto* quit = w.findChild<QAction*>("quitAction");
     ASSERT_NE(quit, nullptr);

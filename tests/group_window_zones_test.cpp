@@ -286,12 +286,14 @@ TEST(GroupWindowRun, RezoningGroupsAsTheBatchRunDoes)
     };
     apply("7.9, 14.3");
     EXPECT_EQ(outcomes(rows), batchRows({7.9, 14.3}));
-    EXPECT_EQ(w.statusLine()->text(),
-              QStringLiteral("Grouped in 3 zones, 11 size rows; 5 rows kept their ticks"));
+    EXPECT_TRUE(w.statusLine()->text().startsWith(
+        QStringLiteral("Grouped in 3 zones, 11 size rows; 5 rows kept their ticks"
+                       "; checks: ")));
     apply("4.7, 11.1");
     EXPECT_EQ(outcomes(rows), batchRows({4.7, 11.1}));
-    EXPECT_EQ(w.statusLine()->text(),
-              QStringLiteral("Grouped in 3 zones, 13 size rows; 5 rows kept their ticks"));
+    EXPECT_TRUE(w.statusLine()->text().startsWith(
+        QStringLiteral("Grouped in 3 zones, 13 size rows; 5 rows kept their ticks"
+                       "; checks: ")));
     expectShown(run);
 
     // Row 1 cleared: the same zoning keeps it cleared; after other zonings
@@ -328,7 +330,10 @@ TEST(GroupWindowRun, RezoningGroupsAsTheBatchRunDoes)
             }
             EXPECT_EQ(now[r - 1], same > 0 ? old[same - 1] : batch[r - 1]) << breaks << " " << r;
         }
-        EXPECT_EQ(w.statusLine()->text().toStdString(), rezonedText(rows, kept)) << breaks;
+        EXPECT_EQ(
+            w.statusLine()->text().toStdString().rfind(rezonedText(rows, kept) + "; checks: ", 0),
+            0u)
+            << breaks;
         expectShown(run);
     }
 }

@@ -39,6 +39,8 @@ CheckMiss missOf(const Project& project, const SizeRow& row, int16_t r, int c,
     if (row.notDesigned[c].empty() && found.storey >= 0) {
         const int record = row.storeys[static_cast<std::size_t>(found.storey)].record;
         miss.member = static_cast<int32_t>(project.designRec[record][rec::memberNo]);
+        const StoreyFigures& storey = row.storeys[static_cast<std::size_t>(found.storey)];
+        miss.sectionChanges = storey.sizeB != row.sizeB || storey.sizeD != row.sizeD;
         miss.value = found.finding.value;
         miss.limit = found.finding.limit;
     } else if (placement.failed == DetailCheck::hoopSpacing) {
@@ -133,5 +135,22 @@ std::string checkCountsText(const CheckFindings& findings)
         + count(findings.scheduledHoops.size(), "hoop", "hoops")
         + " scheduled apart from the file's, "
         + count(findings.warnings.size(), "storey", "storeys") + " above 4 % steel";
+    return text;
+}
+
+std::string checksStatusText(const CheckFindings& findings)
+{
+    if (findings.missedForChecks.empty())
+        return "checks: all pass";
+    std::string text = "checks: " + count(findings.missedForChecks.size(), "column", "columns")
+        + " missed for detailing \u2014 see the missed list";
+    bool sections = false;
+    for (const CheckMiss& miss : findings.missedForChecks)
+        sections = sections || miss.sectionChanges;
+    if (sections)
+        text += "; zones at section changes may cure it";
+    if (const int heavier = findings.heavierCount(); heavier > 0)
+        text += ". " + count(static_cast<std::size_t>(heavier), "column", "columns")
+            + " would take a heavier candidate: Optimise at 0 % or untick the failing one";
     return text;
 }

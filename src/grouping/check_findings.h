@@ -21,6 +21,7 @@ struct CheckMiss {
     double limit = 0;
     std::string reason; // the missed list's line
     bool heavierPasses = false; // a heavier candidate of the row would pass
+    bool sectionChanges = false; // the failing storey's section is not the row's
 };
 
 // A group whose scheduled tie or hoop differs from the file's.
@@ -58,3 +59,10 @@ CheckFindings checkFindings(const Project& project, const SizeRows& rows);
 // candidate), 5 scheduled ties and 2 hoops closer than the file's, 4
 // storeys above 4 % steel".
 std::string checkCountsText(const CheckFindings& findings);
+
+// What the window's status line says of the checks: "checks: all pass", or
+// "checks: 16 columns missed for detailing \u2014 see the missed list", with
+// "; zones at section changes may cure it" when a failing storey's section
+// is not its row's, and ". 2 columns would take a heavier candidate:
+// Optimise at 0 % or untick the failing one" when some would.
+std::string checksStatusText(const CheckFindings& findings);

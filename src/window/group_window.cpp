@@ -370,6 +370,7 @@ void GroupWindow::setStoreyCount(int storeys)
     m_comboEvery->addItem(QStringLiteral("every storey"));
     for (int n = 2; n <= storeys; ++n)
         m_comboEvery->addItem(QStringLiteral("every %1 storeys").arg(n));
+    m_comboEvery->addItem(QStringLiteral("at section changes"));
 }
 
 void GroupWindow::showRowOptionsCaption(const QString& rowCaption)

@@ -4,9 +4,11 @@
 #include "draw/raster_surface_image.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/bar_schedule.h"
+#include "grouping/check_findings.h"
 #include "grouping/group_numbering.h"
 #include "grouping/rezoning.h"
 #include "grouping/row_handlers.h"
+#include "grouping/section_zones.h"
 #include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
 #include "input/input_error.h"
@@ -136,6 +138,10 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         setUpChart();
         draw(grouped);
         m_window->orderTabs();
+        if (note.empty())
+            m_window->showStatus(
+                QLatin1String(helpHint) + QStringLiteral("   ")
+                + qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows))));
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -278,7 +284,8 @@ void WindowSession::applyZones()
     }
     showNewRows();
     change(rezoned.redraw);
-    m_window->showStatus(qs(rezonedText(m_tables->rows, rezoned.rowsKept)));
+    m_window->showStatus(qs(rezonedText(m_tables->rows, rezoned.rowsKept) + "; "
+                            + checksStatusText(checkFindings(m_tables->project, m_tables->rows))));
 }
 
 void WindowSession::showNewRows()
@@ -293,6 +300,15 @@ void WindowSession::fillZonesEvery(int storeys)
 {
     if (storeys < 1)
         return;
+    // The last choice zones the building where a column's section changes.
+    if (storeys == m_window->comboEvery()->count() - 1) {
+        const SectionZones zones = zonesAtSectionChanges(m_tables->project);
+        m_window->txtZones()->setText(qs(zoneBreaksText(zones.breaks)));
+        applyZones();
+        for (const std::string& dropped : zones.dropped)
+            m_window->showStatus(m_window->statusLine()->text() + QLatin1Char(' ') + qs(dropped));
+        return;
+    }
     m_window->txtZones()->setText(qs(zoneBreaksText(everyNStoreys(m_tables->project, storeys))));
     applyZones();
 }
