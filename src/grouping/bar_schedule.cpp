@@ -127,9 +127,7 @@ private:
                     continue;
                 ScheduleGroup group;
                 group.label = groupLabel('C', ++number);
-                const int16_t arr = row.candArr[static_cast<std::size_t>(k)];
-                if (arr >= 1 && arr <= m_catalogue.nArrangements)
-                    group.arrangement = &m_catalogue.barCatalogue[static_cast<std::size_t>(arr)];
+                group.arrangement = arrangementAt(m_catalogue, row.candArr[k]);
                 group.tie = rectGroupTie(row, k);
                 groupOfCandidate[static_cast<std::size_t>(k)] = static_cast<int>(m_groups.size());
                 m_groups.push_back(std::move(group));

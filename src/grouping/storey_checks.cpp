@@ -74,9 +74,8 @@ void precomputeChecks(SizeRow& row, const Catalogue& catalogue)
     const int n = usedCandidates(row);
     row.candCheck.assign(checkIndex(row, n + 1, 0), 0);
     for (int k = 1; k <= n; ++k) {
-        const int16_t arr = row.candArr[k];
-        const bool known = arr >= 1 && arr <= catalogue.nArrangements;
-        row.candEntry[k] = known ? catalogue.barCatalogue[arr] : Arrangement {};
+        const Arrangement* entry = arrangementAt(catalogue, row.candArr[k]);
+        row.candEntry[k] = entry != nullptr ? *entry : Arrangement {};
         for (int c = 1; c <= usedColumns(row); ++c) {
             DetailCheck check = row.notDesigned[c].empty()
                 ? firstFailingStorey(row, k, c).finding.check

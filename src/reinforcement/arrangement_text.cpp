@@ -36,9 +36,10 @@ std::vector<Piece> countBars(const Arrangement& entry)
 
 std::string arrangementText(const Catalogue& catalogue, int16_t index, bool noArea)
 {
-    if (index < 1 || index > catalogue.nArrangements)
+    const Arrangement* found = arrangementAt(catalogue, index);
+    if (found == nullptr)
         return "";
-    const Arrangement& entry = catalogue.barCatalogue[index];
+    const Arrangement& entry = *found;
     std::string text = "  ";
     for (const Piece& piece : countBars(entry))
         text += std::to_string(piece.count) + "-" + std::to_string(piece.dia) + "  ";

@@ -25,5 +25,14 @@ struct Catalogue {
     int16_t nArrangements = 0;
 };
 
+// Arrangement index of the catalogue, or nullptr when index is outside
+// 1..nArrangements (nArrangements clamped to the capacity).
+inline const Arrangement* arrangementAt(const Catalogue& catalogue, int index)
+{
+    const bool listed =
+        index >= 1 && index <= catalogue.nArrangements && index <= Catalogue::capacity;
+    return listed ? &catalogue.barCatalogue[index] : nullptr;
+}
+
 // Fills the bar tables and generates and sorts the catalogue.
 void makeBarTables(Catalogue& catalogue);

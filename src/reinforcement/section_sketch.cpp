@@ -17,9 +17,10 @@ constexpr int maxFaceBars = 8;
 
 void drawSection(Surface& surface, const Catalogue& catalogue, int16_t index, float x, float y)
 {
-    if (index < 1 || index > Catalogue::capacity)
+    const Arrangement* found = arrangementAt(catalogue, index);
+    if (found == nullptr)
         return;
-    const Arrangement& arr = catalogue.barCatalogue[index];
+    const Arrangement& arr = *found;
     const int16_t bars = arr.faceBars;
     if (bars < 2 || bars > maxFaceBars)
         return;

@@ -82,11 +82,9 @@ Groups scheduleGroups(const Project& project, const SizeRows& rows, const Catalo
             group.size = sizeText(row.sizeB, row.sizeD);
             group.alongX = row.sizeD;
             group.alongY = row.sizeB;
-            const int16_t arr = row.candArr[k];
-            if (arr >= 1 && arr <= catalogue.nArrangements) {
-                group.arrangement = &catalogue.barCatalogue[arr];
+            group.arrangement = arrangementAt(catalogue, row.candArr[k]);
+            if (group.arrangement != nullptr)
                 group.callouts.push_back(barCallout(*group.arrangement));
-            }
             addTieCallouts(group, rectGroupTie(row, k));
             groups.rectangular[row.groupNo[k]] = groups.list.size();
             groups.list.push_back(std::move(group));

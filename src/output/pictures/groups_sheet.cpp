@@ -83,7 +83,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     printAligned(surface, sizeText(row.sizeB, row.sizeD), x - 70, y - 15, 0);
     printAligned(surface, groupLabel('c', g), x - 45, y + 30, 0);
     const int16_t arrangement = row.candArr[k];
-    const bool known = arrangement >= 1 && arrangement <= catalogue.nArrangements;
+    const bool known = arrangementAt(catalogue, arrangement) != nullptr;
     if (known)
         drawSection(surface, catalogue, arrangement, x, y);
     printAligned(surface, areaPercentText(row.candArea[k], row.sizeB, row.sizeD), x - 80, y + 77,

@@ -73,7 +73,7 @@ void rectangularTexts(const Catalogue& catalogue, const SizeRows& rows, const De
         return;
     texts.label = groupLabel('C', g);
     const int16_t arrangement = roundedInt16(design[rec::arrangementNo]).value_or(0);
-    if (arrangement >= 1 && arrangement <= catalogue.nArrangements)
+    if (arrangementAt(catalogue, arrangement) != nullptr)
         texts.bars = "(" + trimmedArrangementText(catalogue, arrangement, true) + ")";
 }
 
