@@ -116,10 +116,11 @@ void run(const uint8_t* data, size_t size)
     check("report",
           quantitiesReport(tables->project, tables->heights, tables->rows, &tables->catalogue));
 
-    // The grouping's own choices file reads back as the same choices.
+    // The grouping's own choices file reads back as the same choices (its
+    // texts are the program's, not the input's, which may hold any word).
     ChoicesFile saved;
-    saved.anlSha256 = file.anlSha256;
-    saved.savedAt = file.savedAt;
+    saved.anlSha256 = "0";
+    saved.savedAt = "2027-01-18T12:00:00Z";
     saved.choices = currentChoices(*tables);
     const std::string json = choicesJson(saved);
     check("choices file", json);

@@ -105,3 +105,56 @@ TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
               "colgroup: large.json: is larger than 1048576 bytes, the limit for a "
               "choices file\n");
 }
+
+// No output replaces an input or another output, however the paths name
+// them; the run is refused before anything is written.
+TEST(PathCollisions, NoOutputReplacesAnInputOrAnotherOutput)
+{
+    const fs::path folder = freshTestFolder("path-collisions");
+    fs::copy_file(testDataFolder() / "ductile_frame.anl", folder / "a.anl");
+    fs::create_directories(folder / "sub");
+    fs::create_directories(folder / "pictures");
+    // A choices file that applies (its two zones alone), under two more names.
+    writeWholeFile(folder / "c.json", [] {
+        const std::string text =
+            "{\"version\":1,\"anlSha256\":\"\",\"savedAt\":\"\",\"zones\":[1.6],"
+            "\"rows\":[]}";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    }());
+    fs::create_hard_link(folder / "c.json", folder / "hard.json");
+    fs::create_symlink("c.json", folder / "soft.json");
+    fs::copy_file(folder / "a.anl", folder / "pictures" / "Layout-Z2.svg");
+    const std::string choices = "--choices c.json ";
+    const struct {
+        std::string args;
+        std::string err;
+    } cases[] = {
+        {choices + "--dxf c.json a.anl", "c.json: --dxf would replace the choices file c.json"},
+        {choices + "--export sub/../c.json a.anl",
+         "sub/../c.json: --export would replace the choices file c.json"},
+        {choices + "--dxf hard.json a.anl",
+         "hard.json: --dxf would replace the choices file c.json"},
+        {choices + "--dxf soft.json a.anl",
+         "soft.json: --dxf would replace the choices file c.json"},
+        {"--export same --dxf same a.anl",
+         "same: --dxf would replace what --export writes at same"},
+        {"--export out.xlsx --dxf ./sub/../out.xlsx a.anl",
+         "./sub/../out.xlsx: --dxf would replace what --export writes at out.xlsx"},
+        {"--svg . --dxf Groups.svg a.anl",
+         "./Groups.svg: --svg would replace what --dxf writes at Groups.svg"},
+        // With the choices file's two zones, the second zone's plan would
+        // replace the model read from the folder.
+        {choices + "--svg pictures pictures/Layout-Z2.svg",
+         "pictures/Layout-Z2.svg: --svg would replace the ANL file pictures/Layout-Z2.svg"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto before = folderEntries(folder);
+        const ProgramRun run = colgroupIn(folder, c.args, "case" + std::to_string(n++));
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.err;
+        EXPECT_EQ(run.err, "colgroup: " + c.err + "; nothing is written\n") << c.args;
+        EXPECT_EQ(folderEntries(folder).size(), before.size() + 2) << c.args; // its .out and .err
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "soft.json"));
+    EXPECT_EQ(fs::hard_link_count(folder / "c.json"), 2u);
+}

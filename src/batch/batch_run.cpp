@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include "batch/output_paths.h"
 #include "batch/quantities_report.h"
 #include "batch/schedule_json.h"
 #include "batch/summary_json.h"
@@ -13,6 +14,7 @@
 #include "grouping/start_up.h"
 #include "input/file_line_source.h"
 #include "input/input_error.h"
+#include "input/zones.h"
 #include "input/no_design.h"
 #include "output/choices/choices_file.h"
 #include "output/drawing/column_drawing.h"
@@ -173,6 +175,11 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
     const auto tables = std::make_unique<Tables>();
     if (const int refused = groupForRun(command, *tables, err))
         return refused;
+    if (const std::string collision = outputCollision(command, zoneCount(tables->project));
+        !collision.empty()) {
+        err << collision << '\n';
+        return 2;
+    }
     const std::string noDesign = noDesignSentence(tables->project);
     if (!noDesign.empty())
         err << noDesign << '\n';
