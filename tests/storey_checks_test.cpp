@@ -3,6 +3,7 @@
 #include "grouping/assign_columns.h"
 #include "grouping/check_findings.h"
 #include "grouping/covering_rule.h"
+#include "grouping/detail_messages.h"
 #include "grouping/group_numbering.h"
 #include "grouping/row_selection.h"
 #include "grouping/scheduled_ties.h"
@@ -216,6 +217,7 @@ TEST(StoreyChecks, AColumnIsHeldToEveryStoreyAndMissedWithTheReason)
               std::string("member 4 (300 X 300 at 3.2\u20136.4 m): ") + pct
                   + " % steel, above 6 %");
     EXPECT_EQ(row.missedCols, "   3 ( 5500 )");
+    EXPECT_EQ(onMissedFigureClick(t.rows, 1).text, row.missedCols + "\n" + row.missReason[2]);
     EXPECT_EQ(row.candCount[coveringCandidate(row, 1, allCandidates(row)).candidate], 1);
     // The failing candidate keeps its tick, with no column counted.
     EXPECT_EQ(row.candOn[k], 1);

@@ -49,7 +49,12 @@ DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r)
 {
     if (!validRow(r))
         return {};
-    return message(rows.sizeRow[r].missedCols, missedCaption, true);
+    const SizeRow& row = rows.sizeRow[r];
+    std::string text = row.missedCols;
+    for (int c = 1; c <= usedColumns(row); ++c)
+        if (!row.missReason[c].empty())
+            text += "\n" + row.missReason[c];
+    return message(text, missedCaption, true);
 }
 
 DetailMessage onColumnCountClick(const Project& project, const SizeRows& rows, int16_t r)

@@ -33,7 +33,8 @@ std::string columnListText(const Project& project, const SizeRow& row);
 DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k);
 
 // Click on the missed figure of row r (0, the heading, shows nothing): the
-// row's missed columns.
+// row's missed columns, then on a line each the reason of every column
+// missed for an undesigned storey or a storey check.
 DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r);
 
 // Click on the column count of row r (0, the heading, shows nothing): all
