@@ -332,10 +332,25 @@ TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
     EXPECT_NE(book.find(R"(<definedName name="_xlnm.Print_Area" localSheetId="2">Layout!)"),
               std::string::npos)
         << book;
+    // The example's plan is too wide for one page with 2 mm texts: it prints
+    // at the scale that keeps them so, across then down; the Quantities
+    // repeat their headings.
+    const std::string layout = unzipMember(out, "xl/worksheets/sheet3.xml");
+    EXPECT_NE(
+        layout.find(
+            R"(<pageSetup paperSize="9" scale="68" pageOrder="overThenDown" orientation="landscape"/>)"),
+        std::string::npos)
+        << layout.substr(layout.find("<pageSetup"), 120);
+    EXPECT_NE(
+        book.find(
+            R"(<definedName name="_xlnm.Print_Titles" localSheetId="3">Quantities!$3:$3</definedName>)"),
+        std::string::npos)
+        << book;
     REQUIRE_TEST_RESOURCE(haveSoffice(), "LibreOffice (soffice)");
 
     // LibreOffice prints "Columns" one page wide with its heading on every
-    // page, then "Groups" and "Layout" on one page each (pictures, no text).
+    // page, then "Groups" on one page and "Layout" on the four its scale
+    // takes (pictures, no text).
     const std::filesystem::path profile = std::filesystem::absolute(folder / "lo-profile");
     runCommand("soffice -env:UserInstallation=file://" + profile.string()
                    + " --headless --norestore --convert-to pdf --outdir "
@@ -362,7 +377,7 @@ TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
             ++pictures;
         }
     }
-    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(pictures, 1 + 4);
     EXPECT_GT(columnsPages, 1);
     // One page wide: the group label in column J shares the first page with the nodes.
     const std::string first = runCommand("pdftotext -f 1 -l 1 " + pdf + " -", status);

@@ -63,6 +63,11 @@ public:
         int repeatFirstRow = 0; // rows repeated at the top of every page,
         int repeatLastRow = 0; // 1-based; 0 none
         bool printArea = false; // prints the cells and pictures it holds, no more
+        // With pictures: their least print scale, percent. A sheet whose
+        // pictures fit one page at this scale or more prints on one page;
+        // otherwise at this scale over as many pages as it takes, across
+        // then down. 0: the fit settings above alone.
+        int minPictureScale = 0;
     };
     struct Picture {
         int row = 1;
@@ -87,6 +92,7 @@ public:
         std::string xTitle;
         std::string yTitle;
         std::vector<ChartSeries> series;
+        double xMajorUnit = 0; // the x axis's step; 0 lets the application choose
     };
     struct Sheet {
         std::string name;

@@ -164,9 +164,51 @@ std::array<int, 2> usedExtent(const Workbook::Sheet& sheet)
     return extent;
 }
 
+// The scale, percent, at which the sheet's pictures fill one A4 landscape
+// page within the default margins; 0 without pictures.
+double onePageScale(const Workbook::Sheet& sheet)
+{
+    constexpr double pageWidthMm = 297 - 2 * 17.8;
+    constexpr double pageHeightMm = 210 - 2 * 19.1;
+    double width = 0;
+    double height = 0;
+    for (const Workbook::Picture& picture : sheet.pictures) {
+        const std::array<uint32_t, 2> size = pngSize(picture.png);
+        const std::array<double, 2> dpi = pngDpi(picture.png);
+        width = std::max(width, size[0] * 25.4 / dpi[0]);
+        height = std::max(height, size[1] * 25.4 / dpi[1] + 5 * (picture.row - 1));
+    }
+    if (width <= 0 || height <= 0)
+        return 0;
+    return 100 * std::min(pageWidthMm / width, pageHeightMm / height);
+}
+
+// The page settings of a sheet whose pictures must print at least at
+// page.minPictureScale: one page when they fit it so, else that scale
+// across then down.
+Workbook::PageSetup pictureScaled(const Workbook::Sheet& sheet)
+{
+    Workbook::PageSetup page = sheet.page;
+    const double fit = onePageScale(sheet);
+    if (page.minPictureScale <= 0 || fit <= 0)
+        return page;
+    if (fit >= page.minPictureScale) {
+        page.fitPagesWide = 1;
+        page.fitPagesHigh = 1;
+    } else {
+        page.fitPagesWide = 0;
+        page.fitPagesHigh = 0;
+    }
+    return page;
+}
+
 void writePageSetup(lxw_worksheet* worksheet, const Workbook::Sheet& sheet)
 {
-    const Workbook::PageSetup& page = sheet.page;
+    const Workbook::PageSetup page = pictureScaled(sheet);
+    if (page.minPictureScale > 0 && page.fitPagesWide == 0) {
+        worksheet_set_print_scale(worksheet, static_cast<uint16_t>(page.minPictureScale));
+        worksheet_print_across(worksheet);
+    }
     if (page.landscape)
         worksheet_set_landscape(worksheet);
     if (page.fitPagesWide > 0)
@@ -240,6 +282,8 @@ void writeChart(lxw_workbook* workbook, lxw_worksheet* worksheet, const Workbook
         chart_title_set_name(made, chart.title.c_str());
     chart_axis_set_name(made->x_axis, chart.xTitle.c_str());
     chart_axis_set_name(made->y_axis, chart.yTitle.c_str());
+    if (chart.xMajorUnit > 0)
+        chart_axis_set_major_unit(made->x_axis, chart.xMajorUnit);
     check(worksheet_insert_chart(worksheet, static_cast<lxw_row_t>(chart.row - 1),
                                  static_cast<lxw_col_t>(chart.col - 1), made),
           "cannot place the chart at " + cellName(chart.row, chart.col) + " of sheet "

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float labelShift = 12.5f; // each plan position carries one column
-constexpr float planFontSize = 12;
 
 // 200 cm (x) or 300 cm (z) less the smallest value; 0 when that leaves 16 bits.
 int16_t offsetFor(const AxisList& list, int32_t start)

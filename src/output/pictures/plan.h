@@ -11,6 +11,8 @@
 // The scale of the plan, and the largest picture it is drawn in: a plan
 // whose extent would need more pixels is drawn at a smaller scale.
 constexpr double planPixelsPerCm = 0.45;
+// The size of the plan's texts (grid names, marks), points.
+constexpr float planFontSize = 12;
 constexpr double maxPlanPixels = 60'000'000;
 
 // Draws the plan of the columns of a zone's lowest storey (the members

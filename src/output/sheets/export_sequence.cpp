@@ -9,6 +9,8 @@
 #include "workbook/workbook.h"
 #include "workbook/xlsx_writer.h"
 
+#include <cmath>
+
 namespace {
 
 // Draws a sheet's picture and places it at A1, or below its note at A2.
@@ -25,9 +27,19 @@ void placePicture(Workbook& workbook, int sheet, const SheetPicture& draw,
         workbook.placePicture(sheet, text.empty() ? 1 : 2, 1, std::move(png));
 }
 
+// The least print scale, percent, at which the plan's texts stand 2 mm
+// high: their capitals are about 0.7 of the font's size.
+int layoutPrintScale()
+{
+    constexpr double textMm = 2;
+    constexpr double capitalMm = planFontSize * 25.4 / 72 * 0.7;
+    return static_cast<int>(std::ceil(100 * textMm / capitalMm));
+}
+
 // Every sheet prints on A4 landscape, one page wide, no more than it holds:
 // "Columns" repeats its two heading rows on every page, and each plan
-// ("Layout", "Layout Z2" ...) fits one page.
+// ("Layout", "Layout Z2" ...) fits one page when its texts stay 2 mm high
+// so, else prints at that scale over the pages it takes, across then down.
 void setPrintPages(Workbook& workbook)
 {
     for (int sheet = 1; sheet <= workbook.sheetCount(); ++sheet) {
@@ -41,7 +53,7 @@ void setPrintPages(Workbook& workbook)
             page.repeatLastRow = 2;
         }
         if (workbook.sheet(sheet).name.rfind("Layout", 0) == 0)
-            page.fitPagesHigh = 1;
+            page.minPictureScale = layoutPrintScale();
         workbook.setPageSetup(sheet, page);
     }
 }

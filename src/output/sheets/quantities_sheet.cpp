@@ -1,5 +1,7 @@
 #include "output/sheets/quantities_sheet.h"
 
+#include "output/sheets/schedule_sheet.h"
+
 #include "grouping/group_numbering.h"
 #include "grouping/row_curve.h"
 #include "grouping/steel_quantities.h"
@@ -56,6 +58,11 @@ constexpr std::array<const char*, lastCol + 1> headings = {"",
 
 constexpr std::array<double, lastCol + 1> widths = {0,  22, 12, 24, 9,  8,  11, 11,
                                                     29, 10, 24, 21, 14, 17, 18};
+
+// The row of the table's headings, repeated on every printed page.
+constexpr int headingRow = 3;
+// The characters of a note's line: well within the table's width.
+constexpr std::size_t noteWidth = 170;
 
 const std::array<const char*, 9> notes = {
     "How the figures are found",
@@ -162,6 +169,7 @@ int writeCurves(Workbook& workbook, int sheet, SheetWriter& out, int line,
     chart.title = "Groups against steel";
     chart.xTitle = "groups";
     chart.yTitle = "% over lightest";
+    chart.xMajorUnit = 1; // groups are whole
     line += chartRows;
     const int nRows = usedRows(rows);
     for (int16_t r = 1; r <= nRows; ++r) {
@@ -206,7 +214,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     const int sheet = workbook.addSheet(quantitiesSheetName);
     SheetWriter out(workbook, sheet);
     out.text(1, 1, "Steel quantities of " + oneCellText(project.anlPath));
-    int line = 3;
+    int line = headingRow;
     for (int c = colGroup; c <= lastCol; ++c) {
         out.text(line, c, headings[c]);
         workbook.setBorder(sheet, line, c, 4);
@@ -280,13 +288,20 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     }
 
     line += 2;
+    // Each note in lines that stay within the table's printed width.
     for (const char* note : notes)
-        out.text(line++, 1, note);
+        for (const std::string& piece : wrappedLines(note, noteWidth))
+            out.text(line++, 1, piece);
     writeCurves(workbook, sheet, out, line + 1, heights, rows);
 
     for (int c = colGroup; c <= lastCol; ++c)
         workbook.setColumnWidth(sheet, c, c, widths[c]);
     workbook.setColumnsAlignment(sheet, colColumns, lastCol, HAlign::right);
-    workbook.setPageSetup(sheet, {true, 1});
+    Workbook::PageSetup page;
+    page.landscape = true;
+    page.fitPagesWide = 1;
+    page.repeatFirstRow = headingRow;
+    page.repeatLastRow = headingRow;
+    workbook.setPageSetup(sheet, page);
     return sheet;
 }
