@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* threeDecimals = "0.000";
-constexpr const char* oneDecimal = "0.0";
 
 enum Col {
     colGroup = 1,
