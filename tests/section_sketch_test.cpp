@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -111,4 +112,40 @@ TEST(DrawSection, AnEntryOutsideTheCatalogueDrawsNothing)
         drawSection(surface, catalogue, index, 400, 100);
         EXPECT_TRUE(surface.ops().empty()) << index;
     }
+}
+
+// Eight bars to a face: labels that would run together yield to those
+// nearer the corners, and each face still names both its diameters.
+TEST(DrawSection, CrowdedLabelsYieldButEveryDiameterIsNamed)
+{
+    const Catalogue catalogue = catalogueWith({32, 32, 12, 32, 32, 12, 32, 32});
+    RecordingSurface surface;
+    surface.setFontSize(8.25f);
+    drawSection(surface, catalogue, 1, 400, 100);
+    const std::vector<Text> texts = textsOf(surface);
+    const float height = 8.25f * 4 / 3 * 0.75f;
+    std::vector<Text> left;
+    std::vector<Text> top;
+    for (const Text& t : texts) {
+        if (t.x < 335)
+            left.push_back(t);
+        if (t.y < 108)
+            top.push_back(t);
+    }
+    const auto names = [](const std::vector<Text>& face, const char* dia) {
+        return std::any_of(face.begin(), face.end(), [&](const Text& t) { return t.text == dia; });
+    };
+    for (const auto* face : {&left, &top}) {
+        EXPECT_TRUE(names(*face, "32"));
+        EXPECT_TRUE(names(*face, "12"));
+    }
+    for (std::size_t i = 0; i < left.size(); ++i)
+        for (std::size_t j = i + 1; j < left.size(); ++j)
+            EXPECT_GE(std::abs(left[i].y - left[j].y), height) << left[i].y << " " << left[j].y;
+    for (std::size_t i = 0; i < top.size(); ++i)
+        for (std::size_t j = i + 1; j < top.size(); ++j)
+            EXPECT_GE(std::abs(top[i].x - top[j].x), 12) << top[i].x << " " << top[j].x;
+    // The corners keep their labels.
+    EXPECT_EQ(left.front().text, "32");
+    EXPECT_LT(texts.size(), 4u * 8);
 }
