@@ -51,7 +51,8 @@ std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& r
             const int32_t node =
                 hasRecord ? roundedInt32(project.designRec[idx][rec::node]).value_or(0) : 0;
             entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD), node, row.memberNo[c],
-                               missedReason(row, c), !row.missReason[c].empty()});
+                               missedReason(row, c), !row.missReason[c].empty(),
+                               static_cast<int16_t>(r), c});
         }
     }
     const MemberRecords records(project);

@@ -16,6 +16,8 @@ struct MissedEntry {
     int32_t member = 0; // the column's key member, or the member without a record
     std::string reason;
     bool forChecks = false; // missed for an undesigned storey or a storey check
+    int16_t row = 0; // the size row and the column's place in it; 0 for a member
+    int rowColumn = 0;
 };
 
 // The reason of a member of a column line without a design record: the

@@ -3,6 +3,7 @@
 #include "input/zones.h"
 #include "output/pictures/groups_sheet.h"
 #include "output/pictures/plan.h"
+#include "output/sheets/checks_sheet.h"
 #include "output/sheets/columns_sheet.h"
 #include "output/sheets/quantities_sheet.h"
 #include "output/sheets/schedule_sheet.h"
@@ -82,6 +83,7 @@ void exportWorkbook(const Tables& tables, const std::string& outPath, FileLayer&
     const BarSchedule schedule = barSchedule(tables.project, tables.rows, tables.catalogue);
     writeQuantitiesSheet(workbook, tables.project, tables.heights, tables.rows, tables.catalogue,
                          schedule);
+    writeChecksSheet(workbook, tables);
     writeScheduleSheet(workbook, tables.project, schedule);
     setPrintPages(workbook);
     saveWorkbook(workbook, outPath, files);
