@@ -23,9 +23,9 @@ int missedCount(const SizeRow& row)
 int16_t numberGroups(SizeRows& rows)
 {
     int16_t g = 0;
-    for (int r = 1; r <= rows.nRows; ++r) {
+    for (int r = 1; r <= usedRows(rows); ++r) {
         SizeRow& row = rows.sizeRow[r];
-        for (int k = 1; k <= row.nCand; ++k) {
+        for (int k = 1; k <= usedCandidates(row); ++k) {
             if (row.candCount[k] > 0) {
                 ++g;
                 row.groupNo[k] = g;

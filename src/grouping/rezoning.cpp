@@ -23,7 +23,7 @@ const SizeRow* sameRow(const SizeRows& old, const SizeRow& row)
 int carryOver(const SizeRows& old, Tables& tables)
 {
     int kept = 0;
-    for (int16_t r = 1; r <= tables.rows.nRows; ++r) {
+    for (int16_t r = 1; r <= usedRows(tables.rows); ++r) {
         SizeRow& row = tables.rows.sizeRow[r];
         const SizeRow* before = sameRow(old, row);
         if (before == nullptr)

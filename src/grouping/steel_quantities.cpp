@@ -187,10 +187,8 @@ SteelSum rowSteel(const Project& project, const ColumnHeights& heights, const Si
                   int16_t r)
 {
     SteelSum sum;
-    if (r < 1 || r > rows.nRows || r > SizeRows::maxRows)
-        return sum;
-    const SizeRow& row = rows.sizeRow[r];
-    for (int c = 1; c <= usedColumns(row); ++c)
+    const SizeRow* row = rowAt(rows, r);
+    for (int c = 1; row != nullptr && c <= usedColumns(*row); ++c)
         sum.add(rectColumnSteel(project, heights, rows, r, c));
     return sum;
 }
