@@ -319,3 +319,24 @@ TEST(BarSchedule, FiguresOutOfRangeStayInRange)
         EXPECT_TRUE(std::isfinite(m.kg())) << m.mark;
     }
 }
+
+// A bar still over the stock length after one split is split into more
+// pieces: a one-storey column of 23 000 mm in M25/Fe415 with 4-16 has the U
+// bar 300 + (23000 + 650 - 40) + 192 - 64 = 24038; two pieces would be
+// (24038 + 650) / 2 = 12344, three are (24038 + 2 x 650) / 3 = 8446, 8450:
+// the footing's L (300, 8450 - 300 + 32), a straight 8450 and the roof's L
+// (8450 + 32 - 192, 192), the extra 3 x 8450 - 24038 = 1312 a lap.
+TEST(BarSchedule, ABarTwiceTheStockLengthIsSplitInThree)
+{
+    ZonedModel m;
+    m.levels = {"0", "3", "6"};
+    m.lines = {{rect("300.0", "300.0", "500.00", "M25", "Fe415", "23000.0"), std::nullopt}};
+    const auto tables = zonedStartUp(writeModel("bbs-three", m.text()), {});
+    const BarSchedule s = barSchedule(tables->project, tables->rows, tables->catalogue);
+    expectMarks(s,
+                {{"C1/1M-a", l, 16, {300, 8182}, 4, 8450},
+                 {"C1/1M-b", straight, 16, {8450}, 4, 8450},
+                 {"C1/1M-c", l, 16, {8290, 192}, 4, 8450},
+                 {"C1/1T", closedLink, 8, {228, 228}, 116, 1104}});
+    EXPECT_NEAR(s.lapKg, barKg(16, 4 * 1312), 1e-9);
+}
