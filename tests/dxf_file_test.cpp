@@ -113,46 +113,55 @@ TEST(DimensionGeometry, LineExtensionsTicksAndMeasuredText)
     style.extensionBeyond = 150;
     style.textGap = 100;
     style.textStyle = "DIMENSION";
+    // The dimension's points, line position, angle and text shift; its layer
+    // plays no part. (Plain numbers here: GCC 12 warns falsely of an
+    // uninitialised string in an array of dimensions at -O3.)
+    struct Points {
+        double x1, y1, x2, y2, lineX, lineY, angle, textShift = 0;
+    };
     const struct {
-        CadDrawing::Dimension dimension;
+        Points at;
         double startX, startY, endX, endY;
         size_t lines; // the dimension line, its extension lines and two ticks
         double textX, textY;
-        std::string text;
+        const char* text;
     } cases[] = {
-        {{"D", 0, 0, 5000, 0, 0, 0, 0}, 0, 0, 5000, 0, 3, 2500, 225, "5000"},
-        {{"D", 0, -1000, 4500, -1000, 0, 500, 0}, 0, 500, 4500, 500, 5, 2250, 725, "4500"},
+        {{0, 0, 5000, 0, 0, 0, 0}, 0, 0, 5000, 0, 3, 2500, 225, "5000"},
+        {{0, -1000, 4500, -1000, 0, 500, 0}, 0, 500, 4500, 500, 5, 2250, 725, "4500"},
         // Upwards: the text on the line's left.
-        {{"D", 0, 0, 0, 3000, -800, 0, 90}, -800, 0, -800, 3000, 5, -1025, 1500, "3000"},
+        {{0, 0, 0, 3000, -800, 0, 90}, -800, 0, -800, 3000, 5, -1025, 1500, "3000"},
         // Only the distance along the angle counts.
-        {{"D", 0, 0, 1000, 700, 0, -500, 0}, 0, -500, 1000, -500, 5, 500, -275, "1000"},
-        {{"D", 0, 0, -300, 0, 0, 0, 0, 400}, 0, 0, -300, 0, 3, -550, 225, "300"},
+        {{0, 0, 1000, 700, 0, -500, 0}, 0, -500, 1000, -500, 5, 500, -275, "1000"},
+        {{0, 0, -300, 0, 0, 0, 0, 400}, 0, 0, -300, 0, 3, -550, 225, "300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const DimensionGeometry g = dimensionGeometry(c.dimension, style);
+        const CadDrawing::Dimension dimension {"D",        c.at.x1,    c.at.y1,
+                                               c.at.x2,    c.at.y2,    c.at.lineX,
+                                               c.at.lineY, c.at.angle, c.at.textShift};
+        const DimensionGeometry g = dimensionGeometry(dimension, style);
         EXPECT_NEAR(g.startX, c.startX, 1e-9);
         EXPECT_NEAR(g.startY, c.startY, 1e-9);
         EXPECT_NEAR(g.endX, c.endX, 1e-9);
         EXPECT_NEAR(g.endY, c.endY, 1e-9);
-        EXPECT_NEAR(c.dimension.measurement(), std::hypot(c.endX - c.startX, c.endY - c.startY),
+        EXPECT_NEAR(dimension.measurement(), std::hypot(c.endX - c.startX, c.endY - c.startY),
                     1e-9);
         ASSERT_EQ(g.lines.size(), c.lines);
         EXPECT_NEAR(std::hypot(g.lines[0].x2 - g.lines[0].x1, g.lines[0].y2 - g.lines[0].y1),
-                    c.dimension.measurement(), 1e-9);
+                    dimension.measurement(), 1e-9);
         for (size_t i = c.lines - 2; i < c.lines; ++i)
             EXPECT_NEAR(std::hypot(g.lines[i].x2 - g.lines[i].x1, g.lines[i].y2 - g.lines[i].y1),
                         style.tickSize, 1e-9);
         if (c.lines == 5) { // from the offset off the object to past the line
             const auto& e = g.lines[1];
-            EXPECT_NEAR(std::hypot(e.x1 - c.dimension.x1, e.y1 - c.dimension.y1),
-                        style.extensionOffset, 1e-9);
+            EXPECT_NEAR(std::hypot(e.x1 - dimension.x1, e.y1 - dimension.y1), style.extensionOffset,
+                        1e-9);
             EXPECT_NEAR(std::hypot(e.x2 - c.startX, e.y2 - c.startY), style.extensionBeyond, 1e-9);
         }
         EXPECT_NEAR(g.text.x, c.textX, 1e-9);
         EXPECT_NEAR(g.text.y, c.textY, 1e-9);
         EXPECT_EQ(g.text.text, c.text);
-        EXPECT_EQ(g.text.angle, c.dimension.angle);
+        EXPECT_EQ(g.text.angle, dimension.angle);
         EXPECT_EQ(g.text.height, style.textHeight);
         EXPECT_EQ(g.text.style, "DIMENSION");
     }
