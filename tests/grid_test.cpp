@@ -68,13 +68,14 @@ TEST(DrawGrid, BubblesAndSpacingsOfThreeXLines)
     const auto prints = printsOf(surface);
     ASSERT_EQ(prints.size(), 4u);
     EXPECT_EQ(prints[0].text, "A");
-    EXPECT_EQ(prints[0].args, (Floats {89.5f, 3}));
+    // Each name centred across its bubble (6 pixels a character here).
+    EXPECT_EQ(prints[0].args, (Floats {87, 3}));
     EXPECT_EQ(prints[1].text, "B");
-    EXPECT_EQ(prints[1].args, (Floats {359.5f, 3}));
+    EXPECT_EQ(prints[1].args, (Floats {357, 3}));
     EXPECT_EQ(prints[2].text, "C");
-    EXPECT_EQ(prints[2].args, (Floats {562, 3}));
+    EXPECT_EQ(prints[2].args, (Floats {559.5f, 3}));
     EXPECT_EQ(prints[3].text, "1");
-    EXPECT_EQ(prints[3].args, (Floats {4.5f, 130.5f}));
+    EXPECT_EQ(prints[3].args, (Floats {7, 130.5f}));
 
     const auto spacings = surface.opsOf("printTurned");
     ASSERT_EQ(spacings.size(), 2u);
@@ -129,7 +130,7 @@ TEST(DrawGrid, SkippedZLineKeepsItsNumberAndTheSpacingSpansBothGaps)
     const auto prints = printsOf(surface);
     ASSERT_EQ(prints.size(), 4u);
     EXPECT_EQ(prints[2].text, "3");
-    EXPECT_EQ(prints[2].args, (Floats {4.5f, 580.5f}));
+    EXPECT_EQ(prints[2].args, (Floats {7, 580.5f}));
     EXPECT_EQ(prints[3].text, "10000");
     // (135 + 585) / 2 - 8
     EXPECT_EQ(prints[3].args, (Floats {25, 352}));

@@ -31,8 +31,8 @@ struct Direction {
     const std::array<float, PlanAxes::capacity + 1>& pix;
     const std::array<bool, PlanAxes::capacity + 1>& used;
     float otherFirst; // the place of the other direction's first line
-    float labelAlong; // a label's place from its line
-    float labelAway;
+    float labelAlong; // a z line's label: its top from its line
+    float labelAway; // an x line's label: its top from the edge
     float bubbleAway; // where the bubbles of the lines after the first start
     float spacingBefore; // a spacing text's place before the middle
     float spacingAway;
@@ -51,10 +51,15 @@ void drawLines(Surface& surface, const Direction& d)
         bubble(surface, d.xOf(along - 10, away), d.yOf(along - 10, away),
                d.xOf(along + 10, away + 20), d.yOf(along + 10, away + 20));
     };
+    // A line's name centred across its bubble (20 pixels wide); along an
+    // x line's bubble at labelAway, beside a z line's at labelAlong.
     const auto label = [&](float along, int i) {
-        printAligned(surface, d.x ? gridLetters(i) : std::to_string(i),
-                     d.xOf(along + d.labelAlong, d.labelAway),
-                     d.yOf(along + d.labelAlong, d.labelAway), 0);
+        const std::string text = d.x ? gridLetters(i) : std::to_string(i);
+        const float half = surface.textWidth(text) / 2;
+        if (d.x)
+            printAligned(surface, text, along - half, d.labelAway, 0);
+        else
+            printAligned(surface, text, 10 - half, along + d.labelAlong, 0);
     };
     const float first = d.pix[1];
     line(first, 20, d.otherFirst);
