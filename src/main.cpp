@@ -2,6 +2,7 @@
 #include "batch/command_line.h"
 #include "batch/prefixed_lines.h"
 #include "files/file_layer.h"
+#include "files/claimed_name.h"
 #include "files/file_size_limit.h"
 #include "files/run_date.h"
 #include "files/standard_streams.h"
@@ -181,11 +182,19 @@ int runWithoutDisplay(CommandLine command, const RunDate& date, char* program, s
         err << "no ANL file given\n";
         return 2;
     }
-    command.exportPath = exportTarget(command.anlFile).string();
+    // The names are claimed before the export, so that runs at once each
+    // write their own pair.
+    const std::filesystem::path target = exportTarget(command.anlFile);
+    const std::filesystem::path claimed =
+        claimWorkbookName(target.parent_path(), std::filesystem::path(command.anlFile).stem());
+    command.exportPath = (claimed.empty() ? target : claimed).string();
     command.dxfPath = drawingBeside(command.exportPath).string();
     const int code = runBatchOutputs(command, date, program, err);
-    if (code != 0)
+    if (code != 0) {
+        releaseUnusedClaim(command.exportPath);
+        releaseUnusedClaim(command.dxfPath);
         return code;
+    }
     std::cout << messagePrefix << "workbook written to " << command.exportPath << " and drawing to "
               << command.dxfPath << '\n';
     return toldOnStdout("where the files went", err);

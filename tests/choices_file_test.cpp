@@ -54,6 +54,17 @@ TEST(ChoicesFile, RefusesWhatIsNoChoicesFile)
                 file(
                     R"([{"zone":1,"sizeB":70000,"sizeD":450,"allowDia":[1,1,1,1,1],"spacingIdx":1,"ticked":[]}])"),
                 "sizeB is not a whole number of 16 bits"},
+            // Nothing hides behind a NUL byte; a number past 2^63 is no
+            // negative one; zone breaks are as many as zones allow.
+            Case {file("[]") + std::string(1, '\0') + "garbage", "the text holds a NUL byte"},
+            Case {file("[]", "18446744073709551617"), "version is not 1"},
+            Case {
+                file(
+                    R"([{"zone":18446744073709551615,"sizeB":300,"sizeD":450,"allowDia":[1,1,1,1,1],"spacingIdx":1,"ticked":[]}])"),
+                "zone is not a whole number of 16 bits"},
+            Case {
+                R"({"version":1,"anlSha256":"","savedAt":"","zones":[1,2,3,4,5,6,7,8,9,10],"rows":[]})",
+                "zones holds 10 breaks; the limit is 9"},
         }) {
         try {
             parseChoices(c.text, "t.colgroup.json");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -157,4 +158,95 @@ TEST(PathCollisions, NoOutputReplacesAnInputOrAnotherOutput)
     }
     EXPECT_TRUE(fs::is_symlink(folder / "soft.json"));
     EXPECT_EQ(fs::hard_link_count(folder / "c.json"), 2u);
+}
+
+// Window-less runs at once on one model each write a pair of their own.
+TEST(PathCollisions, RunsAtOnceEachClaimTheirOwnNames)
+{
+    const fs::path folder = freshTestFolder("claimed-names");
+    fs::copy_file(testDataFolder() / "ductile_frame.anl", folder / "a.anl");
+    std::string runs;
+    for (int i = 0; i < 4; ++i)
+        runs += "(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+            + shellQuote(colgroupBinary().string()) + " a.anl > told" + std::to_string(i)
+            + ".txt 2>/dev/null) & ";
+    const ProgramRun all = colgroupIn(folder, "--version >/dev/null; " + runs + "wait", "all");
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::vector<std::string> told;
+    for (int i = 0; i < 4; ++i)
+        told.push_back(readWholeFile(folder / ("told" + std::to_string(i) + ".txt")));
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(std::unique(told.begin(), told.end()), told.end());
+    for (const char* name : {"a.xlsx", "a (2).xlsx", "a (3).xlsx", "a (4).xlsx", "a.dxf",
+                             "a (2).dxf", "a (3).dxf", "a (4).dxf"}) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+        EXPECT_GT(fs::file_size(folder / name), 0u) << name;
+    }
+}
+
+// What a run's files and limits can hold against it: each leaves one
+// sentence, no temporary file, and outputs that read back.
+TEST(RunFaults, LimitsNamesAndTheTemporaryFolderAreOneSentenceEach)
+{
+    const fs::path folder = freshTestFolder("run-faults");
+    fs::copy_file(testDataFolder() / "ductile_frame.anl", folder / "a.anl");
+    // No temporary folder to build the workbook in. (Each run starts with the
+    // program, so the runs that need an environment follow a --version.)
+    const std::string program = shellQuote(colgroupBinary().string());
+    const ProgramRun withTemp = colgroupIn(
+        folder, "--version >/dev/null; TMPDIR=/no/such " + program + " --export p.xlsx a.anl",
+        "tmpdir");
+    EXPECT_EQ(withTemp.status, 1);
+    EXPECT_NE(withTemp.err.find("colgroup: p.xlsx: export failed: error 2 (system): the temporary "
+                                "folder /no/such, which TMPDIR names, is no folder; set TMPDIR "
+                                "to a folder or unset it\n"),
+              std::string::npos)
+        << withTemp.err;
+    // A name of 236 bytes, which a temporary name must not push past 255.
+    const std::string longName = std::string(232, 'n') + ".dxf";
+    const ProgramRun longRun = colgroupIn(folder, "--dxf " + longName + " a.anl", "long");
+    EXPECT_EQ(longRun.status, 0) << longRun.err;
+    EXPECT_GT(fs::file_size(folder / longName), 0u);
+    // A replaced file's set-user-id and set-group-id bits stay behind.
+    writeWholeFile(folder / "s.dxf", {'x'});
+    fs::permissions(folder / "s.dxf",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                        | fs::perms::set_uid | fs::perms::set_gid);
+    EXPECT_EQ(colgroupIn(folder, "--dxf s.dxf a.anl", "setid").status, 0);
+    EXPECT_EQ(fs::status(folder / "s.dxf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Past the file size limit: a write error, and no temporary file left.
+    const ProgramRun limited = colgroupIn(
+        folder, "--version >/dev/null; (ulimit -f 4; exec " + program + " --dxf big.dxf a.anl)",
+        "limit");
+    EXPECT_EQ(limited.status, 1) << limited.err;
+    EXPECT_NE(
+        limited.err.find("colgroup: big.dxf: export failed: error 27 (system): cannot write "),
+        std::string::npos)
+        << limited.err;
+    EXPECT_NE(limited.err.find(": File too large\n"), std::string::npos) << limited.err;
+    for (const std::string& name : folderEntries(folder))
+        EXPECT_TRUE(name.find(".tmp") == std::string::npos && name != "big.dxf") << name;
+}
+
+// A file name's control bytes and backslashes stay text: the SVG is well
+// formed XML with U+FFFD in their place, and the DXF's backslash is no
+// escape.
+TEST(RunFaults, AFileNameIsTextInEveryOutput)
+{
+    const fs::path folder = freshTestFolder("file-name-text");
+    const std::string name = "a\x01"
+                             "b\\U+0041.anl";
+    fs::copy_file(testDataFolder() / "ductile_frame.anl", folder / name);
+    const ProgramRun run = colgroupIn(folder, "--svg svg --dxf t.dxf " + shellQuote(name), "name");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = readWholeFile(folder / "svg" / "Groups.svg");
+    EXPECT_EQ(svg.find('\x01'), std::string::npos);
+    EXPECT_NE(svg.find(">\xEF\xBF\xBD<"), std::string::npos);
+    int status = -1;
+    runCommand("python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "
+                   + shellQuote((folder / "svg" / "Groups.svg").string()),
+               status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(readWholeFile(folder / "t.dxf").find("\na?b\\U+005CU+0041.anl\n"), std::string::npos);
 }

@@ -1,5 +1,6 @@
 #include "window/export_target.h"
 
+#include "files/claimed_name.h"
 #include "files/user_folders.h"
 #include "output/choices/choices_file.h"
 
@@ -40,6 +41,20 @@ fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
     for (int n = 2; taken(candidate) || taken(drawingBeside(candidate)); ++n)
         candidate = folder / (stem.string() + " (" + std::to_string(n) + ").xlsx");
     return candidate;
+}
+
+fs::path claimWorkbookName(const fs::path& folder, const fs::path& stem)
+{
+    for (int n = 1; n < 10000; ++n) {
+        const fs::path workbook = folder
+            / (stem.string() + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".xlsx");
+        if (!claimNewFile(workbook.string()))
+            continue;
+        if (claimNewFile(drawingBeside(workbook).string()))
+            return workbook;
+        releaseUnusedClaim(workbook.string());
+    }
+    return {};
 }
 
 fs::path exportTarget(const fs::path& anlPath, const std::function<bool(const fs::path&)>& writable)

@@ -19,6 +19,13 @@ exportTarget(const std::filesystem::path& anlPath,
 std::filesystem::path freeWorkbookName(const std::filesystem::path& folder,
                                        const std::filesystem::path& stem);
 
+// The first free pair of names in folder, as freeWorkbookName orders them,
+// claimed in one step each (claimNewFile: both made as empty files), so
+// that two runs at once never take one name; a taken name is passed over.
+// Empty when none can be claimed (a folder that cannot be written).
+std::filesystem::path claimWorkbookName(const std::filesystem::path& folder,
+                                        const std::filesystem::path& stem);
+
 // The column drawing that goes with a workbook: its path with ".dxf".
 std::filesystem::path drawingBeside(const std::filesystem::path& workbook);
 
