@@ -26,13 +26,16 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
         int status;
         std::string outHead;
         std::string err;
+        bool errIsHead = false; // err is only how stderr starts
     };
     const std::vector<Case> cases {
         {"--version", 0, "colgroup ", ""},
         {"--help", 0, "usage: colgroup [OPTION]... [FILE.anl]\n", ""},
         {"--summary " + example, 0, "{\"analysisVersion\":\"22.09.00.122\",", ""},
         {"--report " + example, 0, "size ", ""},
-        {"--dxf " + shellQuote(folder / "columns.dxf") + " " + example, 0, "", ""},
+        // The example has missed columns, which a drawing warns of in one line.
+        {"--dxf " + shellQuote(folder / "columns.dxf") + " " + example, 0, "",
+         "colgroup: warning: ", true},
         {"--export " + shellQuote(folder / "out.xlsx") + " " + example, 2, "",
          refusedDrawing("--export")},
         {"--svg " + shellQuote(folder / "svg") + " " + example, 2, "", refusedDrawing("--svg")},
@@ -45,7 +48,10 @@ TEST(NoWindowBuild, RunsTheQtFreeOutputsAndRefusesTheOthers)
             runCaught(program + " " + c.args, folder, "case" + std::to_string(i));
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
         EXPECT_EQ(run.out.substr(0, c.outHead.size()), c.outHead) << c.args;
-        EXPECT_EQ(run.err, c.err) << c.args;
+        EXPECT_EQ(c.errIsHead ? run.err.substr(0, c.err.size()) : run.err, c.err) << c.args;
+        if (c.errIsHead) {
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "columns.dxf"));
     EXPECT_FALSE(std::filesystem::exists(folder / "out.xlsx"));
