@@ -53,6 +53,13 @@ void ChoicesKeeper::changed()
     });
 }
 
+void ChoicesKeeper::settle()
+{
+    if (m_pending && currentChoices(m_tables) != m_saved)
+        save();
+    m_pending = false;
+}
+
 void ChoicesKeeper::saveNow()
 {
     if (!m_path.empty())

@@ -35,6 +35,9 @@ public:
     void changed();
     // Writes the tables' choices now, changed or not.
     void saveNow();
+    // Writes now the save that changed() left pending, if the choices still
+    // differ from the ones saved last: before the tables change hands.
+    void settle();
     // Told the sentence of a save that failed.
     std::function<void(const QString& failure)> onSaveFailed;
 

@@ -154,6 +154,8 @@ public:
     QPushButton* cmdOptimise() const { return m_cmdOptimise; }
     // What "Optimise" would tick at the premium shown, before it is pressed.
     QLabel* labOptimum() const { return m_labOptimum; }
+    // Ctrl+O: another ANL file in place of the one shown.
+    QAction* openAction() const { return m_openAction; }
     // The current row's curve, beside the row table.
     ChartBox* curveChart() const { return m_curveChart; }
     QPushButton* cmdSelect(int r) const { return m_strips.at(r).select; }
@@ -221,6 +223,7 @@ private:
     QDoubleSpinBox* m_premiumBox;
     QPushButton* m_cmdOptimise;
     QLabel* m_labOptimum;
+    QAction* m_openAction;
     QWidget* m_rowLine;
     ChartBox* m_curveChart;
     PictureBox* m_picture1;

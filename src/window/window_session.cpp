@@ -17,6 +17,7 @@
 #include "output/choices/choices_file.h"
 #include "output/pictures/row_detail.h"
 #include "output/pictures/steel_texts.h"
+#include "window/file_reading.h"
 #include "window/program_identity.h"
 
 #include <QApplication>
@@ -101,7 +102,15 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     }
     Redraw opened;
     try {
-        opened = openProject(*m_tables, path);
+        // Read into tables of their own, handed over once complete.
+        const auto read = std::make_unique<Tables>();
+        const std::optional<Redraw> got = openWithProgress(nullptr, *read, path);
+        if (!got) {
+            end(0); // cancelled: as if no file had been chosen
+            return false;
+        }
+        opened = *got;
+        *m_tables = std::move(*read);
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -154,6 +163,48 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         return applyGivenChoices(choicesFile, zoneBreaks);
     offerRestore();
     return true;
+}
+
+void WindowSession::openAnother(const std::string& path)
+{
+    if (path.empty())
+        return;
+    // The file is read and grouped in tables of its own: a refusal or a
+    // Cancel leaves the window's file and grouping as they were.
+    const auto read = std::make_unique<Tables>();
+    const auto warn = [this](const std::string& text) {
+        m_services.messages->show(plainMessage(qs(text), WindowMessage::Icon::warning));
+    };
+    Redraw redraw;
+    try {
+        const std::optional<Redraw> opened = openWithProgress(m_window.get(), *read, path);
+        if (!opened) {
+            m_window->showStatus(QStringLiteral("The opening of %1 was cancelled.").arg(qs(path)));
+            return;
+        }
+        if (const std::string noDesign = noDesignSentence(read->project); !noDesign.empty()) {
+            warn(noDesign);
+            return;
+        }
+        redraw = *opened;
+        redraw |= groupWithZones(*read, {});
+    } catch (const InputError& error) {
+        warn(error.what());
+        return;
+    }
+    m_choices.settle(); // the grouping of the file left behind
+    *m_tables = std::move(*read);
+    m_curveRow = 0;
+    m_window->setWindowTitle(windowTitleFor(path, projectDesignCode(m_tables->project)));
+    const std::string& note = m_tables->project.readNote;
+    m_window->showStatus(note.empty() ? QString(QLatin1String(helpHint)) : qs(note), !note.empty());
+    showNewRows();
+    draw(redraw);
+    if (m_services.fileOpened)
+        m_services.fileOpened(path);
+    const std::string choicesPath =
+        m_services.choicesFile ? m_services.choicesFile(path) : std::string();
+    m_choices.keepAt(choicesPath, choicesPath);
 }
 
 bool WindowSession::applyGivenChoices(const std::string& path,
@@ -351,6 +402,8 @@ void WindowSession::connectEvents()
                      [this] { optimise(); });
     QObject::connect(w.premiumBox(), &QDoubleSpinBox::valueChanged, w.premiumBox(),
                      [this] { showOptimum(); });
+    QObject::connect(w.openAction(), &QAction::triggered, w.openAction(),
+                     [this] { openAnother(m_services.chooseFile()); });
     w.curveChart()->onClicked = [this](int x, int y) { clickChart(x, y); };
     QObject::connect(w.cmdPrint(), &QPushButton::clicked, w.cmdPrint(), [this] { sendToExcel(); });
     QObject::connect(w.cmdAbout(), &QPushButton::clicked, w.cmdAbout(), [this] { showAbout(); });

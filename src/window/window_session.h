@@ -75,6 +75,12 @@ public:
     bool ended() const { return m_exitCode.has_value(); }
     int exitCode() const { return m_exitCode.value_or(0); }
 
+    // Another ANL file opened in place of the one shown (Ctrl+O asks the
+    // file dialog for it): read with progress and Cancel, then grouped
+    // without zones. A Cancel, a refused file or one without column design
+    // leaves the window's file and grouping as they were.
+    void openAnother(const std::string& path);
+
     // "Optimise" with the premium box set to premium, as --optimise asks.
     void optimise(Premium premium);
 
