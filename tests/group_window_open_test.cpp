@@ -7,8 +7,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -52,6 +55,15 @@ TEST(GroupWindowOpen, ReadsWithProgressAndCancelKeepsTheGrouping)
     const std::string title = w.windowTitle().toStdString();
     const std::array<int16_t, 157> counts = run.counts(r);
 
+    // The reading waits after its third block until Cancel is pressed, so
+    // that the press comes mid-read however busy the machine is.
+    std::atomic<bool> pressed {false};
+    run.blockRead = [&pressed](int64_t bytesRead) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (bytesRead >= (int64_t(3) << 20) && !pressed
+               && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     std::vector<int> values;
     bool shot = false;
     QTimer watch;
@@ -74,6 +86,7 @@ TEST(GroupWindowOpen, ReadsWithProgressAndCancelKeepsTheGrouping)
             auto* button = dialog->findChild<QPushButton*>();
             ASSERT_NE(button, nullptr);
             button->click();
+            pressed = true;
             QPixmap window = w.grab();
             QPainter(&window).drawPixmap(at, shown);
             window.save(QString::fromStdString((folder / "reading.png").string()));
@@ -82,6 +95,7 @@ TEST(GroupWindowOpen, ReadsWithProgressAndCancelKeepsTheGrouping)
     watch.start();
     run.session->openAnother(large.string());
     watch.stop();
+    run.blockRead = nullptr;
     EXPECT_TRUE(shot) << "the bar never advanced";
     ASSERT_FALSE(values.empty());
     values.erase(std::remove(values.begin(), values.end(), -1), values.end()); // before the first

@@ -39,6 +39,10 @@ WindowRun::WindowRun(std::string choicesFile)
                              },
                              [] { return std::string(); }, [this] { return files(); },
                              [choicesFile](const std::string&) { return choicesFile; }};
+    services.blockRead = [this](int64_t bytesRead) {
+        if (blockRead)
+            blockRead(bytesRead);
+    };
     session = std::make_unique<WindowSession>(std::move(services));
     session->onEnd = [this](int code) { endCode = code; };
 }

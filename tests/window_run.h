@@ -87,6 +87,8 @@ struct WindowRun {
         return std::make_unique<PosixFileLayer>();
     };
     std::optional<int> endCode;
+    // Told on the reading thread of each block read (WindowServices::blockRead).
+    std::function<void(int64_t bytesRead)> blockRead;
     std::unique_ptr<WindowSession> session;
 
     // choicesFile "" keeps no choices file (the examples folder stays clean).

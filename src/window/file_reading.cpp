@@ -26,7 +26,8 @@ constexpr int barSteps = 1000;
 
 } // namespace
 
-std::optional<Redraw> openWithProgress(QWidget* parent, Tables& tables, const std::string& path)
+std::optional<Redraw> openWithProgress(QWidget* parent, Tables& tables, const std::string& path,
+                                       const std::function<void(int64_t)>& blockRead)
 {
     std::atomic<int64_t> bytesRead {0};
     std::atomic<int64_t> fileBytes {0};
@@ -40,6 +41,8 @@ std::optional<Redraw> openWithProgress(QWidget* parent, Tables& tables, const st
             FileLineSource source(path, {[&](int64_t read, int64_t size) {
                                       bytesRead = read;
                                       fileBytes = size;
+                                      if (blockRead)
+                                          blockRead(read);
                                       return !cancel.load();
                                   }});
             opened = openProject(tables, path, source);

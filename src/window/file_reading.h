@@ -3,6 +3,8 @@
 #include "grouping/tables.h"
 #include "grouping/view_state.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,5 +17,7 @@ class QWidget;
 // openProject's redraw, or nothing when Cancel stopped the reading (tables
 // then hold part of the file and are to be dropped); throws InputError as
 // openProject does. The dialog appears only when the reading takes longer
-// than a moment.
-std::optional<Redraw> openWithProgress(QWidget* parent, Tables& tables, const std::string& path);
+// than a moment. blockRead, when given, is told on the reading thread of
+// each block read (the bytes so far) before the reading looks for a Cancel.
+std::optional<Redraw> openWithProgress(QWidget* parent, Tables& tables, const std::string& path,
+                                       const std::function<void(int64_t)>& blockRead = nullptr);

@@ -26,4 +26,8 @@ struct WindowServices {
     // Told the path of every ANL file the window opens (recent files).
     std::function<void(const std::string& anlPath)> fileOpened = nullptr;
     RunDate date = {}; // the run's date, which every export carries
+    // Told on the reading thread after each block of an ANL file read, with
+    // the bytes read so far, before the reading looks for a Cancel (a test
+    // holds the reading there).
+    std::function<void(int64_t bytesRead)> blockRead = nullptr;
 };

@@ -104,7 +104,8 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
     try {
         // Read into tables of their own, handed over once complete.
         const auto read = std::make_unique<Tables>();
-        const std::optional<Redraw> got = openWithProgress(nullptr, *read, path);
+        const std::optional<Redraw> got =
+            openWithProgress(nullptr, *read, path, m_services.blockRead);
         if (!got) {
             end(0); // cancelled: as if no file had been chosen
             return false;
@@ -177,7 +178,8 @@ void WindowSession::openAnother(const std::string& path)
     };
     Redraw redraw;
     try {
-        const std::optional<Redraw> opened = openWithProgress(m_window.get(), *read, path);
+        const std::optional<Redraw> opened =
+            openWithProgress(m_window.get(), *read, path, m_services.blockRead);
         if (!opened) {
             m_window->showStatus(QStringLiteral("The opening of %1 was cancelled.").arg(qs(path)));
             return;
