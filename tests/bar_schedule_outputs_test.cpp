@@ -143,3 +143,24 @@ TEST(ScheduleCsv, QuotesAFieldOnlyWhenItMust)
     EXPECT_EQ(wrappedLines("one two three", 7), (std::vector<std::string> {"one two", "three"}));
     EXPECT_EQ(wrappedLines("unbreakable", 4), (std::vector<std::string> {"unbreakable"}));
 }
+
+// The workbook's last three sheets: the Quantities, the Checks, then the
+// schedule.
+TEST(BarScheduleOutputs, TheScheduleSheetFollowsTheChecks)
+{
+    const fs::path folder = freshTestFolder("bbs-order");
+    const fs::path xlsx = folder / "order.xlsx";
+    ASSERT_EQ(runCaught(shellQuote(colgroupBinary().string()) + " --export "
+                            + shellQuote(xlsx.string()) + " " + shellQuote(examplePath().string()),
+                        folder, "export")
+                  .status,
+              0);
+    const std::string book = unzipMember(xlsx, "xl/workbook.xml");
+    const std::size_t quantities = book.find("name=\"Quantities\"");
+    const std::size_t checks = book.find("name=\"Checks\"");
+    const std::size_t schedule = book.find("name=\"Bar bending schedule\"");
+    ASSERT_NE(schedule, std::string::npos) << book;
+    EXPECT_LT(quantities, checks);
+    EXPECT_LT(checks, schedule);
+    EXPECT_EQ(book.find("<sheet ", schedule), std::string::npos); // the last sheet
+}

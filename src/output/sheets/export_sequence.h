@@ -17,10 +17,12 @@ using ExportMessage = std::function<void(const std::string& text)>;
 // The export, in its order: the missed-columns and missed-members messages
 // handed to showMessage, the "Groups" picture,
 // the "Columns" sheet, the "Layout" picture, with zones a sheet "Layout Z"
-// z with its plan for each zone z from 2 on, the "Quantities" sheet after
-// the last sheet and the "Bar bending schedule" sheet after it; then the workbook, created at date,
-// is saved at outPath through files, replacing a file there only when complete. Throws FileError
-// (WorkbookError from the workbook) when it cannot be made or saved.
+// z with its plan for each zone z from 2 on, then after the last sheet the
+// "Quantities", the "Checks" and the "Bar bending schedule" sheets, the
+// Quantities and the schedule from one list of marks; then the workbook,
+// created at date, is saved at outPath through files, replacing a file there
+// only when complete. Throws FileError (WorkbookError from the workbook) when
+// it cannot be made or saved.
 void exportWorkbook(const Tables& tables, const std::string& outPath, FileLayer& files,
                     const RunDate& date, const ExportPictures& pictures,
                     const ExportMessage& showMessage);
