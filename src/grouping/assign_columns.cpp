@@ -170,6 +170,9 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
         redraw.missedHeading = true;
     }
     figure.missedCaption = missed > 0 ? std::to_string(missed) : "";
+    figure.missedForChecks = 0;
+    for (int c = 1; c <= usedColumns(row); ++c)
+        figure.missedForChecks += row.missReason[c].empty() ? 0 : 1;
     figure.missedShown = missed > 0;
     figure.groupCaption = std::to_string(groupCount(row));
     figure.groupShown = true;

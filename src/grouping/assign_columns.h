@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
-// Gives every column c of size row r (1..nRows) the lowest candidate k with
-// candOn(k) = 1 and reqSteel(c) <= candArea(k), and brings up to date what
-// depends on it:
+// Places every column c of size row r (1..nRows) by the covering rule
+// (coveringCandidate among the ticked candidates): the lowest candidate k
+// with candOn(k) = 1 and reqSteel(c) <= candArea(k), the column missed when
+// it fails a storey check with k or has an undesigned storey; and brings up
+// to date what depends on it:
 // - designRec of the column's key record: rowNo = r, candNo = k,
 //   arrangementNo = candArr(k); all three 0 when the column gets no candidate;
 // - candCount(k), candCols(k) ("  " node " ( " reqSteel " )" per column),
@@ -18,10 +20,16 @@
 //   candConf(k): the confining hoop of the group's column with the smallest
 //   confining spacing and the longest confining length of its columns, over
 //   the columns with confining figures (0, 0, 0 when there are none);
-// - missedCols ("   " member " ( " reqSteel " )" per missed column);
-// - candOn(k) = 0 for a candidate left without columns;
+// - schedTie(k), schedHoop(k): the scheduled tie and hoop (scheduledTie,
+//   scheduledHoop over the least width of the group's storeys and the
+//   bars of candEntry(k));
+// - missedCols ("   " member " ( " reqSteel " )" per missed column) and
+//   missReason(c) (checkReason) of each column missed for a check;
+// - candOn(k) = 0 for a candidate left without columns, unless a column is
+//   missed there for a check: the engineer then sees it and unticks it;
 // - in view: cells 1..nCand (count caption, label shown for a group, box
-//   cleared otherwise), row r's group and missed figures, and the blink
+//   cleared otherwise), row r's group and missed figures (with how many are
+//   missed for checks), and the blink
 //   timer, which follows the row processed last; when the timer stops, the
 //   "Missed Columns" heading shows steadily, red when some row has missed
 //   columns.

@@ -28,6 +28,9 @@ struct RowFigures {
     bool groupFramed = false; // the selected row's group figure is framed
     std::string missedCaption;
     bool missedShown = false;
+    // How many of the missed columns are missed for an undesigned storey or
+    // a storey check, apart from those no ticked candidate covers.
+    int missedForChecks = 0;
     bool operator==(const RowFigures&) const = default;
 };
 

@@ -656,6 +656,11 @@ void WindowSession::showFigure(int r)
     groups->setText(qs(figure.groupCaption));
     groups->setVisible(figure.groupShown && inZone);
     missed->setText(qs(figure.missedCaption));
+    missed->setToolTip(
+        figure.missedForChecks > 0
+            ? QStringLiteral("%1 of them for the storey checks; click for the reasons")
+                  .arg(figure.missedForChecks)
+            : QString());
     missed->setVisible(figure.missedShown && inZone);
 }
 
