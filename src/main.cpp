@@ -1,8 +1,8 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "batch/prefixed_lines.h"
-#include "files/file_layer.h"
 #include "files/claimed_name.h"
+#include "files/file_layer.h"
 #include "files/file_size_limit.h"
 #include "files/run_date.h"
 #include "files/standard_streams.h"
@@ -184,10 +184,7 @@ int runWithoutDisplay(CommandLine command, const RunDate& date, char* program, s
     }
     // The names are claimed before the export, so that runs at once each
     // write their own pair.
-    const std::filesystem::path target = exportTarget(command.anlFile);
-    const std::filesystem::path claimed =
-        claimWorkbookName(target.parent_path(), std::filesystem::path(command.anlFile).stem());
-    command.exportPath = (claimed.empty() ? target : claimed).string();
+    command.exportPath = claimExportTarget(command.anlFile).string();
     command.dxfPath = drawingBeside(command.exportPath).string();
     const int code = runBatchOutputs(command, date, program, err);
     if (code != 0) {

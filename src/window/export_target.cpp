@@ -57,6 +57,13 @@ fs::path claimWorkbookName(const fs::path& folder, const fs::path& stem)
     return {};
 }
 
+fs::path claimExportTarget(const fs::path& anlPath)
+{
+    const fs::path target = exportTarget(anlPath);
+    const fs::path claimed = claimWorkbookName(target.parent_path(), anlPath.stem());
+    return claimed.empty() ? target : claimed;
+}
+
 fs::path exportTarget(const fs::path& anlPath, const std::function<bool(const fs::path&)>& writable)
 {
     fs::path folder = anlPath.parent_path();

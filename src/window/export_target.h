@@ -26,6 +26,11 @@ std::filesystem::path freeWorkbookName(const std::filesystem::path& folder,
 std::filesystem::path claimWorkbookName(const std::filesystem::path& folder,
                                         const std::filesystem::path& stem);
 
+// Where the workbook of anlPath goes, its pair of names claimed: the
+// folder exportTarget picks, the names claimWorkbookName claims there (or
+// exportTarget's own when none can be claimed, so that writing says why).
+std::filesystem::path claimExportTarget(const std::filesystem::path& anlPath);
+
 // The column drawing that goes with a workbook: its path with ".dxf".
 std::filesystem::path drawingBeside(const std::filesystem::path& workbook);
 

@@ -1,6 +1,7 @@
 #include "window/window_export.h"
 
 #include "draw/raster_surface.h"
+#include "files/claimed_name.h"
 #include "files/file_error.h"
 #include "grouping/missed_columns.h"
 #include "output/drawing/column_drawing.h"
@@ -105,7 +106,8 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
         return;
     }
     w.beginExport();
-    const std::string target = exportTarget(m_tables.project.anlPath).string();
+    // Claimed at once, so that another run cannot take the same names.
+    const std::string target = claimExportTarget(m_tables.project.anlPath).string();
     w.showExportStep(3);
 
     const Tables& tables = m_tables;
@@ -133,6 +135,8 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
     if (failure.isEmpty())
         w.showExportStep(0);
     w.endExport();
+    releaseUnusedClaim(target);
+    releaseUnusedClaim(drawing);
     if (!failure.isEmpty()) {
         w.showStatus(QStringLiteral("The workbook was not written: %1").arg(failure), true);
         m_services.messages->show(warning(failure));
