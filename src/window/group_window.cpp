@@ -492,7 +492,12 @@ void GroupWindow::buildStatusLine()
     m_labStatus = named(new QLabel(QStringLiteral("000")), QStringLiteral("LabStatus"));
     m_labStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_labStatus->setFont(designFont(14.25));
-    m_labStatus->setMinimumWidth(px(exportStepWidth));
+    // As wide as its longest step, so that the status bar never cuts it.
+    int stepWidth = px(exportStepWidth);
+    for (int step = 0; step <= exportSteps; ++step)
+        stepWidth = std::max(
+            stepWidth, m_labStatus->fontMetrics().horizontalAdvance(exportStepText(step)) + 12);
+    m_labStatus->setMinimumWidth(stepWidth);
     m_labStatus->hide();
     m_labKorvest = named(new QLabel(programCaption()), QStringLiteral("LabKorvest"));
     m_labKorvest->setFont(designFont(14.25));

@@ -39,6 +39,7 @@ TableDialog::TableDialog(const WindowTable& table, QWidget* parent)
     QPushButton* goBack = buttons->addButton(table.goBack, QDialogButtonBox::RejectRole);
     goBack->setObjectName(QStringLiteral("goBack"));
     goBack->setDefault(true);
+    goBack->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
