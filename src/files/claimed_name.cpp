@@ -29,7 +29,7 @@ bool claimNewFile(const std::string& path)
 void releaseUnusedClaim(const std::string& path)
 {
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0
-        && !error)
+    if (std::filesystem::is_regular_file(path, error)
+        && std::filesystem::file_size(path, error) == 0 && !error)
         std::filesystem::remove(path, error);
 }
