@@ -243,6 +243,9 @@ TEST(ReadBeta90, ExpandsRangesAndFollowsContinuationLines)
         {{"BETA 90 MEMB 1 to 3"}, {1, 3}},
         {{"BETA 90 MEMB", "4"}, {}},
         {{"SUPPORTS", "1 2 FIXED"}, {}},
+        // A comment is no command and ends no list, whatever it holds.
+        {{"* BETA 90 MEMB 7 TO 9", "BETA 90 MEMB 1 2", "* 12 13", "3 4"}, {1, 2, 3, 4}},
+        {{"*BETA 90 MEMB 7"}, {}},
     };
     for (const Case& c : cases) {
         Model m;
