@@ -831,3 +831,34 @@ TEST(ReadAnlFile, DamagedTextIsReadOrRefused)
         }
     }
 }
+
+// The file's three forms of a member STAAD did not design, each listed with
+// its reason: a block withdrawn with its NOT DESIGNED line, a block cut short
+// of its figures, and a member an error paragraph names without a block.
+TEST(ReadDesignBlocks, UndesignedMembersKeepTheFilesReason)
+{
+    Model m;
+    std::string withdrawn = designBlock(Block {.member = 1});
+    const std::size_t steel = withdrawn.find("        REQD. STEEL AREA");
+    withdrawn.replace(steel, withdrawn.find("TIE REINFORCEMENT") - steel,
+                      "   **** REINFORCEMENT REQUIRED EXCEEDS 4 PERCENT. SECTION NOT DESIGNED "
+                      "****\r\n        ");
+    const std::string cut =
+        "\r\n                 C O L U M N   N O.     2  D E S I G N   R E S U L "
+        "T S\r\n\r\n        LENGTH:  3000.0 mm   CROSS SECTION:  300.0 mm X  "
+        "450.0 mm\r\n";
+    m.design = withdrawn + cut
+        + "\r\n   *** ERROR: THE AXIAL STRESS ON COLUMN#      3 EXCEEDS 0.4FCK\r\n\r\n"
+        + designBlock(Block {.member = 4});
+    const auto project = read(m.text());
+    EXPECT_EQ(project->nDesign, 1);
+    ASSERT_EQ(project->undesignedBlocks.size(), 3u);
+    EXPECT_EQ(project->undesignedBlocks[0].memberNo, 1);
+    EXPECT_EQ(project->undesignedBlocks[0].reason,
+              "REINFORCEMENT REQUIRED EXCEEDS 4 PERCENT. SECTION NOT DESIGNED");
+    EXPECT_EQ(project->undesignedBlocks[1].memberNo, 2);
+    EXPECT_EQ(project->undesignedBlocks[1].reason, "no design figures in its block");
+    EXPECT_EQ(project->undesignedBlocks[2].memberNo, 3);
+    EXPECT_EQ(project->undesignedBlocks[2].reason,
+              "THE AXIAL STRESS ON COLUMN#      3 EXCEEDS 0.4FCK");
+}

@@ -61,7 +61,11 @@ void WithdrawalReason::take(std::string_view line)
 {
     if (m_notDesigned.empty() && line.find("NOT DESIGNED") != std::string_view::npos)
         m_notDesigned = trimmed(line, " \t\r\n*");
-    if (m_asterisks.empty() && startsWithAsterisks(line))
+    // An error paragraph that names a member is that member's reason, not
+    // the block's: its forward search may read on into it.
+    const bool namesMember =
+        line.find(errorMark) != std::string_view::npos && namedMember(line) > 0;
+    if (m_asterisks.empty() && startsWithAsterisks(line) && !namesMember)
         m_asterisks = trimmed(line, " \t\r\n*");
 }
 

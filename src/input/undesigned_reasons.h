@@ -9,9 +9,10 @@
 
 // The reason a withdrawn block gives, from its lines as they are read: the
 // first line that holds "NOT DESIGNED", else the first that starts with
-// three or more asterisks after its leading blanks, with the asterisks and
-// blanks around it trimmed; "no design figures in its block" when no line
-// does.
+// three or more asterisks after its leading blanks (an "*** ERROR:" line
+// that names a member being that member's, not the block's), with the
+// asterisks and blanks around it trimmed; "no design figures in its block"
+// when no line does.
 class WithdrawalReason {
 public:
     void take(std::string_view line);
