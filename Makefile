@@ -41,11 +41,11 @@ FUZZ_SEEDS_choices_fuzz := fuzz/seeds/choices/*
 FUZZ_CORPORA := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/corpus-%)
 BENCH_DATA := $(BUILD)/bench-data
 
-.PHONY: deps build run test format-check test-plain test-release test-no-window test-asan fuzz-build fuzz-smoke \
+.PHONY: windows-deps windows-libs test-windows-core windows windows-check deps build run test format-check test-plain test-release test-no-window test-asan fuzz-build fuzz-smoke \
         fuzz-long bench package clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs those of the packages $(1) that are missing.
+install_missing = @missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -53,6 +53,9 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 $(BUILD)/build.ninja:
 	cmake -G Ninja -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
@@ -70,6 +73,7 @@ test: format-check build
 	$(MAKE) test-release
 	$(MAKE) test-no-window
 	$(MAKE) test-asan
+	$(MAKE) test-windows-core
 
 # Every C++ file of the tree is formatted as .clang-format says.
 format-check: deps
@@ -153,6 +157,61 @@ bench: build
 	./$(BUILD)/bench/colgroup_bench --baseline $(BENCH_BASELINE_BUILD)/build \
 	  $(BENCH_DATA)/large.anl $(BENCH_DATA)/half.anl ./$(BUILD)/colgroup $(EXAMPLE) \
 	  $(BENCH_DATA)/six.anl $(BENCH_DATA)/huge.anl
+
+# The Windows program, cross-built with MinGW-w64 and tested under Wine.
+# The libraries (and for the window qtbase) are built from Debian's source
+# packages into $(WINDOWS_DEPS) once and reused; Qt's build runs niced on
+# at most 8 jobs.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
+                    libz-mingw-w64-dev wine wine64 wixl msitools dpkg-dev x11-apps xdotool \
+                    imagemagick
+WINDOWS_DEPS := $(BUILD)/windows-deps
+WINDOWS_CORE_BUILD := $(BUILD)/windows-core
+WINDOWS_BUILD := $(BUILD)/windows
+WINDOWS_JOBS := $(shell n=$(JOBS); [ $$n -gt 8 ] && n=8; echo $$n)
+WINDOWS_VERSION = $(shell sed -n 's/^project(colgroup VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WINDOWS_NAME = colgroup-$(WINDOWS_VERSION)-windows-x64
+MINGW := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64.cmake \
+         -DCOLGROUP_WINDOWS_DEPS=$(CURDIR)/$(WINDOWS_DEPS)/prefix
+QT_HOST := -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(shell gcc -dumpmachine)/cmake
+WINE_RUN = WINEDEBUG=-all WINEPREFIX=$(CURDIR)/$(1)/wine-prefix wine
+
+windows-deps:
+	$(call install_missing,$(WINDOWS_PACKAGES))
+
+# The Qt-free core for Windows and its tests under Wine (those that need a
+# POSIX tool skip and say why), then the summary, report and DXF of the
+# example compared byte for byte with the Linux program's. MinGW's GCC 12
+# warns falsely at -O3 (maybe-uninitialized in std::string), so its
+# warnings do not stop the build.
+test-windows-core: windows-deps build
+	packaging/windows/build-deps.sh $(WINDOWS_DEPS) $(JOBS)
+	cmake -G Ninja -S . -B $(WINDOWS_CORE_BUILD) $(MINGW) -DCMAKE_BUILD_TYPE=Release $(NO_QT) \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DBUILD_TESTING=ON -DCOLGROUP_REQUIRE_TEST_RESOURCES=OFF
+	cmake --build $(WINDOWS_CORE_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_CORE_BUILD) --output-on-failure -j $(JOBS)
+	packaging/windows/compare-outputs.sh $(CURDIR)/$(BUILD)/colgroup \
+	  $(CURDIR)/$(WINDOWS_CORE_BUILD)/colgroup.exe $(CURDIR)/$(EXAMPLE) $(WINDOWS_CORE_BUILD)/compare
+
+# The zip and the installer of the Windows program with its window.
+windows: windows-deps
+	packaging/windows/build-deps.sh $(WINDOWS_DEPS) $(WINDOWS_JOBS) qt
+	cmake -G Ninja -S . -B $(WINDOWS_BUILD) $(MINGW) $(QT_HOST) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && cpack -G ZIP
+	rm -rf $(WINDOWS_BUILD)/$(WINDOWS_NAME) && mkdir -p $(WINDOWS_BUILD)/$(WINDOWS_NAME)
+	cd $(WINDOWS_BUILD)/$(WINDOWS_NAME) && unzip -q ../$(WINDOWS_NAME).zip
+	packaging/windows/make-msi.sh $(WINDOWS_BUILD)/$(WINDOWS_NAME) $(WINDOWS_VERSION) \
+	  $(WINDOWS_BUILD)/$(WINDOWS_NAME).msi
+	@echo "$(WINDOWS_BUILD)/$(WINDOWS_NAME).zip and $(WINDOWS_BUILD)/$(WINDOWS_NAME).msi"
+
+# The Windows build's tests (the Qt ones too) under Wine, the installer
+# installed in a fresh prefix, and the window driven under Xvfb: the
+# example opened, a candidate ticked, sent to Excel, the workbook and the
+# drawing checked, a held-open workbook refused, a screenshot taken.
+windows-check: windows
+	packaging/windows/check-window.sh $(CURDIR)/$(WINDOWS_BUILD) $(WINDOWS_NAME) $(CURDIR)/$(EXAMPLE)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 FORCE:
 

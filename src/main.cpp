@@ -6,6 +6,7 @@
 #include "files/file_size_limit.h"
 #include "files/run_date.h"
 #include "files/standard_streams.h"
+#include "files/utf8_path.h"
 #include "program_version.h"
 
 #if COLGROUP_WINDOW
@@ -72,8 +73,8 @@ std::string fullPath(const std::string& file)
     if (file.empty())
         return file;
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(file, error);
-    return error ? file : full.lexically_normal().string();
+    const std::filesystem::path full = std::filesystem::absolute(utf8Path(file), error);
+    return error ? file : utf8Text(full.lexically_normal());
 }
 
 #if COLGROUP_WINDOW
@@ -184,8 +185,8 @@ int runWithoutDisplay(CommandLine command, const RunDate& date, char* program, s
     }
     // The names are claimed before the export, so that runs at once each
     // write their own pair.
-    command.exportPath = claimExportTarget(command.anlFile).string();
-    command.dxfPath = drawingBeside(command.exportPath).string();
+    command.exportPath = utf8Text(claimExportTarget(utf8Path(command.anlFile)));
+    command.dxfPath = utf8Text(drawingBeside(utf8Path(command.exportPath)));
     const int code = runBatchOutputs(command, date, program, err);
     if (code != 0) {
         releaseUnusedClaim(command.exportPath);

@@ -5,6 +5,7 @@
 #include "output/sheets/schedule_csv.h"
 #include "output/sheets/schedule_sheet.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ std::string pythonCheck(const std::vector<fs::path>& files, int& status)
 // zones too, where bars lap and stop at the breaks.
 TEST(BarScheduleOutputs, TheExamplesCsvIsItsSummaryWorkedAgain)
 {
+    REQUIRE_POSIX_SHELL();
     for (const std::string zones : {"", "--zones 9.5,15"}) {
         const ExampleOutputs o =
             writeExampleOutputs("bbs-csv" + std::to_string(zones.size()), zones);

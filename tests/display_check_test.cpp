@@ -40,6 +40,9 @@ struct Case {
 
 TEST(DisplayCheck, TriesTheDisplaysThePlatformMayUse)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program shows its window on the desktop without a display check";
+#endif
     const std::string noX = "cannot open the X display \":1\" named by DISPLAY: no X server "
                             "accepts a connection";
     const std::vector<Case> cases {

@@ -312,6 +312,7 @@ TEST(ExportRun, ARefusedFileGivesTwoAndNoWorkbook)
 TEST(ExportRun, TheWorkbookPrintsOnA4LandscapeOnePageWide)
 {
     REQUIRE_DRAWN_OUTPUTS();
+    REQUIRE_TEST_RESOURCE(haveProgram("unzip"), "the program unzip");
     const auto folder = freshTestFolder("export-print");
     const auto out = folder / "office_block.xlsx";
     int status = 0;

@@ -182,6 +182,9 @@ TEST(GroupWindowExport, ADrawingThatFailsAfterItsWorkbookIsSaid)
 
 TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has its desktop: the window opens there";
+#endif
     const fs::path anl = exampleCopy("no_display");
     const ProgramRun run = runCaught("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
                                          + shellQuote(colgroupBinary()) + " " + shellQuote(anl),

@@ -252,6 +252,9 @@ fs::path largeModel()
 
 TEST(GroupWindowRun, EveryCandidateOfALongRowCanBeSeenAndTicked)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the large model's maker is a Linux program of the benchmarks";
+#endif
     WindowRun run;
     ASSERT_TRUE(run.session->start(largeModel().string()));
     GroupWindow& w = run.w();

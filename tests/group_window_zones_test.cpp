@@ -265,7 +265,7 @@ std::vector<RowOutcome> outcomes(const SizeRows& rows)
 std::vector<RowOutcome> batchRows(const std::vector<double>& breaks)
 {
     const auto tables = std::make_unique<Tables>();
-    startUp(*tables, examplePath(), breaks);
+    startUp(*tables, examplePath().string(), breaks);
     return outcomes(tables->rows);
 }
 

@@ -83,7 +83,8 @@ std::map<std::string, std::string> writtenFiles(const fs::path& folder)
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = readWholeFile(entry.path());
+            files[fs::relative(entry.path(), folder).generic_string()] =
+                readWholeFile(entry.path());
     return files;
 }
 

@@ -5,6 +5,7 @@
 #include "output/drawing/column_drawing.h"
 #include "program_outputs.h"
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,7 @@ void expectNear(double site, double plain, double offset, const std::string& wha
 
 TEST(RealFileForms, CommentsAndPageHeadingsChangeNoOutput)
 {
+    REQUIRE_POSIX_SHELL();
     // Both files are read under one name, so that the outputs that name it agree.
     const fs::path folder = freshTestFolder("real-file-forms");
     for (const char* name : {"ductile_frame.anl", "commented_frame.anl"}) {
@@ -132,6 +134,7 @@ TEST(RealFileForms, ASiteModelIsGroupedAsTheSameModelAtTheOrigin)
 
 TEST(RealFileForms, TheSummaryNamesTheAnalysisProgramsVersion)
 {
+    REQUIRE_POSIX_SHELL();
     const auto tables = startedWith("commented_frame.anl", {});
     std::ostringstream out;
     writeSummary(*tables, out);

@@ -140,6 +140,7 @@ TEST(ZonedLayout, DrawsEachZonesLowestStorey)
 TEST(ZonedLayout, TheExportAddsOneLayoutSheetPerZone)
 {
     REQUIRE_DRAWN_OUTPUTS();
+    REQUIRE_TEST_RESOURCE(haveProgram("unzip"), "the program unzip");
     const std::string path = writeModel("export", twoLines().text());
     const auto out = freshTestFolder("zones-export-out") / "out.xlsx";
     std::vector<int> drawn;

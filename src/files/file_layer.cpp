@@ -222,7 +222,7 @@ void copyInPlace(FileLayer& files, const std::string& from, const std::string& p
 void makeFolder(const std::string& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(utf8Path(folder), error);
     if (error)
         throw FileError(error.value(), "cannot make the folder " + folder + ": " + error.message());
 }

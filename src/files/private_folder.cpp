@@ -23,7 +23,7 @@ namespace {
 // mkdtemp: the Xs at the end of pattern replaced to name a new folder, which
 // is made; nullptr with errno set when none could be. The user's temporary
 // folder is the user's own, so the folder needs no narrower rights.
-char* makeFolder(std::string& pattern)
+char* makeUniqueFolder(std::string& pattern)
 {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
@@ -39,7 +39,7 @@ char* makeFolder(std::string& pattern)
     return nullptr;
 }
 #else
-char* makeFolder(std::string& pattern)
+char* makeUniqueFolder(std::string& pattern)
 {
     return ::mkdtemp(pattern.data());
 }
@@ -52,7 +52,7 @@ PrivateFolder::PrivateFolder(const std::string& what)
     const std::filesystem::path temp = temporaryFolder();
     sweepBuildFolders(utf8Text(temp));
     std::string pattern = utf8Text(temp / buildFolderPattern(::getpid()));
-    if (makeFolder(pattern) == nullptr)
+    if (makeUniqueFolder(pattern) == nullptr)
         throw FileError(errno,
                         "cannot create a temporary folder for " + what + ": "
                             + std::string(std::strerror(errno)));

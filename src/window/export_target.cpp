@@ -2,6 +2,7 @@
 
 #include "files/claimed_name.h"
 #include "files/user_folders.h"
+#include "files/utf8_path.h"
 #include "output/choices/choices_file.h"
 
 #include <string>
@@ -37,9 +38,9 @@ fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
         std::error_code error;
         return fs::exists(fs::symlink_status(path, error));
     };
-    fs::path candidate = folder / (stem.string() + ".xlsx");
+    fs::path candidate = folder / utf8Path(utf8Text(stem) + ".xlsx");
     for (int n = 2; taken(candidate) || taken(drawingBeside(candidate)); ++n)
-        candidate = folder / (stem.string() + " (" + std::to_string(n) + ").xlsx");
+        candidate = folder / utf8Path(utf8Text(stem) + " (" + std::to_string(n) + ").xlsx");
     return candidate;
 }
 
@@ -89,7 +90,7 @@ fs::path choicesFallback(const fs::path& anlPath)
 fs::path choicesTarget(const fs::path& anlPath,
                        const std::function<bool(const fs::path&)>& writable)
 {
-    const fs::path beside = choicesPathBeside(anlPath.string());
+    const fs::path beside = utf8Path(choicesPathBeside(utf8Text(anlPath)));
     fs::path folder = beside.parent_path();
     if (folder.empty())
         folder = ".";
@@ -103,7 +104,7 @@ fs::path choicesTarget(const fs::path& anlPath,
 
 fs::path choicesToOffer(const fs::path& anlPath)
 {
-    const fs::path beside = choicesPathBeside(anlPath.string());
+    const fs::path beside = utf8Path(choicesPathBeside(utf8Text(anlPath)));
     const fs::path fallback = choicesFallback(anlPath);
     std::error_code error;
     const bool besideThere = fs::exists(beside, error);

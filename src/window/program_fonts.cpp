@@ -9,6 +9,10 @@ void addProgramFonts()
 {
 #ifdef _WIN32
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    // The FreeType font database of the offscreen platform reads its fonts
+    // from this folder and no other; told of none, it says it found none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", folder.absolutePath().toUtf8());
     for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(file.filePath());
 #endif

@@ -3,6 +3,7 @@
 #include "draw/raster_surface.h"
 #include "files/claimed_name.h"
 #include "files/file_error.h"
+#include "files/utf8_path.h"
 #include "grouping/missed_columns.h"
 #include "output/drawing/column_drawing.h"
 #include "output/pictures/drawn_pictures.h"
@@ -107,7 +108,7 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
     }
     w.beginExport();
     // Claimed at once, so that another run cannot take the same names.
-    const std::string target = claimExportTarget(m_tables.project.anlPath).string();
+    const std::string target = utf8Text(claimExportTarget(utf8Path(m_tables.project.anlPath)));
     w.showExportStep(3);
 
     const Tables& tables = m_tables;
@@ -124,7 +125,7 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
         w.showExportStep(1);
         return draw(exported);
     };
-    const std::string drawing = drawingBeside(target).string();
+    const std::string drawing = utf8Text(drawingBeside(utf8Path(target)));
     const std::unique_ptr<FileLayer> files = m_services.files();
     const QString failure = exportFailure(
         [&] { exportWorkbook(tables, target, *files, m_services.date, pictures, nullptr); });

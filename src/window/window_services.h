@@ -2,6 +2,7 @@
 
 #include "files/file_layer.h"
 #include "files/run_date.h"
+#include "files/utf8_path.h"
 #include "window/export_target.h"
 #include "window/file_opener.h"
 #include "window/message_boxes.h"
@@ -18,7 +19,7 @@ struct WindowServices {
     std::function<std::unique_ptr<FileLayer>()> files; // where the workbook is saved
     // Where the choices file of an ANL file is kept; "" keeps none.
     std::function<std::string(const std::string& anlPath)> choicesFile =
-        [](const std::string& anl) { return choicesTarget(anl).string(); };
+        [](const std::string& anl) { return utf8Text(choicesTarget(utf8Path(anl))); };
     // The choices file offered for restoring when an ANL file is opened
     // (the program's: choicesToOffer); without one, the file choicesFile
     // names is offered.

@@ -2,6 +2,7 @@
 
 #include "draw/raster_surface.h"
 #include "draw/raster_surface_image.h"
+#include "files/utf8_path.h"
 #include "grouping/apply_optimum.h"
 #include "grouping/bar_schedule.h"
 #include "grouping/check_findings.h"
@@ -55,7 +56,7 @@ WindowMessage plainMessage(const QString& text,
 
 QString windowTitleFor(const std::string& anlPath, const std::string& designCode)
 {
-    QString title = QString::fromStdString(std::filesystem::path(anlPath).filename().string());
+    QString title = QString::fromStdString(utf8Text(utf8Path(anlPath).filename()));
     if (!designCode.empty())
         title += QStringLiteral(" \u2014 ") + QString::fromStdString(designCode);
     return title + QStringLiteral(" \u2014 ") + shownProgramName();
@@ -699,8 +700,7 @@ void WindowSession::showDetail(const DetailMessage& message)
 QString aboutText(const Project& project)
 {
     const QString file =
-        QString::fromStdString(std::filesystem::path(project.anlPath).filename().string())
-            .toHtmlEscaped();
+        QString::fromStdString(utf8Text(utf8Path(project.anlPath).filename())).toHtmlEscaped();
     const QString written = project.analysisVersion.empty()
         ? QStringLiteral("The banner of %1 names no version of the analysis program.").arg(file)
         : QStringLiteral("%1 was written by the analysis program's version %2.")

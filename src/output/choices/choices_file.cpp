@@ -1,6 +1,7 @@
 #include "output/choices/choices_file.h"
 
 #include "files/regular_file.h"
+#include "files/utf8_path.h"
 #include "input/input_error.h"
 
 #include <nlohmann/json.hpp>
@@ -104,8 +105,8 @@ RowChoice parseRow(const json& item, const std::string& path)
 
 std::string choicesPathBeside(const std::string& anlPath)
 {
-    const std::filesystem::path anl(anlPath);
-    return (anl.parent_path() / (anl.stem().string() + ".colgroup.json")).string();
+    const std::filesystem::path anl = utf8Path(anlPath);
+    return utf8Text(anl.parent_path() / utf8Path(utf8Text(anl.stem()) + ".colgroup.json"));
 }
 
 std::string choicesJson(const ChoicesFile& file)

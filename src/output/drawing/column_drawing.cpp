@@ -1,6 +1,7 @@
 #include "output/drawing/column_drawing.h"
 
 #include "cad/dxf_file.h"
+#include "files/utf8_path.h"
 #include "input/zones.h"
 #include "output/drawing/cad_layers.h"
 #include "output/drawing/cad_layout.h"
@@ -132,7 +133,7 @@ CadDrawing columnDrawing(const Tables& tables, const std::string& date)
     fields.scale = "1:" + std::to_string(int(sheetScale))
         + ", SECTIONS 1:" + std::to_string(int(sectionScale)) + " (" + sheet.name + ")";
     fields.date = date;
-    fields.file = std::filesystem::path(tables.project.anlPath).filename().string();
+    fields.file = utf8Text(utf8Path(tables.project.anlPath).filename());
     fields.program = std::string(programName) + " " + programVersion;
     const CadExtent edge = drawSheet(drawing, content, sheet, fields, notes);
     drawing.setSheet({sheet.width, sheet.height, edge.left, edge.bottom, sheetScale});

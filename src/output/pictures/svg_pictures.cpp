@@ -1,5 +1,6 @@
 #include "output/pictures/svg_pictures.h"
 
+#include "files/utf8_path.h"
 #include "input/zones.h"
 
 #include <filesystem>
@@ -10,7 +11,7 @@ namespace {
 void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& path,
                FileLayer& files)
 {
-    writeInPlace(files, path.string(),
+    writeInPlace(files, utf8Text(path),
                  [&] { files.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()); });
 }
 
@@ -20,7 +21,7 @@ void exportSvgPictures(const Tables& tables, const std::string& folder, FileLaye
                        const ExportPictures& pictures)
 {
     makeFolder(folder);
-    const std::filesystem::path place(folder);
+    const std::filesystem::path place = utf8Path(folder);
     if (pictures.groups)
         saveBytes(pictures.groups(tables), place / "Groups.svg", files);
     if (pictures.layout)
