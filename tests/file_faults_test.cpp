@@ -13,6 +13,13 @@
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
+{
+    GTEST_SKIP() << "Windows names no pipes or devices among its files";
+}
+#else
+
 namespace {
 
 // Runs colgroup with args in folder, which holds the ductile frame as a.anl.
@@ -106,6 +113,7 @@ TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
               "colgroup: large.json: is larger than 1048576 bytes, the limit for a "
               "choices file\n");
 }
+#endif
 
 // No output replaces an input or another output, however the paths name
 // them; the run is refused before anything is written.

@@ -40,7 +40,11 @@ TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
 TEST(ExportTarget, KeepsTheChoicesOfAReadOnlyFileInTheUsersStateFolder)
 {
     const fs::path folder = freshTestFolder("choices_fallback");
+#ifdef _WIN32
+    ASSERT_EQ(::_putenv_s("LOCALAPPDATA", (folder / "state").string().c_str()), 0);
+#else
     ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
+#endif
     fs::create_directories(folder / "office");
     fs::create_directories(folder / "frame");
     const fs::path office = folder / "office" / "model.anl";
@@ -57,7 +61,11 @@ TEST(ExportTarget, KeepsTheChoicesOfAReadOnlyFileInTheUsersStateFolder)
     ASSERT_EQ(::setenv("HOME", (folder / "home").c_str(), 1), 0);
     EXPECT_EQ(choicesFallback(office).parent_path(),
               folder / "home" / ".local" / "state" / "colgroup");
+#ifdef _WIN32
+    ASSERT_EQ(::_putenv_s("LOCALAPPDATA", (folder / "state").string().c_str()), 0);
+#else
     ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
+#endif
 
     const fs::path beside = folder / "office" / "model.colgroup.json";
     EXPECT_EQ(choicesToOffer(office), fs::path());

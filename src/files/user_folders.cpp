@@ -1,5 +1,7 @@
 #include "files/user_folders.h"
 
+#include "files/utf8_path.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,17 @@
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// Windows keeps a program's state for the user under the local application
+// data folder.
+fs::path userStateFolder()
+{
+    const char* local = std::getenv("LOCALAPPDATA");
+    if (local != nullptr && utf8Path(local).is_absolute())
+        return utf8Path(local) / "colgroup";
+    return {};
+}
+#else
 fs::path userStateFolder()
 {
     const char* state = std::getenv("XDG_STATE_HOME");
@@ -17,6 +30,7 @@ fs::path userStateFolder()
         return fs::path(home) / ".local" / "state" / "colgroup";
     return {};
 }
+#endif
 
 std::string nameForPath(const fs::path& path, const std::string& suffix)
 {
@@ -26,13 +40,13 @@ std::string nameForPath(const fs::path& path, const std::string& suffix)
         full = path;
     // FNV-1a, 64 bits, of the path's bytes.
     uint64_t hash = 0xcbf29ce484222325u;
-    for (const char ch : full.lexically_normal().string()) {
+    for (const char ch : utf8Text(full.lexically_normal())) {
         hash ^= static_cast<unsigned char>(ch);
         hash *= 0x100000001b3u;
     }
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-    return path.stem().string() + "-" + digits + suffix;
+    return utf8Text(path.stem()) + "-" + digits + suffix;
 }
 
 bool makePrivateFolder(const fs::path& folder)
