@@ -1,4 +1,5 @@
 #include "test_files.h"
+#include "test_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,26 @@ namespace fs = std::filesystem;
 TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
 {
     GTEST_SKIP() << "Windows names no pipes or devices among its files";
+}
+
+TEST(PathCollisions, NoOutputReplacesAnInputOrAnotherOutput)
+{
+    REQUIRE_POSIX_SHELL();
+}
+
+TEST(PathCollisions, RunsAtOnceEachClaimTheirOwnNames)
+{
+    REQUIRE_POSIX_SHELL();
+}
+
+TEST(RunFaults, LimitsNamesAndTheTemporaryFolderAreOneSentenceEach)
+{
+    REQUIRE_POSIX_SHELL();
+}
+
+TEST(RunFaults, AFileNameIsTextInEveryOutput)
+{
+    REQUIRE_POSIX_SHELL();
 }
 #else
 
@@ -113,7 +134,6 @@ TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
               "colgroup: large.json: is larger than 1048576 bytes, the limit for a "
               "choices file\n");
 }
-#endif
 
 // No output replaces an input or another output, however the paths name
 // them; the run is refused before anything is written.
@@ -258,3 +278,4 @@ TEST(RunFaults, AFileNameIsTextInEveryOutput)
     EXPECT_EQ(status, 0);
     EXPECT_NE(readWholeFile(folder / "t.dxf").find("\na?b\\U+005CU+0041.anl\n"), std::string::npos);
 }
+#endif
