@@ -48,12 +48,13 @@ fs::path claimWorkbookName(const fs::path& folder, const fs::path& stem)
 {
     for (int n = 1; n < 10000; ++n) {
         const fs::path workbook = folder
-            / (stem.string() + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".xlsx");
-        if (!claimNewFile(workbook.string()))
+            / utf8Path(utf8Text(stem) + (n == 1 ? std::string() : " (" + std::to_string(n) + ")")
+                       + ".xlsx");
+        if (!claimNewFile(utf8Text(workbook)))
             continue;
-        if (claimNewFile(drawingBeside(workbook).string()))
+        if (claimNewFile(utf8Text(drawingBeside(workbook))))
             return workbook;
-        releaseUnusedClaim(workbook.string());
+        releaseUnusedClaim(utf8Text(workbook));
     }
     return {};
 }
