@@ -421,7 +421,13 @@ TEST(ZoneBreaks, EveryNStoreysAndTheTextOfTheBreaks)
          {std::tuple {"6.5 x", ZoneListSeparators::commasOrBlanks,
                       "The zone level \"x\" is not a number of metres."},
           std::tuple {"6.5, 12.5 18", commas,
-                      "The zone levels \"6.5, 12.5 18\" stand apart by blanks, not by a comma."}}) {
+                      "The zone levels \"6.5, 12.5 18\" stand apart by blanks, not by a comma."},
+          std::tuple {"7.9,", commas,
+                      "The zone levels \"7.9,\" leave a level out: a comma stands only between "
+                      "two."},
+          std::tuple {"7.9,,14.3", commas,
+                      "The zone levels \"7.9,,14.3\" leave a level out: a comma stands only "
+                      "between two."}}) {
         try {
             zoneBreaksFromText(text, separators);
             ADD_FAILURE() << text << " is taken";

@@ -164,12 +164,20 @@ std::vector<double> zoneBreaksFromText(const std::string& text, ZoneListSeparato
     std::size_t at = 0;
     while (true) {
         const std::size_t start = text.find_first_not_of(" \t,", at);
+        const std::size_t stop = start == std::string::npos ? text.size() : start;
+        if (separators == ZoneListSeparators::commas) {
+            // One comma between two levels; none after the last ("7.9,").
+            const auto commas = std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                           text.begin() + static_cast<std::ptrdiff_t>(stop), ',');
+            if (!breaks.empty() && (commas > 1 || (start == std::string::npos && commas > 0)))
+                throw InputError("The zone levels \"" + text
+                                 + "\" leave a level out: a comma stands only between two.");
+            if (!breaks.empty() && start != std::string::npos && commas == 0)
+                throw InputError("The zone levels \"" + text
+                                 + "\" stand apart by blanks, not by a comma.");
+        }
         if (start == std::string::npos)
             return breaks;
-        if (separators == ZoneListSeparators::commas && !breaks.empty()
-            && text.find(',', at) >= start)
-            throw InputError("The zone levels \"" + text
-                             + "\" stand apart by blanks, not by a comma.");
         const std::size_t end = std::min(text.find_first_of(" \t,", start), text.size());
         const std::string piece = text.substr(start, end - start);
         double value = 0;
