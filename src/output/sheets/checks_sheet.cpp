@@ -176,6 +176,8 @@ int writeChecksSheet(Workbook& workbook, const Tables& tables)
     for (const char* rule : rules)
         out.text(line++, colRow, rule, false);
     out.finish();
+    workbook.setColumnsAlignment(sheet, colColumn, colSection, HAlign::centre);
+    workbook.setColumnsAlignment(sheet, colFigure, colLimit, HAlign::right);
     Workbook::PageSetup page;
     page.landscape = true;
     page.a4 = true;
