@@ -164,22 +164,21 @@ int exportWith(RasterPixels pixels, const std::string& out, const std::string& a
                     pictures, std::cout, err);
 }
 
-// The median wall time and peak RSS of n exports of anl to out in child
-// processes, each way in turn (colour then grey), as {colour, grey}.
-struct ExportFigures {
-    ChildRun colour;
-    ChildRun grey;
+// Two commands run n times each in child processes, in turns: the median
+// wall and CPU times of each (each median on its own) and its largest peak.
+struct PairedRuns {
+    ChildRun first;
+    ChildRun second;
 };
 
-ExportFigures pairedExports(const std::string& self, const std::string& out, const std::string& anl,
-                            int n)
+PairedRuns pairedRuns(const std::vector<std::string>& first, const std::vector<std::string>& second,
+                      int n)
 {
     std::vector<ChildRun> runs[2];
-    for (int i = 0; i < n; ++i)
-        for (int way = 0; way < 2; ++way)
-            runs[way].push_back(
-                runChild({self, "--export-with", way == 0 ? "colour" : "grey", out, anl}));
-    // The median wall and CPU times (each on its own), the largest peak.
+    for (int i = 0; i < n; ++i) {
+        runs[0].push_back(runChild(first));
+        runs[1].push_back(runChild(second));
+    }
     auto medianRun = [](const std::vector<ChildRun>& all) {
         ChildRun run;
         std::vector<double> wall;
@@ -244,6 +243,12 @@ std::string fmt(const char* format, double value)
     char text[64];
     std::snprintf(text, sizeof text, format, value);
     return text;
+}
+
+// "0.51 s CPU (wall 0.52 s)"
+std::string timesText(const ChildRun& run)
+{
+    return fmt("%.2f s CPU", run.cpuSeconds) + fmt(" (wall %.2f s)", run.seconds);
 }
 
 // Prints the figures, each beside the baseline's of its name (the figure it
@@ -419,9 +424,19 @@ int main(int argc, char** argv)
     const ChildRun exportLarge = runChild({colgroup, "--export", outDir + "/large.xlsx", large});
     const ChildRun exportHalf = runChild({colgroup, "--export", outDir + "/half.xlsx", half});
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    const ExportFigures paired = pairedExports(self, outDir + "/paired.xlsx", large, 5);
-    if (exportLarge.status == 0 && exportHalf.status == 0 && paired.colour.status == 0
-        && paired.grey.status == 0) {
+    const std::string paired = outDir + "/paired.xlsx";
+    // The pictures on a colour surface as before, and on the grey one.
+    const PairedRuns pictures = pairedRuns({self, "--export-with", "colour", paired, large},
+                                           {self, "--export-with", "grey", paired, large}, 5);
+    // The export against the version before this round, or without one
+    // against the colour pictures in this build. CPU time: on a busy machine
+    // the wall time also counts the waits for a core.
+    const PairedRuns exports = baselineDir.empty()
+        ? pictures
+        : pairedRuns({oldColgroup, "--export", paired, large},
+                     {colgroup, "--export", paired, large}, 5);
+    if (exportLarge.status == 0 && exportHalf.status == 0 && pictures.first.status == 0
+        && pictures.second.status == 0 && exports.first.status == 0 && exports.second.status == 0) {
         const double ratio = exportLarge.seconds / exportHalf.seconds;
         std::printf("export large %.3f s, half %.3f s, peak RSS %.1f MB\n", exportLarge.seconds,
                     exportHalf.seconds, exportLarge.peakRssMb);
@@ -429,25 +444,26 @@ int main(int argc, char** argv)
                            fmt("%.2f", ratio) + fmt(" (%.2f s", exportLarge.seconds)
                                + fmt(" vs %.2f s)", exportHalf.seconds),
                            "at most 2.3", ratio <= 2.3});
-        // CPU time: on a busy machine the wall time also counts the waits
-        // for a core.
-        const double share = paired.grey.cpuSeconds / paired.colour.cpuSeconds;
-        figures.push_back({"export time",
-                           fmt("%.2f s CPU", paired.grey.cpuSeconds) + fmt(" = %.2f x", share)
-                               + fmt(" (wall %.2f s", paired.grey.seconds)
-                               + fmt(" = %.2f x)", paired.grey.seconds / paired.colour.seconds),
-                           "at most 1/3 of colour pictures'", share <= 1.0 / 3});
-        figures.push_back({"export peak RSS", fmt("%.1f MB", paired.grey.peakRssMb),
-                           "at most 100 MB", paired.grey.peakRssMb <= 100});
-        // The pictures drawn as before in this run are the figures replaced.
-        baseline["export time"] = fmt("%.2f s CPU", paired.colour.cpuSeconds)
-            + fmt(" (wall %.2f s) with colour pictures", paired.colour.seconds);
-        baseline["export peak RSS"] = fmt("%.1f MB with colour pictures", paired.colour.peakRssMb);
+        const double share = exports.second.cpuSeconds / exports.first.cpuSeconds;
+        figures.push_back(
+            {"export time",
+             timesText(exports.second) + fmt(" = %.2f x", share)
+                 + fmt(" (wall %.2f x)", exports.second.seconds / exports.first.seconds),
+             "at most 1/3", share <= 1.0 / 3});
+        figures.push_back({"export peak RSS", fmt("%.1f MB", exports.second.peakRssMb),
+                           "at most 100 MB", exports.second.peakRssMb <= 100});
+        figures.push_back({"grey pictures",
+                           timesText(pictures.second) + fmt(", %.1f MB", pictures.second.peakRssMb)
+                               + " against colour pictures' " + timesText(pictures.first)
+                               + fmt(", %.1f MB", pictures.first.peakRssMb)
+                               + " (the export of this build both ways)",
+                           "", false, false});
+        // The figures replaced, measured in this run.
+        const std::string before = baselineDir.empty() ? " with colour pictures" : " before";
+        baseline["export time"] = timesText(exports.first) + before;
+        baseline["export peak RSS"] = fmt("%.1f MB", exports.first.peakRssMb) + before;
     } else {
-        const std::string why = "not measured (colgroup --export exited with "
-            + std::to_string(exportLarge.status) + ", the paired exports with "
-            + std::to_string(paired.colour.status) + " and " + std::to_string(paired.grey.status)
-            + ")";
+        const std::string why = "not measured (an export exited with an error)";
         figures.push_back({"export growth", why, "", false, false});
         figures.push_back({"export time", why, "", false, false});
         figures.push_back({"export peak RSS", why, "", false, false});

@@ -19,7 +19,14 @@ bool isCommentOrPageHeading(std::string_view line)
         if (at != std::string_view::npos && line[at] == '*')
             return true;
     }
-    return line.find("-- PAGE NO.") != std::string_view::npos;
+    // "-- PAGE NO." looked for by its rarer part: lines of numbers hold many
+    // a '-', which a search for the whole text would stop at.
+    constexpr std::string_view page = "PAGE NO.";
+    constexpr std::string_view dashes = "-- ";
+    for (size_t p = line.find(page); p != std::string_view::npos; p = line.find(page, p + 1))
+        if (p >= dashes.size() && line.substr(p - dashes.size(), dashes.size()) == dashes)
+            return true;
+    return false;
 }
 
 std::optional<size_t> firstValueStart(std::string_view line)
