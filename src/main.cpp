@@ -177,12 +177,13 @@ int runWindowOrExport(const CommandLine& command, const RunDate& date, char* pro
 // window's "Send to Excel" would, with every row as start-up leaves it.
 int runWithoutDisplay(CommandLine command, const RunDate& date, char* program, std::ostream& err)
 {
-    err << "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-           "exporting the workbook instead\n";
     if (command.anlFile.empty()) {
-        err << "no ANL file given\n";
+        err << "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set) and "
+               "no ANL file to export instead: name one (colgroup FILE.anl)\n";
         return 2;
     }
+    err << "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+           "exporting the workbook instead\n";
     // The names are claimed before the export, so that runs at once each
     // write their own pair.
     command.exportPath = utf8Text(claimExportTarget(utf8Path(command.anlFile)));

@@ -85,7 +85,8 @@ TEST(ColumnsText, ListsEveryColumnLineMemberWithItsGroup)
     ASSERT_FALSE(reinforcement.empty());
     EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
               "    /models/tower.anl\r"
-              "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r"
+              "Node\tColumn \t  L (mm) \t  B (mm) \t D (mm) \t Area (mm\u00b2) \t Dia (mm) \t "
+              "Space (mm) \r"
               "\r\n"
               "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t"
                   + reinforcement
@@ -127,7 +128,8 @@ TEST(ColumnsText, EmptyTablesGiveTheHeadingsOnly)
     const auto t = std::make_unique<Tables>();
     t->project.anlPath = "a.anl";
     EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
-              "    a.anl\rNode\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \r");
+              "    a.anl\rNode\tColumn \t  L (mm) \t  B (mm) \t D (mm) \t Area (mm\u00b2) \t Dia "
+              "(mm) \t Space (mm) \r");
 }
 
 // A path with a line break and a Latin-1 byte stays one cell of valid
@@ -157,7 +159,7 @@ TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
     const Workbook::Sheet& sheet = book.sheet(1);
 
     EXPECT_EQ(sheet.cells.at({1, 1}).text, "    /models/tower.anl");
-    EXPECT_EQ(sheet.cells.at({2, 8}).text, " Space ");
+    EXPECT_EQ(sheet.cells.at({2, 8}).text, " Space (mm) ");
     EXPECT_EQ(sheet.cells.count({3, 1}), 0u);
     EXPECT_TRUE(sheet.cells.at({4, 1}).numeric);
     EXPECT_EQ(sheet.cells.at({4, 9}).text, "     C7 ");
@@ -165,8 +167,8 @@ TEST(WriteColumnsSheet, PastesTheTextAndSetsWidthsAlignmentsAndBoxes)
     EXPECT_EQ(sheet.cells.at({11, 10}).text, " 6 - 16 (1206)");
 
     // Column J is one character wider than its longest text.
-    const std::map<int, double> widths {{1, 5}, {2, 7}, {3, 7}, {4, 7}, {5, 7},
-                                        {6, 7}, {7, 5}, {8, 5}, {9, 5}, {10, 15}};
+    const std::map<int, double> widths {{1, 5},  {2, 10}, {3, 10}, {4, 10}, {5, 10},
+                                        {6, 10}, {7, 10}, {8, 10}, {9, 5},  {10, 15}};
     EXPECT_EQ(sheet.columnWidth, widths);
     EXPECT_EQ(sheet.format(1, 1).align, HAlign::general);
     EXPECT_EQ(sheet.format(1, 8).align, HAlign::general);
@@ -210,8 +212,8 @@ TEST(ColumnsText, ConfiningFiguresStandInColumnsKToM)
     const std::string reinforcement = arrangementText(t->catalogue, 30, false);
     EXPECT_EQ(columnsText(t->project, t->rows, t->catalogue),
               "    /models/tower.anl\r"
-              "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space \t\t\tConf. Dia\tConf. "
-              "Space\tConf. L\r"
+              "Node\tColumn \t  L (mm) \t  B (mm) \t D (mm) \t Area (mm\u00b2) \t Dia (mm) \t "
+              "Space (mm) \t\t\tConf. Dia (mm)\tConf. Space (mm)\tConf. L (mm)\r"
               "\r\n"
               "11\t101\t3000\t300\t450\t1710.5\t8\t190\t     C7 \t"
                   + reinforcement
@@ -232,9 +234,9 @@ TEST(WriteColumnsSheet, BoxesTheGoverningConfiningFigures)
     Workbook book;
     writeColumnsSheet(book, t->project, t->rows, t->catalogue);
     const Workbook::Sheet& sheet = book.sheet(1);
-    EXPECT_EQ(sheet.cells.at({2, 11}).text, "Conf. Dia");
-    EXPECT_EQ(sheet.cells.at({2, 12}).text, "Conf. Space");
-    EXPECT_EQ(sheet.cells.at({2, 13}).text, "Conf. L");
+    EXPECT_EQ(sheet.cells.at({2, 11}).text, "Conf. Dia (mm)");
+    EXPECT_EQ(sheet.cells.at({2, 12}).text, "Conf. Space (mm)");
+    EXPECT_EQ(sheet.cells.at({2, 13}).text, "Conf. L (mm)");
     EXPECT_EQ(sheet.cells.at({5, 12}).number, 90);
     EXPECT_EQ(sheet.cells.count({6, 11}), 0u);
     EXPECT_EQ(sheet.format(4, 12).align, HAlign::centre);

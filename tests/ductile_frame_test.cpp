@@ -177,7 +177,7 @@ TEST(DuctileFrame, EveryOutputShowsTheConfiningFigures)
     const auto d = ductile();
     numberGroups(d->rows);
     const std::string text = columnsText(d->project, d->rows, d->catalogue);
-    EXPECT_NE(text.find("\tConf. Dia\tConf. Space\tConf. L\r"), std::string::npos);
+    EXPECT_NE(text.find("\tConf. Dia (mm)\tConf. Space (mm)\tConf. L (mm)\r"), std::string::npos);
     // Member 5, the upper storey of line A: its own hoop in K to M.
     EXPECT_NE(text.find(" \t5\t3200\t400\t600\t2150\t8\t180\t\t\t10\t90\t600\r\n"),
               std::string::npos)
@@ -214,7 +214,7 @@ TEST(DuctileFrame, TheClassicBuildingShowsNoConfiningFigures)
     numberGroups(c->rows);
     const std::string text = columnsText(c->project, c->rows, c->catalogue);
     EXPECT_EQ(text.find("Conf."), std::string::npos);
-    EXPECT_NE(text.find("\t Space \r\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\t Space (mm) \r\r\n"), std::string::npos);
     for (const std::string& printed : printedTexts(*c))
         EXPECT_NE(printed.rfind("conf.", 0), 0u) << printed;
     EXPECT_EQ(scheduleText(*c).find(" from each joint face "), std::string::npos);

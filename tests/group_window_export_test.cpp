@@ -198,6 +198,16 @@ TEST(ColgroupCommand, WithoutADisplayExportsTheFileAndSaysWhere)
               "colgroup: workbook written to " + target.string() + " and drawing to "
                   + drawing.string() + "\n");
     EXPECT_NE(run.err.find("no display"), std::string::npos);
+
+    // Without a file either: one sentence, and nothing written.
+    const ProgramRun bare = runCaught("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                          + shellQuote(colgroupBinary()),
+                                      anl.parent_path());
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_EQ(bare.err,
+              "colgroup: no display to show the window on (DISPLAY and WAYLAND_DISPLAY "
+              "are not set) and no ANL file to export instead: name one (colgroup "
+              "FILE.anl)\n");
 }
 
 // "Cancel" on the missed table writes nothing and says so.

@@ -117,9 +117,10 @@ void tryFormat(const std::function<void()>& step)
 std::string columnsText(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
 {
     std::string text = "    " + oneCellText(project.anlPath) + "\r";
-    text += "Node\tColumn \t  L \t  B \t D \t Area \t Dia \t Space ";
+    text += "Node\tColumn \t  L (mm) \t  B (mm) \t D (mm) \t Area (mm\u00b2) \t Dia (mm) \t Space "
+            "(mm) ";
     if (hasConfiningData(project))
-        text += "\t\t\tConf. Dia\tConf. Space\tConf. L";
+        text += "\t\t\tConf. Dia (mm)\tConf. Space (mm)\tConf. L (mm)";
     text += "\r";
 
     const MemberRecords records(project);
@@ -148,10 +149,13 @@ void writeColumnsSheet(Workbook& workbook, const Project& project, const SizeRow
 
     tryFormat([&] { workbook.setRowsAlignment(sheet, 2, 2, HAlign::centre); });
     tryFormat([&] { workbook.setColumnWidth(sheet, 1, 1, 5); });
-    tryFormat([&] { workbook.setColumnWidth(sheet, 7, 9, 5); });
+    // The headings carry their units: "Area (mm²)" and "Space (mm)" set the
+    // width of the design's figures.
+    tryFormat([&] { workbook.setColumnWidth(sheet, 7, 8, 10); });
+    tryFormat([&] { workbook.setColumnWidth(sheet, 9, 9, 5); });
     tryFormat([&] { workbook.setColumnsAlignment(sheet, 1, 2, HAlign::centre); });
     tryFormat([&] { workbook.setColumnsAlignment(sheet, 7, 9, HAlign::centre); });
-    tryFormat([&] { workbook.setColumnWidth(sheet, 2, 6, 7); });
+    tryFormat([&] { workbook.setColumnWidth(sheet, 2, 6, 10); });
     tryFormat([&] { workbook.setRowsAlignment(sheet, 1, 1, HAlign::general); });
     // Column J holds the group label and the arrangement text.
     std::size_t longest = 0;
