@@ -120,32 +120,32 @@ private:
         const int nRows = usedRows(m_rows);
         int number = 0;
         for (int r = 1; r <= nRows; ++r) {
-            const SizeRow& row = m_rows.sizeRow[static_cast<std::size_t>(r)];
+            const SizeRow& row = m_rows.sizeRow[r];
             std::vector<int> groupOfCandidate(SizeRow::maxCandidates + 1, -1);
             for (int k = 1; k <= usedCandidates(row); ++k) {
-                if (row.candCount[static_cast<std::size_t>(k)] <= 0)
+                if (row.candCount[k] <= 0)
                     continue;
                 ScheduleGroup group;
                 group.label = groupLabel('C', ++number);
                 group.arrangement = arrangementAt(m_catalogue, row.candArr[k]);
                 group.tie = rectGroupTie(row, k);
-                groupOfCandidate[static_cast<std::size_t>(k)] = static_cast<int>(m_groups.size());
+                groupOfCandidate[k] = static_cast<int>(m_groups.size());
                 m_groups.push_back(std::move(group));
             }
             for (int c = 1; c <= usedColumns(row); ++c) {
                 const int16_t k = assignedCandidate(m_project, row, static_cast<int16_t>(r), c);
-                const int g = k > 0 ? groupOfCandidate[static_cast<std::size_t>(k)] : -1;
-                if (g < 0 || m_groups[static_cast<std::size_t>(g)].arrangement == nullptr) {
+                const int g = k > 0 ? groupOfCandidate[k] : -1;
+                if (g < 0 || m_groups[g].arrangement == nullptr) {
                     ++m_schedule.missedColumns;
                     continue;
                 }
-                addColumn(g, row.designIdx[static_cast<std::size_t>(c)]);
+                addColumn(g, row.designIdx[c]);
             }
         }
         const std::size_t firstCircular = m_groups.size();
         const int nCirc = usedCircGroups(m_project);
         for (int g = 1; g <= nCirc; ++g) {
-            const CircGroup& circ = m_project.circGroup[static_cast<std::size_t>(g)];
+            const CircGroup& circ = m_project.circGroup[g];
             ScheduleGroup group;
             group.label = groupLabel('O', g);
             group.circular = true;
@@ -156,7 +156,7 @@ private:
         }
         const int nCols = usedCols(m_project);
         for (int c = 1; c <= nCols; ++c) {
-            const DesignRow& column = m_project.colRec[static_cast<std::size_t>(c)];
+            const DesignRow& column = m_project.colRec[c];
             if (column[rec::sizeD] != 0)
                 continue;
             const int g = circGroupOfColumn(m_project, c);
@@ -176,24 +176,24 @@ private:
     {
         int16_t largest = 0;
         for (int q = 1; q <= arrangement.faceBars && q <= 8; ++q)
-            largest = std::max(largest, arrangement.faceDia[static_cast<std::size_t>(q)]);
+            largest = std::max(largest, arrangement.faceDia[q]);
         return largest;
     }
 
     void addColumn(int group, int key)
     {
-        if (key < 1 || key > Project::maxDesign || m_keyGroup[static_cast<std::size_t>(key)] >= 0)
+        if (key < 1 || key > Project::maxDesign || m_keyGroup[key] >= 0)
             return;
-        m_keyGroup[static_cast<std::size_t>(key)] = group;
-        m_groups[static_cast<std::size_t>(group)].keys.push_back(key);
+        m_keyGroup[key] = group;
+        m_groups[group].keys.push_back(key);
     }
 
     const ScheduleGroup* groupOfKey(int key) const
     {
         if (key < 1 || key > Project::maxDesign)
             return nullptr;
-        const int g = m_keyGroup[static_cast<std::size_t>(key)];
-        return g < 0 ? nullptr : &m_groups[static_cast<std::size_t>(g)];
+        const int g = m_keyGroup[key];
+        return g < 0 ? nullptr : &m_groups[g];
     }
 
     // The level difference of a member's joints, mm; 0 when the tables do
@@ -203,24 +203,21 @@ private:
         if (m_memberRow.empty()) {
             const int nMembers = usedMembers(m_project);
             for (int i = 1; i <= nMembers; ++i)
-                m_memberRow.emplace(
-                    m_project.memberInc[static_cast<std::size_t>(i)][member::memberNo], i);
+                m_memberRow.emplace(m_project.memberInc[i][member::memberNo], i);
             const int nJoints = usedJoints(m_project);
             for (int i = 1; i <= nJoints; ++i)
-                m_jointRow.emplace(
-                    m_project.jointCoord[static_cast<std::size_t>(i)][joint::jointNo], i);
+                m_jointRow.emplace(m_project.jointCoord[i][joint::jointNo], i);
         }
         const auto m = m_memberRow.find(member);
         if (m == m_memberRow.end())
             return 0;
-        const auto& inc = m_project.memberInc[static_cast<std::size_t>(m->second)];
+        const auto& inc = m_project.memberInc[m->second];
         const auto a = m_jointRow.find(inc[member::jointA]);
         const auto b = m_jointRow.find(inc[member::jointB]);
         if (a == m_jointRow.end() || b == m_jointRow.end())
             return 0;
-        const double rise =
-            static_cast<double>(m_project.jointCoord[static_cast<std::size_t>(b->second)][joint::y])
-            - m_project.jointCoord[static_cast<std::size_t>(a->second)][joint::y];
+        const double rise = static_cast<double>(m_project.jointCoord[b->second][joint::y])
+            - m_project.jointCoord[a->second][joint::y];
         return std::max(0, roundedMm(std::abs(rise) * 10));
     }
 
@@ -236,8 +233,7 @@ private:
         std::vector<int32_t> gaps; // members without a record above the last storey
         int key = 0;
         for (int k = 1; k <= nEntries + 1; ++k) {
-            const int32_t memberNo =
-                k <= nEntries ? m_project.colLines[static_cast<std::size_t>(k)] : 0;
+            const int32_t memberNo = k <= nEntries ? m_project.colLines[k] : 0;
             if (memberNo == 0) {
                 scheduleLine(line);
                 line.clear();
@@ -245,7 +241,7 @@ private:
                 key = 0;
                 continue;
             }
-            if (zones[static_cast<std::size_t>(k)] != zones[static_cast<std::size_t>(k - 1)])
+            if (zones[k] != zones[k - 1])
                 key = 0;
             const int first = records.first(memberNo);
             if (first == 0) {
@@ -257,10 +253,10 @@ private:
                 key = first;
                 // A key record that opened a column earlier (the same member
                 // in two lines) keeps its first column.
-                if (keyUsed[static_cast<std::size_t>(key)])
+                if (keyUsed[key])
                     key = -1;
                 else
-                    keyUsed[static_cast<std::size_t>(key)] = true;
+                    keyUsed[key] = true;
             }
             if (key < 0)
                 continue;
@@ -271,12 +267,9 @@ private:
                 line.push_back(below);
             }
             gaps.clear();
-            line.push_back(
-                {first, key,
-                 std::max(
-                     0,
-                     roundedMm(m_project.designRec[static_cast<std::size_t>(first)][rec::length])),
-                 false});
+            line.push_back({first, key,
+                            std::max(0, roundedMm(m_project.designRec[first][rec::length])),
+                            false});
         }
     }
 
@@ -314,21 +307,18 @@ private:
             bars.push_back({a.faceDia[1], corner});
         for (int f = 0; f < 4; ++f)
             for (int q = 1; q <= n - 2; ++q)
-                bars.push_back({a.faceDia[static_cast<std::size_t>(q + 1)], 4 + 8 * f + q});
+                bars.push_back({a.faceDia[q + 1], 4 + 8 * f + q});
         return bars;
     }
 
-    Grades gradesOf(const LineStorey& storey) const
-    {
-        return m_project.blockGrades[static_cast<std::size_t>(storey.record)];
-    }
+    Grades gradesOf(const LineStorey& storey) const { return m_project.blockGrades[storey.record]; }
 
     StoreyItems& itemsOf(const LineStorey& storey, int index)
     {
-        auto& storeys = m_keyStoreys[static_cast<std::size_t>(storey.key)];
+        auto& storeys = m_keyStoreys[storey.key];
         if (storeys.size() < static_cast<std::size_t>(index))
             storeys.resize(static_cast<std::size_t>(index));
-        return storeys[static_cast<std::size_t>(index - 1)];
+        return storeys[index - 1];
     }
 
     // Schedules the storeys of run, a column line's storeys whose columns
@@ -462,7 +452,7 @@ private:
         const GroupTie& tie = group.tie;
         if (!tie.known())
             return;
-        const DesignRow& record = m_project.designRec[static_cast<std::size_t>(storey.record)];
+        const DesignRow& record = m_project.designRec[storey.record];
         const double cover = storeyCover(m_project, storey.record);
         const double h = storey.length;
         int ties = 0;
@@ -521,7 +511,7 @@ private:
             };
             std::map<std::pair<int, int>, std::vector<Variant>> variants;
             for (const int key : group.keys) {
-                const auto& storeys = m_keyStoreys[static_cast<std::size_t>(key)];
+                const auto& storeys = m_keyStoreys[key];
                 for (std::size_t s = 0; s < storeys.size(); ++s)
                     for (const Item& item : storeys[s]) {
                         const int kind = static_cast<int>(
