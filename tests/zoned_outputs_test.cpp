@@ -6,6 +6,7 @@
 #include "grouping/zone_steel.h"
 #include "input/circ_groups.h"
 #include "input/zones.h"
+#include "output/pictures/groups_sheet.h"
 #include "output/pictures/plan.h"
 #include "output/sheets/columns_sheet.h"
 #include "output/sheets/export_sequence.h"
@@ -367,4 +368,17 @@ TEST(ZonedCircularGroups, SheetQuantitiesAndDrawingAgreeOverRandomZonings)
                 << where << " " << group.label;
         }
     }
+}
+
+// A zoned Groups picture names each group's zone above it.
+TEST(ZonedGroupsPicture, NamesEachGroupsZone)
+{
+    const auto s = zonedTables("zoned-groups");
+    RecordingSurface surface;
+    writeGroupsSheet(surface, 0, s->project, s->rows, s->catalogue, nullptr);
+    std::set<std::string> captions;
+    for (const RecordingSurface::Op& op : surface.opsOf("print"))
+        if (op.text.rfind("Z", 0) == 0)
+            captions.insert(op.text.substr(0, 4));
+    EXPECT_EQ(captions, (std::set<std::string> {"Z1  ", "Z2  ", "Z3  "}));
 }

@@ -74,13 +74,21 @@ struct Pen {
     }
 };
 
+// The caption above a group: its size, after its zone when there are zones
+// ("Z2  300 X 450").
+std::string zonedCaption(int16_t zone, bool zoned, const std::string& size)
+{
+    return zoned ? "Z" + std::to_string(zone) + "  " + size : size;
+}
+
 void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& row, int k,
-                   Pen& pen)
+                   bool zoned, Pen& pen)
 {
     const int16_t g = row.groupNo[k];
     const float x = pen.cellX;
     const float y = pen.cellY;
-    printAligned(surface, sizeText(row.sizeB, row.sizeD), x - 70, y - 15, 0);
+    printAligned(surface, zonedCaption(row.zone, zoned, sizeText(row.sizeB, row.sizeD)), x - 70,
+                 y - 15, 0);
     printAligned(surface, groupLabel('c', g), x - 45, y + 30, 0);
     const int16_t arrangement = row.candArr[k];
     const bool known = arrangementAt(catalogue, arrangement) != nullptr;
@@ -101,12 +109,13 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
     pen.nextCell();
 }
 
-void drawCircGroup(Surface& surface, const CircGroup& group, int c, Pen& pen)
+void drawCircGroup(Surface& surface, const CircGroup& group, int c, bool zoned, Pen& pen)
 {
     const float x = pen.cellX;
     const float y = pen.cellY;
     surface.circle(x - 37.5f, y + 37.5f, 37.5f, false);
-    printAligned(surface, std::to_string(group.dia), x - 50, y - 15, 0);
+    printAligned(surface, zonedCaption(group.zone, zoned, std::to_string(group.dia)),
+                 x - (zoned ? 70 : 50), y - 15, 0);
     printAligned(surface, groupLabel('O', c), x - 45, y + 10, 0);
     printAligned(surface, circBarsText(group.nBars, group.barDia), x - 55, y + 35, 0);
     printAligned(surface, circAreaText(group.area, group.dia), x - 65, y + 77, 0);
@@ -179,11 +188,11 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
         const SizeRow& row = rows.sizeRow[r];
         for (int k = 1; k <= usedCandidates(row); ++k) {
             if (row.candCount[k] > 0)
-                drawRectGroup(surface, catalogue, row, k, pen);
+                drawRectGroup(surface, catalogue, row, k, rows.nZones > 1, pen);
         }
     }
     for (int c = 1; c <= usedCircGroups(project); ++c)
-        drawCircGroup(surface, project.circGroup[c], c, pen);
+        drawCircGroup(surface, project.circGroup[c], c, rows.nZones > 1, pen);
 
     const std::vector<std::string> messages = missedMessages(project, rows);
     for (const std::string& text : messages)
