@@ -557,7 +557,7 @@ int main(int argc, char** argv)
     const double changeMs = median(changeTimes);
     figures.push_back({"diameter change",
                        fmt("%.2f ms median", changeMs) + fmt(", %.2f ms worst", worst(changeTimes)),
-                       "under 16 ms", changeMs < 16});
+                       "under 10 ms", changeMs < 10});
 
     // 6. A 10 MB echo line of "1E-5 " pieces under JOINT COORDINATES: the
     // reader's number scan stays linear in the line's length.
