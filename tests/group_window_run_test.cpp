@@ -570,3 +570,15 @@ TEST(GroupWindowRun, RowOptionsNameTheirRowAndApplyToAllRows)
     quit->trigger();
     EXPECT_FALSE(w.isVisible());
 }
+
+// The circular groups stand read-only beside the zone selector.
+TEST(GroupWindowRun, TheCircularGroupsStandInAStripOfTheirOwn)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    QLabel* strip = run.w().circularStrip();
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->text(), circularGroupsText(run.session->project(), 1));
+    EXPECT_TRUE(strip->text().startsWith("Circular: O1 "));
+    EXPECT_EQ(strip->text().count(QStringLiteral("dia")), run.session->project().nCircGroups);
+}

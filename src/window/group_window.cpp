@@ -146,9 +146,17 @@ GroupWindow::GroupWindow()
     m_comboZone->setToolTip(QStringLiteral("The height zone whose size rows the row table shows"));
     m_comboZone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_comboZone->hide();
+    m_circularStrip = named(new QLabel, QStringLiteral("circularStrip"));
+    m_circularStrip->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_circularStrip->setToolTip(
+        QStringLiteral("The circular columns' groups: each column takes the group of its bars, "
+                       "so there is nothing to tick"));
+    m_circularStrip->hide();
     auto* zoneLine = new QHBoxLayout;
     zoneLine->setContentsMargins(8, 2, 8, 2);
     zoneLine->addWidget(m_comboZone);
+    zoneLine->addSpacing(16);
+    zoneLine->addWidget(m_circularStrip);
     zoneLine->addStretch(1);
     m_curveChart = named(new ChartBox, QStringLiteral("curveChart"));
     m_curveChart->setFixedWidth(chartWidth);
@@ -364,6 +372,12 @@ void GroupWindow::showTotals(const QString& steel, const QString& schedule,
     m_labTotalSteel->parentWidget()->adjustSize();
     m_flow->invalidate();
     m_optionBand->updateGeometry();
+}
+
+void GroupWindow::showCircularGroups(const QString& text)
+{
+    m_circularStrip->setText(text);
+    m_circularStrip->setVisible(!text.isEmpty());
 }
 
 void GroupWindow::setStoreyCount(int storeys)

@@ -123,6 +123,10 @@ public:
     QLineEdit* txtZones() const { return m_txtZones; }
     QPushButton* cmdZones() const { return m_cmdZones; }
     QComboBox* comboEvery() const { return m_comboEvery; }
+    // The read-only strip of the shown zone's circular groups ("Circular:
+    // O1 500 dia 12 - 25, 1 column; ..."); hidden when text is empty.
+    void showCircularGroups(const QString& text);
+    QLabel* circularStrip() const { return m_circularStrip; }
     // "every N storeys" offers 1 to storeys (item n is every n storeys).
     void setStoreyCount(int storeys);
     QComboBox* comboZone() const { return m_comboZone; }
@@ -212,6 +216,7 @@ private:
     QPushButton* m_cmdZones;
     QComboBox* m_comboEvery;
     QComboBox* m_comboZone;
+    QLabel* m_circularStrip;
     QLabel* m_label1;
     std::array<RowStrip, maxRows + 1> m_strips {};
     QLabel* m_labTotalSteel;

@@ -12,6 +12,7 @@
 #include "grouping/section_zones.h"
 #include "grouping/start_up.h"
 #include "grouping/steel_quantities.h"
+#include "input/circ_groups.h"
 #include "input/input_error.h"
 #include "input/no_design.h"
 #include "input/zones.h"
@@ -301,9 +302,32 @@ void WindowSession::createRowStrips()
     showZone(1);
 }
 
+QString circularGroupsText(const Project& project, int16_t zone)
+{
+    QStringList groups;
+    for (int g = 1; g <= usedCircGroups(project); ++g) {
+        const CircGroup& group = project.circGroup[g];
+        if (group.zone != zone)
+            continue;
+        int columns = 0;
+        for (int c = 1; c <= project.nCols; ++c)
+            columns += circGroupOfColumn(project, c) == g ? 1 : 0;
+        groups << QStringLiteral("O%1 %2 dia %3 - %4, %5 column%6")
+                      .arg(g)
+                      .arg(group.dia)
+                      .arg(group.nBars)
+                      .arg(group.barDia)
+                      .arg(columns)
+                      .arg(columns == 1 ? "" : "s");
+    }
+    return groups.isEmpty() ? QString()
+                            : QStringLiteral("Circular: ") + groups.join(QStringLiteral("; "));
+}
+
 void WindowSession::showZone(int16_t zone)
 {
     m_shownZone = zone;
+    m_window->showCircularGroups(circularGroupsText(m_tables->project, zone));
     const SizeRows& rows = m_tables->rows;
     {
         const QSignalBlocker quiet(m_window->comboZone());
