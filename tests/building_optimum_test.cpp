@@ -11,12 +11,18 @@
 namespace {
 
 // A curve of the given least steel for 1, 2, ... groups; a value that does
-// not fall repeats the point before (fewer groups at that cost).
+// not fall repeats the point before (fewer groups at that cost); a value of
+// 0 at the start stands for a number of groups no valid set has, as the
+// storey checks leave them.
 RowCurve curveOf(const std::vector<double>& kg)
 {
     RowCurve curve;
     for (std::size_t i = 0; i < kg.size(); ++i) {
-        if (i > 0 && !lessKg(kg[i], curve.points.back().kg)) {
+        if (kg[i] == 0) {
+            curve.points.push_back({});
+            continue;
+        }
+        if (i > 0 && curve.points.back().groups > 0 && !lessKg(kg[i], curve.points.back().kg)) {
             curve.points.push_back(curve.points.back());
             continue;
         }
@@ -27,20 +33,27 @@ RowCurve curveOf(const std::vector<double>& kg)
 }
 
 // Every choice of groups per row: the fewest groups in all within the
-// budget, then the least steel, then the smallest list of groups per row.
+// budget, then the least steel, then the smallest list of groups per row;
+// when no choice is within the budget, the least steel, then the fewest
+// groups, then the smallest list.
 std::vector<int> bruteForce(const std::vector<RowCurve>& curves, double budget)
 {
     std::vector<int> choice(curves.size(), 0);
     std::vector<int> best;
     int bestGroups = 0;
     double bestKg = 0;
+    bool leastSteel = false;
     const auto visit = [&](auto&& self, std::size_t r, int groups, double kg) -> void {
         if (r == curves.size()) {
-            if (lessKg(budget, kg))
+            if (!leastSteel && lessKg(budget, kg))
                 return;
-            if (best.empty() || groups < bestGroups
-                || (groups == bestGroups
-                    && (lessKg(kg, bestKg) || (!lessKg(bestKg, kg) && choice < best)))) {
+            const bool better = leastSteel ? lessKg(kg, bestKg)
+                    || (!lessKg(bestKg, kg)
+                        && (groups < bestGroups || (groups == bestGroups && choice < best)))
+                                           : groups < bestGroups
+                    || (groups == bestGroups
+                        && (lessKg(kg, bestKg) || (!lessKg(bestKg, kg) && choice < best)));
+            if (best.empty() || better) {
                 best = choice;
                 bestGroups = groups;
                 bestKg = kg;
@@ -61,6 +74,10 @@ std::vector<int> bruteForce(const std::vector<RowCurve>& curves, double budget)
         }
     };
     visit(visit, 0, 0, 0);
+    if (best.empty()) {
+        leastSteel = true;
+        visit(visit, 0, 0, 0);
+    }
     return best;
 }
 
@@ -103,11 +120,18 @@ TEST(BuildingOptimum, EqualsABruteForceOverTheRowsCurves)
         for (int r = 0; r < nRows; ++r) {
             std::vector<double> kg;
             double value = std::uniform_int_distribution<int>(101, 200)(random);
-            for (int g = std::uniform_int_distribution<int>(0, 5)(random); g > 0; --g) {
-                kg.push_back(value);
+            const int groups = std::uniform_int_distribution<int>(0, 5)(random);
+            // Every other trial, rows whose fewest groups the checks rule
+            // out, and whose lightest steel no grouping reaches.
+            const int ruledOut =
+                trial % 2 == 1 ? std::uniform_int_distribution<int>(0, groups / 2)(random) : 0;
+            for (int g = 0; g < groups; ++g) {
+                kg.push_back(g < ruledOut ? 0 : value);
                 value -= std::uniform_int_distribution<int>(0, 20)(random); // 0: a flat step
             }
             curves.push_back(curveOf(kg));
+            if (trial % 2 == 1 && !kg.empty())
+                curves.back().lightestKg -= std::uniform_int_distribution<int>(0, 15)(random);
         }
         const Premium premium =
             Premium::fromTenths(std::uniform_int_distribution<int>(0, 500)(random));
