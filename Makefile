@@ -169,12 +169,11 @@ WINDOWS_DEPS := $(BUILD)/windows-deps
 WINDOWS_CORE_BUILD := $(BUILD)/windows-core
 WINDOWS_BUILD := $(BUILD)/windows
 WINDOWS_JOBS := $(shell n=$(JOBS); [ $$n -gt 8 ] && n=8; echo $$n)
-WINDOWS_VERSION = $(shell sed -n 's/^project(colgroup VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WINDOWS_VERSION = $(shell grep -m1 -o 'colgroup VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 WINDOWS_NAME = colgroup-$(WINDOWS_VERSION)-windows-x64
 MINGW := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64.cmake \
          -DCOLGROUP_WINDOWS_DEPS=$(CURDIR)/$(WINDOWS_DEPS)/prefix
 QT_HOST := -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(shell gcc -dumpmachine)/cmake
-WINE_RUN = WINEDEBUG=-all WINEPREFIX=$(CURDIR)/$(1)/wine-prefix wine
 
 windows-deps:
 	$(call install_missing,$(WINDOWS_PACKAGES))

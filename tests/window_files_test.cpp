@@ -39,12 +39,12 @@ TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
 // file beside the ANL file is offered.
 TEST(ExportTarget, KeepsTheChoicesOfAReadOnlyFileInTheUsersStateFolder)
 {
-    const fs::path folder = freshTestFolder("choices_fallback");
 #ifdef _WIN32
-    ASSERT_EQ(::_putenv_s("LOCALAPPDATA", (folder / "state").string().c_str()), 0);
+    GTEST_SKIP() << "Windows keeps the state under LOCALAPPDATA, with no XDG variables, HOME or "
+                    "permission bits";
 #else
+    const fs::path folder = freshTestFolder("choices_fallback");
     ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
-#endif
     fs::create_directories(folder / "office");
     fs::create_directories(folder / "frame");
     const fs::path office = folder / "office" / "model.anl";
@@ -61,11 +61,7 @@ TEST(ExportTarget, KeepsTheChoicesOfAReadOnlyFileInTheUsersStateFolder)
     ASSERT_EQ(::setenv("HOME", (folder / "home").c_str(), 1), 0);
     EXPECT_EQ(choicesFallback(office).parent_path(),
               folder / "home" / ".local" / "state" / "colgroup");
-#ifdef _WIN32
-    ASSERT_EQ(::_putenv_s("LOCALAPPDATA", (folder / "state").string().c_str()), 0);
-#else
     ASSERT_EQ(::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1), 0);
-#endif
 
     const fs::path beside = folder / "office" / "model.colgroup.json";
     EXPECT_EQ(choicesToOffer(office), fs::path());
@@ -79,6 +75,7 @@ TEST(ExportTarget, KeepsTheChoicesOfAReadOnlyFileInTheUsersStateFolder)
     EXPECT_EQ(choicesToOffer(office), kept);
     fs::remove(beside);
     EXPECT_EQ(choicesToOffer(office), kept);
+#endif
 }
 
 TEST(AnlFileDialog, RemembersTheRecentFilesAndTheLastFolder)

@@ -1,5 +1,7 @@
 #include "files/claimed_name.h"
 
+#include "files/utf8_path.h"
+
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -29,7 +31,8 @@ bool claimNewFile(const std::string& path)
 void releaseUnusedClaim(const std::string& path)
 {
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)
-        && std::filesystem::file_size(path, error) == 0 && !error)
-        std::filesystem::remove(path, error);
+    const std::filesystem::path claimed = utf8Path(path);
+    if (std::filesystem::is_regular_file(claimed, error)
+        && std::filesystem::file_size(claimed, error) == 0 && !error)
+        std::filesystem::remove(claimed, error);
 }
