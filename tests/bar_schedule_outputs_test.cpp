@@ -150,6 +150,7 @@ TEST(ScheduleCsv, QuotesAFieldOnlyWhenItMust)
 // schedule.
 TEST(BarScheduleOutputs, TheScheduleSheetFollowsTheChecks)
 {
+    REQUIRE_TEST_RESOURCE(haveProgram("unzip"), "the program unzip");
     const fs::path folder = freshTestFolder("bbs-order");
     const fs::path xlsx = folder / "order.xlsx";
     ASSERT_EQ(runCaught(shellQuote(colgroupBinary().string()) + " --export "

@@ -25,7 +25,9 @@ TEST(ExportTarget, FallsBackToTheTemporaryFolderWhenTheFolderIsReadOnly)
     const fs::path anl = folder / "tower.ANL";
     std::ofstream(anl) << "x";
     const fs::path target = exportTarget(anl, [&](const fs::path& f) { return f != folder; });
-    EXPECT_TRUE(fs::equivalent(target.parent_path(), fs::temp_directory_path()));
+    // Windows names the temporary folder with a separator at its end.
+    EXPECT_EQ((target.parent_path() / "").lexically_normal(),
+              (fs::temp_directory_path() / "").lexically_normal());
     EXPECT_EQ(target.filename().string().substr(0, 5), "tower");
     EXPECT_EQ(target.extension(), ".xlsx");
     EXPECT_FALSE(fs::exists(target));

@@ -34,15 +34,16 @@ export DISPLAY=:$(cat "$out/display")
 sleep 25
 shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
 shot opened
-# The first row's second candidate is unticked and ticked again; Send to
-# Excel asks about the missed columns first (Wine paints that box black
-# without a window manager), and Enter goes on.
-xdotool mousemove 205 320 click 1
+# The first row's second candidate (its check box where the window lays it
+# out at 1366 x 768) is unticked and ticked again; Send to Excel (Alt+X)
+# asks about the missed columns first (Wine paints that box black without a
+# window manager), and Enter goes on.
+xdotool mousemove 205 340 click 1
 sleep 2
-xdotool mousemove 205 320 click 1
+xdotool mousemove 205 340 click 1
 sleep 3
 shot ticked
-xdotool mousemove 731 51 click 1
+xdotool key alt+x
 sleep 8
 shot asked
 xdotool key Return
