@@ -58,8 +58,8 @@ bool sameStoredFile(const std::string& a, const std::string& b)
     struct stat first { };
     struct stat second { };
     // A system without inode numbers gives 0 for every file: no match then.
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0
-        && first.st_ino != 0 && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_ino != 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 #endif
 
