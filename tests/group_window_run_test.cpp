@@ -582,3 +582,24 @@ TEST(GroupWindowRun, TheCircularGroupsStandInAStripOfTheirOwn)
     EXPECT_TRUE(strip->text().startsWith("Circular: O1 "));
     EXPECT_EQ(strip->text().count(QStringLiteral("dia")), run.session->project().nCircGroups);
 }
+
+// A red candidate, heavier than its row needs, keeps no tick: the status
+// line says why.
+TEST(GroupWindowRun, TickingARedCandidateSaysWhyItStaysEmpty)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    int r = 0;
+    for (int i = 1; i <= run.session->rows().nRows && r == 0; ++i)
+        if (run.row(i).firstFit > 0 && run.row(i).nCand > run.row(i).firstFit)
+            r = i;
+    ASSERT_GT(r, 0);
+    click(run.w().cmdSelect(r));
+    const int k = run.row(r).firstFit + 1;
+    ASSERT_FALSE(run.w().chkSubG(k)->isChecked());
+    click(run.w().chkSubG(k));
+    EXPECT_EQ(run.w().statusLine()->text(), heavyCandidateText(run.row(r), k));
+    EXPECT_TRUE(run.w().statusLine()->text().startsWith(
+        QStringLiteral("Candidate %1 cannot be ticked").arg(k)));
+    EXPECT_EQ(heavyCandidateText(run.row(r), 1), QString());
+}

@@ -302,6 +302,18 @@ void WindowSession::createRowStrips()
     showZone(1);
 }
 
+QString heavyCandidateText(const SizeRow& row, int k)
+{
+    if (row.firstFit == 0 || k <= row.firstFit || k > row.nCand)
+        return {};
+    return QStringLiteral("Candidate %1 cannot be ticked: it is heavier than the row needs (red); "
+                          "the lighter candidates up to %2 carry every column it could, "
+                          "%3 mm\u00b2 at most.")
+        .arg(k)
+        .arg(row.firstFit)
+        .arg(row.maxSteel);
+}
+
 QString circularGroupsText(const Project& project, int16_t zone)
 {
     QStringList groups;
@@ -465,7 +477,11 @@ void WindowSession::connectCells()
     for (int16_t k = 1; k <= GroupWindow::maxCells; ++k) {
         ReleaseCheckBox* box = m_window->chkSubG(k);
         box->onReleased = [this, k, box] {
-            change(onCandidateTick(*m_tables, k, box->isChecked()));
+            const bool ticked = box->isChecked();
+            change(onCandidateTick(*m_tables, k, ticked));
+            if (const SizeRow* row = currentRow(); ticked && row != nullptr)
+                if (const QString why = heavyCandidateText(*row, k); !why.isEmpty())
+                    m_window->showStatus(why);
         };
         m_window->labelCol(k)->onClick = [this, k] {
             showDetail(onCountLabelClick(m_tables->rows, k));

@@ -32,6 +32,10 @@ inline constexpr const char* helpHint = "Help : Click on the missed Col's / Grou
 // steel of the missed columns), "0 missed" without any.
 QString missedTotalText(const BuildingSteel& building);
 
+// Why a red candidate k of row (past firstFit, heavier than any column
+// needs) keeps no tick; "" for any other candidate.
+QString heavyCandidateText(const SizeRow& row, int k);
+
 // The circular groups of zone: "Circular: O1 500 dia 12 - 25, 1 column;
 // O2 500 dia 8 - 32, 3 columns", "" without any.
 QString circularGroupsText(const Project& project, int16_t zone);
