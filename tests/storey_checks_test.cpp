@@ -52,20 +52,20 @@ void addLine(Project& project, const std::vector<StoreySpec>& storeys, float req
     }
     for (std::size_t s = 0; s < storeys.size(); ++s) {
         const float member = static_cast<float>(project.nDesign + 1);
-        ColumnSpec spec = key;
-        spec.member = member;
-        spec.node = static_cast<float>(firstJoint + s);
-        spec.sizeB = storeys[s].sizeB;
-        spec.sizeD = storeys[s].sizeD;
-        spec.reqSteel = reqSteel;
+        ColumnSpec column = key;
+        column.member = member;
+        column.node = static_cast<float>(firstJoint + s);
+        column.sizeB = storeys[s].sizeB;
+        column.sizeD = storeys[s].sizeD;
+        column.reqSteel = reqSteel;
         if (s == 0) {
-            addColumn(project, spec);
+            addColumn(project, column);
         } else {
             const int d = ++project.nDesign;
             project.designRec[d] = project.designRec[d - 1];
             project.designRec[d][rec::memberNo] = member;
-            project.designRec[d][rec::sizeB] = spec.sizeB;
-            project.designRec[d][rec::sizeD] = spec.sizeD;
+            project.designRec[d][rec::sizeB] = column.sizeB;
+            project.designRec[d][rec::sizeD] = column.sizeD;
         }
         project.designRec[project.nDesign][rec::length] = 3200;
         project.blockCover[project.nDesign] = storeys[s].cover;

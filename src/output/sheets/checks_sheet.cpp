@@ -2,6 +2,7 @@
 
 #include "grouping/check_findings.h"
 #include "grouping/missed_columns.h"
+#include "output/sheets/sheet_pages.h"
 #include "workbook/cell_text.h"
 
 #include <algorithm>
@@ -178,12 +179,6 @@ int writeChecksSheet(Workbook& workbook, const Tables& tables)
     out.finish();
     workbook.setColumnsAlignment(sheet, colColumn, colSection, HAlign::centre);
     workbook.setColumnsAlignment(sheet, colFigure, colLimit, HAlign::right);
-    Workbook::PageSetup page;
-    page.landscape = true;
-    page.a4 = true;
-    page.fitPagesWide = 1;
-    page.repeatFirstRow = 1;
-    page.repeatLastRow = headingRow;
-    workbook.setPageSetup(sheet, page);
+    printWithHeadingRows(workbook, sheet, 1, headingRow);
     return sheet;
 }

@@ -1,5 +1,6 @@
 #include "output/sheets/schedule_sheet.h"
 
+#include "output/sheets/sheet_pages.h"
 #include "workbook/cell_text.h"
 
 #include <algorithm>
@@ -209,12 +210,6 @@ int writeScheduleSheet(Workbook& workbook, const Project& project, const BarSche
     workbook.setColumnsAlignment(sheet, colStorey, colStorey, HAlign::centre);
     workbook.setColumnsAlignment(sheet, colDia, colDia, HAlign::centre);
     workbook.setColumnsAlignment(sheet, colA, lastCol, HAlign::right);
-    Workbook::PageSetup page;
-    page.landscape = true;
-    page.a4 = true;
-    page.fitPagesWide = 1;
-    page.repeatFirstRow = 1;
-    page.repeatLastRow = headingRow;
-    workbook.setPageSetup(sheet, page);
+    printWithHeadingRows(workbook, sheet, 1, headingRow);
     return sheet;
 }
