@@ -197,12 +197,11 @@ TEST(ZonedSummary, ListsTheZonesAndTheZoneOfEachRow)
     EXPECT_FALSE(one.contains("zones"));
     EXPECT_FALSE(one.at("sizeRows").at(0).contains("zone"));
     EXPECT_FALSE(one.at("quantities").at("building").contains("zoningSavingKg"));
-    // The saving is the lightest steel of the building without zones less
-    // that with them; the quantities rows carry their zone too.
-    EXPECT_NEAR(building.at("zoningSavingKg").get<double>(),
-                one.at("quantities").at("building").at("lightestKg").get<double>()
-                    - building.at("lightestKg").get<double>(),
-                1e-9);
+    // Without zones these column lines fail the storey checks, so the
+    // lightest steel of the two covers other columns and the saving is not
+    // known, with the reason; the quantities rows carry their zone too.
+    EXPECT_TRUE(building.at("zoningSavingKg").is_null());
+    EXPECT_EQ(building.at("zoningSavingUnknown").get<std::string>().rfind("without zones ", 0), 0u);
     std::vector<int> quantityZones;
     for (const auto& row : summary.at("quantities").at("rows"))
         quantityZones.push_back(row.at("zone").get<int>());
@@ -229,8 +228,9 @@ TEST(ZonedCommand, SummaryWithZonesAndARefusedZoning)
 }
 
 // On the example, three zones leave fewer columns missed for the storey
-// checks than one (the columns get smaller going up); the difference of the
-// lightest steel shows in the summary and in the Quantities sheet.
+// checks than one (the columns get smaller going up). The lightest steel
+// leaves those columns out, so the two buildings' lightest figures cover
+// other columns and no saving is given: the Quantities sheet says why.
 TEST(ZonedQuantities, ThreeZonesOfTheExampleAndTheirSaving)
 {
     const auto zoned = zonedStartUp(examplePath().string(), {7.9, 14.3});
@@ -240,10 +240,11 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleAndTheirSaving)
     const double withZones = zonedSteel.all.lightestKg;
     const double without = wholeSteel.all.lightestKg;
     EXPECT_LT(zonedSteel.missed, wholeSteel.missed);
-    const std::optional<double> saving =
-        zoningSavingKg(zoned->project, zoned->heights, zoned->rows, zoned->catalogue);
-    ASSERT_TRUE(saving);
-    EXPECT_NEAR(*saving, without - withZones, 1e-6);
+    const ZoningSaving saving =
+        zoningSaving(zoned->project, zoned->heights, zoned->rows, zoned->catalogue);
+    EXPECT_FALSE(saving.kg);
+    EXPECT_LT(without, withZones);
+    EXPECT_EQ(saving.unknown.rfind("without zones ", 0), 0u) << saving.unknown;
 
     double zoneSum = 0;
     for (int16_t z = 1; z <= 3; ++z)
@@ -255,21 +256,20 @@ TEST(ZonedQuantities, ThreeZonesOfTheExampleAndTheirSaving)
         workbook, zoned->project, zoned->heights, zoned->rows, zoned->catalogue,
         barSchedule(zoned->project, zoned->rows, zoned->catalogue));
     std::vector<std::string> totals;
-    std::optional<double> shown;
+    std::string shown;
     for (const auto& [place, cell] : workbook.sheet(sheet).cells) {
         if (place.second != 1)
             continue;
         if (cell.text.rfind("Zone ", 0) == 0 || cell.text.rfind("Row Z3", 0) == 0)
             totals.push_back(cell.text);
         if (cell.text == "Zoning saves (lightest steel)")
-            shown = workbook.sheet(sheet).cells.at({place.first, 12}).number;
+            shown = workbook.sheet(sheet).cells.at({place.first, 13}).text;
     }
     EXPECT_EQ(totals.front(), "Row Z3  300 X 450") << testing::PrintToString(totals);
     EXPECT_EQ(std::vector<std::string>(totals.end() - 3, totals.end()),
               (std::vector<std::string> {"Zone 1, below 7.9 m", "Zone 2, from 7.9 m to 14.3 m",
                                          "Zone 3, from 14.3 m up"}));
-    ASSERT_TRUE(shown);
-    EXPECT_NEAR(*shown, *saving, 1e-9);
+    EXPECT_EQ(shown, "not known: " + saving.unknown);
 }
 
 TEST(ZonedQuantities, TheReportNamesTheZonesAndTheSaving)
@@ -285,10 +285,11 @@ TEST(ZonedQuantities, TheReportNamesTheZonesAndTheSaving)
                                          "Z2  300 X 450", "Z3  300 X 450", "circular     ",
                                          "zone 1       ", "zone 2       ", "zone 3       ",
                                          "building     "}));
-    const double saving = *zoningSavingKg(s->project, s->heights, s->rows, s->catalogue);
-    EXPECT_NE(report.find("zoning saves "
-                          + std::to_string(static_cast<long long>(std::nearbyint(saving)))
-                          + " kg of lightest steel against one zone\n"),
+    // Without zones the column lines fail the storey checks, so the saving
+    // is not known, and the report says why.
+    const ZoningSaving saving = zoningSaving(s->project, s->heights, s->rows, s->catalogue);
+    ASSERT_FALSE(saving.kg);
+    EXPECT_NE(report.find("\nzoning saving against one zone not known: " + saving.unknown + "\n"),
               std::string::npos)
         << report;
     EXPECT_EQ(quantitiesReport(s->project, s->heights, s->rows).find("zoning saves"),

@@ -83,14 +83,13 @@ std::string quantitiesReport(const Project& project, const ColumnHeights& height
                   building.all.lightestKg, building.all.tieKg);
     text += totals;
     if (rows.nZones > 1 && catalogue != nullptr) {
-        const std::optional<double> saving = zoningSavingKg(project, heights, rows, *catalogue);
-        char zoning[160];
-        std::snprintf(
-            zoning, sizeof zoning, "zoning saves %s of lightest steel against one zone\n",
-            saving
-                ? (std::to_string(static_cast<long long>(std::nearbyint(*saving))) + " kg").c_str()
-                : "(not known: the building without zones overflows a table)");
-        text += zoning;
+        const ZoningSaving saving = zoningSaving(project, heights, rows, *catalogue);
+        if (saving.kg)
+            text += "zoning saves "
+                + std::to_string(static_cast<long long>(std::nearbyint(*saving.kg)))
+                + " kg of lightest steel against one zone\n";
+        else
+            text += "zoning saving against one zone not known: " + saving.unknown + "\n";
     }
     return text;
 }

@@ -277,10 +277,12 @@ void writeSummary(const Tables& tables, std::ostream& out, const BuildingOptimum
         nlohmann::json::parse(quantitiesSummary(tables.project, tables.heights, tables.rows));
     if (!tables.project.zoneBreaks.empty()) {
         summary["zones"] = zonesSummary(tables.project, tables.heights, tables.rows);
-        const std::optional<double> saving =
-            zoningSavingKg(tables.project, tables.heights, tables.rows, tables.catalogue);
-        summary["quantities"]["building"]["zoningSavingKg"] =
-            saving ? nlohmann::json(*saving) : nlohmann::json();
+        const ZoningSaving saving =
+            zoningSaving(tables.project, tables.heights, tables.rows, tables.catalogue);
+        nlohmann::json& building = summary["quantities"]["building"];
+        building["zoningSavingKg"] = saving.kg ? nlohmann::json(*saving.kg) : nlohmann::json();
+        if (!saving.kg)
+            building["zoningSavingUnknown"] = saving.unknown;
     }
     summary["bbs"] = scheduleSummary(barSchedule(tables.project, tables.rows, tables.catalogue));
     summary["checks"] = checksSummary(checkFindings(tables.project, tables.rows));

@@ -24,8 +24,8 @@ std::string projectSummaryJson(const Project& project);
 // "bbs" object (scheduleSummary), the detailing checks' "checks" object
 // (checkFindings: notDesigned, missedForChecks, scheduledTies,
 // scheduledHoops, warnings), with zone breaks a "zones"
-// array and the building's "zoningSavingKg" (null when the building without
-// zones overflows a table), and, when an optimum was applied, the "optimal"
+// array and the building's "zoningSavingKg" (null when it is not known,
+// with the reason as "zoningSavingUnknown"), and, when an optimum was applied, the "optimal"
 // object as one JSON object and a line end on out.
 void writeSummary(const Tables& tables, std::ostream& out,
                   const BuildingOptimum* optimal = nullptr);

@@ -94,6 +94,8 @@ void SteelSum::add(const ColumnSteel& column)
     lightestKg += column.lightestKg;
     tieKg += column.tieKg;
     tieUnknown = tieUnknown || column.tieUnknown;
+    if (column.lightestKg == 0)
+        unplaceableRequiredKg += column.requiredKg;
     if (column.assigned) {
         ++assignedColumns;
         assignedLightestKg += column.lightestKg;
@@ -115,6 +117,7 @@ void SteelSum::add(const SteelSum& other)
     missedRequiredKg += other.missedRequiredKg;
     assignedLightestKg += other.assignedLightestKg;
     assignedRequiredKg += other.assignedRequiredKg;
+    unplaceableRequiredKg += other.unplaceableRequiredKg;
     tieUnknown = tieUnknown || other.tieUnknown;
 }
 

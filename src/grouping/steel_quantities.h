@@ -84,6 +84,8 @@ struct SteelSum {
     double missedRequiredKg = 0; // the required steel of the columns not assigned
     double assignedLightestKg = 0; // the lightest steel of the assigned columns
     double assignedRequiredKg = 0; // the required steel of the assigned columns
+    double unplaceableRequiredKg =
+        0; // the required steel of columns no candidate covers and passes
     bool tieUnknown = false; // some column's tie is unknown
 
     void add(const ColumnSteel& column);

@@ -8,6 +8,7 @@
 #include "input/zones.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const SizeRows& rows,
@@ -25,7 +26,7 @@ SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const S
     return sum;
 }
 
-std::optional<double> lightestWithoutZonesKg(const Project& project, const Catalogue& catalogue)
+std::optional<SteelSum> steelWithoutZones(const Project& project, const Catalogue& catalogue)
 {
     const auto whole = std::make_unique<Project>(project);
     whole->zoneBreaks.clear();
@@ -39,14 +40,24 @@ std::optional<double> lightestWithoutZonesKg(const Project& project, const Catal
     }
     for (int r = 1; r <= rows->nRows; ++r)
         selectRowArrangements(rows->sizeRow[r], catalogue);
-    return buildingSteel(*whole, ColumnHeights(*whole), *rows).all.lightestKg;
+    return buildingSteel(*whole, ColumnHeights(*whole), *rows).all;
 }
 
-std::optional<double> zoningSavingKg(const Project& project, const ColumnHeights& heights,
-                                     const SizeRows& rows, const Catalogue& catalogue)
+ZoningSaving zoningSaving(const Project& project, const ColumnHeights& heights,
+                          const SizeRows& rows, const Catalogue& catalogue)
 {
-    const std::optional<double> whole = lightestWithoutZonesKg(project, catalogue);
+    const std::optional<SteelSum> whole = steelWithoutZones(project, catalogue);
     if (!whole)
-        return std::nullopt;
-    return *whole - buildingSteel(project, heights, rows).all.lightestKg;
+        return {std::nullopt, "the building without zones overflows a table"};
+    const SteelSum zoned = buildingSteel(project, heights, rows).all;
+    const double leftOut = whole->unplaceableRequiredKg - zoned.unplaceableRequiredKg;
+    if (leftOut > 1) {
+        char reason[160];
+        std::snprintf(reason, sizeof reason,
+                      "without zones %.0f kg more required steel is in columns that no "
+                      "arrangement covers and passes, so the lightest steel covers other columns",
+                      leftOut);
+        return {std::nullopt, reason};
+    }
+    return {whole->lightestKg - zoned.lightestKg, ""};
 }

@@ -279,11 +279,13 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     out.total(line++, "Building, " + std::to_string(building.groups) + " groups", building.all);
     if (rows.nZones > 1) {
         out.text(line, colGroup, "Zoning saves (lightest steel)");
-        const std::optional<double> saving = zoningSavingKg(project, heights, rows, catalogue);
-        if (saving)
-            out.number(line, colLightest, *saving, oneDecimal);
-        else
+        const ZoningSaving saving = zoningSaving(project, heights, rows, catalogue);
+        if (saving.kg) {
+            out.number(line, colLightest, *saving.kg, oneDecimal);
+        } else {
             out.text(line, colLightest, noFigure);
+            out.text(line, colLightest + 1, "not known: " + saving.unknown);
+        }
         ++line;
     }
 

@@ -19,7 +19,7 @@ inline constexpr const char* quantitiesSheetName = "Quantities";
 // its missed columns, required and lightest steel and both premiums; the
 // circular groups and their subtotal; with height zones one total per zone;
 // the building's totals, with zones followed by what zoning saves in
-// lightest steel (zoningSavingKg); below the table, the rules behind the
+// lightest steel (zoningSaving, or why it is not known); below the table, the rules behind the
 // figures; then each row's curve (the least main steel for 1, 2, ... groups
 // and its premium over the lightest) as a small table headed "Curve, row "
 // and the row's caption, all in one native scatter chart above the tables.
