@@ -229,7 +229,7 @@ RowCurve rowCurve(const ColumnHeights& heights, const SizeRows& rows, int16_t r)
     RowCurve curve;
     if (r < 1 || r > rows.nRows || r > SizeRows::maxRows)
         return curve;
-    const Levels levels = levelsOf(heights, rows.sizeRow[static_cast<std::size_t>(r)]);
+    const Levels levels = levelsOf(heights, rows.sizeRow[r]);
     curve.missedColumns = levels.missed;
     curve.lightestKg = levels.lightestKg;
     const Programme pr = programmeOf(levels);
