@@ -14,12 +14,12 @@ StoreyFigures storeyFigures(const Project& project, int record, int32_t bottomCm
 {
     StoreyFigures storey;
     storey.record = record;
-    const DesignRow& design = project.designRec[static_cast<std::size_t>(record)];
+    const DesignRow& design = project.designRec[record];
     storey.sizeB = roundedInt16(design[rec::sizeB]).value_or(0);
     storey.sizeD = roundedInt16(design[rec::sizeD]).value_or(0);
     if (storey.sizeB > storey.sizeD)
         std::swap(storey.sizeB, storey.sizeD);
-    const float cover = project.blockCover[static_cast<std::size_t>(record)];
+    const float cover = project.blockCover[record];
     storey.cover = cover > 0 ? cover : clearCover;
     storey.bottomCm = bottomCm;
     storey.lengthMm = length;
@@ -50,7 +50,7 @@ Hoop columnHoop(const Project& project, int i)
 {
     if (i < 1 || i > Project::maxCols || !hasConfining(project.colRec[i]))
         return {};
-    const DesignRow& column = project.colRec[static_cast<std::size_t>(i)];
+    const DesignRow& column = project.colRec[i];
     // The size rows refuse confining figures beyond 16 bits.
     return {roundedInt16(column[rec::confDia]).value_or(0),
             roundedInt16(column[rec::confSpacing]).value_or(0),
@@ -84,7 +84,7 @@ void attachStoreys(const Project& project, const ColumnHeights& columns,
 
 std::string storeyText(const Project& project, const StoreyFigures& storey)
 {
-    const DesignRow& design = project.designRec[static_cast<std::size_t>(storey.record)];
+    const DesignRow& design = project.designRec[storey.record];
     const double bottom = storey.bottomCm / 100.0;
     const double top = bottom + storey.lengthMm / 1000.0;
     return "member " + floatText(design[rec::memberNo]) + " ("

@@ -198,7 +198,7 @@ struct Project {
 // with siteOrigin added back.
 inline std::array<int64_t, 4> modelCoordinates(const Project& project, int j)
 {
-    const auto& row = project.jointCoord[static_cast<size_t>(j)];
+    const auto& row = project.jointCoord[j];
     return {row[joint::jointNo], int64_t {row[joint::x]} + project.siteOrigin[joint::x],
             int64_t {row[joint::y]} + project.siteOrigin[joint::y],
             int64_t {row[joint::z]} + project.siteOrigin[joint::z]};
