@@ -188,7 +188,11 @@ test-windows-core: windows-deps build
 	cmake -G Ninja -S . -B $(WINDOWS_CORE_BUILD) $(MINGW) -DCMAKE_BUILD_TYPE=Release $(NO_QT) \
 	  -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DBUILD_TESTING=ON -DCOLGROUP_REQUIRE_TEST_RESOURCES=OFF
 	cmake --build $(WINDOWS_CORE_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_CORE_BUILD) --output-on-failure -j $(JOBS)
+	# Wine's server now and then drops a client under load ("recvmsg:
+	# Connection reset by peer"): a test that fails is run once more on its
+	# own, and fails the run only when it fails again.
+	ctest --test-dir $(WINDOWS_CORE_BUILD) --output-on-failure -j $(JOBS) \
+	  || ctest --test-dir $(WINDOWS_CORE_BUILD) --output-on-failure --rerun-failed
 	packaging/windows/compare-outputs.sh $(CURDIR)/$(BUILD)/colgroup \
 	  $(CURDIR)/$(WINDOWS_CORE_BUILD)/colgroup.exe $(CURDIR)/$(EXAMPLE) $(WINDOWS_CORE_BUILD)/compare
 
