@@ -280,80 +280,31 @@ TEST(Robustness, EveryTableAtItsCapacityAndOnePast)
         Shape shape;
         bool refused;
     };
-    auto shape = [](int positions, int levels) {
+    // A model of positions × levels joints without design blocks, with one
+    // more figure of its shape set to value.
+    auto shape = [](int positions, int levels, int Shape::*figure = nullptr, int value = 0) {
         Shape s;
         s.positions = positions;
         s.levels = levels;
         s.designBlocks = 0;
+        if (figure != nullptr)
+            s.*figure = value;
         return s;
     };
-    std::vector<Case> cases;
-    cases.push_back({"6000 joints", shape(2000, 3), false});
-    cases.push_back({"6001 joints",
-                     [&] {
-                         Shape s = shape(2000, 3);
-                         s.extraJointsAtFirst = 1;
-                         return s;
-                     }(),
-                     true});
-    cases.push_back({"6000 members",
-                     [&] {
-                         Shape s = shape(2000, 3);
-                         s.beams = 2000;
-                         return s;
-                     }(),
-                     false});
-    cases.push_back({"6001 members",
-                     [&] {
-                         Shape s = shape(2000, 3);
-                         s.beams = 2001;
-                         return s;
-                     }(),
-                     true});
-    cases.push_back({"1000 BETA 90 entries",
-                     [&] {
-                         Shape s = shape(9, 3);
-                         s.betaEntries = 1000;
-                         return s;
-                     }(),
-                     false});
-    cases.push_back({"1001 BETA 90 entries",
-                     [&] {
-                         Shape s = shape(9, 3);
-                         s.betaEntries = 1001;
-                         return s;
-                     }(),
-                     true});
-    cases.push_back({"6000 design blocks",
-                     [&] {
-                         Shape s = shape(2000, 3);
-                         s.designBlocks = 6000;
-                         return s;
-                     }(),
-                     false});
-    cases.push_back({"6001 design blocks",
-                     [&] {
-                         Shape s = shape(2000, 3);
-                         s.designBlocks = 6001;
-                         return s;
-                     }(),
-                     true});
-    cases.push_back({"4000 plan positions", shape(4000, 1), false});
-    cases.push_back({"4001 plan positions", shape(4001, 1), true});
-    cases.push_back({"200 joints at one position",
-                     [&] {
-                         Shape s = shape(4, 2);
-                         s.extraJointsAtFirst = 198;
-                         return s;
-                     }(),
-                     false});
-    cases.push_back({"201 joints at one position",
-                     [&] {
-                         Shape s = shape(4, 2);
-                         s.extraJointsAtFirst = 199;
-                         return s;
-                     }(),
-                     true});
+    const Case cases[] = {
+        {"6000 joints", shape(2000, 3), false},
+        {"6001 joints", shape(2000, 3, &Shape::extraJointsAtFirst, 1), true},
+        {"6000 members", shape(2000, 3, &Shape::beams, 2000), false},
+        {"6001 members", shape(2000, 3, &Shape::beams, 2001), true},
+        {"1000 BETA 90 entries", shape(9, 3, &Shape::betaEntries, 1000), false},
+        {"1001 BETA 90 entries", shape(9, 3, &Shape::betaEntries, 1001), true},
+        {"6000 design blocks", shape(2000, 3, &Shape::designBlocks, 6000), false},
+        {"6001 design blocks", shape(2000, 3, &Shape::designBlocks, 6001), true},
+        {"4000 plan positions", shape(4000, 1), false},
+        {"4001 plan positions", shape(4001, 1), true},
+        {"200 joints at one position", shape(4, 2, &Shape::extraJointsAtFirst, 198), false},
+        {"201 joints at one position", shape(4, 2, &Shape::extraJointsAtFirst, 199), true},
+    };
     for (const Case& c : cases) {
         const Outcome out = readText(modelText(c.shape));
         EXPECT_EQ(out.refusal.has_value(), c.refused)
