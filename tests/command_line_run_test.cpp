@@ -112,6 +112,8 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
         {"--export '' a.anl", 2, "", "colgroup: the file name of --export is empty\n", ""},
         {"--export ./a.anl a.anl", 2, "",
          "colgroup: ./a.anl: --export would overwrite the ANL file\n", ""},
+        {"--dxf sub/plan.dwg a.anl", 2, "",
+         "colgroup: sub/plan.dwg: --dxf needs a file name ending in .dxf, or - for stdout\n", ""},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         expectCase(cases[i], colgroupIn(folder, cases[i].args, "case" + std::to_string(i)));
@@ -120,6 +122,7 @@ TEST(ColgroupCommand, FollowsOneGrammarForEveryOption)
         EXPECT_TRUE(fs::exists(folder / workbook)) << workbook;
     EXPECT_FALSE(fs::exists(folder / "-"));
     EXPECT_FALSE(fs::exists(folder / "out.xlsx"));
+    EXPECT_FALSE(fs::exists(folder / "sub" / "plan.dwg"));
 }
 
 // An output on a full or closed stdout is one sentence and exit 1, never

@@ -45,10 +45,16 @@ TEST(CommandLine, ReadsOptionsInAnyOrderAroundTheFile)
         {{"a.anl", "--export=o.xlsx", "--summary"}, Action::run, "a.anl", true, "o.xlsx"},
         // a value is always the next argument, whatever it looks like
         {{"--export", "-", "a.anl"}, Action::run, "a.anl", false, "-"},
-        {{"--export", "-1", "a.anl"}, Action::run, "a.anl", false, "-1"},
-        {{"--export", "--summary", "a.anl"}, Action::run, "a.anl", false, "--summary"},
+        {{"--export", "-1.xlsx", "a.anl"}, Action::run, "a.anl", false, "-1.xlsx"},
+        {{"--export", "--summary.xlsx", "a.anl"}, Action::run, "a.anl", false, "--summary.xlsx"},
         {{"--export=a=b.xlsx", "a.anl"}, Action::run, "a.anl", false, "a=b.xlsx"},
         {{"--dxf", "o.dxf", "a.anl"}, Action::run, "a.anl", false, "", "o.dxf"},
+        {{"--dxf", "O.DXF", "--export", "Out.Xlsx", "a.anl"},
+         Action::run,
+         "a.anl",
+         false,
+         "Out.Xlsx",
+         "O.DXF"},
         {{"--dxf=-", "a.anl", "--export", "o.xlsx"}, Action::run, "a.anl", false, "o.xlsx", "-"},
         {{"--svg", "pictures", "a.anl"}, Action::run, "a.anl", false, "", "", "pictures"},
         // "--" ends the options
@@ -125,6 +131,23 @@ TEST(CommandLine, RefusesWhatDoesNotFollowTheGrammarInOneSentence)
         {{"--export", sameFile, example},
          Refusal::arguments,
          sameFile + ": --export would overwrite the ANL file"},
+        // The workbook and the drawing are named for what they hold, in
+        // either case; the bar bending schedule takes any name.
+        {{"--export", "out.txt", "a.anl"},
+         Refusal::arguments,
+         "out.txt: --export needs a file name ending in .xlsx, or - for stdout"},
+        {{"--export", "out.xlsx.tmp", "a.anl"},
+         Refusal::arguments,
+         "out.xlsx.tmp: --export needs a file name ending in .xlsx, or - for stdout"},
+        {{"--export", "xlsx", "a.anl"},
+         Refusal::arguments,
+         "xlsx: --export needs a file name ending in .xlsx, or - for stdout"},
+        {{"--dxf=out.dwg", "a.anl", "--export", "o.XLSX"},
+         Refusal::arguments,
+         "out.dwg: --dxf needs a file name ending in .dxf, or - for stdout"},
+        {{"--dxf", "folder/", "a.anl"},
+         Refusal::arguments,
+         "folder/: --dxf needs a file name ending in .dxf, or - for stdout"},
     };
     for (const Refused& c : cases) {
         const std::string args = testing::PrintToString(c.args);

@@ -60,11 +60,17 @@ struct Kind {
 
 const Kind kinds[] = {{"pipe", "a named pipe"}, {"device", "a device"}, {"folder", "a directory"}};
 
+// The endings of the names the kinds are made under: the inputs take any
+// name, the workbook and the drawing only their own.
+const char* const endings[] = {"", ".xlsx", ".dxf"};
+
 void makeKinds(const fs::path& folder)
 {
-    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-    fs::create_symlink("/dev/null", folder / "device");
-    fs::create_directory(folder / "folder");
+    for (const std::string ending : endings) {
+        ASSERT_EQ(::mkfifo((folder / ("pipe" + ending)).c_str(), 0600), 0);
+        fs::create_symlink("/dev/null", folder / ("device" + ending));
+        fs::create_directory(folder / ("folder" + ending));
+    }
 }
 
 // Whether the path still is the kind it was made as.
@@ -91,6 +97,8 @@ TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
         const std::string path = kind.name;
         const std::string opened = std::string(kind.word)
             + (std::string(kind.name) == "folder" ? "" : ", not a regular file");
+        const std::string workbook = path + ".xlsx";
+        const std::string drawing = path + ".dxf";
         const struct {
             std::string args;
             int status;
@@ -99,11 +107,11 @@ TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
             {path + " --summary", 2, path + ": cannot be opened: it is " + opened},
             {"--choices " + path + " --summary a.anl", 2,
              path + ": cannot be opened: it is " + opened},
-            {"--export " + path + " a.anl", 1,
-             path + ": export failed: error 17 (system): ./" + path + " is " + kind.word
+            {"--export " + workbook + " a.anl", 1,
+             workbook + ": export failed: error 17 (system): ./" + workbook + " is " + kind.word
                  + ": only a regular file is replaced"},
-            {"--dxf " + path + " a.anl", 1,
-             path + ": export failed: error 17 (system): ./" + path + " is " + kind.word
+            {"--dxf " + drawing + " a.anl", 1,
+             drawing + ": export failed: error 17 (system): ./" + drawing + " is " + kind.word
                  + ": only a regular file is replaced"},
         };
         for (const auto& c : cases) {
@@ -112,7 +120,8 @@ TEST(FileKinds, EveryReaderAndWriterTakesOnlyARegularFile)
             EXPECT_NE(run.err.find("colgroup: " + c.err + "\n"), std::string::npos)
                 << c.args << "\n"
                 << run.err;
-            EXPECT_TRUE(unchanged(folder / kind.name, kind.name)) << c.args;
+            for (const std::string ending : endings)
+                EXPECT_TRUE(unchanged(folder / (kind.name + ending), kind.name)) << c.args;
         }
     }
     // A picture's name in the --svg folder.
@@ -150,27 +159,33 @@ TEST(PathCollisions, NoOutputReplacesAnInputOrAnotherOutput)
             "\"rows\":[]}";
         return std::vector<uint8_t>(text.begin(), text.end());
     }());
-    fs::create_hard_link(folder / "c.json", folder / "hard.json");
-    fs::create_symlink("c.json", folder / "soft.json");
+    // The workbook and the drawing take only their own endings, so they meet
+    // the choices file and each other through links; the bar bending
+    // schedule takes any name.
+    fs::create_hard_link(folder / "c.json", folder / "hard.dxf");
+    fs::create_symlink("c.json", folder / "soft.xlsx");
+    writeWholeFile(folder / "link.xlsx", {'x'});
+    fs::create_symlink("link.xlsx", folder / "link.dxf");
     fs::copy_file(folder / "a.anl", folder / "pictures" / "Layout-Z2.svg");
     const std::string choices = "--choices c.json ";
     const struct {
         std::string args;
         std::string err;
     } cases[] = {
-        {choices + "--dxf c.json a.anl", "c.json: --dxf would replace the choices file c.json"},
-        {choices + "--export sub/../c.json a.anl",
-         "sub/../c.json: --export would replace the choices file c.json"},
-        {choices + "--dxf hard.json a.anl",
-         "hard.json: --dxf would replace the choices file c.json"},
-        {choices + "--dxf soft.json a.anl",
-         "soft.json: --dxf would replace the choices file c.json"},
-        {"--export same --dxf same a.anl",
-         "same: --dxf would replace what --export writes at same"},
-        {"--export out.xlsx --dxf ./sub/../out.xlsx a.anl",
-         "./sub/../out.xlsx: --dxf would replace what --export writes at out.xlsx"},
-        {"--svg . --dxf Groups.svg a.anl",
-         "./Groups.svg: --svg would replace what --dxf writes at Groups.svg"},
+        {choices + "--bbs c.json a.anl", "c.json: --bbs would replace the choices file c.json"},
+        {choices + "--bbs sub/../c.json a.anl",
+         "sub/../c.json: --bbs would replace the choices file c.json"},
+        {choices + "--dxf hard.dxf a.anl", "hard.dxf: --dxf would replace the choices file c.json"},
+        {choices + "--export soft.xlsx a.anl",
+         "soft.xlsx: --export would replace the choices file c.json"},
+        {"--dxf same.dxf --bbs same.dxf a.anl",
+         "same.dxf: --bbs would replace what --dxf writes at same.dxf"},
+        {"--export out.xlsx --bbs ./sub/../out.xlsx a.anl",
+         "./sub/../out.xlsx: --bbs would replace what --export writes at out.xlsx"},
+        {"--export link.xlsx --dxf link.dxf a.anl",
+         "link.dxf: --dxf would replace what --export writes at link.xlsx"},
+        {"--svg . --bbs Groups.svg a.anl",
+         "./Groups.svg: --svg would replace what --bbs writes at Groups.svg"},
         // With the choices file's two zones, the second zone's plan would
         // replace the model read from the folder.
         {choices + "--svg pictures pictures/Layout-Z2.svg",
@@ -184,7 +199,8 @@ TEST(PathCollisions, NoOutputReplacesAnInputOrAnotherOutput)
         EXPECT_EQ(run.err, "colgroup: " + c.err + "; nothing is written\n") << c.args;
         EXPECT_EQ(folderEntries(folder).size(), before.size() + 2) << c.args; // its .out and .err
     }
-    EXPECT_TRUE(fs::is_symlink(folder / "soft.json"));
+    EXPECT_TRUE(fs::is_symlink(folder / "soft.xlsx"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.dxf"));
     EXPECT_EQ(fs::hard_link_count(folder / "c.json"), 2u);
 }
 

@@ -30,6 +30,7 @@ struct Option {
     Kind kind;
     const char* help;
     void (*set)(CommandLine& command, const std::string& value);
+    const char* ending = nullptr; // what a file name must end in (".xlsx"), or nullptr
 };
 
 constexpr const char* outputs = "Outputs (at most one on stdout):";
@@ -46,10 +47,12 @@ constexpr std::array options {
             [](CommandLine& command, const std::string&) { command.report = true; }},
     Option {outputs, nullptr, "--export", "OUT.xlsx", Kind::fileOutput,
             "write the workbook to OUT.xlsx (- for stdout)",
-            [](CommandLine& command, const std::string& value) { command.exportPath = value; }},
+            [](CommandLine& command, const std::string& value) { command.exportPath = value; },
+            ".xlsx"},
     Option {outputs, nullptr, "--dxf", "OUT.dxf", Kind::fileOutput,
             "write the layout and schedule to OUT.dxf (- for stdout)",
-            [](CommandLine& command, const std::string& value) { command.dxfPath = value; }},
+            [](CommandLine& command, const std::string& value) { command.dxfPath = value; },
+            ".dxf"},
     Option {outputs, nullptr, "--bbs", "OUT.csv", Kind::fileOutput,
             "write the bar bending schedule to OUT.csv (- for stdout)",
             [](CommandLine& command, const std::string& value) { command.bbsPath = value; }},
@@ -106,6 +109,16 @@ const Option* findOption(std::string_view name)
         if (name == option.name || (option.shortName != nullptr && name == option.shortName))
             return &option;
     return nullptr;
+}
+
+// Whether name ends in ending, ASCII letters in either case (whatever the
+// locale).
+bool endsIn(std::string_view name, std::string_view ending)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return name.size() >= ending.size()
+        && std::equal(ending.begin(), ending.end(), name.end() - ending.size(),
+                      [&lower](char a, char b) { return lower(a) == lower(b); });
 }
 
 std::string inQuotes(const std::string& text)
@@ -169,6 +182,13 @@ void finish(Reading& reading)
         if (path == file || std::filesystem::equivalent(path, file, error))
             throw RefusedArguments(path + ": " + option + " would overwrite the ANL file");
     }
+    // After the input's own refusal, which says more about a name that is
+    // the ANL file's than its ending would.
+    for (const auto& [option, path] : reading.paths)
+        if (const char* ending = findOption(option)->ending;
+            ending != nullptr && !endsIn(path, ending))
+            throw RefusedArguments(path + ": " + option + " needs a file name ending in " + ending
+                                   + ", or - for stdout");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ public:
 };
 
 // Arguments that follow the grammar but name files the run cannot use (the
-// input "-", an empty output name, an output that is the input file) or
+// input "-", an empty output name, an output that is the input file, a
+// workbook or drawing whose name does not end in .xlsx or .dxf) or
 // give a value out of its range (a premium that is no decimal from 0 to 50
 // with one decimal place at most); what() is the sentence.
 class RefusedArguments : public std::runtime_error {
