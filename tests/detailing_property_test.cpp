@@ -89,6 +89,25 @@ void expectRulesHold(const Tables& t, const std::string& what)
     }
 }
 
+// The checks made once per section of a row's storeys are those of each
+// storey checked on its own, from the bottom.
+void expectChecksOfEveryStorey(const Tables& t, const std::string& what)
+{
+    for (int r = 1; r <= t.rows.nRows; ++r) {
+        const SizeRow& row = t.rows.sizeRow[r];
+        for (int k = 1; k <= row.nCand; ++k)
+            for (int c = 1; c <= row.colCount; ++c) {
+                DetailCheck check = notDesignedOf(row, c).empty()
+                    ? firstFailingStorey(row, k, c).finding.check
+                    : DetailCheck::notDesigned;
+                if (check == DetailCheck::none && row.hoopTooClose[c])
+                    check = DetailCheck::hoopSpacing;
+                EXPECT_EQ(checkOf(row, k, c), check)
+                    << what << ": row " << r << " candidate " << k << " column " << c;
+            }
+    }
+}
+
 } // namespace
 
 // Random buildings, with and without zones: the start-up, every point of
@@ -108,10 +127,11 @@ TEST(DetailingProperty, RandomBuildingsHoldEveryRuleInEveryStorey)
                 "trial " + std::to_string(trial) + (breaks.empty() ? "" : " zoned");
             auto t = zonedStartUp(path, breaks);
             expectRulesHold(*t, what + " at start-up");
+            expectChecksOfEveryStorey(*t, what);
             for (int r = 1; r <= t->rows.nRows; ++r) {
                 const SizeRow& row = t->rows.sizeRow[r];
                 for (int c = 1; c <= row.colCount; ++c)
-                    ++(row.missReason[c].empty() ? assigned : missedForChecks);
+                    ++(missReasonOf(row, c).empty() ? assigned : missedForChecks);
             }
             for (int16_t r = 1; r <= t->rows.nRows; ++r) {
                 const RowCurve curve = rowCurve(t->heights, t->rows, r);

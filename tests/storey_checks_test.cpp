@@ -213,11 +213,11 @@ TEST(StoreyChecks, AColumnIsHeldToEveryStoreyAndMissedWithTheReason)
     EXPECT_EQ(checkOf(row, k, 2), DetailCheck::steelRatio);
     char pct[16];
     std::snprintf(pct, sizeof pct, "%.2f", row.candArea[k] / 900.0);
-    EXPECT_EQ(row.missReason[2],
+    EXPECT_EQ(missReasonOf(row, 2),
               std::string("member 4 (300 X 300 at 3.2\u20136.4 m): ") + pct
                   + " % steel, above 6 %");
     EXPECT_EQ(row.missedCols, "   3 ( 5500 )");
-    EXPECT_EQ(onMissedFigureClick(t.rows, 1).text, row.missedCols + "\n" + row.missReason[2]);
+    EXPECT_EQ(onMissedFigureClick(t.rows, 1).text, row.missedCols + "\n" + missReasonOf(row, 2));
     EXPECT_EQ(row.candCount[coveringCandidate(row, 1, allCandidates(row)).candidate], 1);
     // The failing candidate keeps its tick, with no column counted.
     EXPECT_EQ(row.candOn[k], 1);

@@ -72,11 +72,11 @@ TEST(UndesignedReasons, TheExamplesUndesignedStoreysMissTheirColumns)
     for (int r = 1; r <= tables->rows.nRows; ++r) {
         const SizeRow& row = tables->rows.sizeRow[r];
         for (int c = 1; c <= row.colCount; ++c) {
-            if (row.notDesigned[c].empty())
+            if (notDesignedOf(row, c).empty())
                 continue;
-            reasons.push_back(row.notDesigned[c]);
+            reasons.push_back(notDesignedOf(row, c));
             EXPECT_EQ(tables->project.designRec[row.designIdx[c]][rec::candNo], 0);
-            EXPECT_EQ(row.missReason[c], row.notDesigned[c]);
+            EXPECT_EQ(missReasonOf(row, c), notDesignedOf(row, c));
         }
     }
     const std::string why = ": REINFORCEMENT REQUIRED EXCEEDS 4 PERCENT. SECTION NOT DESIGNED";

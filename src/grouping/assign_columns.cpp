@@ -62,7 +62,7 @@ struct GroupGather {
 void scheduleTies(SizeRow& row, const GroupGather& gather)
 {
     for (int k = 1; k <= usedCandidates(row); ++k) {
-        const Arrangement& entry = row.candEntry[k];
+        const Arrangement& entry = candEntryOf(row, k);
         const int16_t smallest = smallestBar(entry);
         const TieFigures tie = row.candCount[k] > 0
             ? scheduledTie({row.candTie[0][k], row.candTie[1][k]}, gather.leastB[k], smallest,
@@ -88,13 +88,13 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& 
     const CandidateSet ticked = tickedCandidates(row);
     GroupGather gather;
     std::string missed;
+    row.missReason.assign(static_cast<std::size_t>(usedColumns(row) + 1), {});
     for (int c = 1; c <= usedColumns(row); ++c) {
         const int16_t idx = row.designIdx[c];
         const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
         const Placement placement = coveringCandidate(row, c, ticked);
         const int16_t k = placement.candidate;
         placed.set(static_cast<std::size_t>(k));
-        row.missReason[c].clear();
         if (!placement.assigned()) {
             // A missed column belongs to no group: clear what an earlier
             // assignment left in its record.
@@ -102,7 +102,7 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& 
                 setGroupCells(project.designRec[idx], 0, 0, 0);
             missed += "   " + std::to_string(row.memberNo[c]) + " ( "
                 + std::to_string(row.reqSteel[c]) + " )";
-            if (k > 0 || !row.notDesigned[c].empty())
+            if (k > 0 || !notDesignedOf(row, c).empty())
                 row.missReason[c] = checkReason(project, row, k, c);
             continue;
         }
@@ -172,7 +172,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     figure.missedCaption = missed > 0 ? std::to_string(missed) : "";
     figure.missedForChecks = 0;
     for (int c = 1; c <= usedColumns(row); ++c)
-        figure.missedForChecks += row.missReason[c].empty() ? 0 : 1;
+        figure.missedForChecks += missReasonOf(row, c).empty() ? 0 : 1;
     figure.missedShown = missed > 0;
     figure.groupCaption = std::to_string(groupCount(row));
     figure.groupShown = true;

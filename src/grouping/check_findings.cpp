@@ -33,10 +33,11 @@ CheckMiss missOf(const Project& project, const SizeRow& row, int16_t r, int c,
     miss.row = r;
     miss.column = c;
     miss.member = row.memberNo[c];
-    miss.reason = row.missReason[c];
-    miss.rule = ruleName(row.notDesigned[c].empty() ? placement.failed : DetailCheck::notDesigned);
+    miss.reason = missReasonOf(row, c);
+    miss.rule =
+        ruleName(notDesignedOf(row, c).empty() ? placement.failed : DetailCheck::notDesigned);
     const StoreyFinding found = firstFailingStorey(row, placement.candidate, c);
-    if (row.notDesigned[c].empty() && found.storey >= 0) {
+    if (notDesignedOf(row, c).empty() && found.storey >= 0) {
         const int record = row.storeys[static_cast<std::size_t>(found.storey)].record;
         miss.member = static_cast<int32_t>(project.designRec[record][rec::memberNo]);
         const StoreyFigures& storey = row.storeys[static_cast<std::size_t>(found.storey)];
@@ -82,7 +83,7 @@ CheckFindings checkFindings(const Project& project, const SizeRows& rows)
         const CandidateSet ticked = tickedCandidates(row);
         for (int c = 1; c <= usedColumns(row); ++c) {
             const Placement placement = coveringCandidate(row, c, ticked);
-            if (!placement.assigned() && !row.missReason[c].empty())
+            if (!placement.assigned() && !missReasonOf(row, c).empty())
                 findings.missedForChecks.push_back(missOf(project, row, r, c, placement));
         }
         for (int k = 1; k <= usedCandidates(row); ++k) {

@@ -61,6 +61,7 @@ void attachStoreys(const Project& project, const ColumnHeights& columns,
                    const KeyColumns& keyColumns, SizeRow& row)
 {
     row.storeys.clear();
+    row.notDesigned.assign(static_cast<std::size_t>(usedColumns(row) + 1), {});
     float cover = 0;
     for (int c = 1; c <= usedColumns(row); ++c) {
         row.firstStorey[c] = static_cast<int32_t>(row.storeys.size());

@@ -52,8 +52,8 @@ DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r)
     const SizeRow& row = rows.sizeRow[r];
     std::string text = row.missedCols;
     for (int c = 1; c <= usedColumns(row); ++c)
-        if (!row.missReason[c].empty())
-            text += "\n" + row.missReason[c];
+        if (!missReasonOf(row, c).empty())
+            text += "\n" + missReasonOf(row, c);
     return message(text, missedCaption, true);
 }
 

@@ -17,8 +17,8 @@ std::string count(int n, const char* one, const char* many)
 // no candidate covering it.
 std::string missedReason(const SizeRow& row, int c)
 {
-    if (!row.missReason[c].empty())
-        return row.missReason[c];
+    if (!missReasonOf(row, c).empty())
+        return missReasonOf(row, c);
     const std::string steel = std::to_string(row.reqSteel[c]) + " mm\u00b2";
     if (coveringCandidate(row, c, allCandidates(row)).candidate == 0)
         return "no arrangement within the row's diameters and spacing carries " + steel;
@@ -51,7 +51,7 @@ std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& r
             const int32_t node =
                 hasRecord ? roundedInt32(project.designRec[idx][rec::node]).value_or(0) : 0;
             entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD), node, row.memberNo[c],
-                               missedReason(row, c), !row.missReason[c].empty(),
+                               missedReason(row, c), !missReasonOf(row, c).empty(),
                                static_cast<int16_t>(r), c});
         }
     }

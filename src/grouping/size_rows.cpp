@@ -110,6 +110,17 @@ void setRowFigures(SizeRow& row, const std::array<int16_t, 6>& allowDia, int16_t
     row.spacingIdx = spacingIdx;
 }
 
+// Element i of a row's table, or a default value when it holds no element i.
+template <typename T>
+const T& elementOr(const std::vector<T>& table, int i, const T& none)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
+                                                                : none;
+}
+
+const std::string noText;
+const Arrangement noEntry {};
+
 } // namespace
 
 std::string sizeText(int16_t sizeB, int16_t sizeD)
@@ -166,6 +177,21 @@ void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16
         setRowFigures(rows.sizeRow[r], allowDia, spacingIdx);
         attachStoreys(project, columns, keyColumns, rows.sizeRow[r]);
     }
+}
+
+const std::string& notDesignedOf(const SizeRow& row, int c)
+{
+    return elementOr(row.notDesigned, c, noText);
+}
+
+const std::string& missReasonOf(const SizeRow& row, int c)
+{
+    return elementOr(row.missReason, c, noText);
+}
+
+const Arrangement& candEntryOf(const SizeRow& row, int k)
+{
+    return elementOr(row.candEntry, k, noEntry);
 }
 
 int16_t rowOfSize(const SizeRows& rows, int16_t zone, int16_t sizeB, int16_t sizeD)

@@ -62,7 +62,9 @@ struct SizeRow {
     std::array<bool, maxColumns + 1> hoopTooClose {};
     // Why column c has an undesigned storey, "member 128: " and the reason
     // the file gives; empty when every member of its line has a design.
-    std::array<std::string, maxColumns + 1> notDesigned;
+    // Holds columns 0..colCount once the storeys are attached: read it
+    // through notDesignedOf.
+    std::vector<std::string> notDesigned;
     float cover = 40; // the largest clear cover of the columns' storeys, mm
     // The checks of every candidate k (1..nCand) in every storey of every
     // column c (1..colCount), made when the candidates change: element
@@ -70,7 +72,9 @@ struct SizeRow {
     // (a DetailCheck), 0 when all hold. Empty before the first selection,
     // when every check counts as holding.
     std::vector<uint8_t> candCheck;
-    std::array<Arrangement, maxCandidates + 1> candEntry {}; // the catalogue's entry candArr(k)
+    // The catalogue's entry candArr(k), for candidates 0..nCand once their
+    // checks are made: read it through candEntryOf.
+    std::vector<Arrangement> candEntry;
     // The scheduled tie ([0] diameter, [1] spacing) and confining hoop ([0]
     // diameter, [1] spacing, [2] length) of candidate k's group, derived
     // from candTie and the columns' hoops; all 0 for a candidate without
@@ -78,9 +82,16 @@ struct SizeRow {
     std::array<std::array<int16_t, maxCandidates + 1>, 2> schedTie {};
     std::array<std::array<int16_t, maxCandidates + 1>, 3> schedHoop {};
     // The reason each missed column c is missed for; empty for a column
-    // that no ticked candidate covers.
-    std::array<std::string, maxColumns + 1> missReason;
+    // that no ticked candidate covers. Holds columns 0..colCount once the
+    // row is assigned: read it through missReasonOf.
+    std::vector<std::string> missReason;
 };
+
+// Column c's notDesigned and missReason texts, and candidate k's catalogue
+// entry; empty where the row holds none for c or k.
+const std::string& notDesignedOf(const SizeRow& row, int c);
+const std::string& missReasonOf(const SizeRow& row, int c);
+const Arrangement& candEntryOf(const SizeRow& row, int k);
 
 // The tie spacing, mm, that stands for no tie: candTie(1, k) of a group
 // none of whose columns has a tie below it.

@@ -156,7 +156,7 @@ private:
     {
         m_grades.take(line);
         if (!m_ductile)
-            m_ductile = designCodeOf(line) == designCode::is13920;
+            m_ductile = namesIs13920(line);
         m_withdrawal.take(line);
         if (m_errors != nullptr)
             m_errors->take(line, m_cursor.lineNumber());

@@ -38,10 +38,15 @@ std::string_view headingName(std::string_view text)
 
 } // namespace
 
+bool namesIs13920(std::string_view text)
+{
+    return contains(text, "CONFINING REINFORCEMENT") || contains(text, "IS-13920")
+        || contains(text, "IS13920");
+}
+
 std::string designCodeOf(std::string_view text)
 {
-    if (contains(text, "CONFINING REINFORCEMENT") || contains(text, "IS-13920")
-        || contains(text, "IS13920"))
+    if (namesIs13920(text))
         return std::string(designCode::is13920);
     if (contains(text, keyword::columnHeader) || contains(text, "IS-456")
         || contains(text, "IS 456"))

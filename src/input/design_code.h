@@ -28,6 +28,9 @@ constexpr std::string_view is13920 = "IS 13920"; // ductile detailing
 // An ANL file's echoed input ("CODE ACI") is not a heading and names nothing.
 std::string designCodeOf(std::string_view text);
 
+// True when text names the ductile code: designCodeOf's first test alone.
+bool namesIs13920(std::string_view text);
+
 // The name of the design code of the first line from source on that names
 // one (designCodeOf), or "" when no line does. Reads source to that line or to
 // its end. Meant for a file without Indian-code column design blocks, whose

@@ -63,9 +63,8 @@ void WithdrawalReason::take(std::string_view line)
         m_notDesigned = trimmed(line, " \t\r\n*");
     // An error paragraph that names a member is that member's reason, not
     // the block's: its forward search may read on into it.
-    const bool namesMember =
-        line.find(errorMark) != std::string_view::npos && namedMember(line) > 0;
-    if (m_asterisks.empty() && startsWithAsterisks(line) && !namesMember)
+    if (m_asterisks.empty() && startsWithAsterisks(line)
+        && !(line.find(errorMark) != std::string_view::npos && namedMember(line) > 0))
         m_asterisks = trimmed(line, " \t\r\n*");
 }
 
