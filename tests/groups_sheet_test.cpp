@@ -182,6 +182,56 @@ TEST(WriteGroupsSheet, MissedLinesFollowTheirMessages)
     EXPECT_EQ(surface.ops()[opsWhenShown[1]].text, shown[1]);
 }
 
+// A long missed list is broken between its entries into lines within the
+// picture, which grows by those lines; a short one keeps its one line (the
+// test above).
+TEST(WriteGroupsSheet, ALongMissedListWrapsWithinThePicture)
+{
+    GroupsFixture sheet;
+    SizeRow& row = sheet.addRow(230, 450, {1});
+    for (int c = 0; c < 26; ++c)
+        row.missedCols +=
+            "   " + std::to_string(1001 + c) + " ( " + std::to_string(2300 + c) + " )";
+    for (int m = 0; m < 120; ++m)
+        sheet.project.missedMembers += " " + std::to_string(500 + m);
+    RecordingSurface surface;
+    std::vector<std::string> shown;
+    const auto returned =
+        sheet.write(surface, 0, [&](const std::string& text) { shown.push_back(text); });
+    EXPECT_EQ(returned, shown); // whole, not in lines
+    ASSERT_EQ(shown.size(), 2u);
+
+    // The lines of each message, in order below the list line of the group.
+    std::vector<RecordingSurface::Op> lines;
+    for (const auto& op : surface.opsOf("print"))
+        if (op.args[1] >= 220)
+            lines.push_back(op);
+    std::string joined;
+    std::size_t columnLines = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        EXPECT_EQ(line.args, (Floats {25, 220 + 20 * static_cast<float>(i)})) << line.text;
+        EXPECT_LE(line.args[0] + surface.textWidth(line.text), 1279 - 25) << line.text;
+        if (line.text.rfind("Missed Members ", 0) == 0) {
+            EXPECT_EQ(joined, shown[0]);
+            columnLines = i;
+            joined.clear();
+        }
+        // Each line after a message's first starts with an entry.
+        if (!joined.empty()) {
+            EXPECT_TRUE(line.text.rfind("   1", 0) == 0 || line.text.rfind(" 5", 0) == 0)
+                << line.text;
+        }
+        joined += line.text;
+    }
+    EXPECT_EQ(joined, shown[1]);
+    // 26 entries of 16 characters, 6 pixels each, take three lines of 1229
+    // pixels (204 characters), and 120 members of 4 three more.
+    EXPECT_EQ(columnLines, 3u);
+    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_EQ(surface.height(), 260 + 20 * 4);
+}
+
 TEST(WriteGroupsSheet, ConfiningHoopsStandBelowTheTiesInTallerCellLines)
 {
     GroupsFixture sheet;

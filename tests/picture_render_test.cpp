@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +142,35 @@ static void renderModel(const std::string& path, const std::string& name)
 TEST(PictureRender, GroupsPictureAndPlanOfTheExample)
 {
     renderModel(examplePath().string(), "office_block");
+}
+
+// The example's 26 missed columns take two lines in the picture's font, and
+// no text of the lists comes within 25 px of the right edge.
+TEST(PictureRender, TheExamplesMissedColumnsWrapWithinTheGroupsPicture)
+{
+    const auto model = std::make_unique<Tables>();
+    startUp(*model, examplePath().string());
+    numberGroups(model->rows);
+    RasterSurface surface(1920, 1000);
+    writeGroupsSheet(surface, CellGrid(1920, 1000).cellMargin, model->project, model->rows,
+                     model->catalogue, {});
+    // One line of five cells, five list lines, the missed members' line and
+    // the missed columns' two.
+    ASSERT_EQ(surface.height(), 200 + 20 * 5 + 40 + 20);
+    const std::vector<uint8_t> png = surface.png();
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+    int inked = 0;
+    int rightmost = 0;
+    for (int y = 190; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++inked;
+                rightmost = std::max(rightmost, x);
+            }
+    EXPECT_GT(inked, 0);
+    EXPECT_LT(rightmost, 1279 - 25);
+    EXPECT_GT(rightmost, 1100); // the first missed line is filled before it breaks
 }
 
 namespace {

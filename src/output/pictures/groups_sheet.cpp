@@ -22,6 +22,8 @@ constexpr float cellLine = 150; // from one line of cells to the next
 constexpr float confCellLine = 165; // the same when groups show confining lines
 constexpr float confLine = 13; // from a group's tie line to its confining lines
 constexpr float confWidth = 92; // the room of a confining line in its cell
+constexpr float listX = 25; // where the list lines start, and the room kept at the right
+constexpr const char* missedColumnsHeading = "Missed Columns ";
 
 int countCells(const SizeRows& rows, const Project& project)
 {
@@ -104,7 +106,7 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
                   y + 110);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
-    printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], 25, pen.listY, 0);
+    printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], listX, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
 }
@@ -124,18 +126,30 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, bool zoned, 
     if (tie.hoop.present())
         printConf(surface, confTexts(tie.hoop.dia, tie.hoop.spacing, tie.hoop.length), x - 65,
                   y + 100);
-    printAligned(surface, groupLabel('O', c) + "  " + group.cols, 25, pen.listY, 0);
+    printAligned(surface, groupLabel('O', c) + "  " + group.cols, listX, pen.listY, 0);
     pen.listY += listLine;
     pen.nextCell();
 }
 
-// Shows a message, then prints it as the next list line.
-void reportLine(Surface& surface, const std::string& text, const ShowMessage& showMessage, Pen& pen)
+// A missed message in the lines it takes within the picture's width, broken
+// between its entries: the missed columns' ("   44 ( 2900 )") or the
+// missed members' (" 549").
+std::vector<std::string> messageLines(const Surface& surface, const std::string& text)
+{
+    const bool columns = text.rfind(missedColumnsHeading, 0) == 0;
+    return wrappedLines(surface, text, pictureWidth - 2 * listX, columns ? "   " : " ");
+}
+
+// Shows a message, then prints its lines as the next list lines.
+void reportLines(Surface& surface, const std::string& text, const std::vector<std::string>& lines,
+                 const ShowMessage& showMessage, Pen& pen)
 {
     if (showMessage)
         showMessage(text);
-    printAligned(surface, text, 25, pen.listY, 0);
-    pen.listY += listLine;
+    for (const std::string& line : lines) {
+        printAligned(surface, line, listX, pen.listY, 0);
+        pen.listY += listLine;
+    }
 }
 
 } // namespace
@@ -162,7 +176,7 @@ std::vector<std::string> missedMessages(const Project& project, const SizeRows& 
         missedCols += rows.sizeRow[r].missedCols;
     std::vector<std::string> messages;
     if (!missedCols.empty())
-        messages.push_back("Missed Columns " + missedCols);
+        messages.push_back(missedColumnsHeading + missedCols);
     if (!project.missedMembers.empty())
         messages.push_back("Missed Members " + project.missedMembers);
     return messages;
@@ -179,7 +193,16 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
     // Two confining lines below the ties need taller lines of cells.
     const float lineStep = hasConfiningData(project) ? confCellLine : cellLine;
     const int listTop = static_cast<int>(lineStep) * cellLines + 50;
-    surface.resize(pictureWidth, listTop + 20 * n + 40);
+    // A missed message too long for one line takes as many more as it needs.
+    surface.setFontSize(pictureFontSize);
+    const std::vector<std::string> messages = missedMessages(project, rows);
+    std::vector<std::vector<std::string>> lines;
+    int moreLines = 0;
+    for (const std::string& text : messages) {
+        lines.push_back(messageLines(surface, text));
+        moreLines += static_cast<int>(lines.back().size()) - 1;
+    }
+    surface.resize(pictureWidth, listTop + 20 * n + 40 + 20 * moreLines);
     surface.setFontSize(pictureFontSize);
 
     Pen pen {static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
@@ -194,9 +217,8 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
     for (int c = 1; c <= usedCircGroups(project); ++c)
         drawCircGroup(surface, project.circGroup[c], c, rows.nZones > 1, pen);
 
-    const std::vector<std::string> messages = missedMessages(project, rows);
-    for (const std::string& text : messages)
-        reportLine(surface, text, showMessage, pen);
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        reportLines(surface, messages[i], lines[i], showMessage, pen);
     printAligned(surface, project.anlPath, 10, 10, 0);
     return messages;
 }

@@ -32,12 +32,14 @@ std::array<std::string, 2> confTexts(int16_t dia, int16_t spacing, int16_t lengt
 std::vector<std::string> missedMessages(const Project& project, const SizeRows& rows);
 
 // Draws the Groups picture on surface, which it resizes to 1279 x (listTop
-// + 20 n + 40) for n groups: one cell per used candidate (rows and
+// + 20 n + 40 + 20 m) for n groups: one cell per used candidate (rows and
 // candidates in order, labelled c and its groupNo, as numbering left them)
 // and per circular group (O1, O2 ...), twelve or thirteen to a line starting
 // at cellMargin (a group with a confining hoop shows it below its tie,
 // "conf. 10 mm - 90 c/c over 600"), then a list line per group, then the
 // missed-columns and missed-members lines, and the file path at (10, 10).
+// A missed message wider than the picture less 25 px each side is broken
+// between its entries into further lines, m in all.
 // Each of those two messages is handed to showMessage (when set) before its
 // line is printed. Returns the messages in the order shown. The caller takes
 // the picture from its surface.
