@@ -1,6 +1,7 @@
 #include "grouping/detail_messages.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/missed_columns.h"
 #include "grouping/row_selection.h"
 #include "grouping_fixture.h"
 
@@ -21,18 +22,26 @@ TEST(DetailMessages, ListsTheColumnsBehindAFigure)
     assignColumns(*project, *rows, 1, view);
     rows->curRow = 1;
 
-    const DetailMessage count = onCountLabelClick(*rows, 1);
+    // The group's columns and the row's missed ones are named alike: by
+    // the joint, as the Groups sheet lists them.
+    const DetailMessage count = onCountLabelClick(*project, *rows, 1);
     EXPECT_TRUE(count.shown);
     EXPECT_EQ(count.text, "  12 ( 980 )  15 ( 1130 )");
+    EXPECT_EQ(count.text, rows->sizeRow[1].candCols[1]);
     EXPECT_EQ(count.caption, "Columns (joint, required steel mm\u00b2)");
     EXPECT_FALSE(count.warning);
-    EXPECT_FALSE(onCountLabelClick(*rows, 2).shown); // a candidate without columns
+    EXPECT_FALSE(onCountLabelClick(*project, *rows, 2).shown); // a candidate without columns
 
-    const DetailMessage missed = onMissedFigureClick(*rows, 1);
-    EXPECT_EQ(missed.text, "   44 ( 2900 )");
-    EXPECT_EQ(missed.caption, "Missed members (member, required steel mm\u00b2)");
+    const DetailMessage missed = onMissedFigureClick(*project, *rows, 1);
+    EXPECT_EQ(missed.text, "  17 ( 2900 )");
+    EXPECT_EQ(rows->sizeRow[1].missedCols, "   44 ( 2900 )"); // the Groups sheet's, by member
+    EXPECT_EQ(missed.caption, "Missed columns (joint, required steel mm\u00b2)");
     EXPECT_TRUE(missed.warning);
-    EXPECT_FALSE(onMissedFigureClick(*rows, 0).shown); // the heading
+    EXPECT_FALSE(onMissedFigureClick(*project, *rows, 0).shown); // the heading
+    const std::vector<MissedEntry> entries = missedEntries(*project, *rows);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].column, 17);
+    EXPECT_EQ(entries[0].member, 44);
 
     const DetailMessage all = onColumnCountClick(*project, *rows, 1);
     EXPECT_TRUE(all.shown);

@@ -183,34 +183,66 @@ TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)
     EXPECT_EQ(candidates(run.row(1)), candidates(rowOne));
 }
 
+// Every list names a column by its joint, as the Groups sheet lists a
+// group's columns: a group's, a row's, a row's missed ones and the table of
+// missed columns before an export, which gives the key member beside it.
 TEST(GroupWindowRun, ClickedFiguresShowTheirColumns)
 {
     WindowRun run;
     ASSERT_TRUE(run.session->start(examplePath().string()));
+    // Above the ground storey a column's joint is not its member's number.
+    GroupWindow& w = run.w();
+    w.txtZones()->setText(QStringLiteral("7.9 14.3"));
+    click(w.cmdZones());
+    w.comboZone()->setCurrentIndex(1);
+    emit w.comboZone()->activated(1);
+    const SizeRows& rows = run.session->rows();
+    const int16_t r = rows.curRow;
+    int16_t missedRow = 0;
+    for (int16_t q = r; q <= rows.nRows; ++q)
+        if (rows.sizeRow[q].zone == 2 && rows.sizeRow[q].sizeB == 350
+            && rows.sizeRow[q].sizeD == 600)
+            missedRow = q;
+    ASSERT_GT(missedRow, 0);
     const int k = firstGroup(run.current());
     ASSERT_GT(k, 0);
-    const QString carried = QString::fromStdString(run.current().candCols[k]);
-    click(run.w().labelCol(k));
-    click(run.w().labNoc(1));
-    click(run.w().labNoc(0));
-    click(run.w().labMissed(0));
-    click(run.w().cmdClear());
-    click(run.w().labMissed(1));
-    ASSERT_EQ(run.messages.shown.size(), 3u);
-    EXPECT_EQ(run.messages.shown[0].title, "colgroup");
-    EXPECT_EQ(run.messages.shown[0].caption, "Columns (joint, required steel mm\u00b2)");
-    EXPECT_EQ(run.messages.shown[0].text, carried);
-    EXPECT_TRUE(std::regex_match(run.messages.shown[0].text.toStdString(),
-                                 std::regex("(  [0-9]+ \\( [0-9]+ \\))+")));
-    EXPECT_EQ(run.messages.shown[1].title, QStringLiteral("colgroup"));
-    EXPECT_EQ(run.messages.shown[1].text,
-              QString::fromStdString(columnListText(run.session->project(), run.current())));
-    EXPECT_EQ(run.messages.shown[2].title, "colgroup");
-    EXPECT_EQ(run.messages.shown[2].caption, "Missed members (member, required steel mm\u00b2)");
-    EXPECT_EQ(run.messages.shown[2].icon, WindowMessage::Icon::warning);
-    EXPECT_EQ(run.messages.shown[2].text, QString::fromStdString(run.current().missedCols));
-    EXPECT_TRUE(std::regex_match(run.messages.shown[2].text.toStdString(),
-                                 std::regex("(   [0-9]+ \\( [0-9]+ \\))+")));
+    const std::string carried = run.current().candCols[k];
+    click(w.labelCol(k));
+    click(w.labNoc(r));
+    click(w.labNoc(0));
+    click(w.labMissed(0));
+    click(w.labMissed(r)); // none missed
+    click(w.labMissed(missedRow));
+    run.messages.goOn = false;
+    click(w.cmdPrint());
+    click(w.cmdClear());
+    click(w.labMissed(r));
+
+    ASSERT_EQ(run.messages.shown.size(), 4u);
+    for (const auto& shown : run.messages.shown)
+        EXPECT_EQ(shown.title, "colgroup");
+    const auto& [group, all, missed, cleared] = std::tie(
+        run.messages.shown[0], run.messages.shown[1], run.messages.shown[2], run.messages.shown[3]);
+    EXPECT_EQ(group.caption, "Columns (joint, required steel mm\u00b2)");
+    EXPECT_EQ(group.text.toStdString(),
+              "  126 ( 2633 )  133 ( 2735 )  148 ( 2536 )  154 ( 2635 )  159 ( 2550 )");
+    EXPECT_EQ(group.text.toStdString(), carried); // the Groups sheet's list line
+    EXPECT_EQ(all.caption, group.caption);
+    EXPECT_TRUE(std::regex_match(all.text.toStdString(), std::regex("(  [0-9]+ \\( [0-9]+ \\))+")));
+    EXPECT_EQ(missed.caption, "Missed columns (joint, required steel mm\u00b2)");
+    EXPECT_EQ(missed.icon, WindowMessage::Icon::warning);
+    EXPECT_EQ(missed.text.toStdString(),
+              "  179 ( 3275 )\nmember 340: REINFORCEMENT REQUIRED EXCEEDS 4 PERCENT. SECTION "
+              "NOT DESIGNED");
+    ASSERT_EQ(run.messages.confirmed.size(), 1u);
+    std::vector<std::string> zoneTwo;
+    for (const QStringList& cells : run.messages.confirmed[0].rows)
+        if (cells.value(0) == "2" && cells.value(2) != "")
+            zoneTwo.push_back(cells.mid(1, 3).join(" | ").toStdString());
+    EXPECT_EQ(zoneTwo, std::vector<std::string> {"350 X 600 | 179 | 447"});
+    // With nothing ticked every column of the row is missed, named as the
+    // row's list names them.
+    EXPECT_EQ(cleared.text, all.text);
 }
 
 TEST(GroupWindowRun, ArrowKeysRedrawTheCellsAndKeepTheCountLabels)

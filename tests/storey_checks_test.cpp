@@ -217,7 +217,9 @@ TEST(StoreyChecks, AColumnIsHeldToEveryStoreyAndMissedWithTheReason)
               std::string("member 4 (300 X 300 at 3.2\u20136.4 m): ") + pct
                   + " % steel, above 6 %");
     EXPECT_EQ(row.missedCols, "   3 ( 5500 )");
-    EXPECT_EQ(onMissedFigureClick(t.rows, 1).text, row.missedCols + "\n" + missReasonOf(row, 2));
+    // The dialog names the column by its joint, 4; its key member is 3.
+    EXPECT_EQ(onMissedFigureClick(t.project, t.rows, 1).text,
+              "  4 ( 5500 )\n" + missReasonOf(row, 2));
     EXPECT_EQ(row.candCount[coveringCandidate(row, 1, allCandidates(row)).candidate], 1);
     // The failing candidate keeps its tick, with no column counted.
     EXPECT_EQ(row.candOn[k], 1);

@@ -1,8 +1,8 @@
 #include "grouping/assign_columns.h"
 
+#include "grouping/column_names.h"
 #include "grouping/column_storeys.h"
 #include "grouping/covering_rule.h"
-#include "grouping/detail_messages.h"
 #include "grouping/group_numbering.h"
 #include "grouping/key_column.h"
 #include "grouping/row_selection.h"
@@ -114,7 +114,7 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& 
             row.candCount[k] == 0 ? row.leastB[c] : std::min(gather.leastB[k], row.leastB[c]);
         gather.hoops[k].push_back(columnHoop(project, keyColumns.of(idx)));
         ++row.candCount[k];
-        row.candCols[k] += columnEntryText(design[rec::node], row.reqSteel[c]);
+        row.candCols[k] += columnEntryText(columnJoint(project, row, c), row.reqSteel[c]);
     }
     scheduleTies(row, gather);
     return missed;

@@ -1,6 +1,9 @@
 #include "grouping/detail_messages.h"
 
-#include "input/number_text.h"
+#include "grouping/column_names.h"
+#include "grouping/covering_rule.h"
+
+#include <functional>
 
 namespace {
 
@@ -19,38 +22,46 @@ bool validRow(int16_t r)
     return r >= 0 && r <= SizeRows::maxRows;
 }
 
-} // namespace
-
-std::string columnEntryText(float node, int16_t reqSteel)
-{
-    return "  " + floatText(node) + " ( " + std::to_string(reqSteel) + " )";
-}
-
-std::string columnListText(const Project& project, const SizeRow& row)
+// columnEntryText of each column c of row for which listed(c) holds, in
+// column order.
+std::string listText(const Project& project, const SizeRow& row,
+                     const std::function<bool(int c)>& listed)
 {
     std::string text;
-    for (int c = 1; c <= row.colCount; ++c) {
-        const int16_t idx = row.designIdx[c];
-        const float node =
-            idx >= 1 && idx <= Project::maxDesign ? project.designRec[idx][rec::node] : 0;
-        text += columnEntryText(node, row.reqSteel[c]);
-    }
+    for (int c = 1; c <= usedColumns(row); ++c)
+        if (listed(c))
+            text += columnEntryText(columnJoint(project, row, c), row.reqSteel[c]);
     return text;
 }
 
-DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k)
+} // namespace
+
+std::string columnListText(const Project& project, const SizeRow& row)
+{
+    return listText(project, row, [](int) { return true; });
+}
+
+DetailMessage onCountLabelClick(const Project& project, const SizeRows& rows, int16_t k)
 {
     if (k < 1 || k > SizeRow::maxCandidates || !validRow(rows.curRow))
         return {};
-    return message(rows.sizeRow[rows.curRow].candCols[k], columnsCaption, false);
+    const SizeRow& row = rows.sizeRow[rows.curRow];
+    const CandidateSet ticked = tickedCandidates(row);
+    const std::string text = listText(project, row, [&](int c) {
+        const Placement placement = coveringCandidate(row, c, ticked);
+        return placement.assigned() && placement.candidate == k;
+    });
+    return message(text, columnsCaption, false);
 }
 
-DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r)
+DetailMessage onMissedFigureClick(const Project& project, const SizeRows& rows, int16_t r)
 {
     if (!validRow(r))
         return {};
     const SizeRow& row = rows.sizeRow[r];
-    std::string text = row.missedCols;
+    const CandidateSet ticked = tickedCandidates(row);
+    std::string text = listText(
+        project, row, [&](int c) { return !coveringCandidate(row, c, ticked).assigned(); });
     for (int c = 1; c <= usedColumns(row); ++c)
         if (!missReasonOf(row, c).empty())
             text += "\n" + missReasonOf(row, c);

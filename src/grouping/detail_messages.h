@@ -16,26 +16,22 @@ struct DetailMessage {
     bool warning = false;
 };
 
-// The captions of the two kinds of list.
+// The captions of the two kinds of list. Both name a column as
+// columnJoint does, so a column reads the same in every list.
 inline constexpr const char* columnsCaption = "Columns (joint, required steel mm\u00b2)";
-inline constexpr const char* missedCaption = "Missed members (member, required steel mm\u00b2)";
+inline constexpr const char* missedCaption = "Missed columns (joint, required steel mm\u00b2)";
 
-// One column of a column list: "  " node " ( " reqSteel " )".
-std::string columnEntryText(float node, int16_t reqSteel);
-
-// The row's columns: columnEntryText for each column, the node being the
-// lower joint in designRec of the column's key record (0 for a key record
-// outside the design table).
+// The row's columns: columnEntryText for each column, by its columnJoint.
 std::string columnListText(const Project& project, const SizeRow& row);
 
 // Click on the count label of candidate k (1..156) of the current row: the
-// columns the candidate carries.
-DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k);
+// columns the candidate carries, the group it makes.
+DetailMessage onCountLabelClick(const Project& project, const SizeRows& rows, int16_t k);
 
 // Click on the missed figure of row r (0, the heading, shows nothing): the
 // row's missed columns, then on a line each the reason of every column
 // missed for an undesigned storey or a storey check.
-DetailMessage onMissedFigureClick(const SizeRows& rows, int16_t r);
+DetailMessage onMissedFigureClick(const Project& project, const SizeRows& rows, int16_t r);
 
 // Click on the column count of row r (0, the heading, shows nothing): all
 // columns of the row.

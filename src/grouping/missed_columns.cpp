@@ -1,8 +1,8 @@
 #include "grouping/missed_columns.h"
 
+#include "grouping/column_names.h"
 #include "grouping/covering_rule.h"
 #include "input/member_records.h"
-#include "input/numeric_range.h"
 #include "input/zones.h"
 
 namespace {
@@ -46,13 +46,9 @@ std::vector<MissedEntry> missedEntries(const Project& project, const SizeRows& r
             const Placement placement = coveringCandidate(row, c, ticked);
             if (placement.assigned())
                 continue;
-            const int16_t idx = row.designIdx[c];
-            const bool hasRecord = idx >= 1 && idx <= Project::maxDesign;
-            const int32_t node =
-                hasRecord ? roundedInt32(project.designRec[idx][rec::node]).value_or(0) : 0;
-            entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD), node, row.memberNo[c],
-                               missedReason(row, c), !missReasonOf(row, c).empty(),
-                               static_cast<int16_t>(r), c});
+            entries.push_back({row.zone, sizeText(row.sizeB, row.sizeD),
+                               columnJoint(project, row, c), row.memberNo[c], missedReason(row, c),
+                               !missReasonOf(row, c).empty(), static_cast<int16_t>(r), c});
         }
     }
     const MemberRecords records(project);

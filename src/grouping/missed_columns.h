@@ -12,7 +12,7 @@
 struct MissedEntry {
     int16_t zone = 1;
     std::string size; // "300 X 450"; "" for a member without a design record
-    int32_t column = 0; // the column's lower joint, as the column lists name it; 0 for none
+    int32_t column = 0; // the column's columnJoint, as the column lists name it; 0 for none
     int32_t member = 0; // the column's key member, or the member without a record
     std::string reason;
     bool forChecks = false; // missed for an undesigned storey or a storey check

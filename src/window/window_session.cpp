@@ -462,7 +462,7 @@ void WindowSession::connectRowStrip(int r)
 {
     const auto row = static_cast<int16_t>(r);
     m_window->labMissed(r)->onClick = [this, row] {
-        showDetail(onMissedFigureClick(m_tables->rows, row));
+        showDetail(onMissedFigureClick(m_tables->project, m_tables->rows, row));
     };
     m_window->labNoc(r)->onClick = [this, row] {
         showDetail(onColumnCountClick(m_tables->project, m_tables->rows, row));
@@ -484,7 +484,7 @@ void WindowSession::connectCells()
                     m_window->showStatus(why);
         };
         m_window->labelCol(k)->onClick = [this, k] {
-            showDetail(onCountLabelClick(m_tables->rows, k));
+            showDetail(onCountLabelClick(m_tables->project, m_tables->rows, k));
         };
     }
 }
