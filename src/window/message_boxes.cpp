@@ -22,13 +22,21 @@ QMessageBox::Icon boxIcon(WindowMessage::Icon icon)
 
 } // namespace
 
+QString unbrokenFigures(QString text)
+{
+    const QChar unbroken(0x00A0);
+    return text.replace(QStringLiteral(" ( "), QString(unbroken) + u'(' + unbroken)
+        .replace(QStringLiteral(" )"), QString(unbroken) + u')');
+}
+
 void DesktopMessageBoxes::show(const WindowMessage& message)
 {
-    QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::Ok,
+    const QString text = unbrokenFigures(message.text);
+    QMessageBox box(boxIcon(message.icon), message.title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     if (!message.caption.isEmpty()) {
         box.setText(message.caption);
-        box.setInformativeText(message.text);
+        box.setInformativeText(text);
     }
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();

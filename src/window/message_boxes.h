@@ -45,6 +45,11 @@ public:
     virtual bool confirm(const WindowTable& table) = 0;
 };
 
+// text as a message box shows it: the blanks inside a bracketed figure
+// ("179 ( 3275 )") do not break, so a list of columns wraps between its
+// entries only.
+QString unbrokenFigures(QString text);
+
 // Modal QMessageBox, centred over the active window.
 class DesktopMessageBoxes : public MessageBoxes {
 public:
