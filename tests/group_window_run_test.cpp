@@ -1,5 +1,7 @@
 #include "window_run.h"
 
+#include "grouping/check_findings.h"
+
 TEST(GroupWindowRun, StartsOnTheExampleWithRowOneSelected)
 {
     WindowRun run;
@@ -119,6 +121,43 @@ TEST(GroupWindowRun, ClearThenAutoSelectRestoresTheRow)
     EXPECT_EQ(run.counts(1), startCounts);
     expectShown(run);
     expectSteelShown(run);
+}
+
+// The checks' state at the end of the status line follows the ticks; a
+// status line without it keeps its message.
+TEST(GroupWindowRun, TheStatusLineChecksFollowTheTicks)
+{
+    WindowRun run;
+    ASSERT_TRUE(run.session->start(examplePath().string()));
+    GroupWindow& w = run.w();
+    const auto checksNow = [&] {
+        return QString::fromStdString(
+            checksStatusText(checkFindings(run.session->project(), run.session->rows())));
+    };
+    const QString hint =
+        QStringLiteral("Help : Click on the missed Col's / Group no's for Details   ");
+    const QString atStart = w.statusLine()->text();
+    ASSERT_EQ(atStart, hint + checksNow());
+    const auto missedForChecks = [&](int r) {
+        for (int c = 1; c <= run.row(r).colCount; ++c)
+            if (!missReasonOf(run.row(r), c).empty() && notDesignedOf(run.row(r), c).empty())
+                return true;
+        return false;
+    };
+    int r = 1;
+    while (r <= run.session->rows().nRows && !missedForChecks(r))
+        ++r;
+    ASSERT_LE(r, run.session->rows().nRows) << "a row with a designed column missed for detailing";
+    click(w.cmdSelect(r));
+    click(w.cmdClear());
+    EXPECT_EQ(w.statusLine()->text(), hint + checksNow());
+    EXPECT_NE(w.statusLine()->text(), atStart);
+    click(w.cmdAuto());
+    EXPECT_EQ(w.statusLine()->text(), atStart);
+
+    w.showStatus(QStringLiteral("A message of its own."));
+    click(w.cmdClear());
+    EXPECT_EQ(w.statusLine()->text(), QStringLiteral("A message of its own."));
 }
 
 TEST(GroupWindowRun, DiameterAndSpacingRecomputeTheCurrentRowOnly)

@@ -151,9 +151,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         draw(grouped);
         m_window->orderTabs();
         if (note.empty())
-            m_window->showStatus(
-                QLatin1String(helpHint) + QStringLiteral("   ")
-                + qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows))));
+            showWithChecks(QLatin1String(helpHint), QStringLiteral("   "));
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -201,7 +199,10 @@ void WindowSession::openAnother(const std::string& path)
     m_curveRow = 0;
     m_window->setWindowTitle(windowTitleFor(path, projectDesignCode(m_tables->project)));
     const std::string& note = m_tables->project.readNote;
-    m_window->showStatus(note.empty() ? QString(QLatin1String(helpHint)) : qs(note), !note.empty());
+    if (note.empty())
+        showWithChecks(QLatin1String(helpHint), QStringLiteral("   "));
+    else
+        m_window->showStatus(qs(note), true);
     showNewRows();
     draw(redraw);
     if (m_services.fileOpened)
@@ -374,8 +375,7 @@ void WindowSession::applyZones()
     }
     showNewRows();
     change(rezoned.redraw);
-    m_window->showStatus(qs(rezonedText(m_tables->rows, rezoned.rowsKept) + "; "
-                            + checksStatusText(checkFindings(m_tables->project, m_tables->rows))));
+    showWithChecks(qs(rezonedText(m_tables->rows, rezoned.rowsKept)), QStringLiteral("; "));
 }
 
 void WindowSession::showNewRows()
@@ -523,6 +523,8 @@ void WindowSession::draw(const Redraw& redraw)
     }
     if (redraw.missedHeading)
         showMissedHeading();
+    if (redraw.rowFigures.any())
+        refreshChecks();
     // A row of another zone (an arrow key) brings its zone into view.
     if (const SizeRow* current = currentRow(); current != nullptr && current->zone != m_shownZone)
         showZone(current->zone);
@@ -726,6 +728,22 @@ void WindowSession::showCountLabelsAgain(Redraw& redraw)
     const SizeRow* current = currentRow();
     if (redraw.rowDetail && current != nullptr)
         redraw |= showCountLabels(m_tables->view, *current);
+}
+
+void WindowSession::showWithChecks(const QString& note, const QString& separator)
+{
+    m_checksShown = qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows)));
+    m_window->showStatus(note + separator + m_checksShown);
+}
+
+void WindowSession::refreshChecks()
+{
+    const QString shown = m_window->statusLine()->text();
+    if (m_checksShown.isEmpty() || !shown.endsWith(m_checksShown))
+        return;
+    const QString note = shown.left(shown.size() - m_checksShown.size());
+    m_checksShown = qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows)));
+    m_window->showStatus(note + m_checksShown);
 }
 
 void WindowSession::showDetail(const DetailMessage& message)
