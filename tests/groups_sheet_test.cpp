@@ -232,6 +232,41 @@ TEST(WriteGroupsSheet, ALongMissedListWrapsWithinThePicture)
     EXPECT_EQ(surface.height(), 260 + 20 * 4);
 }
 
+// A group of many columns lists them on as many lines as they need, each
+// line after its first starting with a column; the lists below move down.
+TEST(WriteGroupsSheet, AGroupOfManyColumnsListsThemWithinThePicture)
+{
+    GroupsFixture sheet;
+    SizeRow& row = sheet.addRow(230, 450, {40, 1});
+    std::string many;
+    for (int c = 0; c < 40; ++c)
+        many += "  " + std::to_string(101 + c) + " ( " + std::to_string(1250 + c) + " )";
+    row.candCols[1] = many;
+    sheet.addCircGroup(500, 1608, many);
+    RecordingSurface surface;
+    sheet.write(surface, 0);
+
+    std::vector<RecordingSurface::Op> lines;
+    for (const auto& op : surface.opsOf("print"))
+        if (op.args[0] == 25 && op.args[1] >= 200)
+            lines.push_back(op);
+    std::vector<std::string> lists(1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        EXPECT_EQ(line.args[1], 200 + 20 * static_cast<float>(i)) << line.text;
+        EXPECT_LE(line.args[0] + surface.textWidth(line.text), 1279 - 25) << line.text;
+        if (i > 0 && line.text.rfind("  ", 0) != 0)
+            lists.emplace_back();
+        lists.back() += line.text;
+    }
+    EXPECT_EQ(lists, (std::vector<std::string> {"C1  " + many, "C2  M1.2", "O1  " + many}));
+    // 40 columns of 14 characters, 6 pixels each, take three lines of 1229
+    // pixels (204 characters) in each of the two long lists.
+    EXPECT_EQ(lines.size(), 7u);
+    // The lists start at 200, one line per group, 40 below them.
+    EXPECT_EQ(surface.height(), 200 + 20 * 3 + 40 + 20 * 4);
+}
+
 TEST(WriteGroupsSheet, ConfiningHoopsStandBelowTheTiesInTallerCellLines)
 {
     GroupsFixture sheet;

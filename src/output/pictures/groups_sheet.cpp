@@ -60,6 +60,15 @@ void printConf(Surface& surface, const std::array<std::string, 2>& texts, float 
 
 // Where the next cell's sketch has its top-right corner, and the next list line.
 struct Pen {
+    // Prints lines as the next list lines.
+    void printList(Surface& surface, const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines) {
+            printAligned(surface, line, listX, listY, 0);
+            listY += listLine;
+        }
+    }
+
     float cellMargin;
     float cellX;
     float cellY = 50;
@@ -84,7 +93,7 @@ std::string zonedCaption(int16_t zone, bool zoned, const std::string& size)
 }
 
 void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& row, int k,
-                   bool zoned, Pen& pen)
+                   bool zoned, const std::vector<std::string>& listLines, Pen& pen)
 {
     const int16_t g = row.groupNo[k];
     const float x = pen.cellX;
@@ -106,12 +115,12 @@ void drawRectGroup(Surface& surface, const Catalogue& catalogue, const SizeRow& 
                   y + 110);
     if (known)
         printAligned(surface, arrangementText(catalogue, arrangement, true), x - 75, y + 95, 0);
-    printAligned(surface, groupLabel('C', g) + "  " + row.candCols[k], listX, pen.listY, 0);
-    pen.listY += listLine;
+    pen.printList(surface, listLines);
     pen.nextCell();
 }
 
-void drawCircGroup(Surface& surface, const CircGroup& group, int c, bool zoned, Pen& pen)
+void drawCircGroup(Surface& surface, const CircGroup& group, int c, bool zoned,
+                   const std::vector<std::string>& listLines, Pen& pen)
 {
     const float x = pen.cellX;
     const float y = pen.cellY;
@@ -126,30 +135,53 @@ void drawCircGroup(Surface& surface, const CircGroup& group, int c, bool zoned, 
     if (tie.hoop.present())
         printConf(surface, confTexts(tie.hoop.dia, tie.hoop.spacing, tie.hoop.length), x - 65,
                   y + 100);
-    printAligned(surface, groupLabel('O', c) + "  " + group.cols, listX, pen.listY, 0);
-    pen.listY += listLine;
+    pen.printList(surface, listLines);
     pen.nextCell();
 }
 
-// A missed message in the lines it takes within the picture's width, broken
-// between its entries: the missed columns' ("   44 ( 2900 )") or the
-// missed members' (" 549").
+// A list text in the lines it takes within the picture's width, broken
+// between its entries.
+std::vector<std::string> listLines(const Surface& surface, const std::string& text,
+                                   const std::string& separator)
+{
+    return wrappedLines(surface, text, pictureWidth - 2 * listX, separator);
+}
+
+// A missed message in its lines: the missed columns' entries
+// ("   44 ( 2900 )") or the missed members' (" 549").
 std::vector<std::string> messageLines(const Surface& surface, const std::string& text)
 {
     const bool columns = text.rfind(missedColumnsHeading, 0) == 0;
-    return wrappedLines(surface, text, pictureWidth - 2 * listX, columns ? "   " : " ");
+    return listLines(surface, text, columns ? "   " : " ");
 }
 
-// Shows a message, then prints its lines as the next list lines.
-void reportLines(Surface& surface, const std::string& text, const std::vector<std::string>& lines,
-                 const ShowMessage& showMessage, Pen& pen)
+// The list lines of every group in the order the picture draws them: its
+// label and its columns ("C3    101 ( 1250 )  105 ( 1310 )"), broken
+// between columns.
+std::vector<std::vector<std::string>> groupLines(const Surface& surface, const Project& project,
+                                                 const SizeRows& rows)
 {
-    if (showMessage)
-        showMessage(text);
-    for (const std::string& line : lines) {
-        printAligned(surface, line, listX, pen.listY, 0);
-        pen.listY += listLine;
+    std::vector<std::vector<std::string>> lines;
+    for (int r = 1; r <= usedRows(rows); ++r) {
+        const SizeRow& row = rows.sizeRow[r];
+        for (int k = 1; k <= usedCandidates(row); ++k)
+            if (row.candCount[k] > 0)
+                lines.push_back(listLines(
+                    surface, groupLabel('C', row.groupNo[k]) + "  " + row.candCols[k], "  "));
     }
+    for (int c = 1; c <= usedCircGroups(project); ++c)
+        lines.push_back(
+            listLines(surface, groupLabel('O', c) + "  " + project.circGroup[c].cols, "  "));
+    return lines;
+}
+
+// The lines the lists take beyond one each.
+int extraLines(const std::vector<std::vector<std::string>>& lists)
+{
+    int extra = 0;
+    for (const std::vector<std::string>& lines : lists)
+        extra += static_cast<int>(lines.size()) - 1;
+    return extra;
 }
 
 } // namespace
@@ -193,32 +225,35 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
     // Two confining lines below the ties need taller lines of cells.
     const float lineStep = hasConfiningData(project) ? confCellLine : cellLine;
     const int listTop = static_cast<int>(lineStep) * cellLines + 50;
-    // A missed message too long for one line takes as many more as it needs.
+    // A list line too long for the picture takes as many more as it needs.
     surface.setFontSize(pictureFontSize);
+    const std::vector<std::vector<std::string>> groups = groupLines(surface, project, rows);
     const std::vector<std::string> messages = missedMessages(project, rows);
-    std::vector<std::vector<std::string>> lines;
-    int moreLines = 0;
-    for (const std::string& text : messages) {
-        lines.push_back(messageLines(surface, text));
-        moreLines += static_cast<int>(lines.back().size()) - 1;
-    }
-    surface.resize(pictureWidth, listTop + 20 * n + 40 + 20 * moreLines);
+    std::vector<std::vector<std::string>> missed;
+    for (const std::string& text : messages)
+        missed.push_back(messageLines(surface, text));
+    surface.resize(pictureWidth,
+                   listTop + 20 * n + 40 + 20 * (extraLines(groups) + extraLines(missed)));
     surface.setFontSize(pictureFontSize);
 
     Pen pen {static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
              static_cast<float>(listTop), lineStep};
+    std::size_t drawn = 0;
     for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
         for (int k = 1; k <= usedCandidates(row); ++k) {
             if (row.candCount[k] > 0)
-                drawRectGroup(surface, catalogue, row, k, rows.nZones > 1, pen);
+                drawRectGroup(surface, catalogue, row, k, rows.nZones > 1, groups[drawn++], pen);
         }
     }
     for (int c = 1; c <= usedCircGroups(project); ++c)
-        drawCircGroup(surface, project.circGroup[c], c, rows.nZones > 1, pen);
+        drawCircGroup(surface, project.circGroup[c], c, rows.nZones > 1, groups[drawn++], pen);
 
-    for (std::size_t i = 0; i < messages.size(); ++i)
-        reportLines(surface, messages[i], lines[i], showMessage, pen);
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (showMessage)
+            showMessage(messages[i]);
+        pen.printList(surface, missed[i]);
+    }
     printAligned(surface, project.anlPath, 10, 10, 0);
     return messages;
 }
