@@ -25,14 +25,6 @@ constexpr float confWidth = 92; // the room of a confining line in its cell
 constexpr float listX = 25; // where the list lines start, and the room kept at the right
 constexpr const char* missedColumnsHeading = "Missed Columns ";
 
-int countCells(const SizeRows& rows, const Project& project)
-{
-    int n = usedCircGroups(project);
-    for (int r = 1; r <= usedRows(rows); ++r)
-        n += groupCount(rows.sizeRow[r]);
-    return n;
-}
-
 // "1608 (1.01%)": the area and the steel percentage of a circular section of
 // diameter dia, the percentage 0 when no diameter was read.
 std::string circAreaText(int16_t area, int16_t dia)
@@ -155,33 +147,42 @@ std::vector<std::string> messageLines(const Surface& surface, const std::string&
     return listLines(surface, text, columns ? "   " : " ");
 }
 
-// The list lines of every group in the order the picture draws them: its
-// label and its columns ("C3    101 ( 1250 )  105 ( 1310 )"), broken
-// between columns.
-std::vector<std::vector<std::string>> groupLines(const Surface& surface, const Project& project,
-                                                 const SizeRows& rows)
+// A cell of the picture: candidate k of a row's group or circular group
+// circ, and its list lines, its label and its columns
+// ("C3    101 ( 1250 )  105 ( 1310 )") broken between columns.
+struct GroupCell {
+    const SizeRow* row = nullptr; // nullptr for a circular group
+    int k = 0;
+    int circ = 0;
+    std::vector<std::string> lines;
+};
+
+// The cells of every group in the order the picture draws them: the rows'
+// groups, then the circular ones.
+std::vector<GroupCell> groupCells(const Surface& surface, const Project& project,
+                                  const SizeRows& rows)
 {
-    std::vector<std::vector<std::string>> lines;
+    std::vector<GroupCell> cells;
     for (int r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
         for (int k = 1; k <= usedCandidates(row); ++k)
             if (row.candCount[k] > 0)
-                lines.push_back(listLines(
-                    surface, groupLabel('C', row.groupNo[k]) + "  " + row.candCols[k], "  "));
+                cells.push_back(
+                    {&row, k, 0,
+                     listLines(surface, groupLabel('C', row.groupNo[k]) + "  " + row.candCols[k],
+                               "  ")});
     }
     for (int c = 1; c <= usedCircGroups(project); ++c)
-        lines.push_back(
-            listLines(surface, groupLabel('O', c) + "  " + project.circGroup[c].cols, "  "));
-    return lines;
+        cells.push_back(
+            {nullptr, 0, c,
+             listLines(surface, groupLabel('O', c) + "  " + project.circGroup[c].cols, "  ")});
+    return cells;
 }
 
-// The lines the lists take beyond one each.
-int extraLines(const std::vector<std::vector<std::string>>& lists)
+// The lines a list takes beyond its first.
+int extraLines(const std::vector<std::string>& lines)
 {
-    int extra = 0;
-    for (const std::vector<std::string>& lines : lists)
-        extra += static_cast<int>(lines.size()) - 1;
-    return extra;
+    return static_cast<int>(lines.size()) - 1;
 }
 
 } // namespace
@@ -220,34 +221,35 @@ std::vector<std::string> writeGroupsSheet(Surface& surface, int16_t cellMargin,
                                           const ShowMessage& showMessage)
 {
     surface.setForeColor({0, 0, 0});
-    const int n = countCells(rows, project);
+    // A list line too long for the picture takes as many more as it needs.
+    surface.setFontSize(pictureFontSize);
+    const std::vector<GroupCell> cells = groupCells(surface, project, rows);
+    const int n = static_cast<int>(cells.size());
     const int cellLines = static_cast<int>(std::nearbyint(n / double {cellsPerLine} + 0.49));
     // Two confining lines below the ties need taller lines of cells.
     const float lineStep = hasConfiningData(project) ? confCellLine : cellLine;
     const int listTop = static_cast<int>(lineStep) * cellLines + 50;
-    // A list line too long for the picture takes as many more as it needs.
-    surface.setFontSize(pictureFontSize);
-    const std::vector<std::vector<std::string>> groups = groupLines(surface, project, rows);
     const std::vector<std::string> messages = missedMessages(project, rows);
     std::vector<std::vector<std::string>> missed;
-    for (const std::string& text : messages)
+    int extra = 0;
+    for (const GroupCell& cell : cells)
+        extra += extraLines(cell.lines);
+    for (const std::string& text : messages) {
         missed.push_back(messageLines(surface, text));
-    surface.resize(pictureWidth,
-                   listTop + 20 * n + 40 + 20 * (extraLines(groups) + extraLines(missed)));
+        extra += extraLines(missed.back());
+    }
+    surface.resize(pictureWidth, listTop + 20 * n + 40 + 20 * extra);
     surface.setFontSize(pictureFontSize);
 
     Pen pen {static_cast<float>(cellMargin), static_cast<float>(cellMargin) + 79, 50,
              static_cast<float>(listTop), lineStep};
-    std::size_t drawn = 0;
-    for (int r = 1; r <= usedRows(rows); ++r) {
-        const SizeRow& row = rows.sizeRow[r];
-        for (int k = 1; k <= usedCandidates(row); ++k) {
-            if (row.candCount[k] > 0)
-                drawRectGroup(surface, catalogue, row, k, rows.nZones > 1, groups[drawn++], pen);
-        }
+    for (const GroupCell& cell : cells) {
+        if (cell.row != nullptr)
+            drawRectGroup(surface, catalogue, *cell.row, cell.k, rows.nZones > 1, cell.lines, pen);
+        else
+            drawCircGroup(surface, project.circGroup[cell.circ], cell.circ, rows.nZones > 1,
+                          cell.lines, pen);
     }
-    for (int c = 1; c <= usedCircGroups(project); ++c)
-        drawCircGroup(surface, project.circGroup[c], c, rows.nZones > 1, groups[drawn++], pen);
 
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (showMessage)
