@@ -1,5 +1,7 @@
 #include "window_run.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 // The choices the window's rows hold: per row its options, ticks and counts.
@@ -87,6 +89,35 @@ TEST(GroupWindowChoices, AChangedGroupingIsSavedAndRestoredOnTheNextOpening)
 // --choices in a window run: the file is applied in place of the offer to
 // restore, --zones replacing its zones, and kept beside the ANL file; a
 // file that is no choices file is refused as a file is.
+// A grouping saved after opening another file carries that file's hash,
+// not the first one's.
+TEST(GroupWindowChoices, AGroupingSavedAfterOpeningAnotherFileCarriesItsHash)
+{
+    const fs::path first = exampleCopy("choices_hash");
+    const fs::path second = first.parent_path() / "classic_frame.anl";
+    fs::copy_file(testDataFolder() / "classic_frame.anl", second,
+                  fs::copy_options::overwrite_existing);
+    const std::string choices = (first.parent_path() / "grouping.colgroup.json").string();
+    const auto sha256 = [](const fs::path& path) {
+        return QCryptographicHash::hash(QByteArray::fromStdString(readWholeFile(path)),
+                                        QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+    };
+    const auto tickAndSave = [](WindowRun& run) {
+        click(run.w().chkSubG(firstGroup(run.current())));
+        QApplication::processEvents();
+    };
+    WindowRun run(choices);
+    ASSERT_TRUE(run.session->start(first.string()));
+    tickAndSave(run);
+    EXPECT_EQ(readChoicesFile(choices).anlSha256, sha256(first));
+    run.session->openAnother(second.string());
+    ASSERT_EQ(run.session->project().anlPath, second.string());
+    tickAndSave(run);
+    EXPECT_EQ(readChoicesFile(choices).anlSha256, sha256(second));
+}
+
 TEST(GroupWindowChoices, AChoicesFileGivenIsAppliedWithoutTheOffer)
 {
     const fs::path anl = exampleCopy("given-choices");

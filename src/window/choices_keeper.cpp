@@ -33,6 +33,7 @@ void ChoicesKeeper::keepAt(const std::string& path, const std::string& offered)
 {
     m_path = path;
     m_offered = offered;
+    m_anlHash.clear(); // another file's
     m_saved = currentChoices(m_tables);
 }
 

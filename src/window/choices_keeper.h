@@ -26,7 +26,8 @@ public:
 
     // Keeps the choices at path from now on ("" keeps none), and offers
     // those at offered on opening ("" offers none); the tables' choices now
-    // count as saved.
+    // count as saved, and the hash saved with them is that of the tables'
+    // ANL file, read again.
     void keepAt(const std::string& path, const std::string& offered);
     const std::string& path() const { return m_path; }
 
