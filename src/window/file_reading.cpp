@@ -1,9 +1,11 @@
 #include "window/file_reading.h"
 
+#include "files/utf8_path.h"
 #include "grouping/start_up.h"
 #include "input/file_line_source.h"
 #include "input/read_progress.h"
 #include "window/program_identity.h"
+#include "window/qt_text.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -12,7 +14,6 @@
 
 #include <atomic>
 #include <exception>
-#include <filesystem>
 #include <thread>
 
 namespace {
@@ -54,7 +55,7 @@ std::optional<Redraw> openWithProgress(QWidget* parent, Tables& tables, const st
         done = true;
     });
 
-    const QString name = QString::fromStdString(std::filesystem::path(path).filename().string());
+    const QString name = qs(utf8Text(utf8Path(path).filename()));
     QProgressDialog dialog(QStringLiteral("Reading %1").arg(name), QStringLiteral("Cancel"), 0,
                            barSteps, parent);
     dialog.setObjectName(QStringLiteral("ReadProgress"));
