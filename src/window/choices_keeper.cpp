@@ -4,21 +4,13 @@
 #include "input/input_error.h"
 #include "output/choices/choices_file.h"
 #include "window/program_identity.h"
+#include "window/qt_text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QTimer>
-
-namespace {
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 ChoicesKeeper::ChoicesKeeper(const Tables& tables, MessageBoxes& messages,
                              std::function<std::unique_ptr<FileLayer>()> files, QObject* context)

@@ -131,7 +131,6 @@ public:
     void setStoreyCount(int storeys);
     QComboBox* comboZone() const { return m_comboZone; }
     // Row strip r's controls; strip 0 holds the headings.
-    const RowStrip& rowStrip(int r) const { return m_strips.at(r); }
     ClickLabel* labColSize(int r) const { return m_strips.at(r).size; }
     ClickLabel* labNoc(int r) const { return m_strips.at(r).count; }
     ClickLabel* labGdis(int r) const { return m_strips.at(r).groups; }

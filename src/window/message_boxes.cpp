@@ -1,5 +1,6 @@
 #include "window/message_boxes.h"
 
+#include "window/program_identity.h"
 #include "window/table_dialog.h"
 
 #include <QApplication>
@@ -21,6 +22,11 @@ QMessageBox::Icon boxIcon(WindowMessage::Icon icon)
 }
 
 } // namespace
+
+WindowMessage plainMessage(const QString& text, WindowMessage::Icon icon)
+{
+    return {shownProgramName(), QString(), text, icon};
+}
 
 QString unbrokenFigures(QString text)
 {

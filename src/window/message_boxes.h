@@ -18,6 +18,10 @@ struct WindowMessage {
     Icon icon = Icon::none;
 };
 
+// A message under the program's name, with no caption.
+WindowMessage plainMessage(const QString& text,
+                           WindowMessage::Icon icon = WindowMessage::Icon::none);
+
 // A question over a table: a caption, the table's headings and rows, and
 // the captions of the buttons that go on and that go back.
 struct WindowTable {

@@ -12,20 +12,11 @@
 #include "window/export_target.h"
 #include "window/group_window.h"
 #include "window/program_identity.h"
+#include "window/qt_text.h"
 
 #include <memory>
 
 namespace {
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-WindowMessage warning(const QString& text)
-{
-    return {shownProgramName(), QString(), text, WindowMessage::Icon::warning};
-}
 
 // Runs one file output of the export; gives why it failed ("Error 28
 // (system): No space left on device"), or nothing when it is written.
@@ -140,12 +131,13 @@ void WindowExport::send(int pictureWidth, int pictureHeight)
     releaseUnusedClaim(drawing);
     if (!failure.isEmpty()) {
         w.showStatus(QStringLiteral("The workbook was not written: %1").arg(failure), true);
-        m_services.messages->show(warning(failure));
+        m_services.messages->show(plainMessage(failure, WindowMessage::Icon::warning));
         return;
     }
     if (!drawingFailure.isEmpty())
         m_services.messages->show(
-            warning(QStringLiteral("The drawing was not written: %1").arg(drawingFailure)));
+            plainMessage(QStringLiteral("The drawing was not written: %1").arg(drawingFailure),
+                         WindowMessage::Icon::warning));
     report(target, drawingFailure.isEmpty() ? drawing : std::string(), m_services.opener(target));
 }
 

@@ -21,6 +21,7 @@
 #include "output/pictures/steel_texts.h"
 #include "window/file_reading.h"
 #include "window/program_identity.h"
+#include "window/qt_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,27 +34,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-
-namespace {
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-// The title of every message of the window.
-QString applicationTitle()
-{
-    return shownProgramName();
-}
-
-WindowMessage plainMessage(const QString& text,
-                           WindowMessage::Icon icon = WindowMessage::Icon::none)
-{
-    return {applicationTitle(), QString(), text, icon};
-}
-
-} // namespace
 
 QString windowTitleFor(const std::string& anlPath, const std::string& designCode)
 {
@@ -150,8 +130,7 @@ bool WindowSession::start(const std::string& anlPath, const std::vector<double>&
         setUpChart();
         draw(grouped);
         m_window->orderTabs();
-        if (note.empty())
-            showWithChecks(QLatin1String(helpHint), QStringLiteral("   "));
+        showOpenedStatus();
     } catch (const InputError& error) {
         refuse(error.what(), 2);
         return false;
@@ -198,11 +177,7 @@ void WindowSession::openAnother(const std::string& path)
     *m_tables = std::move(*read);
     m_curveRow = 0;
     m_window->setWindowTitle(windowTitleFor(path, projectDesignCode(m_tables->project)));
-    const std::string& note = m_tables->project.readNote;
-    if (note.empty())
-        showWithChecks(QLatin1String(helpHint), QStringLiteral("   "));
-    else
-        m_window->showStatus(qs(note), true);
+    showOpenedStatus();
     showNewRows();
     draw(redraw);
     if (m_services.fileOpened)
@@ -375,7 +350,7 @@ void WindowSession::applyZones()
     }
     showNewRows();
     change(rezoned.redraw);
-    showWithChecks(qs(rezonedText(m_tables->rows, rezoned.rowsKept)), QStringLiteral("; "));
+    showWithChecks(qs(rezonedText(m_tables->rows, rezoned.rowsKept) + "; "));
 }
 
 void WindowSession::showNewRows()
@@ -454,7 +429,7 @@ void WindowSession::connectEvents()
     QObject::connect(w.comboZone(), &QComboBox::activated, w.comboZone(),
                      [this](int index) { onZoneChosen(index); });
     QObject::connect(&w.timer1(), &QTimer::timeout, &w.timer1(),
-                     [this] { change(onTimerTick(m_tables->view)); });
+                     [this] { draw(onTimerTick(m_tables->view)); });
     connectRowStrip(0);
 }
 
@@ -730,20 +705,26 @@ void WindowSession::showCountLabelsAgain(Redraw& redraw)
         redraw |= showCountLabels(m_tables->view, *current);
 }
 
-void WindowSession::showWithChecks(const QString& note, const QString& separator)
+void WindowSession::showWithChecks(const QString& note)
 {
-    m_checksShown = qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows)));
-    m_window->showStatus(note + separator + m_checksShown);
+    m_checksNote = note;
+    m_checksLine = note + qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows)));
+    m_window->showStatus(m_checksLine);
 }
 
 void WindowSession::refreshChecks()
 {
-    const QString shown = m_window->statusLine()->text();
-    if (m_checksShown.isEmpty() || !shown.endsWith(m_checksShown))
-        return;
-    const QString note = shown.left(shown.size() - m_checksShown.size());
-    m_checksShown = qs(checksStatusText(checkFindings(m_tables->project, m_tables->rows)));
-    m_window->showStatus(note + m_checksShown);
+    if (!m_checksLine.isEmpty() && m_window->statusLine()->text() == m_checksLine)
+        showWithChecks(m_checksNote);
+}
+
+void WindowSession::showOpenedStatus()
+{
+    const std::string& note = m_tables->project.readNote;
+    if (note.empty())
+        showWithChecks(QLatin1String(helpHint) + QStringLiteral("   "));
+    else
+        m_window->showStatus(qs(note), true);
 }
 
 void WindowSession::showDetail(const DetailMessage& message)
@@ -751,7 +732,7 @@ void WindowSession::showDetail(const DetailMessage& message)
     if (!message.shown)
         return;
     m_services.messages->show(
-        {applicationTitle(), qs(message.caption), qs(message.text),
+        {shownProgramName(), qs(message.caption), qs(message.text),
          message.warning ? WindowMessage::Icon::warning : WindowMessage::Icon::none});
 }
 

@@ -117,9 +117,11 @@ private:
     ChoicesKeeper m_choices;
     WindowExport m_export;
     int16_t m_shownZone = 1; // the zone whose rows the row table shows
-    // The checks' state the status line ends with, as the start-up and a
-    // zoning show it after their note; empty while it shows none.
-    QString m_checksShown;
+    // The status line that ends with the checks' state, as the start-up, an
+    // opening and a zoning show it, and the note before the checks; empty
+    // before the first.
+    QString m_checksLine;
+    QString m_checksNote;
 
     void end(int exitCode);
     void refuse(const std::string& message, int exitCode);
@@ -171,11 +173,14 @@ private:
     // current row's count labels are shown again, as a selection shows them.
     void showCountLabelsAgain(Redraw& redraw);
     void showDetail(const DetailMessage& message);
-    // The status line: note, separator, then the checks' state of the rows.
-    void showWithChecks(const QString& note, const QString& separator);
-    // A status line that ends with the checks' state gets it anew, its note
-    // kept; any other status line is left as it is.
+    // The status line: note, then the checks' state of the rows.
+    void showWithChecks(const QString& note);
+    // The status line that showWithChecks showed, while it still stands, gets
+    // the checks' state anew; any other status line is left as it is.
     void refreshChecks();
+    // The status line of a file opened: its read note in red, or the hint
+    // and the checks.
+    void showOpenedStatus();
     void showAbout();
     // On opening: offers to restore the choices file when there is one.
     void offerRestore();
