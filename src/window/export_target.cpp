@@ -32,24 +32,34 @@ fs::path drawingBeside(const fs::path& workbook)
     return fs::path(workbook).replace_extension(".dxf");
 }
 
+namespace {
+
+// The n-th workbook name for stem in folder: "stem.xlsx", then
+// "stem (2).xlsx" and on.
+fs::path workbookName(const fs::path& folder, const fs::path& stem, int n)
+{
+    const std::string count = n == 1 ? std::string() : " (" + std::to_string(n) + ")";
+    return folder / utf8Path(utf8Text(stem) + count + ".xlsx");
+}
+
+} // namespace
+
 fs::path freeWorkbookName(const fs::path& folder, const fs::path& stem)
 {
     const auto taken = [](const fs::path& path) {
         std::error_code error;
         return fs::exists(fs::symlink_status(path, error));
     };
-    fs::path candidate = folder / utf8Path(utf8Text(stem) + ".xlsx");
+    fs::path candidate = workbookName(folder, stem, 1);
     for (int n = 2; taken(candidate) || taken(drawingBeside(candidate)); ++n)
-        candidate = folder / utf8Path(utf8Text(stem) + " (" + std::to_string(n) + ").xlsx");
+        candidate = workbookName(folder, stem, n);
     return candidate;
 }
 
 fs::path claimWorkbookName(const fs::path& folder, const fs::path& stem)
 {
     for (int n = 1; n < 10000; ++n) {
-        const fs::path workbook = folder
-            / utf8Path(utf8Text(stem) + (n == 1 ? std::string() : " (" + std::to_string(n) + ")")
-                       + ".xlsx");
+        const fs::path workbook = workbookName(folder, stem, n);
         if (!claimNewFile(utf8Text(workbook)))
             continue;
         if (claimNewFile(utf8Text(drawingBeside(workbook))))
