@@ -209,9 +209,10 @@ int runBatch(const CommandLine& command, FileLayer& files, const RunDate& date,
         return 2; // a schedule without design values is no output
     const bool schedules = std::any_of(fileOutputs.begin(), fileOutputs.end(),
                                        [&](const FileOutput& o) { return o.schedule && asked(o); });
-    if (const std::string warning = missedWarning(missedEntries(tables->project, tables->rows));
-        schedules && !warning.empty())
-        err << warning << '\n';
+    if (schedules)
+        if (const std::string warning = missedWarning(missedEntries(tables->project, tables->rows));
+            !warning.empty())
+            err << warning << '\n';
     for (const FileOutput& output : fileOutputs) {
         if (!asked(output))
             continue;

@@ -1,6 +1,7 @@
 #include "batch/output_paths.h"
 
 #include "files/path_identity.h"
+#include "output/pictures/svg_pictures.h"
 
 #include <filesystem>
 #include <vector>
@@ -24,11 +25,8 @@ std::vector<RunFile> outputsOf(const CommandLine& command, int zones)
         outputs.push_back({command.bbsPath, "--bbs"});
     if (!command.svgFolder.empty()) {
         const std::filesystem::path folder(command.svgFolder);
-        outputs.push_back({(folder / "Groups.svg").string(), "--svg"});
-        outputs.push_back({(folder / "Layout.svg").string(), "--svg"});
-        for (int z = 2; z <= zones; ++z)
-            outputs.push_back(
-                {(folder / ("Layout-Z" + std::to_string(z) + ".svg")).string(), "--svg"});
+        for (const std::string& name : svgPictureNames(zones))
+            outputs.push_back({(folder / name).string(), "--svg"});
     }
     return outputs;
 }

@@ -17,16 +17,25 @@ void saveBytes(const std::vector<uint8_t>& bytes, const std::filesystem::path& p
 
 } // namespace
 
+std::vector<std::string> svgPictureNames(int zones)
+{
+    std::vector<std::string> names = {"Groups.svg", "Layout.svg"};
+    for (int z = 2; z <= zones; ++z)
+        names.push_back("Layout-Z" + std::to_string(z) + ".svg");
+    return names;
+}
+
 void exportSvgPictures(const Tables& tables, const std::string& folder, FileLayer& files,
                        const ExportPictures& pictures)
 {
     makeFolder(folder);
     const std::filesystem::path place = utf8Path(folder);
+    const std::vector<std::string> names = svgPictureNames(zoneCount(tables.project));
     if (pictures.groups)
-        saveBytes(pictures.groups(tables), place / "Groups.svg", files);
+        saveBytes(pictures.groups(tables), place / names[0], files);
     if (pictures.layout)
-        saveBytes(pictures.layout(tables), place / "Layout.svg", files);
-    for (int16_t zone = 2; pictures.zoneLayout && zone <= zoneCount(tables.project); ++zone)
-        saveBytes(pictures.zoneLayout(tables, zone),
-                  place / ("Layout-Z" + std::to_string(zone) + ".svg"), files);
+        saveBytes(pictures.layout(tables), place / names[1], files);
+    for (std::size_t zone = 2; pictures.zoneLayout && zone < names.size(); ++zone)
+        saveBytes(pictures.zoneLayout(tables, static_cast<int16_t>(zone)), place / names[zone],
+                  files);
 }
