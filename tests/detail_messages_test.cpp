@@ -24,13 +24,13 @@ TEST(DetailMessages, ListsTheColumnsBehindAFigure)
 
     // The group's columns and the row's missed ones are named alike: by
     // the joint, as the Groups sheet lists them.
-    const DetailMessage count = onCountLabelClick(*project, *rows, 1);
+    const DetailMessage count = onCountLabelClick(*rows, 1);
     EXPECT_TRUE(count.shown);
     EXPECT_EQ(count.text, "  12 ( 980 )  15 ( 1130 )");
     EXPECT_EQ(count.text, rows->sizeRow[1].candCols[1]);
     EXPECT_EQ(count.caption, "Columns (joint, required steel mm\u00b2)");
     EXPECT_FALSE(count.warning);
-    EXPECT_FALSE(onCountLabelClick(*project, *rows, 2).shown); // a candidate without columns
+    EXPECT_FALSE(onCountLabelClick(*rows, 2).shown); // a candidate without columns
 
     const DetailMessage missed = onMissedFigureClick(*project, *rows, 1);
     EXPECT_EQ(missed.text, "  17 ( 2900 )");

@@ -41,17 +41,11 @@ std::string columnListText(const Project& project, const SizeRow& row)
     return listText(project, row, [](int) { return true; });
 }
 
-DetailMessage onCountLabelClick(const Project& project, const SizeRows& rows, int16_t k)
+DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k)
 {
     if (k < 1 || k > SizeRow::maxCandidates || !validRow(rows.curRow))
         return {};
-    const SizeRow& row = rows.sizeRow[rows.curRow];
-    const CandidateSet ticked = tickedCandidates(row);
-    const std::string text = listText(project, row, [&](int c) {
-        const Placement placement = coveringCandidate(row, c, ticked);
-        return placement.assigned() && placement.candidate == k;
-    });
-    return message(text, columnsCaption, false);
+    return message(rows.sizeRow[rows.curRow].candCols[k], columnsCaption, false);
 }
 
 DetailMessage onMissedFigureClick(const Project& project, const SizeRows& rows, int16_t r)

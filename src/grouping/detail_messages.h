@@ -25,8 +25,9 @@ inline constexpr const char* missedCaption = "Missed columns (joint, required st
 std::string columnListText(const Project& project, const SizeRow& row);
 
 // Click on the count label of candidate k (1..156) of the current row: the
-// columns the candidate carries, the group it makes.
-DetailMessage onCountLabelClick(const Project& project, const SizeRows& rows, int16_t k);
+// columns the candidate carries, the group it makes (candCols, which the
+// assignment writes with columnEntryText).
+DetailMessage onCountLabelClick(const SizeRows& rows, int16_t k);
 
 // Click on the missed figure of row r (0, the heading, shows nothing): the
 // row's missed columns, then on a line each the reason of every column

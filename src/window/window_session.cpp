@@ -459,7 +459,7 @@ void WindowSession::connectCells()
                     m_window->showStatus(why);
         };
         m_window->labelCol(k)->onClick = [this, k] {
-            showDetail(onCountLabelClick(m_tables->project, m_tables->rows, k));
+            showDetail(onCountLabelClick(m_tables->rows, k));
         };
     }
 }
