@@ -17,14 +17,13 @@ bool wordAt(const char* data, size_t at, size_t to, std::string_view word)
     return at + word.size() <= to && std::memcmp(data + at, word.data(), word.size()) == 0;
 }
 
-// The first place in data[from, until) where first or second (neither
-// empty) starts and lies completely in data[from, to), or until; and the
-// line feeds before it.
-WordHit scanBytes(const char* data, size_t from, size_t until, size_t to, std::string_view first,
+// The first place in data[from, to) where first or second (neither empty)
+// starts and lies completely, or to; and the line feeds before it.
+WordHit scanBytes(const char* data, size_t from, size_t to, std::string_view first,
                   std::string_view second)
 {
     WordHit hit {from, 0};
-    for (; hit.at < until; ++hit.at) {
+    for (; hit.at < to; ++hit.at) {
         const char c = data[hit.at];
         if (c == '\n')
             ++hit.lineFeeds;
@@ -196,7 +195,7 @@ WordHit findEitherWordWith(ScanKernel kernel, const char* data, size_t from, siz
             return steps; // a word found within the steps
     }
 #endif
-    WordHit rest = scanBytes(data, steps.at, to, to, first, second);
+    WordHit rest = scanBytes(data, steps.at, to, first, second);
     rest.lineFeeds += steps.lineFeeds;
     return rest;
 }
