@@ -29,35 +29,6 @@ const void* memrchr(const void* data, int c, size_t size)
 
 constexpr size_t blockSize = 1 << 20;
 
-// The number of line feeds in data[0, size), eight bytes at a time: each
-// byte of a running sum counts the line feeds at its place, for at most 255
-// words before the sums are added up.
-int64_t countLineFeeds(const char* data, size_t size)
-{
-    constexpr uint64_t ones = 0x0101010101010101u;
-    constexpr uint64_t lows = 0x7f7f7f7f7f7f7f7fu;
-    constexpr uint64_t evenBytes = 0x00ff00ff00ff00ffu;
-    int64_t count = 0;
-    size_t i = 0;
-    while (size - i >= 8) {
-        const size_t words = std::min<size_t>((size - i) / 8, 255);
-        uint64_t sums = 0;
-        for (size_t w = 0; w < words; ++w, i += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, data + i, 8);
-            const uint64_t x = word ^ (ones * '\n');
-            // A byte of x is zero exactly where the text holds a line feed.
-            const uint64_t nonZero = ((x & lows) + lows) | x;
-            sums += (~nonZero & ~lows) >> 7;
-        }
-        const uint64_t pairs = (sums & evenBytes) + ((sums >> 8) & evenBytes);
-        count += static_cast<int64_t>((pairs * 0x0001000100010001u) >> 48);
-    }
-    for (; i < size; ++i)
-        count += data[i] == '\n' ? 1 : 0;
-    return count;
-}
-
 std::string errnoText(int error)
 {
     return std::generic_category().message(error);
@@ -199,7 +170,7 @@ bool FileLineSource::nextLineWith(std::string_view first, std::string_view secon
                 : static_cast<size_t>(static_cast<const char*>(before) - data) + 1;
             const size_t longLine = firstLongLine(data, m_begin, lineStart);
             if (longLine < lineStart)
-                refuseLongLine(m_lineNumber + countLineFeeds(data + m_begin, longLine - m_begin)
+                refuseLongLine(m_lineNumber + std::count(data + m_begin, data + longLine, '\n')
                                + 1);
             // Past the last word the search counted every line feed; the
             // line feed at stop itself starts no line passed over.
