@@ -115,15 +115,21 @@ struct Confining {
 // grades.
 class BlockReader {
 public:
-    BlockReader(AnlCursor& cursor, ErrorParagraphs* errors)
+    BlockReader(AnlCursor& cursor, ErrorParagraphs& errors)
         : m_cursor(cursor),
           m_errors(errors)
     {
         noteCode(cursor.curLine());
     }
 
-    // The number after word: in curLine, or with searchForward on the next
-    // line that holds it (0 at a header), as valueAfter.
+    // The number after word, as a 32-bit float. With searchForward false,
+    // word is sought in curLine. With searchForward true, lines are read
+    // until one contains word; a column design header met on the way gives 0
+    // at once and stays in curLine, and the end of the file leaves the last
+    // line in curLine. When word is not found the number is read from the
+    // position equal to word's length (so for "X" the whole line). "ERROR:"
+    // and "*** WARNING" lines are passed over by the forward search. Refuses
+    // a number outside the float range.
     float valueAfter(std::string_view word, bool searchForward)
     {
         const auto find = [word](std::string_view line) { return exactMatch(line, word); };
@@ -158,12 +164,11 @@ private:
         if (!m_ductile)
             m_ductile = namesIs13920(line);
         m_withdrawal.take(line);
-        if (m_errors != nullptr)
-            m_errors->take(line, m_cursor.lineNumber());
+        m_errors.take(line, m_cursor.lineNumber());
     }
 
     AnlCursor& m_cursor;
-    ErrorParagraphs* m_errors;
+    ErrorParagraphs& m_errors;
     WithdrawalReason m_withdrawal;
     bool m_ductile = false;
     Confining m_confining;
@@ -177,7 +182,7 @@ private:
 bool readBlock(AnlCursor& cursor, DesignRow& row, BlockCode& code, Grades& grades, float& cover,
                std::string& undesigned, ErrorParagraphs& errors)
 {
-    BlockReader block(cursor, &errors);
+    BlockReader block(cursor, errors);
     const auto withdrawn = [&] {
         undesigned = block.withdrawalReason();
         return false;
@@ -266,11 +271,6 @@ std::string designCodeOfBlocks(const Project& project)
 }
 
 } // namespace
-
-float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward)
-{
-    return BlockReader(cursor, nullptr).valueAfter(word, searchForward);
-}
 
 void readDesignBlocks(AnlCursor& cursor, Project& project)
 {

@@ -3,18 +3,6 @@
 #include "input/anl_cursor.h"
 #include "input/project.h"
 
-#include <string_view>
-
-// The number after word, as a 32-bit float. With searchForward false, word
-// is sought in curLine. With searchForward true, lines are read until one
-// contains word; a column design header met on the way gives 0 at once and
-// stays in curLine, and the end of the file leaves the last line in curLine.
-// When word is not found the number is read from the position equal to
-// word's length (so for "X" the whole line). "ERROR:" and "*** WARNING"
-// lines are passed over by the forward search. Refuses a number outside the
-// float range.
-float valueAfter(AnlCursor& cursor, std::string_view word, bool searchForward);
-
 // Reads every column design block from curLine on to the end of the file
 // into designRec columns 1 to 10 and 14 to 16, blockCode, blockGrades (the
 // first concrete and main steel grades its lines name) and blockCover (the
