@@ -186,11 +186,9 @@ namespace {
 // A section of numbered rows, each spread over the values of its data
 // lines: the joints or the members.
 struct RowSection {
-    std::string_view keyword;
+    std::string_view keyword; // also its name in messages: "JOINT COORDINATES"
     const char* missing; // the refusal of a file without it
-    const char* name; // "JOINT COORDINATES"
     const char* numbered; // what the row numbers number: "joint"
-    const char* plural; // "joints"
     int width; // values per row
     int limit; // rows
     bool zeroesNegativeExponents; // pieces with "E-" are read as 0.0
@@ -208,6 +206,7 @@ int16_t readRows(AnlCursor& cursor, const RowSection& section, const Store& stor
         cursor.refuseFile(section.missing);
     int16_t rows = 1;
     int column = 0;
+    const std::string name(section.keyword);
     std::string line;
     // A number given twice would put one joint or member in two places;
     // firstLine keeps the line each number was first given on.
@@ -215,7 +214,7 @@ int16_t readRows(AnlCursor& cursor, const RowSection& section, const Store& stor
     for (;;) {
         // The value starts stay where they were found before the pieces
         // with "E-" were replaced.
-        std::optional<size_t> q = nextDataLine(cursor, section.name);
+        std::optional<size_t> q = nextDataLine(cursor, name);
         if (!q)
             return rows;
         line.assign(cursor.curLine());
@@ -226,14 +225,14 @@ int16_t readRows(AnlCursor& cursor, const RowSection& section, const Store& stor
             const double value = cursor.finiteNumber(valueAt(line, *q));
             if (column == section.width) {
                 if (rows >= section.limit)
-                    cursor.refuse(std::string("too many ") + section.plural + ", the limit is "
+                    cursor.refuse(std::string("too many ") + section.numbered + "s, the limit is "
                                   + std::to_string(section.limit));
                 ++rows;
                 column = 0;
             }
             const int32_t stored = store(rows, column, value);
             if (column == 0)
-                noteNumber(cursor, firstLine, stored, section.numbered, section.name);
+                noteNumber(cursor, firstLine, stored, section.numbered, name);
             ++column;
         }
     }
@@ -242,9 +241,7 @@ int16_t readRows(AnlCursor& cursor, const RowSection& section, const Store& stor
 const RowSection jointSection {keyword::jointCoordinates,
                                "the file has no JOINT COORDINATES section after its UNIT command, "
                                "so it is not a STAAD analysis output",
-                               "JOINT COORDINATES",
                                "joint",
-                               "joints",
                                4,
                                Project::maxJoints,
                                true};
@@ -252,9 +249,7 @@ const RowSection jointSection {keyword::jointCoordinates,
 const RowSection memberSection {keyword::memberIncidences,
                                 "the file has no MEMBER INCIDENCES section after its joint "
                                 "coordinates, so it is not a STAAD analysis output",
-                                "MEMBER INCIDENCES",
                                 "member",
-                                "members",
                                 3,
                                 Project::maxMembers,
                                 false};
