@@ -114,6 +114,13 @@ std::optional<int16_t> storedArea(const DesignRow& column)
     return stored ? roundedInt16(*stored) : std::nullopt;
 }
 
+// The zone circular column c is grouped in: its zone, with any beyond
+// maxZones counted in the last.
+int16_t circZone(const Project& project, int c)
+{
+    return std::min<int16_t>(zoneOfColumn(project, c), Project::maxZones);
+}
+
 } // namespace
 
 int16_t providedArea(const Project& project, const DesignRow& column)
@@ -133,7 +140,7 @@ void buildCircGroups(Project& project)
         const auto& column = project.colRec[c];
         if (column[rec::sizeD] != 0)
             continue;
-        const int16_t zone = std::min<int16_t>(zoneOfColumn(project, c), Project::maxZones);
+        const int16_t zone = circZone(project, c);
         if (inZone[zone] >= Project::maxCircPerZone && !project.zoneBreaks.empty())
             throw zoningOverflow(zone,
                                  std::to_string(Project::maxCircPerZone) + " circular columns",
@@ -154,15 +161,14 @@ void buildCircGroups(Project& project)
 
 int16_t circGroupOfColumn(const Project& project, int c)
 {
-    if (c < 1 || c > std::min<int>(project.nCols, Project::maxCols))
+    if (c < 1 || c > usedCols(project))
         return 0;
     const DesignRow& column = project.colRec[c];
     const std::optional<int16_t> area = storedArea(column);
     if (column[rec::sizeD] != 0 || !area)
         return 0;
-    const int16_t zone = std::min<int16_t>(zoneOfColumn(project, c), Project::maxZones);
-    const int n = std::clamp<int>(project.nCircGroups, 0, Project::maxCircGroups);
-    for (int16_t g = 1; g <= n; ++g) {
+    const int16_t zone = circZone(project, c);
+    for (int16_t g = 1; g <= usedCircGroups(project); ++g) {
         const CircGroup& group = project.circGroup[g];
         if (group.zone == zone && group.area == *area)
             return g;
