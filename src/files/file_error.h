@@ -22,8 +22,6 @@ public:
     }
     ErrorNumbering numbering() const { return m_numbering; }
     int number() const { return m_number; }
-    // Whether number() is one of the system's error numbers.
-    bool systemNumber() const { return m_numbering == ErrorNumbering::system; }
     // The numbering as the messages name it: "system", or the library's name.
     const std::string& numberingName() const { return m_numberingName; }
 
