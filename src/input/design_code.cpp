@@ -1,20 +1,13 @@
 #include "input/design_code.h"
 
 #include "input/anl_keywords.h"
+#include "input/text_trim.h"
 
 namespace {
 
 bool contains(std::string_view text, std::string_view word)
 {
     return text.find(word) != std::string_view::npos;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The bracketed name after "CONCRETE DESIGN" on the line of text that holds
@@ -33,7 +26,7 @@ std::string_view headingName(std::string_view text)
     const size_t close = line.find(')', open + 1);
     if (close == std::string_view::npos)
         return {};
-    return trimmed(line.substr(open + 1, close - open - 1));
+    return trimmed(line.substr(open + 1, close - open - 1), " ");
 }
 
 } // namespace

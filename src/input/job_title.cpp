@@ -1,19 +1,15 @@
 #include "input/job_title.h"
 
+#include "input/text_trim.h"
+
 #include <array>
 #include <cctype>
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// The blanks trimmed from a title: white space as std::isspace takes it in
+// the C locale.
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
 
 // The text after word and the blanks after it, when text starts with word
 // followed by a blank or its end.
@@ -22,7 +18,7 @@ bool skipWord(std::string_view& text, std::string_view word)
     if (text.substr(0, word.size()) != word
         || (text.size() > word.size() && text[word.size()] != ' '))
         return false;
-    text = trimmed(text.substr(word.size()));
+    text = trimmed(text.substr(word.size()), whiteSpace);
     return true;
 }
 
@@ -30,13 +26,13 @@ bool skipWord(std::string_view& text, std::string_view word)
 
 std::string jobTitleOf(std::string_view line)
 {
-    std::string_view text = trimmed(line);
+    std::string_view text = trimmed(line, whiteSpace);
     size_t digits = 0;
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
         ++digits;
     if (digits == 0 || digits >= text.size() || text[digits] != '.')
         return {};
-    text = trimmed(text.substr(digits + 1));
+    text = trimmed(text.substr(digits + 1), whiteSpace);
     if (!skipWord(text, "STAAD"))
         return {};
     for (const std::string_view type : {"SPACE", "PLANE", "FLOOR", "TRUSS"})

@@ -1,19 +1,12 @@
 #include "input/undesigned_reasons.h"
 
+#include "input/text_trim.h"
+
 #include <cctype>
 
 namespace {
 
 constexpr std::string_view errorMark = "*** ERROR:";
-
-std::string_view trimmed(std::string_view text, std::string_view around)
-{
-    const std::size_t first = text.find_first_not_of(around);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(around);
-    return text.substr(first, last - first + 1);
-}
 
 bool blank(std::string_view line)
 {

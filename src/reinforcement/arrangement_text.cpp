@@ -1,5 +1,7 @@
 #include "reinforcement/arrangement_text.h"
 
+#include "input/text_trim.h"
+
 #include <cmath>
 #include <vector>
 
@@ -55,9 +57,5 @@ std::string arrangementText(const Catalogue& catalogue, int16_t index, bool noAr
 
 std::string trimmedArrangementText(const Catalogue& catalogue, int16_t index, bool noArea)
 {
-    const std::string text = arrangementText(catalogue, index, noArea);
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(trimmed(arrangementText(catalogue, index, noArea), " "));
 }
