@@ -66,14 +66,14 @@ OpenedFile openRegularFile(const std::string& path)
 {
     const int fd = openWithoutWaiting(path);
     if (fd < 0)
-        return {-1, std::string("cannot be opened: ") + std::strerror(errno)};
+        return {-1, 0, std::string("cannot be opened: ") + std::strerror(errno)};
     struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return {-1, kindRefusal(status.st_mode)};
+        return {-1, 0, kindRefusal(status.st_mode)};
     }
     waitOnReads(fd);
-    return {fd, ""};
+    return {fd, static_cast<int64_t>(status.st_size), ""};
 }
 
 std::string readRegularFile(const std::string& path, std::size_t cap, const std::string& limitName,

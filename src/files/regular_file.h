@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Reading only regular files: a named pipe, a device or a directory given
@@ -9,6 +10,7 @@
 // A file opened for reading, or why it was not.
 struct OpenedFile {
     int fd = -1; // open, with close-on-exec, when refusal is empty
+    int64_t bytes = 0; // the file's size when it was opened
     // Why it was not opened, after the path and ": ": "cannot be opened: it
     // is a directory", "cannot be opened: No such file or directory".
     std::string refusal;

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -71,9 +70,7 @@ FileLineSource::FileLineSource(const std::string& path, ReadProgress progress)
     if (opened.fd < 0)
         throw InputError(path + ": " + opened.refusal);
     const int fd = opened.fd;
-    struct stat status { };
-    if (::fstat(fd, &status) == 0)
-        m_fileBytes = static_cast<int64_t>(status.st_size);
+    m_fileBytes = opened.bytes;
     m_file.reset(::fdopen(fd, "rb"));
     if (!m_file) {
         const int error = errno;
