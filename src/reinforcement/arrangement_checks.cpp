@@ -9,6 +9,12 @@ constexpr double maxCentreSpacing = 300; // mm, along the periphery
 constexpr double maxSteelPct = 6;
 constexpr double lapSteelPct = 4;
 
+// Whether area is more than pct per cent of the sizeB by sizeD section.
+bool steelAbovePct(int16_t area, int16_t sizeB, int16_t sizeD, double pct)
+{
+    return 100.0 * area > pct * sizeB * sizeD;
+}
+
 } // namespace
 
 int16_t largestBar(const Arrangement& entry)
@@ -55,13 +61,13 @@ double steelRatioPct(int16_t area, int16_t sizeB, int16_t sizeD)
 
 bool steelRatioWarned(int16_t area, int16_t sizeB, int16_t sizeD)
 {
-    return 100.0 * area > lapSteelPct * sizeB * sizeD;
+    return steelAbovePct(area, sizeB, sizeD, lapSteelPct);
 }
 
 CheckFinding arrangementCheck(const Arrangement& entry, int16_t area, int16_t sizeB, int16_t sizeD,
                               float cover, double minSpacing)
 {
-    if (100.0 * area > maxSteelPct * sizeB * sizeD)
+    if (steelAbovePct(area, sizeB, sizeD, maxSteelPct))
         return {DetailCheck::steelRatio, steelRatioPct(area, sizeB, sizeD), maxSteelPct, false};
     CheckFinding onB = faceSpacingCheck(entry, sizeB, cover, minSpacing);
     if (!onB.holds())
