@@ -22,22 +22,14 @@ std::unordered_map<int32_t, int32_t> jointLevels(const Project& project)
     return levels;
 }
 
-int entryCount(const Project& project)
-{
-    return usedColLineEntries(project);
-}
-
 // The lower-joint level of every member entry of the column lines, in cm.
 std::vector<int32_t> memberLevels(const Project& project)
 {
-    const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
+    const std::vector<int32_t> levels = entryLevelsCm(project);
     std::vector<int32_t> found;
-    for (int k = 1; k <= entryCount(project); ++k) {
-        if (project.colLines[k] == 0)
-            continue;
-        const auto level = levels.find(project.colLineNode[k]);
-        found.push_back(level == levels.end() ? 0 : level->second);
-    }
+    for (int k = 1; k <= usedColLineEntries(project); ++k)
+        if (project.colLines[k] != 0)
+            found.push_back(levels[static_cast<std::size_t>(k)]);
     return found;
 }
 
@@ -106,27 +98,22 @@ double zoneStartCm(const Project& project, int16_t zone)
 
 std::vector<int16_t> entryZones(const Project& project)
 {
-    std::vector<int16_t> zones(static_cast<std::size_t>(entryCount(project)) + 1, 0);
-    if (project.zoneBreaks.empty()) {
-        for (int k = 1; k <= entryCount(project); ++k)
-            zones[k] = project.colLines[k] == 0 ? 0 : 1;
-        return zones;
-    }
-    const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
-    for (int k = 1; k <= entryCount(project); ++k) {
-        if (project.colLines[k] == 0)
-            continue;
-        const auto level = levels.find(project.colLineNode[k]);
-        zones[k] = zoneOfLevel(project.zoneBreaks, level == levels.end() ? 0 : level->second);
-    }
+    const std::size_t size = static_cast<std::size_t>(usedColLineEntries(project)) + 1;
+    // Without breaks every level is in zone 1, and the levels are not sought.
+    const std::vector<int32_t> levels =
+        project.zoneBreaks.empty() ? std::vector<int32_t>(size, 0) : entryLevelsCm(project);
+    std::vector<int16_t> zones(size, 0);
+    for (std::size_t k = 1; k < size; ++k)
+        if (project.colLines[k] != 0)
+            zones[k] = zoneOfLevel(project.zoneBreaks, levels[k]);
     return zones;
 }
 
 std::vector<int32_t> entryLevelsCm(const Project& project)
 {
-    std::vector<int32_t> found(static_cast<std::size_t>(entryCount(project)) + 1, 0);
+    std::vector<int32_t> found(static_cast<std::size_t>(usedColLineEntries(project)) + 1, 0);
     const std::unordered_map<int32_t, int32_t> levels = jointLevels(project);
-    for (int k = 1; k <= entryCount(project); ++k) {
+    for (int k = 1; k <= usedColLineEntries(project); ++k) {
         const auto level = levels.find(project.colLineNode[k]);
         if (project.colLines[k] != 0 && level != levels.end())
             found[static_cast<std::size_t>(k)] = level->second;

@@ -33,8 +33,9 @@ double zoneStartCm(const Project& project, int16_t zone);
 std::vector<int16_t> entryZones(const Project& project);
 
 // The level of the lower joint (colLineNode) of every colLines entry
-// 1..nColLineEntries, cm as stored; separators, index 0 and a joint not in
-// jointCoord hold 0.
+// 1..nColLineEntries, in cm in the model's own levels (the stored jointCoord
+// y with siteOrigin's y added back, as zoneOfLevel takes them); separators,
+// index 0 and a joint not in jointCoord hold 0.
 std::vector<int32_t> entryLevelsCm(const Project& project);
 
 // The zone of colRec row c: colZone(c), where 0 (a table filled without
