@@ -43,7 +43,11 @@ float faceClearSpacing(const Arrangement& entry, int16_t side, float cover)
 CheckFinding faceSpacingCheck(const Arrangement& entry, int16_t side, float cover,
                               double minSpacing)
 {
-    const double clear = faceClearSpacing(entry, side, cover);
+    return clearSpacingCheck(entry, faceClearSpacing(entry, side, cover), minSpacing);
+}
+
+CheckFinding clearSpacingCheck(const Arrangement& entry, double clear, double minSpacing)
+{
     const double largest = largestBar(entry);
     const double least = std::max(minSpacing, largest);
     if (clear < least)

@@ -46,6 +46,10 @@ struct CheckFinding {
 CheckFinding faceSpacingCheck(const Arrangement& entry, int16_t side, float cover,
                               double minSpacing);
 
+// faceSpacingCheck for a face whose clear spacing (faceClearSpacing) is
+// clear.
+CheckFinding clearSpacingCheck(const Arrangement& entry, double clear, double minSpacing);
+
 // The steel ratio area / (B x D) in percent.
 double steelRatioPct(int16_t area, int16_t sizeB, int16_t sizeD);
 

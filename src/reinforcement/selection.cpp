@@ -4,7 +4,6 @@
 #include "reinforcement/arrangement_checks.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -44,12 +43,12 @@ Selection selectArrangements(int16_t sizeB, int16_t sizeD, int16_t minSteel, int
         const Arrangement& entry = catalogue.barCatalogue[k];
         if (!diametersAllowed(entry, allowDia))
             continue;
-        // Both faces must take the bars; the gap along B is stored, so one
-        // beyond 16 bits is never kept.
+        // Both faces must take the bars. The gap along B is stored: a gap
+        // that passes is at least the largest bar and at most 300 mm less
+        // it, so it lies within 16 bits.
         const float sp = faceClearSpacing(entry, sizeB, cover);
-        if (!faceSpacingCheck(entry, sizeB, cover, minSp).holds()
-            || !faceSpacingCheck(entry, sizeD, cover, minSp).holds()
-            || sp < std::numeric_limits<int16_t>::min() || sp > std::numeric_limits<int16_t>::max())
+        if (!clearSpacingCheck(entry, sp, minSp).holds()
+            || !faceSpacingCheck(entry, sizeD, cover, minSp).holds())
             continue;
         ++count;
         result.candArea[count] = static_cast<int16_t>(std::nearbyint(entry.totalArea));
