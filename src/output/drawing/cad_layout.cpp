@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,13 +169,11 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 }
 
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                        const Catalogue& catalogue, int16_t zone, double shiftX)
+                        const Catalogue& catalogue, const PlanAxes& axes, int16_t zone,
+                        double shiftX)
 {
-    // Axis lists of the joint table, apart from the plan's own.
-    const auto axes = std::make_unique<PlanAxes>();
-    collectAxes(project, *axes);
     const std::vector<StoreyColumn> columns =
-        storeyColumns(project, rows, catalogue, *axes, storeyIndex(project, *axes, zone));
+        storeyColumns(project, rows, catalogue, axes, storeyIndex(project, axes, zone));
     std::vector<bool> xUsed(PlanAxes::capacity + 1, false);
     std::vector<bool> zUsed(PlanAxes::capacity + 1, false);
     for (const StoreyColumn& column : columns) {
@@ -185,10 +182,10 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
     }
     const int32_t originX = project.siteOrigin[joint::x];
     const int32_t originZ = project.siteOrigin[joint::z];
-    DrawnLines xLines = drawnLines(axes->gridX, xUsed, 1, true, originX);
+    DrawnLines xLines = drawnLines(axes.gridX, xUsed, 1, true, originX);
     for (double& x : xLines.position)
         x += shiftX;
-    const DrawnLines zLines = drawnLines(axes->gridZ, zUsed, -1, false, originZ);
+    const DrawnLines zLines = drawnLines(axes.gridZ, zUsed, -1, false, originZ);
     if (xLines.position.empty() || zLines.position.empty())
         return {};
 
@@ -212,8 +209,8 @@ CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeR
     const MemberRecords records(project);
     for (const StoreyColumn& column : columns) {
         const double cx =
-            (static_cast<double>(axes->gridX.value[column.ix]) + originX) * mmPerCm + shiftX;
-        const double cy = -(static_cast<double>(axes->gridZ.value[column.iz]) + originZ) * mmPerCm;
+            (static_cast<double>(axes.gridX.value[column.ix]) + originX) * mmPerCm + shiftX;
+        const double cy = -(static_cast<double>(axes.gridZ.value[column.iz]) + originZ) * mmPerCm;
         drawColumn(drawing, project, records, column, cx, cy);
     }
     return {left - bubbleReach - 2 * bubbleRadius, bottom - lineOvershoot, right + lineOvershoot,

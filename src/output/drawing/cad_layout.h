@@ -4,6 +4,7 @@
 #include "grouping/size_rows.h"
 #include "input/member_records.h"
 #include "input/project.h"
+#include "output/pictures/plan_axes.h"
 #include "reinforcement/catalogue.h"
 
 // The rectangle a part of the drawing covers, model-space millimetres.
@@ -46,6 +47,8 @@ ColumnSection columnSection(const Project& project, const MemberRecords& records
 // letters or numbers on GRID-TEXT; the spacings between neighbouring drawn
 // lines as a chain of dimensions and, with three lines or more, the
 // overall length further out, on DIMENSIONS. Texts in the mark and
-// dimension styles. Returns what it covers.
+// dimension styles. axes are the joint table's axis lists (collectAxes).
+// Returns what it covers.
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
-                        const Catalogue& catalogue, int16_t zone = 1, double shiftX = 0);
+                        const Catalogue& catalogue, const PlanAxes& axes, int16_t zone = 1,
+                        double shiftX = 0);

@@ -1,6 +1,5 @@
 #include "output/drawing/cad_notes.h"
 
-#include "grouping/bar_schedule.h"
 #include "grouping/schedule_details.h"
 #include "input/numeric_range.h"
 #include "input/zones.h"
@@ -68,8 +67,7 @@ std::string gradesNote(const Project& project)
     return text + ".";
 }
 
-std::vector<std::string> drawingNotes(const Project& project, const SizeRows& rows,
-                                      const Catalogue& catalogue)
+std::vector<std::string> drawingNotes(const Project& project, const BarSchedule& bars)
 {
     std::vector<std::string> notes {"All dimensions in mm unless noted; levels in metres."};
     if (const std::string grades = gradesNote(project); !grades.empty())
@@ -82,7 +80,7 @@ std::vector<std::string> drawingNotes(const Project& project, const SizeRows& ro
     notes.push_back("Clear cover to main bars " + std::to_string(*covers.begin())
                     + (covers.size() > 1 ? " to " + std::to_string(*covers.rbegin()) : "")
                     + " mm.");
-    const std::vector<std::string> schedule = scheduleNotes(barSchedule(project, rows, catalogue));
+    const std::vector<std::string> schedule = scheduleNotes(bars);
     for (const char* rule : {"Laps", "Anchorage", "Cut length"})
         if (const std::string note = startingWith(schedule, rule); !note.empty())
             notes.push_back(note);

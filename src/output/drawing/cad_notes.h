@@ -1,8 +1,7 @@
 #pragma once
 
-#include "grouping/size_rows.h"
+#include "grouping/bar_schedule.h"
 #include "input/project.h"
-#include "reinforcement/catalogue.h"
 
 #include <string>
 #include <vector>
@@ -10,10 +9,10 @@
 // The notes of the column drawing, in this order: "All dimensions in mm
 // unless noted", the grades of the design blocks per height zone
 // (gradesNote), the clear cover to the main bars, the bar schedule's lap,
-// anchorage and hook rules (its notes that start "Laps", "Anchorage" and
-// "Cut length"), what the marks ND and M mean, and the sections' scale.
-std::vector<std::string> drawingNotes(const Project& project, const SizeRows& rows,
-                                      const Catalogue& catalogue);
+// anchorage and hook rules (the notes of bars, the grouping's bar schedule,
+// that start "Laps", "Anchorage" and "Cut length"), what the marks ND and M
+// mean, and the sections' scale.
+std::vector<std::string> drawingNotes(const Project& project, const BarSchedule& bars);
 
 // The concrete and main steel grades of the design blocks of the column
 // lines' members: "Concrete M25, main steel Fe415." for one zone or zones

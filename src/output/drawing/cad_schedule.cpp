@@ -114,11 +114,12 @@ struct Lookups {
     std::vector<std::vector<int>> lines; // colLines entries of each column line
     std::vector<int16_t> zones; // of each colLines entry
     std::unordered_map<int32_t, int32_t> upperJoint; // by member number
-    std::unique_ptr<PlanAxes> axes = std::make_unique<PlanAxes>();
+    const PlanAxes& axes; // of the joint table (collectAxes)
     int32_t originY = 0;
 
-    explicit Lookups(const Project& project)
+    Lookups(const Project& project, const PlanAxes& planAxes)
         : zones(entryZones(project)),
+          axes(planAxes),
           originY(project.siteOrigin[joint::y])
     {
         for (int j = 1; j <= std::min<int>(project.nJoints, Project::maxJoints); ++j)
@@ -137,7 +138,6 @@ struct Lookups {
             lineOfMember[project.colLines[k]] = lines.size() - 1;
             lines.back().push_back(k);
         }
-        collectAxes(project, *axes);
     }
 
     // The joint's level in the model's own levels, cm.
@@ -155,8 +155,8 @@ std::string gridReference(const Lookups& lookups, int32_t jointNo)
     const auto found = lookups.joints.find(jointNo);
     if (found == lookups.joints.end())
         return std::to_string(jointNo);
-    const int ix = indexOf(lookups.axes->gridX, found->second[joint::x]);
-    const int iz = indexOf(lookups.axes->gridZ, found->second[joint::z]);
+    const int ix = indexOf(lookups.axes.gridX, found->second[joint::x]);
+    const int iz = indexOf(lookups.axes.gridZ, found->second[joint::z]);
     if (ix < 1 || iz < 1)
         return std::to_string(jointNo);
     return gridLetters(ix) + "-" + std::to_string(iz);
@@ -429,27 +429,33 @@ std::vector<std::string> wrapText(const std::string& text, size_t maxChars, bool
     return lines;
 }
 
-namespace {
-
-// The schedule's contents and the sizes of its cells and rows.
-struct Table {
+// The schedule's contents, the sizes of its cells and rows and the lines
+// of its cells' texts.
+struct ScheduleTable {
     Groups groups;
     std::vector<StoreyRange> ranges;
-    BarSchedule bars;
+    const BarSchedule* bars = nullptr;
     double width = 0; // of a group's column
     double largestY = 0; // the tallest section as drawn
     size_t maxChars = 0; // of a line in a cell
     double headRow = 0, referenceRow = 0, storeyRow = 0;
+    std::vector<std::vector<std::string>> callouts; // each group's callout lines
+    std::vector<std::vector<std::string>> references; // each group's grid reference lines
+    std::vector<std::string> messages; // below the table, unwrapped
 };
 
-Table scheduleTable(const Project& project, const SizeRows& rows, const Catalogue& catalogue)
+namespace {
+
+ScheduleTable scheduleTable(const Project& project, const SizeRows& rows,
+                            const Catalogue& catalogue, const BarSchedule& bars,
+                            const PlanAxes& axes)
 {
-    Table table;
+    ScheduleTable table;
     table.groups = scheduleGroups(project, rows, catalogue);
-    const Lookups lookups(project);
+    const Lookups lookups(project, axes);
     const int32_t highest = placeColumns(project, rows, lookups, table.groups);
     table.ranges = storeyRanges(project, table.groups, highest);
-    table.bars = barSchedule(project, rows, catalogue);
+    table.bars = &bars;
     double largestX = 0;
     for (const Group& group : table.groups.list) {
         largestX = std::max(largestX, group.alongX * sectionEnlargement);
@@ -459,23 +465,28 @@ Table scheduleTable(const Project& project, const SizeRows& rows, const Catalogu
     table.maxChars = static_cast<size_t>((table.width - 2 * margin) / charWidth);
     size_t calloutCount = 0, referenceCount = 1;
     for (const Group& group : table.groups.list) {
-        calloutCount = std::max(calloutCount, calloutLines(group, table.maxChars).size());
-        referenceCount =
-            std::max(referenceCount, wrapText(joined(group.references), table.maxChars).size());
+        table.callouts.push_back(calloutLines(group, table.maxChars));
+        table.references.push_back(wrapText(joined(group.references), table.maxChars));
+        calloutCount = std::max(calloutCount, table.callouts.back().size());
+        referenceCount = std::max(referenceCount, table.references.back().size());
     }
     table.headRow = linePitch + 2 * margin;
     table.referenceRow = linePitch * static_cast<double>(referenceCount) + 2 * margin;
     // The callouts, then the marks on a line of their own.
     table.storeyRow =
         table.largestY + 3 * margin + linePitch * static_cast<double>(calloutCount + 2) + margin;
+    table.messages = missedMessages(project, rows);
+    if (!table.groups.missed.empty())
+        table.messages.insert(table.messages.begin(),
+                              "Columns marked M, in no group: " + joined(table.groups.missed));
     return table;
 }
 
 // Draws the table's groups first .. last - 1 as a band with its top-left
 // corner at (left, top), its storey rows only where one of them has
 // columns; returns the band's bottom.
-double drawBand(CadDrawing& drawing, const Table& table, size_t first, size_t last, double left,
-                double top)
+double drawBand(CadDrawing& drawing, const ScheduleTable& table, size_t first, size_t last,
+                double left, double top)
 {
     const auto& list = table.groups.list;
     const double width = table.width;
@@ -497,8 +508,7 @@ double drawBand(CadDrawing& drawing, const Table& table, size_t first, size_t la
                 text(drawing, cx, y - margin, list[g].size, TextHAlign::centre);
             } else {
                 double lineY = y - margin;
-                for (const std::string& line :
-                     wrapText(joined(list[g].references), table.maxChars)) {
+                for (const std::string& line : table.references[g]) {
                     text(drawing, cellLeft(g) + margin, lineY, line);
                     lineY -= linePitch;
                 }
@@ -520,9 +530,9 @@ double drawBand(CadDrawing& drawing, const Table& table, size_t first, size_t la
             const Group& group = list[g];
             drawSection(drawing, group, cellLeft(g) + width / 2, y - margin - table.largestY / 2);
             double lineY = y - 3 * margin - table.largestY;
-            std::vector<std::string> lines = calloutLines(group, table.maxChars);
+            std::vector<std::string> lines = table.callouts[g];
             for (const std::string& line :
-                 wrapText(marksText(table.bars, group, range), table.maxChars))
+                 wrapText(marksText(*table.bars, group, range), table.maxChars))
                 lines.push_back(line);
             for (const std::string& line : lines) {
                 text(drawing, cellLeft(g) + margin, lineY, line);
@@ -544,7 +554,24 @@ double drawBand(CadDrawing& drawing, const Table& table, size_t first, size_t la
 CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
                           const Catalogue& catalogue, double left, double top, double maxWidth)
 {
-    const Table table = scheduleTable(project, rows, catalogue);
+    const BarSchedule bars = barSchedule(project, rows, catalogue);
+    const auto axes = std::make_unique<PlanAxes>();
+    collectAxes(project, *axes);
+    return CadSchedule(project, rows, catalogue, bars, *axes).draw(drawing, left, top, maxWidth);
+}
+
+CadSchedule::CadSchedule(const Project& project, const SizeRows& rows, const Catalogue& catalogue,
+                         const BarSchedule& bars, const PlanAxes& axes)
+    : m_table(
+        std::make_unique<const ScheduleTable>(scheduleTable(project, rows, catalogue, bars, axes)))
+{
+}
+
+CadSchedule::~CadSchedule() = default;
+
+CadExtent CadSchedule::draw(CadDrawing& drawing, double left, double top, double maxWidth) const
+{
+    const ScheduleTable& table = *m_table;
     const size_t count = table.groups.list.size();
     // As many groups as fit, one at least; all of them when no width limits them.
     const double fitting = std::clamp((maxWidth - headingWidth) / table.width, 1.0,
@@ -562,11 +589,7 @@ CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const Siz
     }
     y -= margin;
     const size_t tableChars = static_cast<size_t>((right - left) / charWidth);
-    std::vector<std::string> messages = missedMessages(project, rows);
-    if (!table.groups.missed.empty())
-        messages.insert(messages.begin(),
-                        "Columns marked M, in no group: " + joined(table.groups.missed));
-    for (const std::string& message : messages) {
+    for (const std::string& message : table.messages) {
         for (const std::string& line : wrapText(message, tableChars)) {
             text(drawing, left, y, line);
             y -= linePitch;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "cad/cad_drawing.h"
+#include "grouping/bar_schedule.h"
 #include "grouping/size_rows.h"
 #include "input/project.h"
 #include "output/drawing/cad_layout.h"
+#include "output/pictures/plan_axes.h"
 #include "reinforcement/catalogue.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,3 +49,27 @@ std::string levelText(int32_t levelCm);
 CadExtent drawCadSchedule(CadDrawing& drawing, const Project& project, const SizeRows& rows,
                           const Catalogue& catalogue, double left, double top,
                           double maxWidth = std::numeric_limits<double>::infinity());
+
+// The column schedule's contents and the sizes of its cells.
+struct ScheduleTable;
+
+// The column schedule worked out once and drawn as often as wanted
+// (drawCadSchedule draws one at once).
+class CadSchedule {
+public:
+    // The schedule of the grouping as it stands; bars is its bar schedule
+    // (barSchedule) and axes the joint table's axis lists (collectAxes),
+    // both of which must outlive it.
+    CadSchedule(const Project& project, const SizeRows& rows, const Catalogue& catalogue,
+                const BarSchedule& bars, const PlanAxes& axes);
+    ~CadSchedule();
+    CadSchedule(const CadSchedule&) = delete;
+    CadSchedule& operator=(const CadSchedule&) = delete;
+
+    // Draws the schedule as drawCadSchedule does; returns what it covers.
+    CadExtent draw(CadDrawing& drawing, double left, double top,
+                   double maxWidth = std::numeric_limits<double>::infinity()) const;
+
+private:
+    std::unique_ptr<const ScheduleTable> m_table;
+};

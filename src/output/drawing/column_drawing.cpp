@@ -35,12 +35,10 @@ CadExtent unite(const CadExtent& a, const CadExtent& b)
 
 // The level (cm, in the model's own levels) of the storey a zone's layout
 // shows.
-int32_t layoutLevel(const Project& project, int16_t zone)
+int32_t layoutLevel(const Project& project, const PlanAxes& axes, int16_t zone)
 {
-    const auto axes = std::make_unique<PlanAxes>();
-    collectAxes(project, *axes);
-    const int storey = storeyIndex(project, *axes, zone);
-    return (storey >= 1 && storey <= axes->gridY.count ? axes->gridY.value[storey] : 0)
+    const int storey = storeyIndex(project, axes, zone);
+    return (storey >= 1 && storey <= axes.gridY.count ? axes.gridY.value[storey] : 0)
         + project.siteOrigin[joint::y];
 }
 
@@ -60,22 +58,24 @@ double viewTitle(CadDrawing& drawing, double x, double bottom, const std::string
 
 // The column layouts, one per height zone side by side, each framed and
 // titled; returns what they cover.
-CadExtent drawLayouts(CadDrawing& drawing, const Tables& tables)
+CadExtent drawLayouts(CadDrawing& drawing, const Tables& tables, const PlanAxes& axes)
 {
-    const CadExtent first = drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue);
+    const CadExtent first =
+        drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, axes);
     const int16_t zones = zoneCount(tables.project);
     CadExtent covered = first;
     for (int16_t z = 1; z <= zones; ++z) {
         const double shift = (z - 1) * (first.right - first.left + zoneGap);
         const CadExtent layout = z == 1
             ? first
-            : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, z, shift);
+            : drawCadLayout(drawing, tables.project, tables.rows, tables.catalogue, axes, z, shift);
         const CadExtent frame {layout.left - viewMargin, layout.bottom - viewMargin,
                                layout.right + viewMargin, layout.top + viewMargin};
         drawing.rectangle(cadLayer::title, frame.left, frame.bottom, frame.right, frame.top, false);
-        double bottom = viewTitle(drawing, (frame.left + frame.right) / 2, frame.bottom,
-                                  "COLUMN LAYOUT AT " + levelText(layoutLevel(tables.project, z)),
-                                  "SCALE 1:" + std::to_string(int(sheetScale)));
+        double bottom =
+            viewTitle(drawing, (frame.left + frame.right) / 2, frame.bottom,
+                      "COLUMN LAYOUT AT " + levelText(layoutLevel(tables.project, axes, z)),
+                      "SCALE 1:" + std::to_string(int(sheetScale)));
         if (zones > 1) {
             bottom -= titleGap / 2;
             drawing.text(styledText(cadLayer::title, cadStyle::mark, first.left + shift, bottom,
@@ -103,9 +103,13 @@ CadDrawing columnDrawing(const Tables& tables, const std::string& date)
 {
     CadDrawing drawing;
     addDrawingStandards(drawing);
-    const CadExtent layouts = drawLayouts(drawing, tables);
-    const std::vector<std::string> notes =
-        drawingNotes(tables.project, tables.rows, tables.catalogue);
+    // The joint table's axis lists, apart from the plan's own.
+    const auto axes = std::make_unique<PlanAxes>();
+    collectAxes(tables.project, *axes);
+    const CadExtent layouts = drawLayouts(drawing, tables, *axes);
+    const BarSchedule bars = barSchedule(tables.project, tables.rows, tables.catalogue);
+    const CadSchedule schedule(tables.project, tables.rows, tables.catalogue, bars, *axes);
+    const std::vector<std::string> notes = drawingNotes(tables.project, bars);
     const double strip = stripHeight(notes);
     // The schedule in bands as wide as the smallest sheet that then holds
     // everything allows, as wide as A0 allows when none does.
@@ -114,18 +118,16 @@ CadDrawing columnDrawing(const Tables& tables, const std::string& date)
     double bandWidth = contentWidthOn(standardSheets[std::size(standardSheets) - 1]);
     for (const SheetSize& candidate : standardSheets) {
         CadDrawing trial;
-        const CadExtent schedule =
-            drawCadSchedule(trial, tables.project, tables.rows, tables.catalogue, scheduleLeft,
-                            scheduleTop, contentWidthOn(candidate));
-        if (fitsOn(candidate, unite(layouts, schedule), strip)) {
+        const CadExtent tried =
+            schedule.draw(trial, scheduleLeft, scheduleTop, contentWidthOn(candidate));
+        if (fitsOn(candidate, unite(layouts, tried), strip)) {
             bandWidth = contentWidthOn(candidate);
             break;
         }
     }
-    const CadExtent schedule =
-        drawCadSchedule(drawing, tables.project, tables.rows, tables.catalogue, scheduleLeft,
-                        scheduleTop, std::max(bandWidth, layouts.right - layouts.left));
-    const CadExtent content = unite(layouts, schedule);
+    const CadExtent drawn = schedule.draw(drawing, scheduleLeft, scheduleTop,
+                                          std::max(bandWidth, layouts.right - layouts.left));
+    const CadExtent content = unite(layouts, drawn);
     const SheetSize sheet = sheetFor(content, strip);
     TitleBlockFields fields;
     fields.project = tables.project.jobTitle;
