@@ -24,11 +24,10 @@ constexpr double textGap = 1 * sheetScale;
 constexpr double textWidth = cadStyle::dimension.charWidth();
 
 // The drawn lines of one direction: their positions (mm) and labels, the
-// first line always, and their coordinates (cm) for the spacings.
+// first line always.
 struct DrawnLines {
     std::vector<double> position;
     std::vector<std::string> label;
-    std::vector<int32_t> value;
 };
 
 // The lines stand at the model's coordinates: origin (cm) is added back to
@@ -40,10 +39,8 @@ DrawnLines drawnLines(const AxisList& list, const std::vector<bool>& used, doubl
     for (int i = 1; i <= list.count; ++i) {
         if (i > 1 && !used[static_cast<size_t>(i)])
             continue;
-        const int32_t value = list.value[i];
-        lines.position.push_back(sign * (static_cast<double>(value) + origin) * mmPerCm);
+        lines.position.push_back(sign * (static_cast<double>(list.value[i]) + origin) * mmPerCm);
         lines.label.push_back(letters ? gridLetters(i) : std::to_string(i));
-        lines.value.push_back(value);
     }
     return lines;
 }
@@ -115,12 +112,35 @@ void faceOffsets(CadDrawing& drawing, double cx, double cy, double halfX, double
     dimensionAlong(drawing, cadLayer::offsets, cy, cy + halfY, left, true, beyond(halfY));
 }
 
+// The section of member as columnSection gives it, sized by design record
+// sized (0 for none): its own or its column line's.
+ColumnSection sectionOf(const Project& project, int32_t member, int sized)
+{
+    ColumnSection section;
+    if (sized == 0) {
+        section.alongX = section.alongY = nominalSide;
+        return section;
+    }
+    const auto& record = project.designRec[sized];
+    const double b = record[rec::sizeB];
+    const double d = record[rec::sizeD];
+    if (d <= 0) {
+        section.circular = true;
+        section.alongX = section.alongY = b;
+        return section;
+    }
+    const bool turned = isBeta90(project, member);
+    section.alongX = turned ? b : d;
+    section.alongY = turned ? d : b;
+    return section;
+}
+
 void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords& records,
                 const StoreyColumn& column, double cx, double cy)
 {
     const int lineDesign =
         column.design != 0 ? column.design : lineDesignOf(project, records, column.member);
-    const ColumnSection section = columnSection(project, records, column.member, column.design);
+    const ColumnSection section = sectionOf(project, column.member, lineDesign);
     const bool filled = column.design != 0;
     const double halfX = section.alongX / 2;
     const double halfY = section.alongY / 2;
@@ -148,24 +168,8 @@ void drawColumn(CadDrawing& drawing, const Project& project, const MemberRecords
 ColumnSection columnSection(const Project& project, const MemberRecords& records, int32_t member,
                             int design)
 {
-    const int sized = design != 0 ? design : lineDesignOf(project, records, member);
-    ColumnSection section;
-    if (sized == 0) {
-        section.alongX = section.alongY = nominalSide;
-        return section;
-    }
-    const auto& record = project.designRec[sized];
-    const double b = record[rec::sizeB];
-    const double d = record[rec::sizeD];
-    if (d <= 0) {
-        section.circular = true;
-        section.alongX = section.alongY = b;
-        return section;
-    }
-    const bool turned = isBeta90(project, member);
-    section.alongX = turned ? b : d;
-    section.alongY = turned ? d : b;
-    return section;
+    return sectionOf(project, member,
+                     design != 0 ? design : lineDesignOf(project, records, member));
 }
 
 CadExtent drawCadLayout(CadDrawing& drawing, const Project& project, const SizeRows& rows,
