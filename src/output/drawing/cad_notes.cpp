@@ -37,11 +37,11 @@ std::string gradesNote(const Project& project)
     // The zone of every column-line member.
     const std::vector<int16_t> zones = entryZones(project);
     std::unordered_map<int32_t, int16_t> zoneOfMember;
-    for (int k = 1; k <= std::min<int>(project.nColLineEntries, Project::maxColLineEntries); ++k)
+    for (int k = 1; k <= usedColLineEntries(project); ++k)
         if (project.colLines[k] != 0)
             zoneOfMember[project.colLines[k]] = zones[static_cast<size_t>(k)];
     std::map<int16_t, std::pair<std::set<int16_t>, std::set<int16_t>>> grades; // by zone
-    for (int d = 1; d <= std::min<int>(project.nDesign, Project::maxDesign); ++d) {
+    for (int d = 1; d <= usedDesign(project); ++d) {
         const auto member = wholeMemberNo(project.designRec[d][rec::memberNo]);
         const auto zone = member ? zoneOfMember.find(*member) : zoneOfMember.end();
         if (zone == zoneOfMember.end())
@@ -73,7 +73,7 @@ std::vector<std::string> drawingNotes(const Project& project, const BarSchedule&
     if (const std::string grades = gradesNote(project); !grades.empty())
         notes.push_back(grades);
     std::set<int> covers;
-    for (int d = 1; d <= std::min<int>(project.nDesign, Project::maxDesign); ++d)
+    for (int d = 1; d <= usedDesign(project); ++d)
         covers.insert(static_cast<int>(std::lround(storeyCover(project, d))));
     if (covers.empty())
         covers.insert(static_cast<int>(std::lround(storeyCover(project, 0))));

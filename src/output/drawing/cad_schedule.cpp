@@ -122,14 +122,13 @@ struct Lookups {
           axes(planAxes),
           originY(project.siteOrigin[joint::y])
     {
-        for (int j = 1; j <= std::min<int>(project.nJoints, Project::maxJoints); ++j)
+        for (int j = 1; j <= usedJoints(project); ++j)
             joints[project.jointCoord[j][joint::jointNo]] = project.jointCoord[j];
-        for (int m = 1; m <= std::min<int>(project.nMembers, Project::maxMembers); ++m)
+        for (int m = 1; m <= usedMembers(project); ++m)
             upperJoint[project.memberInc[m][member::memberNo]] =
                 project.memberInc[m][member::jointB];
         lines.emplace_back();
-        for (int k = 1; k <= std::min<int>(project.nColLineEntries, Project::maxColLineEntries);
-             ++k) {
+        for (int k = 1; k <= usedColLineEntries(project); ++k) {
             if (project.colLines[k] == 0) {
                 if (!lines.back().empty())
                     lines.emplace_back();
@@ -168,9 +167,9 @@ int32_t placeColumns(const Project& project, const SizeRows& rows, const Lookups
                      Groups& groups)
 {
     int32_t top = 0;
-    for (int c = 1; c <= std::min<int>(project.nCols, Project::maxCols); ++c) {
+    for (int c = 1; c <= usedCols(project); ++c) {
         const int d = roundedInt16(project.colRec[c][rec::designIdx]).value_or(0);
-        if (d < 1 || d > std::min<int>(project.nDesign, Project::maxDesign))
+        if (d < 1 || d > usedDesign(project))
             continue;
         const DesignRow& design = project.designRec[d];
         Group* group = nullptr;
