@@ -391,14 +391,23 @@ void writeDimensionStyle(FileLayerWriter& out, const CadDrawing::DimensionStyle&
     out.dxfString(0, "ENDTAB");
 }
 
-void writeDimensionBlocks(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+// The geometry of each of the drawing's dimensions, in their order.
+std::vector<DimensionGeometry> dimensionGeometries(const CadDrawing& drawing)
 {
-    const auto& dimensions = drawing.dimensions();
-    for (size_t i = 0; i < dimensions.size(); ++i) {
+    std::vector<DimensionGeometry> geometries;
+    geometries.reserve(drawing.dimensions().size());
+    for (const CadDrawing::Dimension& dimension : drawing.dimensions())
+        geometries.push_back(dimensionGeometry(dimension, drawing.dimensionStyle()));
+    return geometries;
+}
+
+void writeDimensionBlocks(DL_Dxf& dxf, FileLayerWriter& out,
+                          const std::vector<DimensionGeometry>& geometries)
+{
+    for (size_t i = 0; i < geometries.size(); ++i) {
         const std::string name = dimensionBlock(i);
         dxf.writeBlock(out, DL_BlockData(name, 1, 0.0, 0.0, 0.0));
-        const DimensionGeometry geometry =
-            dimensionGeometry(dimensions[i], drawing.dimensionStyle());
+        const DimensionGeometry& geometry = geometries[i];
         for (const CadDrawing::Line& line : geometry.lines)
             dxf.writeLine(out, DL_LineData(line.x1, line.y1, 0, line.x2, line.y2, 0), byBlock());
         writeText(dxf, out, geometry.text, byBlock());
@@ -406,11 +415,10 @@ void writeDimensionBlocks(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& d
     }
 }
 
-// A rotated linear dimension drawn by block i.
+// A rotated linear dimension of the geometry given, drawn by block i.
 void writeDimension(FileLayerWriter& out, const CadDrawing::Dimension& dimension,
-                    const CadDrawing::DimensionStyle& style, size_t i)
+                    const DimensionGeometry& geometry, size_t i)
 {
-    const DimensionGeometry geometry = dimensionGeometry(dimension, style);
     out.dxfString(0, "DIMENSION");
     out.handle();
     out.dxfString(100, "AcDbEntity");
@@ -482,18 +490,20 @@ void writeTables(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing, c
     out.sectionEnd();
 }
 
-void writeBlocks(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+void writeBlocks(DL_Dxf& dxf, FileLayerWriter& out,
+                 const std::vector<DimensionGeometry>& dimensions)
 {
     out.sectionBlocks();
     for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
         dxf.writeBlock(out, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
         dxf.writeEndBlock(out, name);
     }
-    writeDimensionBlocks(dxf, out, drawing);
+    writeDimensionBlocks(dxf, out, dimensions);
     out.sectionEnd();
 }
 
-void writeEntities(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
+void writeEntities(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing,
+                   const std::vector<DimensionGeometry>& dimensions)
 {
     out.sectionEntities();
     for (const CadDrawing::Line& line : drawing.lines())
@@ -506,7 +516,7 @@ void writeEntities(DL_Dxf& dxf, FileLayerWriter& out, const CadDrawing& drawing)
     for (const CadDrawing::Text& text : drawing.texts())
         writeText(dxf, out, text, onLayer(text.layer));
     for (size_t i = 0; i < drawing.dimensions().size(); ++i)
-        writeDimension(out, drawing.dimensions()[i], drawing.dimensionStyle(), i);
+        writeDimension(out, drawing.dimensions()[i], dimensions[i], i);
     out.sectionEnd();
 }
 
@@ -605,8 +615,9 @@ void saveDxf(const CadDrawing& drawing, const std::string& path, FileLayer& file
         const Extent extent = extentOf(drawing);
         writeHeader(dxf, out, extent, drawing);
         writeTables(dxf, out, drawing, extent);
-        writeBlocks(dxf, out, drawing);
-        writeEntities(dxf, out, drawing);
+        const std::vector<DimensionGeometry> dimensions = dimensionGeometries(drawing);
+        writeBlocks(dxf, out, dimensions);
+        writeEntities(dxf, out, drawing, dimensions);
         writeObjects(out);
         out.dxfEOF();
         out.flush();
