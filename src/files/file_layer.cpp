@@ -1,6 +1,7 @@
 #include "files/file_layer.h"
 
 #include "files/file_error.h"
+#include "files/new_file.h"
 #include "files/regular_file.h"
 #include "files/temp_names.h"
 #include "files/utf8_path.h"
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -26,15 +26,6 @@
 namespace {
 
 #ifdef _WIN32
-// Binary: Windows' text mode would write each line feed as CR LF.
-constexpr int tempFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
-constexpr int tempMode = _S_IREAD | _S_IWRITE;
-
-int openTemp(const std::string& path)
-{
-    return ::_wopen(widePath(path).c_str(), tempFlags, tempMode);
-}
-
 int syncFile(int fd)
 {
     return ::_commit(fd);
@@ -45,16 +36,6 @@ void unlinkFile(const std::string& path)
     ::_wunlink(widePath(path).c_str());
 }
 #else
-constexpr int tempFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-// 0666 less the umask: a new workbook gets the permissions of any new
-// file; one that replaces a file takes that file's (see rename).
-constexpr mode_t tempMode = 0666;
-
-int openTemp(const std::string& path)
-{
-    return ::open(path.c_str(), tempFlags, tempMode);
-}
-
 int syncFile(int fd)
 {
     return ::fsync(fd);
@@ -94,7 +75,9 @@ std::string PosixFileLayer::createTemp(const std::string& folder, const std::str
     for (int attempt = 0; attempt < 100 && number == EEXIST; ++attempt) {
         const std::string path =
             folder + "/" + targetTempName(stem, ::getpid(), static_cast<int>(random() % 1000000));
-        const int fd = openTemp(path);
+        // A new workbook gets the permissions of any new file; one that
+        // replaces a file takes that file's (see rename).
+        const int fd = openNewFile(path);
         if (fd >= 0) {
             m_fd = fd;
             m_path = path;
