@@ -39,17 +39,6 @@ size_t noteChars()
     return static_cast<size_t>((sheetStripWidth - 12) / charWidth);
 }
 
-std::vector<std::string> noteLines(const std::vector<std::string>& notes)
-{
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        const std::vector<std::string> wrapped = wrapText(notes[i], noteChars(), false);
-        for (size_t k = 0; k < wrapped.size(); ++k)
-            lines.push_back((k == 0 ? std::to_string(i + 1) + ".  " : "     ") + wrapped[k]);
-    }
-    return lines;
-}
-
 void text(CadDrawing& drawing, const char* layer, const CadTextStyle& style, double x, double y,
           const std::string& text, TextVAlign vAlign = TextVAlign::top)
 {
@@ -119,10 +108,21 @@ void revisionBox(CadDrawing& drawing, double right, double bottom)
 
 } // namespace
 
-double stripHeight(const std::vector<std::string>& notes)
+std::vector<std::string> noteLines(const std::vector<std::string>& notes)
+{
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const std::vector<std::string> wrapped = wrapText(notes[i], noteChars(), false);
+        for (size_t k = 0; k < wrapped.size(); ++k)
+            lines.push_back((k == 0 ? std::to_string(i + 1) + ".  " : "     ") + wrapped[k]);
+    }
+    return lines;
+}
+
+double stripHeight(const std::vector<std::string>& lines)
 {
     return titleBlockHeight() + revisionHeight() + gap
-        + noteLine * (static_cast<double>(noteLines(notes).size()) + 2);
+        + noteLine * (static_cast<double>(lines.size()) + 2);
 }
 
 double contentWidthOn(const SheetSize& sheet)
@@ -160,7 +160,7 @@ SheetSize sheetFor(const CadExtent& content, double strip)
 }
 
 CadExtent drawSheet(CadDrawing& drawing, const CadExtent& content, const SheetSize& sheet,
-                    const TitleBlockFields& fields, const std::vector<std::string>& notes)
+                    const TitleBlockFields& fields, const std::vector<std::string>& lines)
 {
     // The border's top-left corner, paper mm.
     const double left = content.left / sheetScale - gap;
@@ -178,11 +178,11 @@ CadExtent drawSheet(CadDrawing& drawing, const CadExtent& content, const SheetSi
     const double revisionBottom = bottom + titleBlockHeight();
     revisionBox(drawing, right, revisionBottom);
     double y = revisionBottom + revisionHeight() + gap
-        + noteLine * (static_cast<double>(noteLines(notes).size()) + 1);
+        + noteLine * (static_cast<double>(lines.size()) + 1);
     const double x = right - sheetStripWidth;
     text(drawing, cadLayer::notes, cadStyle::heading, x, y, "NOTES");
     y -= noteLine * 1.5;
-    for (const std::string& line : noteLines(notes)) {
+    for (const std::string& line : lines) {
         text(drawing, cadLayer::notes, cadStyle::note, x, y, line);
         y -= noteLine;
     }

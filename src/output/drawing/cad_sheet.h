@@ -42,14 +42,18 @@ bool fitsOn(const SheetSize& sheet, const CadExtent& content, double stripHeight
 // stretched to fit when even that is too small.
 SheetSize sheetFor(const CadExtent& content, double stripHeight);
 
-// The height on paper (mm) that notes take in the strip with the
-// revision box and the title block.
-double stripHeight(const std::vector<std::string>& notes);
+// The notes as the strip's lines: each note numbered ("1.  ") and broken
+// at blanks to the strip's width, its further lines indented as far.
+std::vector<std::string> noteLines(const std::vector<std::string>& notes);
+
+// The height on paper (mm) that the notes' lines (noteLines) take in the
+// strip with the revision box and the title block.
+double stripHeight(const std::vector<std::string>& lines);
 
 // Draws the sheet around content: the trimmed sheet's edge and the border
 // on FRAME, 20 mm left of and 10 mm above content's top-left corner, at
 // 1:100; in its bottom-right corner the title block (TITLEBLOCK) with the
-// fields, above it a blank revision box, and above that the notes, each
-// numbered, on NOTES. Returns the sheet's edge.
+// fields, above it a blank revision box, and above that the notes' lines
+// (noteLines) under "NOTES", on NOTES. Returns the sheet's edge.
 CadExtent drawSheet(CadDrawing& drawing, const CadExtent& content, const SheetSize& sheet,
-                    const TitleBlockFields& fields, const std::vector<std::string>& notes);
+                    const TitleBlockFields& fields, const std::vector<std::string>& lines);

@@ -109,7 +109,7 @@ CadDrawing columnDrawing(const Tables& tables, const std::string& date)
     const CadExtent layouts = drawLayouts(drawing, tables, *axes);
     const BarSchedule bars = barSchedule(tables.project, tables.rows, tables.catalogue);
     const CadSchedule schedule(tables.project, tables.rows, tables.catalogue, bars, *axes);
-    const std::vector<std::string> notes = drawingNotes(tables.project, bars);
+    const std::vector<std::string> notes = noteLines(drawingNotes(tables.project, bars));
     const double strip = stripHeight(notes);
     // The schedule in bands as wide as the smallest sheet that then holds
     // everything allows, as wide as A0 allows when none does.
