@@ -134,10 +134,27 @@ std::array<uint32_t, 2> pngSize(const std::vector<uint8_t>& png)
     return {bigEndian32(png, 16), bigEndian32(png, 20)};
 }
 
+// A picture's size in pixels (pngSize) and its dots per inch (pngDpi).
+struct PictureSize {
+    std::array<uint32_t, 2> pixels;
+    std::array<double, 2> dpi;
+};
+
+// The sizes of the sheet's pictures, in their order.
+std::vector<PictureSize> pictureSizes(const Workbook::Sheet& sheet)
+{
+    std::vector<PictureSize> sizes;
+    sizes.reserve(sheet.pictures.size());
+    for (const Workbook::Picture& picture : sheet.pictures)
+        sizes.push_back({pngSize(picture.png), pngDpi(picture.png)});
+    return sizes;
+}
+
 // The last row and column (1-based) a sheet's cells, borders and pictures
 // reach: a picture covers the default columns of 64 pixels (or the set
 // widths, 7 pixels a character and 5 more) and rows of 20 pixels it spans.
-std::array<int, 2> usedExtent(const Workbook::Sheet& sheet)
+// sizes are those of the sheet's pictures (pictureSizes).
+std::array<int, 2> usedExtent(const Workbook::Sheet& sheet, const std::vector<PictureSize>& sizes)
 {
     std::array<int, 2> extent {1, 1};
     const auto reach = [&extent](int row, int col) {
@@ -148,9 +165,9 @@ std::array<int, 2> usedExtent(const Workbook::Sheet& sheet)
     for (const auto* bordered : {&sheet.borders, &sheet.heavyBorders})
         for (const auto& [place, edges] : *bordered)
             reach(place.first, place.second);
-    for (const Workbook::Picture& picture : sheet.pictures) {
-        const std::array<uint32_t, 2> size = pngSize(picture.png);
-        const std::array<double, 2> dpi = pngDpi(picture.png);
+    for (size_t i = 0; i < sheet.pictures.size(); ++i) {
+        const Workbook::Picture& picture = sheet.pictures[i];
+        const auto& [size, dpi] = sizes[i];
         double width = size[0] * dpi[0] / 96;
         int col = picture.col;
         while (width > 0 && col < Workbook::maxCol) {
@@ -165,18 +182,18 @@ std::array<int, 2> usedExtent(const Workbook::Sheet& sheet)
 }
 
 // The scale, percent, at which the sheet's pictures fill one A4 landscape
-// page within the default margins; 0 without pictures.
-double onePageScale(const Workbook::Sheet& sheet)
+// page within the default margins; 0 without pictures. sizes are those of
+// the sheet's pictures (pictureSizes).
+double onePageScale(const Workbook::Sheet& sheet, const std::vector<PictureSize>& sizes)
 {
     constexpr double pageWidthMm = 297 - 2 * 17.8;
     constexpr double pageHeightMm = 210 - 2 * 19.1;
     double width = 0;
     double height = 0;
-    for (const Workbook::Picture& picture : sheet.pictures) {
-        const std::array<uint32_t, 2> size = pngSize(picture.png);
-        const std::array<double, 2> dpi = pngDpi(picture.png);
+    for (size_t i = 0; i < sheet.pictures.size(); ++i) {
+        const auto& [size, dpi] = sizes[i];
         width = std::max(width, size[0] * 25.4 / dpi[0]);
-        height = std::max(height, size[1] * 25.4 / dpi[1] + 5 * (picture.row - 1));
+        height = std::max(height, size[1] * 25.4 / dpi[1] + 5 * (sheet.pictures[i].row - 1));
     }
     if (width <= 0 || height <= 0)
         return 0;
@@ -186,11 +203,14 @@ double onePageScale(const Workbook::Sheet& sheet)
 // The page settings of a sheet whose pictures must print at least at
 // page.minPictureScale: one page when they fit it so, else that scale
 // across then down.
-Workbook::PageSetup pictureScaled(const Workbook::Sheet& sheet)
+Workbook::PageSetup pictureScaled(const Workbook::Sheet& sheet,
+                                  const std::vector<PictureSize>& sizes)
 {
     Workbook::PageSetup page = sheet.page;
-    const double fit = onePageScale(sheet);
-    if (page.minPictureScale <= 0 || fit <= 0)
+    if (page.minPictureScale <= 0)
+        return page;
+    const double fit = onePageScale(sheet, sizes);
+    if (fit <= 0)
         return page;
     if (fit >= page.minPictureScale) {
         page.fitPagesWide = 1;
@@ -202,9 +222,10 @@ Workbook::PageSetup pictureScaled(const Workbook::Sheet& sheet)
     return page;
 }
 
-void writePageSetup(lxw_worksheet* worksheet, const Workbook::Sheet& sheet)
+void writePageSetup(lxw_worksheet* worksheet, const Workbook::Sheet& sheet,
+                    const std::vector<PictureSize>& sizes)
 {
-    const Workbook::PageSetup page = pictureScaled(sheet);
+    const Workbook::PageSetup page = pictureScaled(sheet, sizes);
     if (page.minPictureScale > 0 && page.fitPagesWide == 0) {
         worksheet_set_print_scale(worksheet, static_cast<uint16_t>(page.minPictureScale));
         worksheet_print_across(worksheet);
@@ -221,7 +242,7 @@ void writePageSetup(lxw_worksheet* worksheet, const Workbook::Sheet& sheet)
                                     static_cast<lxw_row_t>(page.repeatLastRow - 1)),
               "cannot repeat the heading rows of sheet " + sheet.name);
     if (page.printArea) {
-        const std::array<int, 2> extent = usedExtent(sheet);
+        const std::array<int, 2> extent = usedExtent(sheet, sizes);
         check(worksheet_print_area(worksheet, 0, 0, static_cast<lxw_row_t>(extent[0] - 1),
                                    static_cast<lxw_col_t>(extent[1] - 1)),
               "cannot set the print area of sheet " + sheet.name);
@@ -301,9 +322,11 @@ void writeSheet(lxw_workbook* workbook, const Workbook::Sheet& sheet, Formats& f
                                    static_cast<lxw_col_t>(col - 1), width, nullptr),
               "cannot set the width of column " + std::to_string(col) + " of sheet " + sheet.name);
     writeCells(worksheet, sheet, formats);
-    writePageSetup(worksheet, sheet);
-    for (const Workbook::Picture& picture : sheet.pictures) {
-        const std::array<double, 2> dpi = pngDpi(picture.png);
+    const std::vector<PictureSize> sizes = pictureSizes(sheet);
+    writePageSetup(worksheet, sheet, sizes);
+    for (size_t i = 0; i < sheet.pictures.size(); ++i) {
+        const Workbook::Picture& picture = sheet.pictures[i];
+        const std::array<double, 2>& dpi = sizes[i].dpi;
         lxw_image_options options {};
         options.x_scale = dpi[0] / 96;
         options.y_scale = dpi[1] / 96;
