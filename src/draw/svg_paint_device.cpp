@@ -82,8 +82,6 @@ public:
             m_brush = state.brush();
         if (dirty & DirtyTransform)
             m_transform = state.transform();
-        if (dirty & DirtyFont)
-            m_font = state.font();
     }
 
     void drawRects(const QRectF* rects, int count) override
@@ -196,7 +194,6 @@ private:
     QPen m_pen;
     QBrush m_brush;
     QTransform m_transform;
-    QFont m_font;
     std::string m_body;
 };
 
