@@ -1,6 +1,7 @@
 #include "output/drawing/column_drawing.h"
 
 #include "draw/recording_surface.h"
+#include "draw/text_wrap.h"
 #include "dxf_readback.h"
 #include "grouping/bar_schedule.h"
 #include "grouping/group_numbering.h"

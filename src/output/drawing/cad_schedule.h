@@ -13,14 +13,6 @@
 #include <string>
 #include <vector>
 
-// text broken into lines of at most maxChars characters at blanks outside
-// parentheses, so that "7 ( 5563 )" stays whole (at every blank when
-// keepParentheses is false); a piece longer than a line stands on a line
-// of its own; a parenthesis stays with the piece before it. Runs of blanks
-// between pieces become one.
-std::vector<std::string> wrapText(const std::string& text, size_t maxChars,
-                                  bool keepParentheses = true);
-
 // A level in metres as the schedule states it, signed with three decimals:
 // 350 cm gives "+3.500", -150 cm "-1.500".
 std::string levelText(int32_t levelCm);

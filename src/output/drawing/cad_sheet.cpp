@@ -1,7 +1,7 @@
 #include "output/drawing/cad_sheet.h"
 
+#include "draw/text_wrap.h"
 #include "output/drawing/cad_layers.h"
-#include "output/drawing/cad_schedule.h"
 
 #include <algorithm>
 #include <array>

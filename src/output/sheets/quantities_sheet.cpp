@@ -1,7 +1,6 @@
 #include "output/sheets/quantities_sheet.h"
 
-#include "output/sheets/schedule_sheet.h"
-
+#include "draw/text_wrap.h"
 #include "grouping/group_numbering.h"
 #include "grouping/row_curve.h"
 #include "grouping/steel_quantities.h"
@@ -292,7 +291,7 @@ int writeQuantitiesSheet(Workbook& workbook, const Project& project, const Colum
     line += 2;
     // Each note in lines that stay within the table's printed width.
     for (const char* note : notes)
-        for (const std::string& piece : wrappedLines(note, noteWidth))
+        for (const std::string& piece : wrapText(note, noteWidth, false))
             out.text(line++, 1, piece);
     writeCurves(workbook, sheet, out, line + 1, heights, rows);
 

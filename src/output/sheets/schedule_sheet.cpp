@@ -1,5 +1,6 @@
 #include "output/sheets/schedule_sheet.h"
 
+#include "draw/text_wrap.h"
 #include "output/sheets/sheet_pages.h"
 #include "workbook/cell_text.h"
 
@@ -167,19 +168,7 @@ int writeTotals(ScheduleSheetWriter& out, int line, const BarSchedule& schedule)
 
 std::vector<std::string> wrappedLines(const std::string& text, std::size_t width)
 {
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string line;
-    for (std::string word; words >> word;) {
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += line.empty() ? word : " " + word;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    return wrapText(text, width, false);
 }
 
 int writeScheduleSheet(Workbook& workbook, const Project& project, const BarSchedule& schedule)

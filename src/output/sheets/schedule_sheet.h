@@ -20,5 +20,5 @@ inline constexpr const char* scheduleSheetName = "Bar bending schedule";
 int writeScheduleSheet(Workbook& workbook, const Project& project, const BarSchedule& schedule);
 
 // text broken at blanks into lines of at most width characters (a longer
-// word stands alone on its line).
+// word stands alone on its line): wrapText at every blank.
 std::vector<std::string> wrappedLines(const std::string& text, std::size_t width);
