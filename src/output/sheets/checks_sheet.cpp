@@ -3,9 +3,8 @@
 #include "grouping/check_findings.h"
 #include "grouping/missed_columns.h"
 #include "output/sheets/sheet_pages.h"
-#include "workbook/cell_text.h"
+#include "output/sheets/sized_texts.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -68,47 +67,31 @@ std::string levelsText(const SizeRow& row, int c)
     return text;
 }
 
+// The sheet's texts, each column as wide as its widest text or heading,
+// 90 characters at most.
 class Writer {
 public:
     Writer(Workbook& workbook, int sheet)
-        : m_workbook(workbook),
-          m_sheet(sheet)
+        : m_texts(workbook, sheet, lastCol, 90)
     {
         for (int c = 1; c <= lastCol; ++c)
-            note(c, headings[static_cast<std::size_t>(c)]);
+            m_texts.note(c, headings[static_cast<std::size_t>(c)]);
     }
     void text(int row, int col, const std::string& value, bool sized = true)
     {
-        m_workbook.pasteText(m_sheet, row, col, oneCellText(value));
-        if (sized)
-            note(col, value);
+        m_texts.text(row, col, value, sized);
     }
     void heading(int row)
     {
         for (int c = 1; c <= lastCol; ++c) {
             text(row, c, headings[static_cast<std::size_t>(c)]);
-            m_workbook.setBorder(m_sheet, row, c, 4);
+            m_texts.workbook().setBorder(m_texts.sheet(), row, c, 4);
         }
     }
-    void finish() const
-    {
-        for (int c = 1; c <= lastCol; ++c)
-            m_workbook.setColumnWidth(
-                m_sheet, c, c,
-                static_cast<double>(std::min<std::size_t>(m_chars[static_cast<std::size_t>(c)], 90))
-                    + 3);
-    }
+    void finish() const { m_texts.finish(); }
 
 private:
-    void note(int col, const std::string& value)
-    {
-        m_chars[static_cast<std::size_t>(col)] =
-            std::max(m_chars[static_cast<std::size_t>(col)], value.size());
-    }
-
-    Workbook& m_workbook;
-    int m_sheet;
-    std::array<std::size_t, lastCol + 1> m_chars {};
+    SizedTexts m_texts;
 };
 
 int writeMissed(Writer& out, int line, const Tables& tables, const CheckFindings& findings)

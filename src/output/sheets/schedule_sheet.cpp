@@ -2,9 +2,8 @@
 
 #include "draw/text_wrap.h"
 #include "output/sheets/sheet_pages.h"
-#include "workbook/cell_text.h"
+#include "output/sheets/sized_texts.h"
 
-#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
@@ -39,43 +38,22 @@ constexpr std::array<const char*, lastCol + 1> headings = {
 constexpr int headingRow = 3;
 constexpr std::size_t noteWidth = 150;
 
-// The widest text of each column so far, in characters, for its width.
-class Widths {
-public:
-    Widths()
-    {
-        for (int c = 1; c <= lastCol; ++c)
-            note(c, headings[c]);
-    }
-    void note(int col, const std::string& text)
-    {
-        m_chars[static_cast<std::size_t>(col)] =
-            std::max(m_chars[static_cast<std::size_t>(col)], text.size());
-    }
-    void apply(Workbook& workbook, int sheet) const
-    {
-        for (int c = 1; c <= lastCol; ++c)
-            workbook.setColumnWidth(sheet, c, c,
-                                    static_cast<double>(m_chars[static_cast<std::size_t>(c)]) + 3);
-    }
-
-private:
-    std::array<std::size_t, lastCol + 1> m_chars {};
-};
-
+// The sheet's texts and numbers, each column as wide as its widest entry
+// or heading.
 class ScheduleSheetWriter {
 public:
     ScheduleSheetWriter(Workbook& workbook, int sheet)
         : m_workbook(workbook),
-          m_sheet(sheet)
+          m_sheet(sheet),
+          m_texts(workbook, sheet, lastCol)
     {
+        for (int c = 1; c <= lastCol; ++c)
+            m_texts.note(c, headings[c]);
     }
 
     void text(int row, int col, const std::string& value, bool sized = true)
     {
-        m_workbook.pasteText(m_sheet, row, col, oneCellText(value));
-        if (sized)
-            m_widths.note(col, value);
+        m_texts.text(row, col, value, sized);
     }
     void number(int row, int col, double value, const char* format = "")
     {
@@ -83,7 +61,7 @@ public:
         std::ostringstream shown;
         shown.precision(format[0] == '\0' ? 6 : 3);
         shown << std::fixed << value;
-        m_widths.note(
+        m_texts.note(
             col, format[0] == '\0' ? std::to_string(static_cast<long long>(value)) : shown.str());
     }
     void rule(int row, bool heavy)
@@ -95,12 +73,12 @@ public:
                 m_workbook.setBorder(m_sheet, row, c, 3);
         }
     }
-    void finish() const { m_widths.apply(m_workbook, m_sheet); }
+    void finish() const { m_texts.finish(); }
 
 private:
     Workbook& m_workbook;
     int m_sheet;
-    Widths m_widths;
+    SizedTexts m_texts;
 };
 
 void writeMark(ScheduleSheetWriter& out, int line, const ScheduleMark& mark, bool first)
