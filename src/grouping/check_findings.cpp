@@ -81,11 +81,6 @@ CheckFindings checkFindings(const Project& project, const SizeRows& rows)
     for (int16_t r = 1; r <= usedRows(rows); ++r) {
         const SizeRow& row = rows.sizeRow[r];
         const CandidateSet ticked = tickedCandidates(row);
-        for (int c = 1; c <= usedColumns(row); ++c) {
-            const Placement placement = coveringCandidate(row, c, ticked);
-            if (!placement.assigned() && !missReasonOf(row, c).empty())
-                findings.missedForChecks.push_back(missOf(project, row, r, c, placement));
-        }
         for (int k = 1; k <= usedCandidates(row); ++k) {
             if (row.candCount[k] <= 0)
                 continue;
@@ -99,8 +94,11 @@ CheckFindings checkFindings(const Project& project, const SizeRows& rows)
         }
         for (int c = 1; c <= usedColumns(row); ++c) {
             const Placement placement = coveringCandidate(row, c, ticked);
-            if (!placement.assigned())
+            if (!placement.assigned()) {
+                if (!missReasonOf(row, c).empty())
+                    findings.missedForChecks.push_back(missOf(project, row, r, c, placement));
                 continue;
+            }
             const int k = placement.candidate;
             for (int s = row.firstStorey[c]; s < row.firstStorey[c + 1]; ++s) {
                 const StoreyFigures& storey = row.storeys[static_cast<std::size_t>(s)];
