@@ -22,10 +22,10 @@ void setGroupCells(DesignRow& design, int16_t r, int16_t k, int16_t arrangement)
     design[rec::arrangementNo] = arrangement;
 }
 
-// Takes the column's tie for the group when its spacing is the smallest yet.
-void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c, int16_t k)
+// Takes the tie of column i (its condensed record, 0 for none) for the group
+// when its spacing is the smallest yet.
+void updateTie(const Project& project, int i, SizeRow& row, int16_t k)
 {
-    const int i = keyColumns.of(row.designIdx[c]);
     if (i == 0)
         return;
     const float spacing = project.colRec[i][rec::tieSpacing];
@@ -38,10 +38,8 @@ void updateTie(const Project& project, const KeyColumns& keyColumns, SizeRow& ro
 
 // Takes the column's confining hoop for the group when its spacing is the
 // smallest yet, and its confining length when it is the longest yet.
-void updateConf(const Project& project, const KeyColumns& keyColumns, SizeRow& row, int c,
-                int16_t k)
+void updateConf(const Hoop& hoop, SizeRow& row, int16_t k)
 {
-    const Hoop hoop = columnHoop(project, keyColumns.of(row.designIdx[c]));
     if (hoop.dia == 0 && hoop.spacing == 0 && hoop.length == 0)
         return;
     if (!hasCandConf(row, k) || hoop.spacing < row.candConf[1][k]) {
@@ -108,11 +106,13 @@ std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& 
         }
         DesignRow& design = project.designRec[idx];
         setGroupCells(design, r, k, row.candArr[k]);
-        updateTie(project, keyColumns, row, c, k);
-        updateConf(project, keyColumns, row, c, k);
+        const int i = keyColumns.of(idx);
+        const Hoop hoop = columnHoop(project, i);
+        updateTie(project, i, row, k);
+        updateConf(hoop, row, k);
         gather.leastB[k] =
             row.candCount[k] == 0 ? row.leastB[c] : std::min(gather.leastB[k], row.leastB[c]);
-        gather.hoops[k].push_back(columnHoop(project, keyColumns.of(idx)));
+        gather.hoops[k].push_back(hoop);
         ++row.candCount[k];
         row.candCols[k] += columnEntryText(columnJoint(project, row, c), row.reqSteel[c]);
     }
