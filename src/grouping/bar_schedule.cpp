@@ -8,6 +8,7 @@
 #include "input/member_records.h"
 #include "input/numeric_range.h"
 #include "input/zones.h"
+#include "reinforcement/arrangement_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,16 +169,14 @@ private:
             addColumn(static_cast<int>(firstCircular) + g - 1,
                       roundedInt32(column[rec::designIdx]).value_or(0));
         }
-        for (ScheduleGroup& group : m_groups)
-            group.largestDia = group.circular ? group.barDia : largestDia(*group.arrangement);
-    }
-
-    static int16_t largestDia(const Arrangement& arrangement)
-    {
-        int16_t largest = 0;
-        for (int q = 1; q <= arrangement.faceBars && q <= 8; ++q)
-            largest = std::max(largest, arrangement.faceDia[q]);
-        return largest;
+        // A rectangular group whose arrangement is not in the catalogue
+        // keeps no columns and has no largest bar.
+        for (ScheduleGroup& group : m_groups) {
+            if (group.circular)
+                group.largestDia = group.barDia;
+            else if (group.arrangement != nullptr)
+                group.largestDia = largestBar(*group.arrangement);
+        }
     }
 
     void addColumn(int group, int key)
