@@ -17,7 +17,7 @@ struct GroupTie {
 
     // False for a spacing of 0 or less and the 1000 mm "no tie" value:
     // such a group's ties are not scheduled.
-    bool known() const { return spacing > 0 && spacing != noTieSpacing; }
+    bool known() const { return tieSpacingKnown(spacing); }
 };
 
 // The scheduled tie and hoop of candidate k of a size row (schedTie,

@@ -97,6 +97,13 @@ const Arrangement& candEntryOf(const SizeRow& row, int k);
 // none of whose columns has a tie below it.
 inline constexpr int16_t noTieSpacing = 1000;
 
+// True when a tie spacing, mm, stands for a tie: above 0 and not the "no tie"
+// value.
+inline constexpr bool tieSpacingKnown(int16_t spacing)
+{
+    return spacing > 0 && spacing != noTieSpacing;
+}
+
 // True when candidate k of row has a confining hoop.
 inline bool hasCandConf(const SizeRow& row, int k)
 {

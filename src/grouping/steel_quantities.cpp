@@ -56,7 +56,7 @@ double tieLength(TieSection section, double t)
 
 TieSteel columnTieSteel(TieSection section, double heightMm, int16_t tieDia, int16_t tieSpacing)
 {
-    if (tieSpacing <= 0 || tieSpacing == noTieSpacing)
+    if (!tieSpacingKnown(tieSpacing))
         return {0, true};
     const double t = tieDia;
     const double n = std::floor(heightMm / tieSpacing) + 1;
@@ -67,7 +67,7 @@ TieSteel columnTieSteel(TieSection section, double heightMm, int16_t tieDia, int
 TieSteel hoopedTieSteel(TieSection section, std::span<const float> storeys, double heightMm,
                         int16_t tieDia, int16_t tieSpacing, Hoop hoop)
 {
-    if (!hoop.present() || tieSpacing <= 0 || tieSpacing == noTieSpacing)
+    if (!hoop.present() || !tieSpacingKnown(tieSpacing))
         return columnTieSteel(section, heightMm, tieDia, tieSpacing);
     const auto kgOfOne = [section](double t) {
         return tieLength(section, t) * (std::numbers::pi * t * t / 4) * steelKgPerMm3;
