@@ -1,5 +1,6 @@
 #include "grouping/column_storeys.h"
 
+#include "grouping/schedule_details.h"
 #include "grouping/scheduled_ties.h"
 #include "input/number_text.h"
 #include "input/numeric_range.h"
@@ -19,8 +20,7 @@ StoreyFigures storeyFigures(const Project& project, int record, int32_t bottomCm
     storey.sizeD = roundedInt16(design[rec::sizeD]).value_or(0);
     if (storey.sizeB > storey.sizeD)
         std::swap(storey.sizeB, storey.sizeD);
-    const float cover = project.blockCover[record];
-    storey.cover = cover > 0 ? cover : clearCover;
+    storey.cover = static_cast<float>(storeyCover(project, record));
     storey.bottomCm = bottomCm;
     storey.lengthMm = length;
     return storey;
