@@ -1,11 +1,5 @@
 #include "grouping/key_column.h"
 
-#include "input/circ_groups.h"
-#include "input/numeric_range.h"
-#include "input/zones.h"
-
-#include <algorithm>
-
 KeyColumns::KeyColumns(const Project& project)
     : m_column(Project::maxDesign + 1, 0)
 {
