@@ -158,7 +158,7 @@ private:
         const int nCols = usedCols(m_project);
         for (int c = 1; c <= nCols; ++c) {
             const DesignRow& column = m_project.colRec[c];
-            if (column[rec::sizeD] != 0)
+            if (!isCircular(column))
                 continue;
             const int g = circGroupOfColumn(m_project, c);
             if (g == 0) {

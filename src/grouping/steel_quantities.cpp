@@ -13,11 +13,6 @@
 
 namespace {
 
-bool isCircular(const DesignRow& column)
-{
-    return column[rec::sizeD] == 0;
-}
-
 std::optional<double> premium(double kg, double base, int assigned)
 {
     if (assigned == 0 || !(base > 0))
@@ -39,6 +34,11 @@ int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r,
     if (k < 1 || k > usedCandidates(row) || row.candCount[k] <= 0)
         return 0;
     return k;
+}
+
+bool isCircular(const DesignRow& column)
+{
+    return column[rec::sizeD] == 0;
 }
 
 double mainSteelKg(double areaMm2, double heightMm)

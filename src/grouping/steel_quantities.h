@@ -111,6 +111,9 @@ int16_t assignedCandidate(const Project& project, const SizeRow& row, int16_t r,
 ColumnSteel rectColumnSteel(const Project& project, const ColumnHeights& heights,
                             const SizeRows& rows, int16_t r, int c);
 
+// True for a circular condensed column: one whose sizeD is 0.
+bool isCircular(const DesignRow& column);
+
 // The circular column of colRec row c: provided and lightest at the area of
 // its circular group (the record whose area is the column's provided area),
 // required at its reqSteel rounded, ties with the group's tie and hoop round

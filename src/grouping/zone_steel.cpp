@@ -21,7 +21,7 @@ SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const S
             sum.add(rowSteel(project, heights, rows, static_cast<int16_t>(r)));
     const int nCols = usedCols(project);
     for (int c = 1; c <= nCols; ++c)
-        if (project.colRec[c][rec::sizeD] == 0 && zoneOfColumn(project, c) == zone)
+        if (isCircular(project.colRec[c]) && zoneOfColumn(project, c) == zone)
             sum.add(circColumnSteel(project, heights, c));
     return sum;
 }
