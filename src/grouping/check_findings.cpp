@@ -1,5 +1,6 @@
 #include "grouping/check_findings.h"
 
+#include "grouping/count_text.h"
 #include "grouping/covering_rule.h"
 #include "grouping/group_numbering.h"
 #include "grouping/schedule_details.h"
@@ -57,11 +58,6 @@ void addChange(std::vector<ScheduledChange>& list, const std::string& label, int
 {
     if (fileDia != dia || fileSpacing != spacing)
         list.push_back({label, fileDia, fileSpacing, dia, spacing});
-}
-
-std::string count(std::size_t n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 } // namespace
@@ -125,15 +121,15 @@ CheckFindings checkFindings(const Project& project, const SizeRows& rows)
 
 std::string checkCountsText(const CheckFindings& findings)
 {
-    std::string text = "checks: " + count(findings.notDesigned.size(), "member", "members")
-        + " not designed, " + count(findings.missedForChecks.size(), "column", "columns")
+    std::string text = "checks: " + countText(findings.notDesigned.size(), "member", "members")
+        + " not designed, " + countText(findings.missedForChecks.size(), "column", "columns")
         + " missed for detailing";
     if (const int heavier = findings.heavierCount(); heavier > 0)
         text += " (" + std::to_string(heavier) + " would take a heavier candidate)";
-    text += ", " + count(findings.scheduledTies.size(), "group's tie", "groups' ties") + " and "
-        + count(findings.scheduledHoops.size(), "hoop", "hoops")
+    text += ", " + countText(findings.scheduledTies.size(), "group's tie", "groups' ties") + " and "
+        + countText(findings.scheduledHoops.size(), "hoop", "hoops")
         + " scheduled apart from the file's, "
-        + count(findings.warnings.size(), "storey", "storeys") + " above 4 % steel";
+        + countText(findings.warnings.size(), "storey", "storeys") + " above 4 % steel";
     return text;
 }
 
@@ -141,7 +137,7 @@ std::string checksStatusText(const CheckFindings& findings)
 {
     if (findings.missedForChecks.empty())
         return "checks: all pass";
-    std::string text = "checks: " + count(findings.missedForChecks.size(), "column", "columns")
+    std::string text = "checks: " + countText(findings.missedForChecks.size(), "column", "columns")
         + " missed for detailing \u2014 see the missed list";
     bool sections = false;
     for (const CheckMiss& miss : findings.missedForChecks)
@@ -149,7 +145,7 @@ std::string checksStatusText(const CheckFindings& findings)
     if (sections)
         text += "; zones at section changes may cure it";
     if (const int heavier = findings.heavierCount(); heavier > 0)
-        text += ". " + count(static_cast<std::size_t>(heavier), "column", "columns")
+        text += ". " + countText(static_cast<std::size_t>(heavier), "column", "columns")
             + " would take a heavier candidate: Optimise at 0 % or untick the failing one";
     return text;
 }

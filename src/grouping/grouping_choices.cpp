@@ -1,6 +1,7 @@
 #include "grouping/grouping_choices.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/count_text.h"
 #include "grouping/rezoning.h"
 #include "grouping/row_columns.h"
 #include "grouping/row_handlers.h"
@@ -20,11 +21,6 @@ bool validOptions(const RowChoice& choice)
         if (choice.allowDia[d] != 0 && choice.allowDia[d] != 1)
             return false;
     return true;
-}
-
-std::string plural(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // What applying saved choices skipped, by reason.
@@ -91,19 +87,19 @@ std::string skippedNote(const Skipped& skipped, const GroupingChoices& choices)
         parts.push_back("the saved height zones " + zoneBreaksText(choices.zoneBreaks)
                         + " m, which this model cannot take");
     if (skipped.rows > 0)
-        parts.push_back(plural(skipped.rows, "saved size row that no longer exists",
-                               "saved size rows that no longer exist"));
+        parts.push_back(countText(skipped.rows, "saved size row that no longer exists",
+                                  "saved size rows that no longer exist"));
     if (skipped.changed > 0)
-        parts.push_back(plural(skipped.changed,
-                               "saved size row whose columns or their steel changed",
-                               "saved size rows whose columns or their steel changed"));
+        parts.push_back(countText(skipped.changed,
+                                  "saved size row whose columns or their steel changed",
+                                  "saved size rows whose columns or their steel changed"));
     if (skipped.outOfRange > 0)
-        parts.push_back(plural(skipped.outOfRange,
-                               "saved size row whose diameters or spacing are out of range",
-                               "saved size rows whose diameters or spacing are out of range"));
+        parts.push_back(countText(skipped.outOfRange,
+                                  "saved size row whose diameters or spacing are out of range",
+                                  "saved size rows whose diameters or spacing are out of range"));
     if (skipped.candidates > 0)
-        parts.push_back(plural(skipped.candidates, "ticked arrangement no longer offered",
-                               "ticked arrangements no longer offered"));
+        parts.push_back(countText(skipped.candidates, "ticked arrangement no longer offered",
+                                  "ticked arrangements no longer offered"));
     if (parts.empty())
         return {};
     std::string note = "Skipped from the saved grouping: ";

@@ -1,16 +1,12 @@
 #include "grouping/missed_columns.h"
 
 #include "grouping/column_names.h"
+#include "grouping/count_text.h"
 #include "grouping/covering_rule.h"
 #include "input/member_records.h"
 #include "input/zones.h"
 
 namespace {
-
-std::string count(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // Why column c of row is in no group: an undesigned storey or a storey
 // check the candidate it is placed at fails (the assignment's reason), or
@@ -73,14 +69,14 @@ std::string missedWarning(const std::vector<MissedEntry>& entries)
         ++(entry.size.empty() ? members : entry.forChecks ? checks : columns);
     std::vector<std::string> parts;
     if (columns > 0)
-        parts.push_back(count(columns, "column is", "columns are")
+        parts.push_back(countText(columns, "column is", "columns are")
                         + " in no group (no ticked arrangement carries "
                         + (columns == 1 ? "its" : "their") + " steel)");
     if (checks > 0)
-        parts.push_back(count(checks, "column fails", "columns fail") + " a storey check");
+        parts.push_back(countText(checks, "column fails", "columns fail") + " a storey check");
     if (members > 0)
         parts.push_back(
-            count(members, "member of a column line has", "members of column lines have")
+            countText(members, "member of a column line has", "members of column lines have")
             + " no design record");
     if (parts.empty())
         return "";

@@ -1,6 +1,7 @@
 #include "grouping/rezoning.h"
 
 #include "grouping/assign_columns.h"
+#include "grouping/count_text.h"
 #include "grouping/row_columns.h"
 #include "grouping/row_handlers.h"
 #include "grouping/row_selection.h"
@@ -59,12 +60,9 @@ Rezoned rezone(Tables& tables, const std::vector<double>& breaks)
 
 std::string rezonedText(const SizeRows& rows, int rowsKept)
 {
-    const auto count = [](int n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    return "Grouped in " + count(rows.nZones, "zone", "zones") + ", "
-        + count(rows.nRows, "size row", "size rows") + "; "
-        + count(rowsKept, "row kept its ticks", "rows kept their ticks");
+    return "Grouped in " + countText(rows.nZones, "zone", "zones") + ", "
+        + countText(rows.nRows, "size row", "size rows") + "; "
+        + countText(rowsKept, "row kept its ticks", "rows kept their ticks");
 }
 
 int16_t firstRowOfZone(const SizeRows& rows, int16_t zone)
