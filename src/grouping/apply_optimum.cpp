@@ -42,11 +42,8 @@ Redraw applyOptimum(Tables& tables, const BuildingOptimum& optimum)
         if (point != nullptr) {
             redraw |= applyRowSet(tables, r, point->ticked);
         } else {
-            const int n = usedCandidates(tables.rows.sizeRow[r]);
-            std::vector<int16_t> all;
-            for (int k = 1; k <= n; ++k)
-                all.push_back(static_cast<int16_t>(k));
-            redraw |= applyRowSet(tables, r, all);
+            tickAllCandidates(tables.rows.sizeRow[r]);
+            redraw |= assignColumns(tables.project, tables.rows, r, tables.view);
         }
     }
     redraw |= reselect(tables);

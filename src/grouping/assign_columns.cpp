@@ -188,8 +188,7 @@ Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogu
     for (int16_t r = 1; r <= nRows; ++r) {
         SizeRow& row = rows.sizeRow[r];
         selectRowArrangements(row, catalogue);
-        for (int k = 1; k <= row.nCand; ++k)
-            row.candOn[k] = 1;
+        tickAllCandidates(row);
         redraw |= assignColumns(project, rows, r, view);
     }
     return redraw;

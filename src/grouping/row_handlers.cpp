@@ -21,9 +21,9 @@ Redraw tickAll(Tables& ctx)
 {
     Redraw redraw;
     SizeRow& row = editedRow(ctx);
+    tickAllCandidates(row);
     for (int k = 1; k <= row.nCand; ++k) {
         ctx.view.cell[k].boxTicked = true;
-        row.candOn[k] = 1;
         redraw.cells.set(k);
     }
     return redraw;
@@ -172,8 +172,7 @@ Redraw onApplyOptionsToAllRows(Tables& ctx)
         row.allowDia = source.allowDia;
         row.spacingIdx = source.spacingIdx;
         selectRowArrangements(row, ctx.catalogue);
-        for (int k = 1; k <= usedCandidates(row); ++k)
-            row.candOn[k] = 1;
+        tickAllCandidates(row);
         redraw |= assignColumns(ctx.project, ctx.rows, r, ctx.view);
     }
     // The view's cells and blinking are the current row's again.

@@ -194,6 +194,12 @@ const Arrangement& candEntryOf(const SizeRow& row, int k)
     return elementOr(row.candEntry, k, noEntry);
 }
 
+void tickAllCandidates(SizeRow& row)
+{
+    for (int k = 1; k <= usedCandidates(row); ++k)
+        row.candOn[k] = 1;
+}
+
 int16_t rowOfSize(const SizeRows& rows, int16_t zone, int16_t sizeB, int16_t sizeD)
 {
     for (int16_t r = 1; r <= usedRows(rows); ++r) {

@@ -139,6 +139,9 @@ inline int usedColumns(const SizeRow& row)
     return std::clamp<int>(row.colCount, 0, SizeRow::maxColumns);
 }
 
+// Ticks every candidate 1..usedCandidates of row (candOn).
+void tickAllCandidates(SizeRow& row);
+
 // Row r of rows, or nullptr when r is outside 1..usedRows.
 inline const SizeRow* rowAt(const SizeRows& rows, int r)
 {
