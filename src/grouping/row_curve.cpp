@@ -163,13 +163,13 @@ Programme programmeOf(const Levels& levels)
             if (least == none)
                 continue;
             std::size_t lowest = from;
+            double kg = none;
             for (;; ++lowest) {
-                const double kg = kgOnLevel(levels, above, i, levels.choices[lowest]);
+                kg = kgOnLevel(levels, above, i, levels.choices[lowest]);
                 if (kg != none && !lessKg(least, kg))
                     break;
             }
-            pr.kg[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] =
-                kgOnLevel(levels, above, i, levels.choices[lowest]);
+            pr.kg[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] = kg;
             pr.next[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)] =
                 static_cast<int>(lowest);
         }
