@@ -33,7 +33,7 @@ struct Fixture {
     explicit Fixture(std::initializer_list<ColumnSpec> columns)
         : project(makeProject(columns))
     {
-        makeSizeRows(*project, *rows, allDia, 1);
+        makeSizeRows(*project, ColumnHeights(*project), *rows, allDia, 1);
     }
     SizeRow& row(int r) { return rows->sizeRow[r]; }
     const DesignRow& design(int d) const { return project->designRec[d]; }

@@ -12,7 +12,7 @@ TEST(DetailMessages, ListsTheColumnsBehindAFigure)
     auto project =
         makeProject({{41, 12, 300, 300, 980}, {42, 15, 300, 300, 1130}, {44, 17, 300, 300, 2900}});
     auto rows = std::make_unique<SizeRows>();
-    makeSizeRows(*project, *rows, {0, 1, 1, 1, 1, 1}, 1);
+    makeSizeRows(*project, ColumnHeights(*project), *rows, {0, 1, 1, 1, 1, 1}, 1);
     Selection selection;
     selection.nCand = 2;
     selection.candArea = {0, 1200, 1250};

@@ -458,7 +458,7 @@ TEST(Robustness, StartUpTablesAtTheirCapacityAndOnePast)
         try {
             readAnlFile(*project, fileName, source);
             condenseColumns(*project);
-            makeSizeRows(*project, *rows, {0, 1, 1, 1, 1, 1}, 1);
+            makeSizeRows(*project, ColumnHeights(*project), *rows, {0, 1, 1, 1, 1, 1}, 1);
             buildCircGroups(*project);
         } catch (const InputError& e) {
             refusal = e.what();

@@ -183,7 +183,7 @@ TEST_F(RowHandlersTest, SpacingRestoredBySelectRecomputesNothing)
 TEST_F(RowHandlersTest, ChangesBeforeAnyRowIsSelectedDoNothing)
 {
     setSpacingIndex(m_ctx, 1);
-    makeSizeRows(m_project, m_rows, m_view.diaBox, m_view.spacingIndex);
+    makeSizeRows(m_project, ColumnHeights(m_project), m_rows, m_view.diaBox, m_view.spacingIndex);
     assignAllRows(m_project, m_rows, m_catalogue, m_view);
     const auto before = groupCells(m_project);
     EXPECT_FALSE(setSpacingIndex(m_ctx, 6).rowDetail);
@@ -330,7 +330,7 @@ TEST_F(RowHandlersTest, NoRowsNoReaction)
     Tables& ctx = *circular;
     makeProject(ctx.project, {{1, 101, 500, 0, 3000}});
     makeBarTables(ctx.catalogue);
-    makeSizeRows(ctx.project, ctx.rows, ctx.view.diaBox, 1);
+    makeSizeRows(ctx.project, ColumnHeights(ctx.project), ctx.rows, ctx.view.diaBox, 1);
     assignAllRows(ctx.project, ctx.rows, ctx.catalogue, ctx.view);
     EXPECT_FALSE(onSelect(ctx, 1).rowDetail);
     EXPECT_FALSE(onDiameterMouseUp(ctx, 2).rowFigures.any());

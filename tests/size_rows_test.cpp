@@ -18,7 +18,7 @@ std::string refusal(const Project& project)
 {
     auto rows = std::make_unique<SizeRows>();
     try {
-        makeSizeRows(project, *rows, allDia, 1);
+        makeSizeRows(project, ColumnHeights(project), *rows, allDia, 1);
     } catch (const InputError& e) {
         return e.what();
     }
@@ -38,7 +38,7 @@ TEST(MakeSizeRows, SortsSizesAndKeepsColumnOrder)
                                 {16, 106, 229.6f, 450.4f, 1500}});
     auto rows = std::make_unique<SizeRows>();
     rows->curRow = 4;
-    makeSizeRows(*project, *rows, {0, 1, 0, 1, 1, 0}, 3);
+    makeSizeRows(*project, ColumnHeights(*project), *rows, {0, 1, 0, 1, 1, 0}, 3);
 
     ASSERT_EQ(rows->nRows, 3);
     EXPECT_EQ(rows->curRow, 0);
@@ -70,7 +70,7 @@ TEST(MakeSizeRows, RoundsHalvesToEven)
     auto project = makeProject(
         {{1, 1, 230.5f, 600, 1000.5f}, {2, 2, 231.5f, 600, 1001.5f}, {3, 3, 230, 600, 999.5f}});
     auto rows = std::make_unique<SizeRows>();
-    makeSizeRows(*project, *rows, allDia, 1);
+    makeSizeRows(*project, ColumnHeights(*project), *rows, allDia, 1);
     ASSERT_EQ(rows->nRows, 2);
     EXPECT_EQ(sizeOf(rows->sizeRow[1]), "230x600");
     EXPECT_EQ(rows->sizeRow[1].colCount, 2);
@@ -84,11 +84,11 @@ TEST(MakeSizeRows, NoRectangularColumnGivesNoRow)
 {
     auto project = makeProject({{1, 1, 500, 0, 3000}});
     auto rows = std::make_unique<SizeRows>();
-    makeSizeRows(*project, *rows, allDia, 1);
+    makeSizeRows(*project, ColumnHeights(*project), *rows, allDia, 1);
     EXPECT_EQ(rows->nRows, 0);
 
     auto empty = makeProject({});
-    makeSizeRows(*empty, *rows, allDia, 1);
+    makeSizeRows(*empty, ColumnHeights(*empty), *rows, allDia, 1);
     EXPECT_EQ(rows->nRows, 0);
 }
 

@@ -192,7 +192,7 @@ TEST(StoreyChecks, AColumnIsHeldToEveryStoreyAndMissedWithTheReason)
     addLine(t.project, {{300, 450, 0}, {300, 450, 0}}, 1500);
     addLine(t.project, {{300, 450, 0}, {300, 300, 0}, {300, 300, 0}}, 5500);
     t.tables->heights = ColumnHeights(t.project);
-    makeSizeRows(t.project, t.rows, {0, 1, 1, 1, 1, 1}, 0);
+    makeSizeRows(t.project, ColumnHeights(t.project), t.rows, {0, 1, 1, 1, 1, 1}, 0);
     ASSERT_EQ(t.rows.nRows, 1);
     SizeRow& row = t.rows.sizeRow[1];
     ASSERT_EQ(row.colCount, 2);
@@ -232,7 +232,7 @@ TEST(StoreyChecks, TheRowTakesItsLargestCover)
     t.project.anlPath = "model.anl";
     addLine(t.project, {{300, 450, 40}, {300, 450, 50}}, 1500);
     addLine(t.project, {{300, 450, 0}}, 1500);
-    makeSizeRows(t.project, t.rows, {0, 1, 1, 1, 1, 1}, 0);
+    makeSizeRows(t.project, ColumnHeights(t.project), t.rows, {0, 1, 1, 1, 1, 1}, 0);
     const SizeRow& row = t.rows.sizeRow[1];
     EXPECT_EQ(row.cover, 50);
     EXPECT_EQ(row.storeys[2].cover, 40); // a block without "COVER:"

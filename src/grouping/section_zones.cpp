@@ -63,7 +63,7 @@ void tryZoning(const Project& project, const std::vector<double>& breaks)
     const auto rows = std::make_unique<SizeRows>();
     setZoneBreaks(*trial, breaks);
     condenseColumns(*trial);
-    makeSizeRows(*trial, *rows, ViewState {}.diaBox, startSpacingIdx);
+    makeSizeRows(*trial, ColumnHeights(*trial), *rows, ViewState {}.diaBox, startSpacingIdx);
     buildCircGroups(*trial);
 }
 

@@ -135,8 +135,8 @@ std::string rowCaption(const SizeRows& rows, int r)
     return rows.nZones > 1 ? "Z" + std::to_string(row.zone) + "  " + size : size;
 }
 
-void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16_t, 6>& allowDia,
-                  int16_t spacingIdx)
+void makeSizeRows(const Project& project, const ColumnHeights& columns, SizeRows& rows,
+                  const std::array<int16_t, 6>& allowDia, int16_t spacingIdx)
 {
     for (SizeRow& row : rows.sizeRow)
         row = SizeRow {};
@@ -171,7 +171,6 @@ void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16
         }
         addColumn(project, rows.sizeRow[rows.nRows], entry);
     }
-    const ColumnHeights columns(project);
     const KeyColumns keyColumns(project);
     for (int r = 1; r <= rows.nRows; ++r) {
         setRowFigures(rows.sizeRow[r], allowDia, spacingIdx);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/column_heights.h"
 #include "input/project.h"
 #include "reinforcement/catalogue.h"
 #include "reinforcement/selection.h"
@@ -177,13 +178,12 @@ std::string rowCaption(const SizeRows& rows, int r);
 // each column's figures rounded half to even, its two sides ordered so that
 // sizeB <= sizeD, the columns sorted by (zone, sizeB, sizeD) keeping their
 // colRec order within one zone and size, one row per zone and size with
-// maxSteel and minSteel, the storeys of its columns and its clear cover
-// (attachStoreys), and every row given allowDia(1..5) and spacingIdx, the
-// values the window's option controls hold. rows is reset first (curRow
-// 0, nZones from the project's breaks). No rectangular column gives
-// nRows = 0. Throws InputError naming project.anlPath for more than 15
-// sizes, more than 156 columns of one size, a figure outside the 16-bit
-// range, or a key design record outside the design table; with zones, the
-// first two limits hold per zone and their message names the zone.
-void makeSizeRows(const Project& project, SizeRows& rows, const std::array<int16_t, 6>& allowDia,
-                  int16_t spacingIdx);
+// maxSteel and minSteel, the storeys of its columns (from columns, made
+// from project) and its clear cover (attachStoreys), and every row given allowDia(1..5) and
+// spacingIdx, the values the window's option controls hold. rows is reset first (curRow 0, nZones
+// from the project's breaks). No rectangular column gives nRows = 0. Throws InputError naming
+// project.anlPath for more than 15 sizes, more than 156 columns of one size, a figure outside the
+// 16-bit range, or a key design record outside the design table; with zones, the first two limits
+// hold per zone and their message names the zone.
+void makeSizeRows(const Project& project, const ColumnHeights& columns, SizeRows& rows,
+                  const std::array<int16_t, 6>& allowDia, int16_t spacingIdx);

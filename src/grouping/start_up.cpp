@@ -7,6 +7,8 @@
 #include "input/condensation.h"
 #include "input/zones.h"
 
+#include <utility>
+
 Redraw setStartOptions(Tables& tables)
 {
     return setSpacingIndex(tables, startSpacingIdx);
@@ -26,9 +28,11 @@ Redraw openProject(Tables& tables, const std::string& anlPath, LineSource& sourc
 
 Redraw groupColumns(Tables& tables)
 {
-    makeSizeRows(tables.project, tables.rows, tables.view.diaBox, tables.view.spacingIndex);
+    ColumnHeights heights(tables.project);
+    makeSizeRows(tables.project, heights, tables.rows, tables.view.diaBox,
+                 tables.view.spacingIndex);
     buildCircGroups(tables.project);
-    tables.heights = ColumnHeights(tables.project);
+    tables.heights = std::move(heights);
     makeBarTables(tables.catalogue);
     Redraw redraw = assignAllRows(tables.project, tables.rows, tables.catalogue, tables.view);
     redraw |= onSelect(tables, 1);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 SteelSum zoneSteel(const Project& project, const ColumnHeights& heights, const SizeRows& rows,
                    int16_t zone)
@@ -31,16 +32,18 @@ std::optional<SteelSum> steelWithoutZones(const Project& project, const Catalogu
     const auto whole = std::make_unique<Project>(project);
     whole->zoneBreaks.clear();
     const auto rows = std::make_unique<SizeRows>();
+    std::optional<ColumnHeights> heights;
     try {
         condenseColumns(*whole);
-        makeSizeRows(*whole, *rows, ViewState {}.diaBox, startSpacingIdx);
+        heights.emplace(*whole);
+        makeSizeRows(*whole, *heights, *rows, ViewState {}.diaBox, startSpacingIdx);
         buildCircGroups(*whole);
     } catch (const InputError&) {
         return std::nullopt;
     }
     for (int r = 1; r <= rows->nRows; ++r)
         selectRowArrangements(rows->sizeRow[r], catalogue);
-    return buildingSteel(*whole, ColumnHeights(*whole), *rows).all;
+    return buildingSteel(*whole, *heights, *rows).all;
 }
 
 ZoningSaving zoningSaving(const Project& project, const ColumnHeights& heights,
