@@ -80,9 +80,9 @@ void scheduleTies(SizeRow& row, const GroupGather& gather)
 // Assigns the row's columns; returns the missed-columns text. placed(k) is
 // set for every candidate the rule places a column at, assigned or missed
 // for a check.
-std::string assignEach(Project& project, SizeRow& row, int16_t r, CandidateSet& placed)
+std::string assignEach(Project& project, const KeyColumns& keyColumns, SizeRow& row, int16_t r,
+                       CandidateSet& placed)
 {
-    const KeyColumns keyColumns(project);
     const CandidateSet ticked = tickedCandidates(row);
     GroupGather gather;
     std::string missed;
@@ -128,9 +128,10 @@ bool anyRowMissed(const SizeRows& rows)
     return false;
 }
 
-} // namespace
-
-Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view)
+// assignColumns with the key columns of project made by the caller; the
+// assignment writes no colRec figure they are made from.
+Redraw assignRow(Project& project, const KeyColumns& keyColumns, SizeRows& rows, int16_t r,
+                 ViewState& view)
 {
     Redraw redraw;
     if (rowAt(rows, r) == nullptr)
@@ -145,7 +146,7 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
             figure[k] = 0;
     }
     CandidateSet placed;
-    row.missedCols = assignEach(project, row, r, placed);
+    row.missedCols = assignEach(project, keyColumns, row, r, placed);
 
     for (int k = 1; k <= usedCandidates(row); ++k) {
         CandidateCell& cell = view.cell[k];
@@ -181,15 +182,23 @@ Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& vie
     return redraw;
 }
 
+} // namespace
+
+Redraw assignColumns(Project& project, SizeRows& rows, int16_t r, ViewState& view)
+{
+    return assignRow(project, KeyColumns(project), rows, r, view);
+}
+
 Redraw assignAllRows(Project& project, SizeRows& rows, const Catalogue& catalogue, ViewState& view)
 {
     Redraw redraw;
+    const KeyColumns keyColumns(project);
     const int16_t nRows = rows.nRows;
     for (int16_t r = 1; r <= nRows; ++r) {
         SizeRow& row = rows.sizeRow[r];
         selectRowArrangements(row, catalogue);
         tickAllCandidates(row);
-        redraw |= assignColumns(project, rows, r, view);
+        redraw |= assignRow(project, keyColumns, rows, r, view);
     }
     return redraw;
 }
